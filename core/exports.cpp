@@ -1,0 +1,36 @@
+#include "core/exports.h"
+
+#include <string>
+
+#include "core/extension.h"
+#include "platform/resources.h"
+
+int CopyTextToBuffer(const char16_t* text, char16_t* buffer, int maximum) {
+    unsigned length = static_cast<unsigned>(std::char_traits<char16_t>::length(text));
+    if (buffer && maximum > 0) {
+        unsigned room = static_cast<unsigned>(maximum) - 1;
+        unsigned n = length < room ? length : room;
+        std::char_traits<char16_t>::copy(buffer, text, n);
+        buffer[n] = 0;
+    }
+    return length <= static_cast<unsigned>(maximum) ? static_cast<int>(length) : maximum;
+}
+
+extern "C" {
+
+CSitewrightExtension* CreateExtensionObject() { return new CSitewrightExtension; }
+
+void DeleteExtensionObject(CSitewrightExtension* object) { delete object; }
+
+int GetDescription(char16_t* buffer, int maximum) {
+    return CopyTextToBuffer(kDescription, buffer, maximum);
+}
+
+int GetToolbarText(char16_t* buffer, int maximum) {
+    return CopyTextToBuffer(kDisplayName, buffer, maximum);
+}
+
+HBITMAP GetToolbarBitmap() {
+    return LoadBitmapFromBmp(FindResourceData(RT_BITMAP, MakeIntResource(kToolbarBitmapId)));
+}
+}

@@ -1,0 +1,24 @@
+// The five plain exports the host looks up by name.
+#pragma once
+
+#include "core/export.h"
+#include "platform/bitmap.h"
+
+class CSitewrightExtension;
+
+extern "C" {
+DAYLOOM_EXPORT CSitewrightExtension* CreateExtensionObject();
+DAYLOOM_EXPORT void DeleteExtensionObject(CSitewrightExtension* object);
+DAYLOOM_EXPORT int GetDescription(char16_t* buffer, int maximum);
+DAYLOOM_EXPORT int GetToolbarText(char16_t* buffer, int maximum);
+DAYLOOM_EXPORT HBITMAP GetToolbarBitmap();
+}
+
+// Texts the exports report.
+inline constexpr const char16_t* kDisplayName = u"Dayloom";
+inline constexpr const char16_t* kDescription =
+    u"A lightweight yet powerful JavaScript library to create flexible, event calendars.";
+inline constexpr int kToolbarBitmapId = 32748;
+
+// The bounded copy of GetDescription and GetToolbarText.
+int CopyTextToBuffer(const char16_t* text, char16_t* buffer, int maximum);

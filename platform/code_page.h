@@ -1,0 +1,16 @@
+// The 8-bit code page of this platform, used wherever single-byte text is read
+// (archive text, local CSV files).
+//
+// Text that is valid UTF-8 is read as UTF-8, its byte-order mark dropped; any
+// other bytes are read as Windows-1252 (the five bytes that code page leaves
+// undefined map to the C1 controls of the same value).
+#pragma once
+
+#include <string_view>
+
+#include "platform/cstring.h"
+
+CString EightBitToUtf16(std::string_view bytes);
+
+// True when the bytes are well-formed UTF-8 (no overlongs, no surrogates).
+bool IsValidUtf8(std::string_view bytes);

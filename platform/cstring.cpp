@@ -1,0 +1,349 @@
+#include "platform/cstring.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <cwctype>
+
+namespace {
+
+char16_t FoldCase(char16_t ch, bool upper) {
+    if (ch < 0x80) {
+        if (upper && ch >= u'a' && ch <= u'z') return static_cast<char16_t>(ch - 32);
+        if (!upper && ch >= u'A' && ch <= u'Z') return static_cast<char16_t>(ch + 32);
+        return ch;
+    }
+    // Outside ASCII, towlower/towupper work on UTF-32 code points; surrogates pass through.
+    if (ch >= 0xD800 && ch <= 0xDFFF) return ch;
+    wint_t mapped = upper ? std::towupper(ch) : std::towlower(ch);
+    return mapped <= 0xFFFF ? static_cast<char16_t>(mapped) : ch;
+}
+
+void AppendUtf8(std::string& out, char32_t cp) {
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (cp >> 18));
+        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+}
+
+void AppendUtf16(std::u16string& out, char32_t cp) {
+    if (cp < 0x10000) {
+        out += static_cast<char16_t>(cp);
+    } else {
+        cp -= 0x10000;
+        out += static_cast<char16_t>(0xD800 + (cp >> 10));
+        out += static_cast<char16_t>(0xDC00 + (cp & 0x3FF));
+    }
+}
+
+// Formats one numeric conversion through the C library; the spec holds only ASCII.
+template <typename T>
+void AppendPrintf(std::u16string& out, const std::string& spec, T value) {
+    char buffer[128];
+    int n = std::snprintf(buffer, sizeof buffer, spec.c_str(), value);
+    if (n < 0) return;
+    if (static_cast<size_t>(n) >= sizeof buffer) {
+        std::string big(static_cast<size_t>(n) + 1, '\0');
+        std::snprintf(big.data(), big.size(), spec.c_str(), value);
+        out += Utf8ToUtf16(big.substr(0, static_cast<size_t>(n)));
+        return;
+    }
+    for (int i = 0; i < n; ++i) out += static_cast<char16_t>(static_cast<unsigned char>(buffer[i]));
+}
+
+void FormatInto(std::u16string& out, const char16_t* format, va_list args) {
+    for (const char16_t* p = format; *p; ++p) {
+        if (*p != u'%') {
+            out += *p;
+            continue;
+        }
+        if (p[1] == u'%') {
+            out += u'%';
+            ++p;
+            continue;
+        }
+        std::string spec = "%";
+        const char16_t* q = p + 1;
+        while (*q && std::u16string_view(u"-+ #0").find(*q) != std::u16string_view::npos)
+            spec += static_cast<char>(*q++);
+        int width = -1;
+        if (*q == u'*') {
+            width = va_arg(args, int);
+            spec += std::to_string(width);
+            ++q;
+        }
+        while (*q >= u'0' && *q <= u'9') spec += static_cast<char>(*q++);
+        if (*q == u'.') {
+            spec += static_cast<char>(*q++);
+            while (*q >= u'0' && *q <= u'9') spec += static_cast<char>(*q++);
+        }
+        bool isLong = false;
+        while (*q == u'l' || *q == u'h') {
+            isLong = isLong || *q == u'l';
+            ++q;
+        }
+        char16_t conv = *q;
+        switch (conv) {
+            case u'd':
+            case u'i':
+                if (isLong) {
+                    AppendPrintf(out, spec + "ld", va_arg(args, long));
+                } else {
+                    AppendPrintf(out, spec + "d", va_arg(args, int));
+                }
+                break;
+            case u'u':
+            case u'x':
+            case u'X':
+                if (isLong) {
+                    AppendPrintf(out, spec + "l" + static_cast<char>(conv), va_arg(args, unsigned long));
+                } else {
+                    AppendPrintf(out, spec + static_cast<char>(conv), va_arg(args, unsigned));
+                }
+                break;
+            case u'f':
+            case u'e':
+            case u'g':
+                AppendPrintf(out, spec + static_cast<char>(conv), va_arg(args, double));
+                break;
+            case u'c':
+                out += static_cast<char16_t>(va_arg(args, int));
+                break;
+            case u's': {
+                const char16_t* s = va_arg(args, const char16_t*);
+                std::u16string text = s ? s : u"(null)";
+                int w = 0;
+                bool left = spec.find('-') != std::string::npos;
+                size_t digits = spec.find_first_of("123456789");
+                if (digits != std::string::npos) w = std::atoi(spec.c_str() + digits);
+                if (static_cast<int>(text.size()) < w && !left) out.append(w - text.size(), u' ');
+                out += text;
+                if (static_cast<int>(text.size()) < w && left) out.append(w - text.size(), u' ');
+                break;
+            }
+            case 0:
+                return;
+            default:
+                out += conv;
+                break;
+        }
+        p = q;
+    }
+}
+
+}  // namespace
+
+bool IsWhiteSpace(char16_t ch) {
+    if (ch == 0xFEFF) return true;
+    if (ch >= 0xD800 && ch <= 0xDFFF) return false;
+    return ch == u' ' || (ch >= 0x09 && ch <= 0x0D) || (ch > 0x7F && std::iswspace(ch));
+}
+
+std::u16string Utf8ToUtf16(std::string_view utf8) {
+    std::u16string out;
+    out.reserve(utf8.size());
+    size_t i = 0;
+    const size_t n = utf8.size();
+    while (i < n) {
+        unsigned char c = static_cast<unsigned char>(utf8[i]);
+        if (c < 0x80) {
+            out += static_cast<char16_t>(c);
+            ++i;
+            continue;
+        }
+        int extra = c >= 0xC2 && c <= 0xDF ? 1 : c >= 0xE0 && c <= 0xEF ? 2 : c >= 0xF0 && c <= 0xF4 ? 3 : 0;
+        char32_t cp = extra == 1 ? (c & 0x1F) : extra == 2 ? (c & 0x0F) : (c & 0x07);
+        bool ok = extra > 0 && i + static_cast<size_t>(extra) < n;
+        for (int k = 1; ok && k <= extra; ++k) {
+            unsigned char cc = static_cast<unsigned char>(utf8[i + static_cast<size_t>(k)]);
+            ok = (cc & 0xC0) == 0x80;
+            cp = (cp << 6) | (cc & 0x3F);
+        }
+        if (ok) {
+            bool overlong = (extra == 2 && cp < 0x800) || (extra == 3 && cp < 0x10000);
+            bool surrogate = cp >= 0xD800 && cp <= 0xDFFF;
+            if (overlong || surrogate || cp > 0x10FFFF) ok = false;
+        }
+        if (!ok) {
+            out += u'\uFFFD';
+            ++i;
+            continue;
+        }
+        AppendUtf16(out, cp);
+        i += static_cast<size_t>(extra) + 1;
+    }
+    return out;
+}
+
+std::string ToUtf8(std::u16string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        char32_t cp = text[i];
+        if (cp >= 0xD800 && cp <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
+            text[i + 1] <= 0xDFFF) {
+            cp = 0x10000 + ((cp - 0xD800) << 10) + (text[i + 1] - 0xDC00);
+            ++i;
+        } else if (cp >= 0xD800 && cp <= 0xDFFF) {
+            cp = 0xFFFD;
+        }
+        AppendUtf8(out, cp);
+    }
+    return out;
+}
+
+CString CString::FromUtf8(std::string_view utf8) { return CString(Utf8ToUtf16(utf8)); }
+
+std::string CString::ToUtf8() const { return ::ToUtf8(text_); }
+
+int CString::Compare(const char16_t* other) const {
+    int r = text_.compare(other ? other : u"");
+    return r < 0 ? -1 : r > 0 ? 1 : 0;
+}
+
+int CString::CompareNoCase(const char16_t* other) const {
+    std::u16string_view b = other ? other : u"";
+    size_t n = std::min(text_.size(), b.size());
+    for (size_t i = 0; i < n; ++i) {
+        char16_t x = FoldCase(text_[i], false), y = FoldCase(b[i], false);
+        if (x != y) return x < y ? -1 : 1;
+    }
+    return text_.size() == b.size() ? 0 : text_.size() < b.size() ? -1 : 1;
+}
+
+int CString::Find(char16_t ch, int start) const {
+    if (start < 0) start = 0;
+    size_t pos = text_.find(ch, static_cast<size_t>(start));
+    return pos == std::u16string::npos ? -1 : static_cast<int>(pos);
+}
+
+int CString::Find(const char16_t* sub, int start) const {
+    if (start < 0) start = 0;
+    if (static_cast<size_t>(start) > text_.size()) return -1;
+    size_t pos = text_.find(sub ? sub : u"", static_cast<size_t>(start));
+    return pos == std::u16string::npos ? -1 : static_cast<int>(pos);
+}
+
+int CString::ReverseFind(char16_t ch) const {
+    size_t pos = text_.rfind(ch);
+    return pos == std::u16string::npos ? -1 : static_cast<int>(pos);
+}
+
+int CString::FindOneOf(const char16_t* chars) const {
+    size_t pos = text_.find_first_of(chars ? chars : u"");
+    return pos == std::u16string::npos ? -1 : static_cast<int>(pos);
+}
+
+CString CString::Mid(int first) const { return Mid(first, GetLength()); }
+
+CString CString::Mid(int first, int count) const {
+    if (first < 0) first = 0;
+    if (count < 0) count = 0;
+    if (first >= GetLength()) return CString();
+    return CString(text_.substr(static_cast<size_t>(first), static_cast<size_t>(count)));
+}
+
+CString CString::Left(int count) const { return Mid(0, count); }
+
+CString CString::Right(int count) const {
+    if (count < 0) count = 0;
+    if (count >= GetLength()) return *this;
+    return Mid(GetLength() - count);
+}
+
+int CString::Replace(const char16_t* from, const char16_t* to) {
+    std::u16string_view f = from ? from : u"";
+    std::u16string_view t = to ? to : u"";
+    if (f.empty()) return 0;
+    int count = 0;
+    std::u16string out;
+    size_t pos = 0;
+    for (;;) {
+        size_t hit = text_.find(f, pos);
+        if (hit == std::u16string::npos) break;
+        if (count == 0) out.reserve(text_.size());
+        out.append(text_, pos, hit - pos);
+        out += t;
+        pos = hit + f.size();
+        ++count;
+    }
+    if (count == 0) return 0;
+    out.append(text_, pos, std::u16string::npos);
+    text_ = std::move(out);
+    return count;
+}
+
+int CString::Replace(char16_t from, char16_t to) {
+    int count = 0;
+    for (char16_t& ch : text_) {
+        if (ch == from) {
+            ch = to;
+            ++count;
+        }
+    }
+    return count;
+}
+
+int CString::Remove(char16_t ch) {
+    size_t before = text_.size();
+    std::erase(text_, ch);
+    return static_cast<int>(before - text_.size());
+}
+
+CString& CString::Trim() { return TrimRight().TrimLeft(); }
+
+CString& CString::TrimLeft() {
+    size_t i = 0;
+    while (i < text_.size() && IsWhiteSpace(text_[i])) ++i;
+    text_.erase(0, i);
+    return *this;
+}
+
+CString& CString::TrimRight() {
+    size_t n = text_.size();
+    while (n > 0 && IsWhiteSpace(text_[n - 1])) --n;
+    text_.resize(n);
+    return *this;
+}
+
+CString& CString::TrimRight(char16_t ch) {
+    size_t n = text_.size();
+    while (n > 0 && text_[n - 1] == ch) --n;
+    text_.resize(n);
+    return *this;
+}
+
+CString& CString::MakeLower() {
+    for (char16_t& ch : text_) ch = FoldCase(ch, false);
+    return *this;
+}
+
+CString& CString::MakeUpper() {
+    for (char16_t& ch : text_) ch = FoldCase(ch, true);
+    return *this;
+}
+
+void CString::Format(const char16_t* format, ...) {
+    text_.clear();
+    va_list args;
+    va_start(args, format);
+    FormatInto(text_, format, args);
+    va_end(args);
+}
+
+void CString::AppendFormat(const char16_t* format, ...) {
+    va_list args;
+    va_start(args, format);
+    FormatInto(text_, format, args);
+    va_end(args);
+}

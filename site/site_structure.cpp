@@ -1,0 +1,3 @@
+#include "core/extension.h"
+
+void CSitewrightExtension::SetSiteStructure(const char16_t* text) { siteStructure.Load(text); }

@@ -1,0 +1,10 @@
+#include <gtest/gtest.h>
+
+#include "resources/resource_table.h"
+
+int main(int argc, char** argv) {
+    // In the host the library's start-up does this; tests link the layers directly.
+    RegisterResourceTable(DayloomResources());
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
