@@ -1,5 +1,102 @@
 #include "core/extension.h"
+#include "output/event_script.h"
+#include "output/js_string.h"
+#include "output/local_sources.h"
+#include "output/server_events.h"
 
-CString CSitewrightExtension::GetHtml(const char16_t*) { return CString(u"<div id=\"$ID$\"></div>"); }
+namespace {
 
-CString CSitewrightExtension::GetHeaderHtml() { return CString(); }
+void AppendLibraryScript(CString& script, const CString& folder, const char16_t* fileName) {
+    script += u"<script type=\"text/javascript\" src=\"";
+    if (!folder.IsEmpty()) {
+        script += folder;
+        script += u'/';
+    }
+    script += fileName;
+    script += u"\"></script>\r\n";
+}
+
+// prefix, the value as string content, suffix.
+void AppendQuoted(CString& script, const char16_t* prefix, const CString& value,
+                  const char16_t* suffix) {
+    script += prefix;
+    AppendJsStringContent(script, value.view());
+    script += suffix;
+}
+
+void AppendSettingsEvents(const CStringArray& events, CString& script) {
+    script += u"      var events = [\r\n";
+    for (int k = 0; k < events.GetSize(); ++k)
+        AppendEventObject(script, events[k], u'|', k + 1 == events.GetSize());
+    script += u"      ];\r\n";
+}
+
+}  // namespace
+
+CString CSitewrightExtension::GetHtml(const char16_t*) {
+    return CString(u"<div id=\"$ID$\"></div>");
+}
+
+CString CSitewrightExtension::GetHeaderHtml() {
+    const CString folder = GetPublishSubFolder(u"x.js");
+    const bool english = language == u"en";
+    CString script;
+
+    AppendLibraryScript(script, folder, u"fullcalendar.min.js");
+    if (!english) AppendLibraryScript(script, folder, u"fullcalendar-locales.min.js");
+
+    script += u"<SCRIPT type=\"text/javascript\">\r\n";
+    script += u"   document.addEventListener('DOMContentLoaded', function()\r\n";
+    script += u"   {\r\n";
+
+    switch (dataSource) {
+        case CsvLocal:
+        case AccessLocal:
+            AppendLocalEvents(*this, script);
+            break;
+        case NoSource:
+            AppendSettingsEvents(events, script);
+            break;
+        case CsvOnline:
+        case MySqlOnline:
+        case JsonOnline:
+            AppendServerEvents(*this, script);
+            break;
+        default:
+            break;  // an unknown source leaves `events` undefined
+    }
+
+    script += u"      var calendarEl = document.getElementById('$ID$');\r\n";
+    script += u"      var calendar = new FullCalendar.Calendar(calendarEl,\r\n";
+    script += u"      {\r\n";
+    script += weekStart != 0 ? u"         firstDay: 1,\r\n" : u"         firstDay: 0,\r\n";
+    if (!english) AppendQuoted(script, u"         locale: '", language, u"',\r\n");
+    AppendQuoted(script, u"         buttonText: { today: '", buttonTextToday, u"', month: '");
+    AppendQuoted(script, u"", buttonTextMonth, u"', week: '");
+    AppendQuoted(script, u"", buttonTextWeek, u"', day: '");
+    AppendQuoted(script, u"", buttonTextDay, u"', list: '");
+    AppendQuoted(script, u"", buttonTextList, u"'},\r\n");
+    script += u"         headerToolbar: \r\n";
+    script += u"         {\r\n";
+    AppendQuoted(script, u"            left: '", navigation, u"',\r\n");
+    script += u"            center: 'title',\r\n";
+    AppendQuoted(script, u"            right: '", views, u"'\r\n");
+    script += u"         },\r\n";
+    if (!initialDate.IsEmpty())
+        AppendQuoted(script, u"         initialDate: '", initialDate, u"',\r\n");
+    script += u"         navLinks: true,\r\n";
+    script += u"         editable: false,\r\n";
+    script += u"         dayMaxEvents: true,\r\n";
+    if (naturalHeight != 0) script += u"         contentHeight: 'auto',\r\n";
+    if (extraOptions.IsEmpty()) {
+        script += u"         events: events\r\n";
+    } else {
+        script += u"         events: events,\r\n";
+        script += extraOptions;  // code by design: written as typed
+    }
+    script += u"      });\r\n";
+    script += u"      calendar.render();\r\n";
+    script += u"   });\r\n";
+    script += u"</SCRIPT>\r\n";
+    return script;
+}
