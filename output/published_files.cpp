@@ -1,7 +1,48 @@
+#include "output/published_files.h"
+
 #include "core/extension.h"
+#include "platform/file_write.h"
+#include "platform/resources.h"
 
-int CSitewrightExtension::CopyFiles(const char16_t*, const char16_t*) { return 1; }
+int CreateFolderPath(const char16_t* path) {
+    CString full(path);
+    // Prefixes that exist already, or cannot be made, only mean the next step fails.
+    for (int slash = full.Find(u'/', 1); slash >= 0; slash = full.Find(u'/', slash + 1))
+        CreateFolder(full.Left(slash));
+    return CreateFolder(full) ? 1 : 0;
+}
 
-CString CSitewrightExtension::PrepareImagesFolder(const char16_t*, const char16_t*) { return CString(); }
+int WriteResourceFile(const char16_t* name, const char16_t* type, const char16_t* folder) {
+    bool found = false;
+    std::span<const unsigned char> data = FindResourceData(type, name, &found);
+    if (!found) return 1;
 
-void CSitewrightExtension::IncludeFonts(CStringArray&) {}
+    CString path(folder);
+    const bool hadFolder = !path.IsEmpty();
+    path.TrimRight(u'/');
+    if (hadFolder) path += u'/';
+    CString fileName(name);
+    path += fileName.MakeLower();
+    return WriteFileAtomically(path, data) ? 1 : 0;
+}
+
+CString CSitewrightExtension::PrepareImagesFolder(const char16_t* siteFolder,
+                                                  const char16_t* fileName) {
+    CString sub = GetPublishSubFolder(fileName);
+    CreateFolderPath(CString(siteFolder) + sub);
+    if (!sub.IsEmpty()) sub += u'/';
+    return sub;
+}
+
+int CSitewrightExtension::CopyFiles(const char16_t* siteFolder, const char16_t*) {
+    CString destination = CString(siteFolder) + PrepareImagesFolder(siteFolder, u"x.js");
+    WriteResourceFile(u"fullcalendar.min.js", u"JS", destination);
+    if (language != u"en") WriteResourceFile(u"fullcalendar-locales.min.js", u"JS", destination);
+    return 1;  // the host is never told of a failed copy
+}
+
+void CSitewrightExtension::IncludeFonts(CStringArray& fonts) {
+    for (const CString& font : fonts)
+        if (font == fontFamily) return;
+    fonts.Add(fontFamily);
+}
