@@ -1,42 +1,106 @@
 #include "site/xml_document.h"
 
-CString CXmlElement::GetAttribute(const char16_t* name) const {
-    CString value;
-    attributeMap.Lookup(CString(name), value);
-    return value;
+#include <vector>
+
+#include "site/xml_tag.h"
+
+namespace {
+
+// A text buffer that starts with room for 4096 units and doubles its room when full.
+class Accumulator {
+public:
+    Accumulator() { text_.Preallocate(room_); }
+    void Append(char16_t ch) {
+        if (text_.GetLength() == room_) {
+            room_ *= 2;
+            text_.Preallocate(room_);
+        }
+        text_ += ch;
+    }
+    std::u16string_view view() const { return text_.view(); }
+    void Empty() { text_.Empty(); }
+
+private:
+    int room_ = 4096;
+    CString text_;
+};
+
+}  // namespace
+
+// The first element names the root; every later one becomes the current element's last child.
+void CXmlDocument::OpenElement(std::u16string_view content) {
+    size_t space = content.find(u' ');
+    std::u16string_view attributes;
+    if (space != content.npos) attributes = TrimmedView(content.substr(space + 1));
+    CXmlElement* element = &rootElement;
+    if (!rootElement.tagName.IsEmpty()) {
+        auto child = std::make_unique<CXmlElement>();
+        child->parentElement = currentElement;
+        element = child.get();
+        currentElement->childElements.push_back(std::move(child));
+        currentElement = element;
+    }
+    element->tagName = CString(content.substr(0, space));
+    element->attributeText = CString(attributes);
+    ParseAttributes(attributes, element->attributeMap);
 }
 
-CXmlDocument::CXmlDocument() = default;
-CXmlDocument::~CXmlDocument() = default;
+CXmlElement::~CXmlElement() {
+    // Each element is destroyed only after its children were taken from it.
+    std::vector<std::unique_ptr<CXmlElement>> pending;
+    auto adopt = [&pending](ChildList& children) {
+        for (auto& child : children)
+            if (child) pending.push_back(std::move(child));
+    };
+    adopt(childElements);
+    while (!pending.empty()) {
+        std::unique_ptr<CXmlElement> element = std::move(pending.back());
+        pending.pop_back();
+        adopt(element->childElements);
+    }
+}
 
 void CXmlDocument::Clear() {
     rootElement.childElements.clear();
     rootElement.tagName.Empty();
     rootElement.attributeText.Empty();
     rootElement.innerText.Empty();
+    // Left alone, a second Load would show the first root's attributes.
     rootElement.attributeMap.RemoveAll();
     rootElement.parentElement = nullptr;
     rootElement.childCursor = rootElement.childElements.end();
     currentElement = &rootElement;
 }
 
-// The reader itself comes with the site-outline work; until then a text leaves the document empty.
 int CXmlDocument::Load(const char16_t* text) {
     Clear();
     sourceText = text;
-    return 1;
-}
 
-CXmlElement* CXmlDocument::GetFirstChild(CXmlElement* element) {
-    if (element->childElements.empty()) {
-        element->childCursor = element->childElements.end();
-        return nullptr;
+    Accumulator tag;
+    Accumulator data;
+    bool insideTag = false;
+    CString content;
+    for (char16_t ch : sourceText.view()) {
+        if (ch == u'<') {
+            tag.Append(ch);
+            currentElement->innerText = CString(TrimmedView(data.view()));
+            data.Empty();
+            insideTag = true;
+        } else if (ch == u'>') {
+            tag.Append(ch);
+            TagKind kind = ClassifyTag(tag.view(), content);
+            tag.Empty();
+            insideTag = false;
+            if (kind == TagKind::Ignored) continue;
+            if (kind == TagKind::Open || kind == TagKind::SelfClosing) OpenElement(content.view());
+            if (kind == TagKind::Closing || kind == TagKind::SelfClosing) {
+                if (currentElement->parentElement) currentElement = currentElement->parentElement;
+            }
+        } else if (insideTag) {
+            tag.Append(ch);
+        } else {
+            data.Append(ch);
+        }
     }
-    element->childCursor = std::next(element->childElements.begin());
-    return element->childElements.front().get();
-}
-
-CXmlElement* CXmlDocument::GetNextChild(CXmlElement* element) {
-    if (element->childCursor == element->childElements.end()) return nullptr;
-    return (element->childCursor++)->get();
+    return 1;
 }
