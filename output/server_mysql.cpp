@@ -1,0 +1,52 @@
+#include "core/extension.h"
+#include "output/php_literal.h"
+#include "output/server_blocks.h"
+
+namespace {
+
+const char16_t kSelect[] =
+    u"SELECT name, color, url, IF(starttime IS NULL, startdate, CONCAT(startdate, 'T', "
+    u"starttime)) AS start, IF(enddate IS NULL, '', IF(endtime IS NULL, enddate, "
+    u"CONCAT(enddate, 'T', endtime))) AS end FROM ";
+
+void AppendAssignment(CString& script, const char16_t* variable, const CString& value) {
+    script += CString(u"   $") + variable + u" = '" + PhpSingleQuoted(value) + u"';\r\n";
+}
+
+}  // namespace
+
+// Reporting is switched off so that every PHP version from 7.4 returns false instead of
+// throwing (8.1 and later throw by default), and each step ends the page with the server's
+// message; the "@" keeps the connect warning out of the script.
+void AppendMySqlReader(const CSitewrightExtension& calendar, CString& script) {
+    AppendAssignment(script, u"mysql_host", calendar.mysqlHost);
+    AppendAssignment(script, u"mysql_user", calendar.mysqlUser);
+    AppendAssignment(script, u"mysql_password", calendar.mysqlPassword);
+    AppendAssignment(script, u"mysql_database", calendar.mysqlDatabase);
+    AppendLines(script, {
+        u"   mysqli_report(MYSQLI_REPORT_OFF);",
+        u"   $db = @mysqli_connect($mysql_host, $mysql_user, $mysql_password) or die('SQL QUERY "
+        u"ERROR: ' . mysqli_connect_error());",
+        u"   mysqli_select_db($db, $mysql_database) or die('SQL QUERY ERROR: ' . mysqli_error($db));",
+        u"   mysqli_set_charset($db, 'utf8mb4') or die('SQL QUERY ERROR: ' . mysqli_error($db));",
+    });
+    // The server must receive the filter exactly as typed: the whole query is one PHP literal.
+    CString sql = CString(kSelect) + u"`" + MySqlBacktickName(calendar.mysqlTable) + u"`";
+    if (!calendar.mysqlFilter.IsEmpty()) sql += u" WHERE " + calendar.mysqlFilter;
+    script += u"   $sql = \"" + PhpDoubleQuoted(sql) + u"\";\r\n";
+    AppendLines(script, {
+        u"   $result = mysqli_query($db, $sql) or die('SQL QUERY ERROR: ' . mysqli_error($db));",
+        u"   $events = array();",
+        u"   while ($row = mysqli_fetch_array($result, MYSQLI_ASSOC))",
+        u"   {",
+        u"      $event = array(",
+        u"      'title' => $row['name'],",
+        u"      'start' => $row['start'],",
+        u"      'end' => $row['end'],",
+        u"      'color' => $row['color'],",
+        u"      'url' => $row['url']);",
+        u"      $events[] = $event;",
+        u"   }",
+        u"   mysqli_close($db);",
+    });
+}
