@@ -13,10 +13,17 @@ void AppendLines(CString& script, std::initializer_list<std::u16string_view> lin
 void AppendServerEvents(const CSitewrightExtension& calendar, CString& script) {
     void (*reader)(const CSitewrightExtension&, CString&) = nullptr;
     switch (calendar.dataSource) {
-        case CsvOnline: reader = AppendCsvReader; break;
-        case MySqlOnline: reader = AppendMySqlReader; break;
-        case JsonOnline: reader = AppendJsonReader; break;
-        default: return;
+        case CsvOnline:
+            reader = AppendCsvReader;
+            break;
+        case MySqlOnline:
+            reader = AppendMySqlReader;
+            break;
+        case JsonOnline:
+            reader = AppendJsonReader;
+            break;
+        default:
+            return;
     }
     script += u"<?php\r\n";
     reader(calendar, script);

@@ -8,29 +8,33 @@
 // "<!--" in a title from ending the script element; INVALID_UTF8_SUBSTITUTE keeps a file
 // that is not UTF-8 from making json_encode fail.
 void AppendServerTail(CString& script) {
-    AppendLines(script, {
-        u"   $kept = array();",
-        u"   foreach ($events as $event)",
-        u"   {",
-        u"      if (!is_array($event) && !is_object($event)) continue;",
-        u"      $event = (array)$event;",
-        u"      foreach (array('color', 'url') as $key)",
-        u"      {",
-        u"         if (!isset($event[$key]) || $event[$key] === '') unset($event[$key]);",
-        u"      }",
-        u"      if (isset($event['url']) && !is_string($event['url'])) unset($event['url']);",
-        u"      if (isset($event['url']))",
-        u"      {",
-        u"         $link = ltrim(str_replace(array(\"\\t\", \"\\n\", \"\\r\"), '', $event['url']), "
-        u"\"\\x00..\\x20\");",
-        u"         if (preg_match('/^(javascript|vbscript|data):/i', $link)) unset($event['url']);",
-        u"      }",
-        u"      $kept[] = (object)$event;",
-        u"   }",
-        u"   $events = $kept;",
-        u"   $events_json = json_encode($events, JSON_UNESCAPED_SLASHES | JSON_HEX_TAG | "
-        u"JSON_HEX_AMP | JSON_INVALID_UTF8_SUBSTITUTE);",
-        u"?>",
-        u"      var events = <?php echo $events_json; ?>;",
-    });
+    AppendLines(
+        script,
+        {
+            u"   $kept = array();",
+            u"   foreach ($events as $event)",
+            u"   {",
+            u"      if (!is_array($event) && !is_object($event)) continue;",
+            u"      $event = (array)$event;",
+            u"      foreach (array('color', 'url') as $key)",
+            u"      {",
+            u"         if (!isset($event[$key]) || $event[$key] === '') unset($event[$key]);",
+            u"      }",
+            u"      if (isset($event['url']) && !is_string($event['url'])) unset($event['url']);",
+            u"      if (isset($event['url']))",
+            u"      {",
+            u"         $link = ltrim(str_replace(array(\"\\t\", \"\\n\", \"\\r\"), '', "
+            u"$event['url']), "
+            u"\"\\x00..\\x20\");",
+            u"         if (preg_match('/^(javascript|vbscript|data):/i', $link)) "
+            u"unset($event['url']);",
+            u"      }",
+            u"      $kept[] = (object)$event;",
+            u"   }",
+            u"   $events = $kept;",
+            u"   $events_json = json_encode($events, JSON_UNESCAPED_SLASHES | JSON_HEX_TAG | "
+            u"JSON_HEX_AMP | JSON_INVALID_UTF8_SUBSTITUTE);",
+            u"?>",
+            u"      var events = <?php echo $events_json; ?>;",
+        });
 }

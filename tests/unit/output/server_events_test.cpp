@@ -1,10 +1,11 @@
+#include "output/server_events.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "core/extension.h"
-#include "output/server_events.h"
 #include "tests/support/text_assertions.h"
 
 namespace {
@@ -41,13 +42,15 @@ const std::vector<std::u16string> kTail = {
     u"      if (isset($event['url']) && !is_string($event['url'])) unset($event['url']);",
     u"      if (isset($event['url']))",
     u"      {",
-    u"         $link = ltrim(str_replace(array(\"\\t\", \"\\n\", \"\\r\"), '', $event['url']), \"\\x00..\\x20\");",
+    u"         $link = ltrim(str_replace(array(\"\\t\", \"\\n\", \"\\r\"), '', $event['url']), "
+    u"\"\\x00..\\x20\");",
     u"         if (preg_match('/^(javascript|vbscript|data):/i', $link)) unset($event['url']);",
     u"      }",
     u"      $kept[] = (object)$event;",
     u"   }",
     u"   $events = $kept;",
-    u"   $events_json = json_encode($events, JSON_UNESCAPED_SLASHES | JSON_HEX_TAG | JSON_HEX_AMP | JSON_INVALID_UTF8_SUBSTITUTE);",
+    u"   $events_json = json_encode($events, JSON_UNESCAPED_SLASHES | JSON_HEX_TAG | JSON_HEX_AMP "
+    u"| JSON_INVALID_UTF8_SUBSTITUTE);",
     u"?>",
     u"      var events = <?php echo $events_json; ?>;",
 };
@@ -62,53 +65,57 @@ TEST(ServerEventsBlock, CsvFileReadsEveryRowIntoTheEventForm) {
     calendar.dataSource = CsvOnline;
     calendar.onlineFilePath = u"data/events.csv";
     calendar.csvSeparator = u",";
-    EXPECT_U16_EQ(Joined(WithTail({
-                      u"<?php",
-                      u"   $keys = array('title', 'startdate', 'starttime', 'enddate', 'endtime', 'color', 'url');",
-                      u"   $events = array();",
-                      u"   $handle = @fopen('data/events.csv', 'r');",
-                      u"   while ($handle !== false && ($row = fgetcsv($handle, 0, ',')) !== false) ",
-                      u"   {",
-                      u"      $row = array_pad($row, count($keys), '');",
-                      u"      $event = array();",
-                      u"      foreach ($keys as $i => $key)",
-                      u"      {",
-                      u"         if ($key == 'starttime')",
-                      u"         {",
-                      u"            $start_time = trim($row[$i]);",
-                      u"            if (!empty($start_time))",
-                      u"            {",
-                      u"               $event['start'] = $row[array_search('startdate', $keys)] . 'T' . $row[$i];",
-                      u"            }",
-                      u"            else",
-                      u"            {",
-                      u"               $event['start'] = $row[array_search('startdate', $keys)];",
-                      u"            }",
-                      u"         }",
-                      u"         else",
-                      u"         if ($key == 'endtime')",
-                      u"         {",
-                      u"            $end_time = trim($row[$i]);",
-                      u"            if (!empty($end_time))",
-                      u"            {",
-                      u"               $event['end'] = $row[array_search('enddate', $keys)] . 'T' . $row[$i];",
-                      u"            }",
-                      u"            else",
-                      u"            {",
-                      u"               $event['end'] = $row[array_search('enddate', $keys)];",
-                      u"            }",
-                      u"         }",
-                      u"         else",
-                      u"         if ($key != 'startdate' && $key != 'enddate')",
-                      u"         {",
-                      u"            $event[$key] = $row[$i];",
-                      u"         }",
-                      u"      }",
-                      u"      array_push($events, $event);",
-                      u"   }",
-                      u"   if ($handle !== false) fclose($handle);",
-                  })),
-                  Block(calendar));
+    EXPECT_U16_EQ(
+        Joined(WithTail({
+            u"<?php",
+            u"   $keys = array('title', 'startdate', 'starttime', 'enddate', 'endtime', 'color', "
+            u"'url');",
+            u"   $events = array();",
+            u"   $handle = @fopen('data/events.csv', 'r');",
+            u"   while ($handle !== false && ($row = fgetcsv($handle, 0, ',')) !== false) ",
+            u"   {",
+            u"      $row = array_pad($row, count($keys), '');",
+            u"      $event = array();",
+            u"      foreach ($keys as $i => $key)",
+            u"      {",
+            u"         if ($key == 'starttime')",
+            u"         {",
+            u"            $start_time = trim($row[$i]);",
+            u"            if (!empty($start_time))",
+            u"            {",
+            u"               $event['start'] = $row[array_search('startdate', $keys)] . 'T' . "
+            u"$row[$i];",
+            u"            }",
+            u"            else",
+            u"            {",
+            u"               $event['start'] = $row[array_search('startdate', $keys)];",
+            u"            }",
+            u"         }",
+            u"         else",
+            u"         if ($key == 'endtime')",
+            u"         {",
+            u"            $end_time = trim($row[$i]);",
+            u"            if (!empty($end_time))",
+            u"            {",
+            u"               $event['end'] = $row[array_search('enddate', $keys)] . 'T' . "
+            u"$row[$i];",
+            u"            }",
+            u"            else",
+            u"            {",
+            u"               $event['end'] = $row[array_search('enddate', $keys)];",
+            u"            }",
+            u"         }",
+            u"         else",
+            u"         if ($key != 'startdate' && $key != 'enddate')",
+            u"         {",
+            u"            $event[$key] = $row[$i];",
+            u"         }",
+            u"      }",
+            u"      array_push($events, $event);",
+            u"   }",
+            u"   if ($handle !== false) fclose($handle);",
+        })),
+        Block(calendar));
 }
 
 TEST(ServerEventsBlock, CsvSeparatorIsTheFirstCharacterOrSemicolon) {
@@ -116,19 +123,16 @@ TEST(ServerEventsBlock, CsvSeparatorIsTheFirstCharacterOrSemicolon) {
         const char16_t* separator;
         const char* argument;
     } cases[] = {
-        {u",", "','"},
-        {u"", "';'"},
-        {u";,", "';'"},   // only the first character counts
-        {u"\t", "'\t'"},
-        {u"'", "'\\''"},  // escaped, or the page would not parse
+        {u",", "','"},     {u"", "';'"},    {u";,", "';'"},  // only the first character counts
+        {u"\t", "'\t'"},   {u"'", "'\\''"},                  // escaped, or the page would not parse
         {u"\\", "'\\\\'"},
     };
     for (const Case& c : cases) {
         CSitewrightExtension calendar;
         calendar.dataSource = CsvOnline;
         calendar.csvSeparator = c.separator;
-        EXPECT_EQ("   while ($handle !== false && ($row = fgetcsv($handle, 0, " + std::string(c.argument) +
-                      ")) !== false) ",
+        EXPECT_EQ("   while ($handle !== false && ($row = fgetcsv($handle, 0, " +
+                      std::string(c.argument) + ")) !== false) ",
                   LineStartingWith(Block(calendar), "   while ("))
             << "separator '" << ToUtf8(c.separator) << "'";
     }
@@ -142,38 +146,47 @@ TEST(ServerEventsBlock, MySqlTableIsQueriedWithDatesAndTimesJoined) {
     calendar.mysqlPassword = u"secret";
     calendar.mysqlDatabase = u"site";
     calendar.mysqlTable = u"events";
-    EXPECT_U16_EQ(Joined(WithTail({
-                      u"<?php",
-                      u"   $mysql_host = 'db.example.org';",
-                      u"   $mysql_user = 'calendar';",
-                      u"   $mysql_password = 'secret';",
-                      u"   $mysql_database = 'site';",
-                      u"   mysqli_report(MYSQLI_REPORT_OFF);",
-                      u"   $db = @mysqli_connect($mysql_host, $mysql_user, $mysql_password) or die('SQL QUERY ERROR: ' . mysqli_connect_error());",
-                      u"   mysqli_select_db($db, $mysql_database) or die('SQL QUERY ERROR: ' . mysqli_error($db));",
-                      u"   mysqli_set_charset($db, 'utf8mb4') or die('SQL QUERY ERROR: ' . mysqli_error($db));",
-                      u"   $sql = \"SELECT name, color, url, IF(starttime IS NULL, startdate, CONCAT(startdate, 'T', starttime)) AS start, IF(enddate IS NULL, '', IF(endtime IS NULL, enddate, CONCAT(enddate, 'T', endtime))) AS end FROM `events`\";",
-                      u"   $result = mysqli_query($db, $sql) or die('SQL QUERY ERROR: ' . mysqli_error($db));",
-                      u"   $events = array();",
-                      u"   while ($row = mysqli_fetch_array($result, MYSQLI_ASSOC))",
-                      u"   {",
-                      u"      $event = array(",
-                      u"      'title' => $row['name'],",
-                      u"      'start' => $row['start'],",
-                      u"      'end' => $row['end'],",
-                      u"      'color' => $row['color'],",
-                      u"      'url' => $row['url']);",
-                      u"      $events[] = $event;",
-                      u"   }",
-                      u"   mysqli_close($db);",
-                  })),
-                  Block(calendar));
+    EXPECT_U16_EQ(
+        Joined(WithTail({
+            u"<?php",
+            u"   $mysql_host = 'db.example.org';",
+            u"   $mysql_user = 'calendar';",
+            u"   $mysql_password = 'secret';",
+            u"   $mysql_database = 'site';",
+            u"   mysqli_report(MYSQLI_REPORT_OFF);",
+            u"   $db = @mysqli_connect($mysql_host, $mysql_user, $mysql_password) or die('SQL "
+            u"QUERY ERROR: ' . mysqli_connect_error());",
+            u"   mysqli_select_db($db, $mysql_database) or die('SQL QUERY ERROR: ' . "
+            u"mysqli_error($db));",
+            u"   mysqli_set_charset($db, 'utf8mb4') or die('SQL QUERY ERROR: ' . "
+            u"mysqli_error($db));",
+            u"   $sql = \"SELECT name, color, url, IF(starttime IS NULL, startdate, "
+            u"CONCAT(startdate, 'T', starttime)) AS start, IF(enddate IS NULL, '', IF(endtime IS "
+            u"NULL, enddate, CONCAT(enddate, 'T', endtime))) AS end FROM `events`\";",
+            u"   $result = mysqli_query($db, $sql) or die('SQL QUERY ERROR: ' . "
+            u"mysqli_error($db));",
+            u"   $events = array();",
+            u"   while ($row = mysqli_fetch_array($result, MYSQLI_ASSOC))",
+            u"   {",
+            u"      $event = array(",
+            u"      'title' => $row['name'],",
+            u"      'start' => $row['start'],",
+            u"      'end' => $row['end'],",
+            u"      'color' => $row['color'],",
+            u"      'url' => $row['url']);",
+            u"      $events[] = $event;",
+            u"   }",
+            u"   mysqli_close($db);",
+        })),
+        Block(calendar));
 }
 
 TEST(ServerEventsBlock, MySqlQueryEndsWithTheTableAndTheFilter) {
     const std::string select =
-        "   $sql = \"SELECT name, color, url, IF(starttime IS NULL, startdate, CONCAT(startdate, 'T', "
-        "starttime)) AS start, IF(enddate IS NULL, '', IF(endtime IS NULL, enddate, CONCAT(enddate, "
+        "   $sql = \"SELECT name, color, url, IF(starttime IS NULL, startdate, CONCAT(startdate, "
+        "'T', "
+        "starttime)) AS start, IF(enddate IS NULL, '', IF(endtime IS NULL, enddate, "
+        "CONCAT(enddate, "
         "'T', endtime))) AS end FROM ";
     struct Case {
         const char16_t* table;
@@ -205,7 +218,8 @@ TEST(ServerEventsBlock, JsonDocumentIsDecodedAndEncodedAgain) {
     EXPECT_U16_EQ(Joined(WithTail({
                       u"<?php",
                       u"   $events_json = @file_get_contents('events.json');",
-                      u"   $events = is_string($events_json) ? json_decode(preg_replace('/^\\xEF\\xBB\\xBF/', '', $events_json)) : null;",
+                      u"   $events = is_string($events_json) ? "
+                      u"json_decode(preg_replace('/^\\xEF\\xBB\\xBF/', '', $events_json)) : null;",
                       u"   if (!is_array($events)) $events = array();",
                   })),
                   Block(calendar));
@@ -221,7 +235,8 @@ TEST(ServerEventsBlock, SingleQuotedSettingsAreEscaped) {
     CString block = Block(calendar);
     EXPECT_EQ("   $mysql_host = 'h\\\\';", LineStartingWith(block, "   $mysql_host"));
     EXPECT_EQ("   $mysql_user = 'o\\'brien';", LineStartingWith(block, "   $mysql_user"));
-    EXPECT_EQ("   $mysql_password = 'p\\\\\\'w$\"';", LineStartingWith(block, "   $mysql_password"));
+    EXPECT_EQ("   $mysql_password = 'p\\\\\\'w$\"';",
+              LineStartingWith(block, "   $mysql_password"));
     EXPECT_EQ("   $mysql_database = 'd`b';", LineStartingWith(block, "   $mysql_database"));
 
     calendar.dataSource = JsonOnline;
