@@ -245,6 +245,20 @@ TEST(ServerEventsBlock, SingleQuotedSettingsAreEscaped) {
               LineStartingWith(Block(calendar), "   $events_json"));
 }
 
+TEST(ServerEventsBlock, SitsBetweenTheScriptOpeningAndTheCalendar) {
+    for (int source : {int{CsvOnline}, int{MySqlOnline}, int{JsonOnline}}) {
+        CSitewrightExtension calendar;
+        calendar.dataSource = source;
+        CString block = Block(calendar);
+        CString header = calendar.GetHeaderHtml();
+        const std::u16string before =
+            u"   document.addEventListener('DOMContentLoaded', function()\r\n   {\r\n";
+        const std::u16string after = u"      var calendarEl = document.getElementById('$ID$');\r\n";
+        EXPECT_NE(std::u16string::npos, header.str().find(before + block.str() + after))
+            << "source " << source;
+    }
+}
+
 TEST(ServerEventsBlock, OtherSourcesWriteNothing) {
     for (int source : {int{CsvLocal}, int{AccessLocal}, int{NoSource}, 6, -1}) {
         CSitewrightExtension calendar;
