@@ -1,11 +1,32 @@
+#include <algorithm>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "core/extension.h"
 #include "host/command.h"
 #include "host/library.h"
 #include "host/settings_table.h"
 #include "host/site_writer.h"
+
+namespace {
+
+// Tells the user where the site is and what it holds.
+void PrintSite(const std::filesystem::path& site, const PageSpec& page) {
+    std::error_code ec;
+    std::filesystem::path root = std::filesystem::absolute(site, ec).lexically_normal();
+    std::vector<std::string> files;
+    for (auto it = std::filesystem::recursive_directory_iterator(root, ec);
+         !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+        if (it->is_regular_file(ec)) files.push_back(it->path().lexically_relative(root).string());
+    }
+    std::sort(files.begin(), files.end());
+    std::printf("published %s\n", root.c_str());
+    for (const std::string& file : files) std::printf("  %s\n", file.c_str());
+    std::printf("open file://%s in a browser\n", (root / page.fileName).c_str());
+}
+
+}  // namespace
 
 int RunPublish(CommandContext& context) {
     if (context.args.empty()) {
@@ -35,6 +56,6 @@ int RunPublish(CommandContext& context) {
         std::fprintf(stderr, "swhost publish: %s\n", error->c_str());
         return 1;
     }
-    std::printf("published %s\n", (site / page.fileName).c_str());
+    PrintSite(site, page);
     return 0;
 }

@@ -1,7 +1,11 @@
 #include "host/site_writer.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
-#include <fstream>
+#include <cstring>
 
 #include "core/extension.h"
 #include "platform/string_array.h"
@@ -12,6 +16,31 @@ std::string ReplaceAll(std::string text, const std::string& from, const std::str
     for (size_t pos = 0; (pos = text.find(from, pos)) != std::string::npos; pos += to.size())
         text.replace(pos, from.size(), to);
     return text;
+}
+
+// A reader never sees a half-written page: write a temporary file beside it, then rename.
+std::optional<std::string> WriteFileAtomically(const std::filesystem::path& file, const std::string& bytes) {
+    std::string temp = (file.parent_path() / ("." + file.filename().string() + ".XXXXXX")).string();
+    int fd = mkstemp(temp.data());
+    if (fd < 0) return "cannot write '" + file.string() + "': " + std::strerror(errno);
+    int error = 0;
+    for (size_t done = 0; !error && done < bytes.size();) {
+        ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
+        if (n > 0) {
+            done += static_cast<size_t>(n);
+        } else if (n == 0 || errno != EINTR) {
+            error = n < 0 ? errno : EIO;
+        }
+    }
+    // mkstemp makes the file private; a published page is for everyone to read.
+    if (!error && fchmod(fd, 0644) != 0) error = errno;
+    if (close(fd) != 0 && !error) error = errno;
+    if (!error && std::rename(temp.c_str(), file.c_str()) != 0) error = errno;
+    if (error) {
+        std::remove(temp.c_str());
+        return "cannot write '" + file.string() + "': " + std::strerror(error);
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -40,11 +69,8 @@ std::optional<std::string> PublishPage(const std::filesystem::path& site, const 
 
     std::error_code ec;
     std::filesystem::create_directories(site, ec);
-    std::filesystem::path file = site / page.fileName;
-    std::ofstream out(file, std::ios::binary);
-    out << html;
-    out.close();
-    if (ec || !out) return "cannot write '" + file.string() + "'";
+    if (ec) return "cannot create the site folder '" + site.string() + "': " + ec.message();
+    if (auto error = WriteFileAtomically(site / page.fileName, html)) return error;
 
     CString siteFolder = CString::FromUtf8(site.string() + "/");
     for (const PageCalendar& item : page.calendars) item.calendar->CopyFiles(siteFolder, u"");

@@ -1,0 +1,166 @@
+// swhost as a user runs it: exit status, messages, and the files it writes.
+#include <gtest/gtest.h>
+#include <png.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/exports.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Outcome {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string Quote(const std::string& arg) {
+    std::string quoted = "'";
+    for (char c : arg) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return quoted + "'";
+}
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+class Swhost : public testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() /
+               ("swhost-test-" + std::to_string(getpid()) + "-" +
+                testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        // Root may write anywhere; a path below a plain file cannot be created by anyone.
+        std::ofstream(dir_ / "plain-file") << "x";
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    Outcome RunSwhost(const std::vector<std::string>& args) {
+        std::string command = Quote(DAYLOOM_SWHOST);
+        for (const std::string& arg : args) command += " " + Quote(arg);
+        command += " >" + Quote((dir_ / "out").string()) + " 2>" + Quote((dir_ / "err").string());
+        Outcome run;
+        int raw = std::system(command.c_str());
+        run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+        run.out = ReadFile(dir_ / "out");
+        run.err = ReadFile(dir_ / "err");
+        return run;
+    }
+
+    fs::path dir_;
+};
+
+TEST_F(Swhost, InfoDescribesTheLibrary) {
+    Outcome run = RunSwhost({"info"});
+    EXPECT_EQ(0, run.status) << run.err;
+    EXPECT_NE(std::string::npos, run.out.find("A lightweight yet powerful JavaScript library")) << run.out;
+    EXPECT_NE(std::string::npos, run.out.find("toolbar text:   Dayloom\n")) << run.out;
+    EXPECT_NE(std::string::npos, run.out.find("toolbar bitmap: 16 x 16\n")) << run.out;
+}
+
+TEST_F(Swhost, InfoWritesTheToolbarBitmapAsPng) {
+    fs::path png = dir_ / "toolbar.png";
+    Outcome run = RunSwhost({"info", "--bitmap", png.string()});
+    ASSERT_EQ(0, run.status) << run.err;
+
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    ASSERT_TRUE(png_image_begin_read_from_file(&image, png.c_str())) << image.message;
+    image.format = PNG_FORMAT_RGB;
+    std::vector<unsigned char> pixels(PNG_IMAGE_SIZE(image));
+    ASSERT_TRUE(png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr)) << image.message;
+    EXPECT_EQ(16u, image.width);
+    EXPECT_EQ(16u, image.height);
+
+    HBITMAP bitmap = GetToolbarBitmap();
+    ASSERT_NE(nullptr, bitmap);
+    EXPECT_EQ(bitmap->rgb, pixels) << "the PNG's pixels differ from the bitmap resource";
+    DeleteBitmap(bitmap);
+    for (const auto& entry : fs::directory_iterator(dir_))
+        EXPECT_EQ(std::string::npos, entry.path().filename().string().find("toolbar.png."))
+            << "left behind: " << entry.path();
+}
+
+TEST_F(Swhost, EveryCommandHasHelp) {
+    Outcome overview = RunSwhost({"--help"});
+    ASSERT_EQ(0, overview.status);
+    std::istringstream lines(overview.out);
+    std::vector<std::string> names;
+    // Command lines of the overview read "  NAME   summary".
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("  ", 0) != 0 || line.size() < 3 || line[2] == ' ') continue;
+        names.push_back(line.substr(2, line.find(' ', 2) - 2));
+    }
+    ASSERT_GE(names.size(), 2u) << overview.out;
+    for (const std::string& name : names) {
+        Outcome help = RunSwhost({name, "--help"});
+        EXPECT_EQ(0, help.status) << name;
+        EXPECT_EQ(0u, help.out.rfind("usage: swhost " + name, 0)) << help.out;
+    }
+}
+
+TEST_F(Swhost, FailuresSayWhatIsWrongAndExitNonZero) {
+    fs::path notALibrary = dir_ / "plain-file";
+    fs::path below = dir_ / "plain-file" / "site";
+    struct Case {
+        std::vector<std::string> args;
+        int status;
+        std::string message;
+    };
+    const Case cases[] = {
+        {{"--library", (dir_ / "absent.swx64").string(), "info"}, 1, "no such file"},
+        {{"--library", notALibrary.string(), "info"}, 1, "cannot load library"},
+        {{"--library", DAYLOOM_MISSING_EXPORT_LIBRARY, "info"}, 1, "no export 'GetToolbarBitmap'"},
+        {{"--library", DAYLOOM_MISSING_EXPORT_LIBRARY, "publish", (dir_ / "s").string()}, 1,
+         "no export 'GetToolbarBitmap'"},
+        {{"publish", below.string()}, 1, "cannot create the site folder"},
+        {{"info", "--bitmap", (below / "x.png").string()}, 1, "cannot write"},
+        {{"info", "--bitmap"}, 2, "needs a FILE"},
+        {{"info", "extra"}, 2, "unexpected argument 'extra'"},
+        {{"publish"}, 2, "missing SITE_DIR"},
+        {{"publish", (dir_ / "s").string(), "noSuchSetting=1"}, 2, "unknown setting 'noSuchSetting'"},
+        {{"publish", (dir_ / "s").string(), "fontSize=big"}, 2, "needs a whole number"},
+        {{"no-such-command"}, 2, "unknown command"},
+    };
+    for (const Case& c : cases) {
+        Outcome run = RunSwhost(c.args);
+        std::string shown = c.args.back();
+        EXPECT_EQ(c.status, run.status) << shown << ": " << run.err;
+        EXPECT_NE(std::string::npos, run.err.find(c.message)) << shown << ": " << run.err;
+    }
+}
+
+TEST_F(Swhost, PublishReplacesThePageAndSaysWhereTheSiteIs) {
+    fs::path site = dir_ / "site";
+    fs::create_directories(site);
+    std::ofstream(site / "index.html") << "old page";
+    Outcome run = RunSwhost({"publish", site.string(), "fontSize=12"});
+    ASSERT_EQ(0, run.status) << run.err;
+
+    std::string page = ReadFile(site / "index.html");
+    EXPECT_EQ(0u, page.rfind("<!DOCTYPE html>\r\n", 0)) << page;
+    EXPECT_NE(std::string::npos, page.find("<div id=\"dayloom1\"></div>")) << page;
+    EXPECT_EQ(std::string::npos, page.find("$ID$")) << page;
+    for (const auto& entry : fs::directory_iterator(site))
+        EXPECT_NE('.', entry.path().filename().string()[0]) << "left behind: " << entry.path();
+    EXPECT_EQ(fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read,
+              fs::status(site / "index.html").permissions());
+
+    EXPECT_NE(std::string::npos, run.out.find("published " + site.string() + "\n")) << run.out;
+    EXPECT_NE(std::string::npos, run.out.find("  index.html\n")) << run.out;
+    EXPECT_NE(std::string::npos, run.out.find("file://" + (site / "index.html").string())) << run.out;
+}
+
+}  // namespace
