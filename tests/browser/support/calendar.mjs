@@ -1,8 +1,9 @@
 // Reading a rendered calendar.
 //
 //   waitForCalendar(page)   waits until FullCalendar has drawn its toolbar title
-//   eventTitles(page)       the distinct event titles drawn, sorted (an event that
-//                           crosses a week draws in several pieces)
+//   eventTitles(page)       the distinct titles of the events drawn and visible, sorted
+//                           (an event that crosses a week draws in several pieces; one
+//                           hidden behind "+ more" does not count)
 //   toolbarTitle(page)      the toolbar's title text, e.g. "March 2024"
 //   buttonTexts(page)       the captions of the toolbar buttons that have text
 export async function waitForCalendar(page) {
@@ -10,7 +11,8 @@ export async function waitForCalendar(page) {
 }
 
 export async function eventTitles(page) {
-    const titles = await page.$$eval('.fc-event .fc-event-title', (nodes) => nodes.map((n) => n.textContent));
+    const titles = await page.$$eval('.fc-event .fc-event-title', (nodes) =>
+        nodes.filter((n) => n.checkVisibility({ visibilityProperty: true })).map((n) => n.textContent));
     return [...new Set(titles)].sort();
 }
 
