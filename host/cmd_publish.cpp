@@ -49,6 +49,10 @@ int RunPublish(CommandContext& context) {
     }
     HandPublishFolders(*calendar);
     PageSpec page;
+    // Events read on the web server come from PHP in the page, which only a .php page runs.
+    int source = calendar->dataSource;
+    if (source == CsvOnline || source == MySqlOnline || source == JsonOnline)
+        page.fileName = "index.php";
     page.calendars.push_back({calendar, "dayloom1"});
     auto error = PublishPage(site, page);
     library.DeleteExtensionObject(calendar);

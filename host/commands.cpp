@@ -4,6 +4,7 @@
 
 int RunInfo(CommandContext& context);
 int RunPublish(CommandContext& context);
+int RunServe(CommandContext& context);
 
 const std::vector<Command>& Commands() {
     static const std::vector<Command> commands = {
@@ -15,8 +16,15 @@ const std::vector<Command>& Commands() {
         {"publish", "publish a site with one new calendar",
          "publish SITE_DIR [NAME=VALUE...]\n"
          "  Creates a calendar with its defaults, applies the settings given, and writes\n"
-         "  SITE_DIR/index.html with its script and style files.\n",
+         "  SITE_DIR/index.html (index.php when the events are read on the server) with its\n"
+         "  script and style files.\n",
          RunPublish},
+        {"serve", "look at a published site through PHP's built-in web server",
+         "serve SITE_DIR [--port N]\n"
+         "  Runs 'php -S 127.0.0.1:N -t SITE_DIR' in the foreground (default port 8080), so\n"
+         "  that pages whose events are read on the server (CSV, MySQL or JSON online) work.\n"
+         "  Ctrl-C stops it.\n",
+         RunServe},
     };
     return commands;
 }
