@@ -1,0 +1,153 @@
+#include "platform/file_write.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "tests/support/temp_folder.h"
+
+namespace {
+
+std::span<const unsigned char> Bytes(const std::string& text) {
+    return {reinterpret_cast<const unsigned char*>(text.data()), text.size()};
+}
+
+CString PathText(const std::filesystem::path& path) { return CString::FromUtf8(path.string()); }
+
+TEST(WriteFileAtomically, CreatesAndReplacesFiles) {
+    TempFolder folder;
+    auto file = folder.path() / "a.js";
+    std::string error;
+    ASSERT_TRUE(WriteFileAtomically(PathText(file), Bytes("first"), &error)) << error;
+    EXPECT_EQ("first", ReadFileBytes(file));
+    ASSERT_TRUE(WriteFileAtomically(PathText(file), Bytes("second, longer\r\n"), &error)) << error;
+    EXPECT_EQ("second, longer\r\n", ReadFileBytes(file));
+    ASSERT_TRUE(WriteFileAtomically(PathText(file), Bytes(""), &error)) << error;
+    EXPECT_EQ("", ReadFileBytes(file));
+    EXPECT_EQ(std::vector<std::string>{"a.js"}, folder.Listing()) << "no temporary file is left";
+}
+
+TEST(WriteFileAtomically, PathsAreUtf8) {
+    TempFolder folder;
+    ASSERT_TRUE(CreateFolder(PathText(folder.path()) + u"/M\u00E4rz"));
+    ASSERT_TRUE(
+        WriteFileAtomically(PathText(folder.path()) + u"/M\u00E4rz/K\u00F6ln.js", Bytes("x")));
+    EXPECT_EQ((std::vector<std::string>{"M\xC3\xA4rz/", "M\xC3\xA4rz/K\xC3\xB6ln.js"}),
+              folder.Listing());
+}
+
+TEST(WriteFileAtomically, MissingFolderIsReported) {
+    TempFolder folder;
+    std::string error;
+    EXPECT_FALSE(
+        WriteFileAtomically(PathText(folder.path() / "none" / "a.js"), Bytes("x"), &error));
+    EXPECT_NE(std::string::npos, error.find("cannot create file '")) << error;
+    EXPECT_NE(std::string::npos, error.find("No such file or directory")) << error;
+    EXPECT_TRUE(folder.Listing().empty());
+}
+
+// Seams: each fault makes one system call fail after letting `allowed` calls through.
+struct Fault {
+    int allowedWrites = 1 << 30;
+    ssize_t writeLimit = 1 << 30;  // the most bytes one write call takes
+    bool interruptFirstWrite = false;
+    bool failFsync = false;
+    bool failClose = false;
+    bool failRename = false;
+    int writes = 0;
+};
+Fault fault;
+
+ssize_t FaultyWrite(int fd, const void* data, size_t size) {
+    if (fault.interruptFirstWrite && fault.writes++ == 0) {
+        errno = EINTR;
+        return -1;
+    }
+    if (fault.allowedWrites-- <= 0) {
+        errno = ENOSPC;
+        return -1;
+    }
+    return ::write(fd, data, std::min(size, static_cast<size_t>(fault.writeLimit)));
+}
+int FaultyFsync(int fd) {
+    if (!fault.failFsync) return ::fsync(fd);
+    errno = EIO;
+    return -1;
+}
+int FaultyClose(int fd) {
+    int result = ::close(fd);
+    if (!fault.failClose) return result;
+    errno = EIO;
+    return -1;
+}
+int FaultyRename(const char* from, const char* to) {
+    if (!fault.failRename) return ::rename(from, to);
+    errno = EXDEV;
+    return -1;
+}
+
+FileCalls Faulty() {
+    FileCalls calls = SystemFileCalls();
+    calls.write = FaultyWrite;
+    calls.fsync = FaultyFsync;
+    calls.close = FaultyClose;
+    calls.rename = FaultyRename;
+    return calls;
+}
+
+TEST(WriteFileAtomically, AFailedWriteKeepsTheOldFile) {
+    struct Case {
+        const char* name;
+        Fault fault;
+        const char* message;
+    };
+    const std::string content(10000, 'n');
+    const Case cases[] = {
+        {"disk full at once", {.allowedWrites = 0}, "cannot write file '"},
+        {"disk full half way", {.allowedWrites = 2, .writeLimit = 1000}, "cannot write file '"},
+        {"flush fails", {.failFsync = true}, "cannot flush file '"},
+        {"close fails", {.failClose = true}, "cannot close file '"},
+        {"rename fails", {.failRename = true}, "cannot replace file '"},
+    };
+    for (const Case& c : cases) {
+        TempFolder folder;
+        auto file = folder.path() / "fullcalendar.min.js";
+        std::ofstream(file, std::ios::binary) << "old";
+        fault = c.fault;
+        std::string error;
+        {
+            ScopedFileCalls seam(Faulty());
+            EXPECT_FALSE(WriteFileAtomically(PathText(file), Bytes(content), &error)) << c.name;
+        }
+        EXPECT_EQ(0u, error.find(c.message)) << c.name << ": " << error;
+        EXPECT_EQ("old", ReadFileBytes(file)) << c.name;
+        EXPECT_EQ(std::vector<std::string>{"fullcalendar.min.js"}, folder.Listing()) << c.name;
+    }
+}
+
+TEST(WriteFileAtomically, ShortAndInterruptedWritesStillWriteEverything) {
+    TempFolder folder;
+    auto file = folder.path() / "a.js";
+    std::string content;
+    for (int i = 0; i < 5000; ++i) content += static_cast<char>('a' + i % 26);
+    fault = {.writeLimit = 777, .interruptFirstWrite = true};
+    ScopedFileCalls seam(Faulty());
+    std::string error;
+    ASSERT_TRUE(WriteFileAtomically(PathText(file), Bytes(content), &error)) << error;
+    EXPECT_EQ(content, ReadFileBytes(file));
+}
+
+TEST(CreateFolder, MakesOneFolder) {
+    TempFolder folder;
+    CString path = PathText(folder.path() / "site");
+    EXPECT_TRUE(CreateFolder(path));
+    EXPECT_FALSE(CreateFolder(path)) << "exists already";
+    EXPECT_FALSE(CreateFolder(PathText(folder.path() / "a" / "b"))) << "parent missing";
+    EXPECT_EQ(std::vector<std::string>{"site/"}, folder.Listing());
+}
+
+}  // namespace
