@@ -5,6 +5,8 @@
 
 #include "platform/cstring.h"
 
+class CArchive;
+
 class CStringArray {
 public:
     int GetSize() const { return static_cast<int>(items_.size()); }
@@ -25,6 +27,11 @@ public:
     const CString& operator[](int index) const { return GetAt(index); }
     CString& operator[](int index) { return ElementAt(index); }
     void Reserve(int count) { items_.reserve(static_cast<size_t>(count)); }
+
+    // Storing writes the count and every element. Loading replaces the whole list
+    // with the stored one; when the data ends early (CArchiveException) the list
+    // keeps its previous elements.
+    void Serialize(CArchive& archive);
 
     auto begin() const { return items_.begin(); }
     auto end() const { return items_.end(); }

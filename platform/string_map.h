@@ -11,6 +11,8 @@
 
 #include "platform/cstring.h"
 
+class CArchive;
+
 using POSITION = const void*;
 
 class CMapStringToString {
@@ -34,6 +36,11 @@ public:
     void GetNextAssoc(POSITION& position, CString& key, CString& value) const;
 
     static uint32_t HashKey(const CString& key);
+
+    // Storing writes the count and every key and value in iteration order. Loading
+    // sets each stored entry into the map (entries with other keys stay); when the
+    // data ends early (CArchiveException) the entries read so far are set.
+    void Serialize(CArchive& archive);
 
 private:
     struct Entry {

@@ -1,0 +1,205 @@
+#include <gtest/gtest.h>
+
+#include "core/extension.h"
+#include "platform/archive.h"
+#include "platform/local_date.h"
+#include "tests/support/archive_bytes.h"
+#include "tests/support/text_assertions.h"
+
+namespace {
+
+// Items 2 to 49 of the record, in record order.
+#define RECORD_ITEMS(X)                                                                          \
+    X(objectId) X(dataSource) X(localFilePath) X(csvSeparator) X(mysqlDatabase) X(mysqlPassword)  \
+    X(mysqlHost) X(mysqlTable) X(mysqlUser) X(onlineFilePath) X(fontSize) X(fontFamily)           \
+    X(language) X(buttonTextMonth) X(buttonTextList) X(buttonTextToday) X(buttonTextWeek)         \
+    X(buttonTextDay) X(reservedColor1) X(titleFontStyle) X(titleFontSize) X(reservedInt1)         \
+    X(reservedInt2) X(clipOverflow) X(roundedButtons) X(accessTable) X(reservedText)              \
+    X(mysqlFilter) X(fullWidth) X(naturalHeight) X(weekStart) X(backgroundColor) X(titleColor)    \
+    X(reservedColor2) X(reservedColor3) X(buttonTextColor) X(buttonBackgroundColor)               \
+    X(buttonHoverColor) X(eventBackgroundColor) X(borderColor) X(eventTextColor)                  \
+    X(reservedColor4) X(todayBackgroundColor) X(textColor) X(views) X(navigation) X(initialDate)  \
+    X(extraOptions)
+
+void SetDistinct(int& member, int index) { member = 1000 + index; }
+void SetDistinct(unsigned& member, int index) { member = 0x00ABCD00u + static_cast<unsigned>(index); }
+void SetDistinct(CString& member, int index) {
+    member.Format(u"value %d \u00E9\u20AC", index);
+}
+
+// A calendar whose every stored item differs from the defaults.
+void MakeDistinct(CSitewrightExtension& calendar) {
+    int index = 0;
+#define SET_ITEM(m) SetDistinct(calendar.m, index++);
+    RECORD_ITEMS(SET_ITEM)
+#undef SET_ITEM
+    calendar.events.RemoveAll();
+    calendar.events.Add(u"Stored|2024-05-01|09:00:00|||#ff0000|https://example.org/");
+    calendar.events.Add(u"");
+    calendar.breakpointData.RemoveAll();
+    calendar.breakpointData.SetAt(u"2", u"14");
+    calendar.breakpointData.SetAt(u"0", u"9");
+}
+
+// Which of items 2 to 49 of `calendar` equal those of `source`, in record order.
+std::vector<bool> ItemsEqual(const CSitewrightExtension& calendar, const CSitewrightExtension& source) {
+    std::vector<bool> equal;
+#define COMPARE_ITEM(m) equal.push_back(calendar.m == source.m);
+    RECORD_ITEMS(COMPARE_ITEM)
+#undef COMPARE_ITEM
+    return equal;
+}
+
+const char* const kItemNames[] = {
+#define NAME_ITEM(m) #m,
+    RECORD_ITEMS(NAME_ITEM)
+#undef NAME_ITEM
+};
+
+Bytes StoreRecord(CSitewrightExtension& calendar) {
+    return Stored([&](CArchive& ar) { calendar.Serialize(ar); });
+}
+
+Bytes MapBytes(CMapStringToString& map) {
+    return Stored([&](CArchive& ar) { map.Serialize(ar); });
+}
+
+class Record : public testing::Test {
+protected:
+    void SetUp() override { SetLocalDateOverride(LocalDate{2024, 3, 5}); }
+    void TearDown() override { SetLocalDateOverride(std::nullopt); }
+};
+
+TEST_F(Record, OfANewObjectStartsAndEndsAsTheHostExpects) {
+    CSitewrightExtension calendar;
+    Bytes bytes = StoreRecord(calendar);
+    // 100, objectId 0, dataSource 5, empty localFilePath, ";" as csvSeparator.
+    const Bytes start = FromHex("64 00 00 00 00 00 00 00 05 00 00 00 FF FE FF 00 FF FE FF 01 3B 00");
+    ASSERT_GT(bytes.size(), start.size());
+    EXPECT_EQ(Hex(start), Hex(Bytes(bytes.begin(), bytes.begin() + start.size())));
+    const Bytes end = FromHex("01 00 FF FE FF 02 2D 00 31 00 FF FE FF 02 31 00 30 00");
+    EXPECT_EQ(Hex(end), Hex(Bytes(bytes.end() - end.size(), bytes.end())));
+}
+
+TEST_F(Record, HoldsTheItemsInTableOrder) {
+    CSitewrightExtension source;
+    MakeDistinct(source);
+    Bytes expected = Stored([&](CArchive& ar) {
+        ar << 100;
+#define WRITE_ITEM(m) ar << source.m;
+        RECORD_ITEMS(WRITE_ITEM)
+#undef WRITE_ITEM
+        source.events.Serialize(ar);
+        source.breakpointData.Serialize(ar);
+    });
+    EXPECT_EQ(Hex(expected), Hex(StoreRecord(source)));
+}
+
+TEST_F(Record, LoadsIntoASecondNewObjectUnchanged) {
+    CSitewrightExtension source;
+    MakeDistinct(source);
+    Bytes bytes = StoreRecord(source);
+
+    CSitewrightExtension loaded;
+    EXPECT_EQ(0u, Loaded(bytes, [&](CArchive& ar) { loaded.Serialize(ar); }));
+    std::vector<bool> equal = ItemsEqual(loaded, source);
+    for (size_t i = 0; i < equal.size(); ++i) EXPECT_TRUE(equal[i]) << kItemNames[i];
+    EXPECT_TRUE(loaded.events == source.events);
+    // The loaded entries join the new object's own "-1" entry.
+    EXPECT_EQ(3, loaded.breakpointData.GetCount());
+    CString value;
+    EXPECT_TRUE(loaded.breakpointData.Lookup(u"2", value) && value == u"14");
+    EXPECT_TRUE(loaded.breakpointData.Lookup(u"0", value) && value == u"9");
+    EXPECT_TRUE(loaded.breakpointData.Lookup(u"-1", value) && value == u"10");
+    EXPECT_EQ(-1, loaded.currentBreakpoint);
+}
+
+TEST_F(Record, StoredAgainAfterLoadingDiffersOnlyInTheMap) {
+    CSitewrightExtension source;
+    MakeDistinct(source);
+    Bytes first = StoreRecord(source);
+    CSitewrightExtension loaded;
+    Loaded(first, [&](CArchive& ar) { loaded.Serialize(ar); });
+    Bytes second = StoreRecord(loaded);
+
+    size_t itemsEnd = first.size() - MapBytes(source.breakpointData).size();
+    ASSERT_EQ(second.size() - MapBytes(loaded.breakpointData).size(), itemsEnd);
+    EXPECT_EQ(Hex(Bytes(first.begin(), first.begin() + itemsEnd)),
+              Hex(Bytes(second.begin(), second.begin() + itemsEnd)));
+}
+
+TEST_F(Record, AcceptsAnyFormatMarker) {
+    CSitewrightExtension source;
+    MakeDistinct(source);
+    Bytes bytes = StoreRecord(source);
+    for (uint32_t marker : {0u, 99u, 101u, 0xFFFFFFFFu}) {
+        for (int i = 0; i < 4; ++i) bytes[static_cast<size_t>(i)] = static_cast<uint8_t>(marker >> (8 * i));
+        CSitewrightExtension loaded;
+        Loaded(bytes, [&](CArchive& ar) { loaded.Serialize(ar); });
+        EXPECT_TRUE(loaded.views == source.views) << marker;
+        EXPECT_TRUE(loaded.events == source.events) << marker;
+    }
+}
+
+TEST_F(Record, MergesItsMapIntoTheNewObjectsEntries) {
+    CSitewrightExtension source;
+    source.breakpointData.RemoveAll();
+    source.breakpointData.SetAt(u"2", u"14");
+    Bytes bytes = StoreRecord(source);
+
+    CSitewrightExtension loaded;
+    Loaded(bytes, [&](CArchive& ar) { loaded.Serialize(ar); });
+    EXPECT_EQ(2, loaded.breakpointData.GetCount());
+    CString value;
+    EXPECT_TRUE(loaded.breakpointData.Lookup(u"-1", value) && value == u"10");
+    EXPECT_TRUE(loaded.breakpointData.Lookup(u"2", value) && value == u"14");
+}
+
+TEST_F(Record, CutAnywhereEndsWithEndOfFileAndKeepsTheItemsNotReached) {
+    CSitewrightExtension source;
+    MakeDistinct(source);
+    Bytes bytes = StoreRecord(source);
+    CSitewrightExtension fresh;
+
+    size_t previouslyLoaded = 0;
+    for (size_t cut = 0; cut < bytes.size(); ++cut) {
+        CSitewrightExtension loaded;
+        Bytes partial(bytes.begin(), bytes.begin() + cut);
+        EXPECT_ARCHIVE_THROWS(Loaded(partial, [&](CArchive& ar) { loaded.Serialize(ar); }), endOfFile);
+
+        // Items read before the cut hold the stored values, the rest their defaults.
+        std::vector<bool> stored = ItemsEqual(loaded, source);
+        std::vector<bool> kept = ItemsEqual(loaded, fresh);
+        size_t reached = 0;
+        while (reached < stored.size() && stored[reached]) ++reached;
+        for (size_t i = reached; i < kept.size(); ++i)
+            ASSERT_TRUE(kept[i]) << "cut at " << cut << " changed " << kItemNames[i];
+        ASSERT_GE(reached, previouslyLoaded) << "cut at " << cut;
+        previouslyLoaded = reached;
+
+        bool listReached = reached == stored.size() && loaded.events == source.events;
+        if (!listReached) {
+            ASSERT_TRUE(loaded.events == fresh.events) << "cut at " << cut;
+        }
+        EXPECT_FALSE(loaded.breakpointData.GetCount() == 3) << "cut at " << cut;
+    }
+    EXPECT_EQ(std::size(kItemNames), previouslyLoaded);
+}
+
+TEST_F(Record, ALengthPrefixPastTheEndIsEndOfFile) {
+    CSitewrightExtension source;
+    Bytes bytes = StoreRecord(source);
+    // localFilePath (at offset 12) claims 0x7FFFFFFF units.
+    Bytes damaged(bytes.begin(), bytes.begin() + 12);
+    Bytes huge = FromHex("FF FE FF FF FF FF FF FF FF 7F");
+    damaged.insert(damaged.end(), huge.begin(), huge.end());
+    damaged.insert(damaged.end(), bytes.begin() + 16, bytes.end());
+
+    CSitewrightExtension loaded;
+    loaded.localFilePath = u"kept";
+    EXPECT_ARCHIVE_THROWS(Loaded(damaged, [&](CArchive& ar) { loaded.Serialize(ar); }), endOfFile);
+    EXPECT_U16_EQ(u"kept", loaded.localFilePath);
+    EXPECT_EQ(NoSource, loaded.dataSource);
+}
+
+}  // namespace
