@@ -1,10 +1,31 @@
+#include "core/exports.h"
 #include "core/extension.h"
+#include "platform/device_context.h"
 
-void CSitewrightExtension::Draw(CDC*, const CRect&) {}
+void CSitewrightExtension::Draw(CDC* dc, const CRect& rect) {
+    if (!dc) return;
+    CRect area = rect;
+    dc->FrameRect(area, borderColor);
+
+    LOGFONT description = GetDefaultGuiFont();
+    CFont font;
+    font.CreateFontIndirect(&description);
+    CFont* previousFont = dc->SelectObject(&font);
+    COLORREF previousColor = dc->SetTextColor(textColor);
+    int previousMode = dc->SetBkMode(TRANSPARENT);
+
+    dc->DrawText(kDisplayName, area, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS);
+
+    dc->SetBkMode(previousMode);
+    dc->SetTextColor(previousColor);
+    if (previousFont) dc->SelectObject(previousFont);
+    font.DeleteObject();
+}
 
 void CSitewrightExtension::GetMinimumSize(int& width, int& height) {
     width = 100;
     height = 100;
 }
 
+// The placeholder depends only on the rectangle Draw is given.
 void CSitewrightExtension::Move(const CRect&) {}

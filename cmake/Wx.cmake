@@ -1,0 +1,8 @@
+# wxWidgets as one INTERFACE target, dayloom_wx. find_package gives only variables;
+# link this target to the drawing and window parts and nowhere else.
+find_package(wxWidgets 3.2 REQUIRED COMPONENTS core base)
+add_library(dayloom_wx INTERFACE)
+target_include_directories(dayloom_wx SYSTEM INTERFACE ${wxWidgets_INCLUDE_DIRS})
+target_compile_definitions(dayloom_wx INTERFACE ${wxWidgets_DEFINITIONS})
+target_compile_options(dayloom_wx INTERFACE ${wxWidgets_CXX_FLAGS})
+target_link_libraries(dayloom_wx INTERFACE ${wxWidgets_LIBRARIES})
