@@ -1,0 +1,61 @@
+// A JSON document on the web server, checked by the page's PHP on every request.
+import assert from 'node:assert/strict';
+import { rmSync, writeFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { after, before, test } from 'node:test';
+
+import { withPage } from './support/browser.mjs';
+import { LIST_VIEW, listedEvents, listIsEmpty } from './support/event-list.mjs';
+import { phpAvailable, startPhp } from './support/php-server.mjs';
+import { publishSite } from './support/site.mjs';
+
+const skip = !phpAvailable() && 'php is not installed';
+
+let site, php;
+before(async () => {
+    if (skip) return;
+    site = publishSite({ dataSource: '4', onlineFilePath: 'events.json', initialDate: '2024-03-01',
+                         extraOptions: LIST_VIEW });
+    php = await startPhp(site.dir);
+});
+after(async () => php?.stop());
+
+const documentPath = () => join(site.dir, 'events.json');
+
+test('the events of the document are shown, with their times, colours and links', { skip }, async () => {
+    writeFileSync(documentPath(), JSON.stringify([
+        { title: 'Party', start: '2024-03-12T10:00:00', end: '2024-03-12T11:30:00', color: '#ff0000',
+          url: 'https://example.org/party' },
+        { title: 'Trip', start: '2024-03-14', end: '2024-03-16', color: null, url: null },
+        { title: '</script><script>window.injected = 1</script> \u{1F600}', start: '2024-03-18T09:00:00', color: '' },
+        { title: 'Script link', start: '2024-03-20', url: 'data:text/html,<script>alert(1)</script>' },
+    ]));
+    await withPage(php.url, {}, async ({ page, errors }) => {
+        assert.deepEqual(await listedEvents(page), [
+            { date: '2024-03-12', time: '10:00 - 11:30', title: 'Party', href: 'https://example.org/party',
+              color: 'rgb(255, 0, 0)' },
+            { date: '2024-03-14', time: 'all-day', title: 'Trip', href: null, color: '' },
+            { date: '2024-03-15', time: 'all-day', title: 'Trip', href: null, color: '' },
+            { date: '2024-03-18', time: '09:00', title: '</script><script>window.injected = 1</script> \u{1F600}',
+              href: null, color: '' },
+            { date: '2024-03-20', time: 'all-day', title: 'Script link', href: null, color: '' },
+        ]);
+        assert.equal(await page.evaluate(() => window.injected), undefined);
+        assert.deepEqual(errors, []);
+    });
+});
+
+for (const [what, content] of [['a missing document', null], ['a document that is not JSON', '[{"title": "A",'],
+                               ['a document that is no list', '{"title": "A", "start": "2024-03-12"}']]) {
+    test(`${what} gives an empty calendar`, { skip }, async () => {
+        rmSync(documentPath(), { force: true });
+        if (content !== null) writeFileSync(documentPath(), content);
+        const response = await fetch(php.url);
+        assert.equal(response.status, 200);
+        assert.match(await response.text(), /var events = \[\];/);
+        await withPage(php.url, {}, async ({ page, errors }) => {
+            assert.equal(await listIsEmpty(page), true);
+            assert.deepEqual(errors, []);
+        });
+    });
+}
