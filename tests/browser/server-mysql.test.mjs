@@ -1,0 +1,120 @@
+// A MySQL table read by the page's PHP, against a private MariaDB server.
+import assert from 'node:assert/strict';
+import { join } from 'node:path';
+import { after, before, test } from 'node:test';
+
+import { withPage } from './support/browser.mjs';
+import { LIST_VIEW, listedEvents } from './support/event-list.mjs';
+import { mariadbAvailable, startMariaDb } from './support/mariadb.mjs';
+import { phpAvailable, startPhp } from './support/php-server.mjs';
+import { publishSite, tempDir } from './support/site.mjs';
+
+const skip = (!phpAvailable() && 'php is not installed') || (!mariadbAvailable() && 'mariadb-server is not installed');
+
+// Names and texts that are hard to write into PHP literals and SQL, as the designer types them.
+const hostile = {
+    database: 'd\'b"$\\x',
+    table: 't\'a"b$c\\`x',
+    user: 'o\'ha"ra$\\',
+    password: 'p\'w"$x\\{$y}',
+    title: 'Back\\slash "$x" {$y} it\'s',
+    filter: 'name = \'Back\\\\slash "$x" {$y} it\'\'s\'',
+};
+
+const sqlName = (name) => '`' + name.replaceAll('`', '``') + '`';
+const sqlText = (text) => "'" + text.replaceAll('\\', '\\\\').replaceAll("'", "''") + "'";
+
+const columns = `(name VARCHAR(100), color VARCHAR(20) NULL, url VARCHAR(200) NULL, startdate DATE,
+                  starttime TIME NULL, enddate DATE NULL, endtime TIME NULL) CHARACTER SET utf8mb4`;
+
+let db, php, root;
+before(async () => {
+    if (skip) return;
+    db = await startMariaDb();
+    db.sql(`
+        CREATE DATABASE calendar;
+        CREATE TABLE calendar.events ${columns};
+        INSERT INTO calendar.events VALUES
+          ('Party', '#ff0000', 'https://example.org/party?a=1&b=2', '2024-03-12', '10:00:00', '2024-03-12', '11:30:00'),
+          ('Trip', NULL, NULL, '2024-03-14', NULL, '2024-03-16', NULL),
+          ('</script><b>bold</b> \u{1F600}', '', '', '2024-03-18', '09:00:00', NULL, NULL),
+          ('Script link', NULL, 'javascript:alert(1)', '2024-03-20', NULL, NULL, NULL);
+        CREATE USER 'web'@'127.0.0.1' IDENTIFIED BY 'secret';
+        GRANT SELECT ON calendar.* TO 'web'@'127.0.0.1';
+        CREATE DATABASE ${sqlName(hostile.database)};
+        CREATE TABLE ${sqlName(hostile.database)}.${sqlName(hostile.table)} ${columns};
+        INSERT INTO ${sqlName(hostile.database)}.${sqlName(hostile.table)} VALUES
+          (${sqlText(hostile.title)}, NULL, NULL, '2024-03-05', NULL, NULL, NULL),
+          ('Not chosen', NULL, NULL, '2024-03-06', NULL, NULL, NULL);
+        CREATE USER ${sqlText(hostile.user)}@'127.0.0.1' IDENTIFIED BY ${sqlText(hostile.password)};
+        GRANT SELECT ON *.* TO ${sqlText(hostile.user)}@'127.0.0.1';
+    `);
+    root = tempDir('dayloom-php-root-');
+    php = await startPhp(root, { mysqlPort: db.port });
+});
+after(async () => {
+    await php?.stop();
+    await db?.stop();
+});
+
+// Publishes a calendar on the table into its own folder of the served root; returns its URL.
+function publishTable(name, settings) {
+    publishSite({ dataSource: '2', mysqlHost: '127.0.0.1', mysqlUser: 'web', mysqlPassword: 'secret',
+                  mysqlDatabase: 'calendar', mysqlTable: 'events', initialDate: '2024-03-01',
+                  extraOptions: LIST_VIEW, ...settings },
+                { dir: join(root, name) });
+    return `${php.url}${name}/`;
+}
+
+test('the rows of the table are the events, with their times, colours and links', { skip }, async () => {
+    await withPage(publishTable('plain', {}), {}, async ({ page, errors }) => {
+        assert.deepEqual(await listedEvents(page), [
+            { date: '2024-03-12', time: '10:00 - 11:30', title: 'Party', href: 'https://example.org/party?a=1&b=2',
+              color: 'rgb(255, 0, 0)' },
+            // NULL and empty colours and links are left out, not shown as "null"
+            { date: '2024-03-14', time: 'all-day', title: 'Trip', href: null, color: '' },
+            { date: '2024-03-15', time: 'all-day', title: 'Trip', href: null, color: '' },
+            { date: '2024-03-18', time: '09:00', title: '</script><b>bold</b> \u{1F600}', href: null, color: '' },
+            { date: '2024-03-20', time: 'all-day', title: 'Script link', href: null, color: '' },
+        ]);
+        assert.deepEqual(errors, []);
+    });
+});
+
+test('the filter chooses the rows', { skip }, async () => {
+    await withPage(publishTable('filtered', { mysqlFilter: "color = '#ff0000' OR starttime IS NOT NULL" }), {},
+                   async ({ page }) => {
+        assert.deepEqual([...new Set((await listedEvents(page)).map((e) => e.title))],
+                         ['Party', '</script><b>bold</b> \u{1F600}']);
+    });
+});
+
+test('quotes, backslashes, "$" and backticks in the settings reach the server as typed', { skip }, async () => {
+    const url = publishTable('hostile', { mysqlDatabase: hostile.database, mysqlTable: hostile.table,
+                                          mysqlUser: hostile.user, mysqlPassword: hostile.password,
+                                          mysqlFilter: hostile.filter });
+    await withPage(url, {}, async ({ page, errors }) => {
+        assert.deepEqual((await listedEvents(page)).map((e) => e.title), [hostile.title]);
+        assert.deepEqual(errors, []);
+    });
+    const query = "SELECT name, color, url, IF(starttime IS NULL, startdate, CONCAT(startdate, 'T', starttime)) " +
+                  "AS start, IF(enddate IS NULL, '', IF(endtime IS NULL, enddate, CONCAT(enddate, 'T', endtime))) " +
+                  `AS end FROM ${sqlName(hostile.table)} WHERE ${hostile.filter}`;
+    assert.ok(db.generalLog().includes(`Query\t${query}\n`), 'the query text in the server log is the one typed');
+});
+
+for (const [what, settings, message] of [
+    ['a wrong password', { mysqlPassword: 'wrong' },
+     "SQL QUERY ERROR: Access denied for user 'web'@'127.0.0.1' (using password: YES)"],
+    ['an unknown table', { mysqlTable: 'missing' }, "SQL QUERY ERROR: Table 'calendar.missing' doesn't exist"],
+    ['an unknown database', { mysqlDatabase: 'nothing' },
+     "SQL QUERY ERROR: Access denied for user 'web'@'127.0.0.1' to database 'nothing'"],
+]) {
+    test(`${what} ends the page with the server's message, not a stack trace`, { skip }, async () => {
+        const response = await fetch(publishTable(what.replaceAll(' ', '-'), settings));
+        const text = await response.text();
+        assert.equal(response.status, 200);
+        assert.ok(text.trimEnd().endsWith(message), `page ends with:\n${text.slice(-300)}`);
+        assert.doesNotMatch(text, /Fatal error|Stack trace|mysqli_sql_exception|Warning/);
+    });
+}
