@@ -1,9 +1,28 @@
 #include "output/local_sources.h"
 
 #include "core/extension.h"
+#include "output/access_rows.h"
+#include "output/event_script.h"
+#include "output/text_lines.h"
+#include "platform/file_read.h"
 
-// The readers come with the local-sources work; until then the array is empty.
-void AppendLocalEvents(const CSitewrightExtension&, CString& script) {
+void AppendLocalEvents(const CSitewrightExtension& calendar, CString& script) {
     script += u"   var events = [\r\n";
+    CStringArray lines;
+    char16_t separator = u';';
+    if (calendar.dataSource == AccessLocal) {
+        ReadAccessRows(calendar.localFilePath, calendar.accessTable, lines);
+    } else {
+        separator = calendar.csvSeparator.IsEmpty() ? u',' : calendar.csvSeparator[0];
+        ReadTextLines(calendar.localFilePath, lines);
+    }
+    for (int i = 0; i < lines.GetSize(); ++i)
+        AppendEventObject(script, lines[i], separator, i + 1 == lines.GetSize());
     script += u"      ];\r\n";
+}
+
+int PathExists(const char16_t* path, int wantFolder) {
+    const PathKind kind = GetPathKind(CString(path));
+    if (kind == PathKind::Missing) return 0;
+    return (kind == PathKind::Folder) == (wantFolder != 0) ? 1 : 0;
 }

@@ -1,0 +1,41 @@
+#include "output/text_lines.h"
+
+#include "platform/code_page.h"
+#include "platform/file_read.h"
+
+namespace {
+
+CString DecodeText(const std::string& bytes) {
+    if (bytes.size() >= 2 && static_cast<unsigned char>(bytes[0]) == 0xFF &&
+        static_cast<unsigned char>(bytes[1]) == 0xFE) {
+        // The mark stays the first character; trimming drops it from the first line.
+        std::u16string text(bytes.size() / 2, u'\0');
+        for (size_t i = 0; i < text.size(); ++i)
+            text[i] = static_cast<char16_t>(static_cast<unsigned char>(bytes[2 * i]) |
+                                            static_cast<unsigned char>(bytes[2 * i + 1]) << 8);
+        return CString(std::move(text));
+    }
+    std::string_view view(bytes);
+    return EightBitToUtf16(view.substr(0, view.find('\0')));
+}
+
+}  // namespace
+
+int ReadTextLines(const char16_t* path, CStringArray& lines) {
+    std::optional<std::string> bytes = ReadWholeFile(CString(path));
+    if (!bytes) return 0;
+    CString decoded = DecodeText(*bytes);
+    bytes.reset();
+    std::u16string_view text = decoded.view();
+    text = text.substr(0, text.find(u'\0'));
+    for (;;) {
+        const size_t end = text.find(u'\n');
+        CString line(text.substr(0, end));
+        line.Remove(u'\r');
+        line.Trim();
+        if (!line.IsEmpty()) lines.Add(line);
+        if (end == std::u16string_view::npos) break;
+        text.remove_prefix(end + 1);
+    }
+    return 1;
+}

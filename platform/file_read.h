@@ -1,0 +1,16 @@
+// Reading files whole and asking what a path names.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/cstring.h"
+
+// The bytes of the file at path (UTF-8 file-system path from UTF-16); nothing when
+// the file cannot be opened or read. A folder cannot be read.
+std::optional<std::string> ReadWholeFile(const CString& path);
+
+enum class PathKind { Missing, File, Folder };
+
+// What path names, following symbolic links; Missing also when it cannot be reached.
+PathKind GetPathKind(const CString& path);

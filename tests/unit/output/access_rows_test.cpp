@@ -1,0 +1,134 @@
+#include "output/access_rows.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/support/message_capture.h"
+#include "tests/support/private_odbc_driver.h"
+#include "tests/support/text_assertions.h"
+
+namespace {
+
+std::vector<std::string> Utf8Lines(const CStringArray& lines) {
+    std::vector<std::string> out;
+    for (const CString& line : lines) out.push_back(line.ToUtf8());
+    return out;
+}
+
+CString Fixture(const char* name) { return CString::FromUtf8(AccessFixturesDir() + "/" + name); }
+
+struct TableCase {
+    const char* table;
+    std::vector<std::string> expected;
+    const char* why;
+};
+
+class AccessTables : public testing::TestWithParam<TableCase> {};
+
+TEST_P(AccessTables, RowsBecomeSemicolonLines) {
+    SKIP_WITHOUT_ACCESS_FIXTURES();
+    MessageCapture messages;
+    CStringArray lines;
+    CString table = CString::FromUtf8(GetParam().table);
+    EXPECT_EQ(1, ReadAccessRows(Fixture("events.mdb"), table, lines));
+    EXPECT_EQ(GetParam().expected, Utf8Lines(lines)) << GetParam().why;
+    EXPECT_TRUE(messages.shown().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EventsMdb, AccessTables,
+    testing::Values(
+        TableCase{"Events",
+                  {"Team Meeting;2024-03-12;10:30:00;2024-03-12;12:30:00;#3788d8;"
+                   "https://example.org/meeting",
+                   "Conference;2024-03-11;;2024-03-14;;#ff0000", "All Day;2024-03-01",
+                   "Caf\u00e9 M\u00fcller;2024-03-20;18:00:00;;;#00aa00;./cafe.html",
+                   "Lunch;2024-03-12;12:00:00"},
+                  "the ID column is skipped; NULL and empty values leave no trailing ';'"},
+        TableCase{"Team Events", {"Stand-up;2024-03-13;09:00:00"},
+                  "a name with a space must be quoted"},
+        TableCase{"Tags", {"", ""}, "a table of one column gives an empty line per row"},
+        TableCase{"Semicolons", {"Trailing;2024-03-05;ends with"},
+                  "a value's own trailing ';' goes with the separators"},
+        TableCase{"Typed",
+                  {"Typed Meeting;2024-03-12;10:30:00;2024-03-12;12:30:00",
+                   "Typed All Day;2024-03-15"},
+                  "date/time columns take the event forms"}),
+    [](const auto& p) {
+        std::string name = p.param.table;
+        std::erase(name, ' ');
+        return name;
+    });
+
+TEST(ReadAccessRows, AppendsAfterWhatTheListHolds) {
+    SKIP_WITHOUT_ACCESS_FIXTURES();
+    CStringArray lines;
+    lines.Add(u"kept");
+    EXPECT_EQ(1, ReadAccessRows(Fixture("events.mdb"), u"Holidays", lines));
+    EXPECT_EQ((std::vector<std::string>{"kept", "Spring Break;2024-03-25", "Easter;2024-03-31"}),
+              Utf8Lines(lines));
+}
+
+TEST(ReadAccessRows, MissingTableShowsTheDriversMessage) {
+    SKIP_WITHOUT_ACCESS_FIXTURES();
+    MessageCapture messages;
+    CStringArray lines;
+    EXPECT_EQ(0, ReadAccessRows(Fixture("events.mdb"), u"No Such Table", lines));
+    EXPECT_TRUE(lines.IsEmpty());
+    ASSERT_EQ(1u, messages.shown().size());
+    EXPECT_EQ(MB_ICONEXCLAMATION, messages.shown()[0].type);
+    EXPECT_EQ("Couldn't parse SQL", messages.shown()[0].text);
+}
+
+TEST(ReadAccessRows, MissingFileShowsAMessageNamingIt) {
+    SKIP_WITHOUT_ACCESS_FIXTURES();
+    MessageCapture messages;
+    CStringArray lines;
+    EXPECT_EQ(0, ReadAccessRows(u"/nonexistent/dayloom.mdb", u"Events", lines));
+    EXPECT_TRUE(lines.IsEmpty());
+    ASSERT_EQ(1u, messages.shown().size());
+    EXPECT_EQ(MB_ICONEXCLAMATION, messages.shown()[0].type);
+    EXPECT_NE(std::string::npos, messages.shown()[0].text.find("/nonexistent/dayloom.mdb"))
+        << messages.shown()[0].text;
+}
+
+TEST(ReadAccessRows, CraftedTableNameStaysOneIdentifier) {
+    SKIP_WITHOUT_ACCESS_FIXTURES();
+    MessageCapture messages;
+    CStringArray lines;
+    // Unquoted, this would read Events; quoted it names a table that does not exist.
+    EXPECT_EQ(0, ReadAccessRows(Fixture("events.mdb"), u"Events] WHERE [ID", lines));
+    EXPECT_TRUE(lines.IsEmpty());
+}
+
+TEST(QuoteAccessIdentifier, BracketsWithClosingBracketDoubled) {
+    EXPECT_U16_EQ(u"[Events]", QuoteAccessIdentifier(u"Events"));
+    EXPECT_U16_EQ(u"[Team Events]", QuoteAccessIdentifier(u"Team Events"));
+    EXPECT_U16_EQ(u"[a]]; DROP TABLE x; --]", QuoteAccessIdentifier(u"a]; DROP TABLE x; --"));
+    EXPECT_U16_EQ(u"[]", QuoteAccessIdentifier(u""));
+}
+
+TEST(EventDateTimeText, TimestampsTakeTheEventForms) {
+    struct Case {
+        const char16_t* in;
+        const char16_t* out;
+    } cases[] = {
+        {u"2024-03-12 00:00:00", u"2024-03-12"},
+        {u"1899-12-30 10:30:00", u"10:30:00"},
+        {u"2024-03-12 10:30:00", u"2024-03-12T10:30:00"},
+        {u"2024-03-12 10:30:00.250", u"2024-03-12T10:30:00"},
+        // A time column holding midnight is still a time.
+        {u"1899-12-30 00:00:00", u"00:00:00"},
+        // Anything else is left as the driver gave it.
+        {u"", u""},
+        {u"2024-03-12", u"2024-03-12"},
+        {u"2024-03-12T10:30:00", u"2024-03-12T10:30:00"},
+        {u"2024-3-12 10:30:00", u"2024-3-12 10:30:00"},
+        {u"2024-03-12 10:30:00 ", u"2024-03-12 10:30:00 "},
+    };
+    for (const Case& c : cases) EXPECT_U16_EQ(c.out, EventDateTimeText(c.in)) << ToUtf8(c.in);
+}
+
+}  // namespace
