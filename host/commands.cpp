@@ -5,6 +5,7 @@
 int RunInfo(CommandContext& context);
 int RunPublish(CommandContext& context);
 int RunServe(CommandContext& context);
+int RunTables(CommandContext& context);
 
 const std::vector<Command>& Commands() {
     static const std::vector<Command> commands = {
@@ -25,6 +26,11 @@ const std::vector<Command>& Commands() {
          "  that pages whose events are read on the server (CSV, MySQL or JSON online) work.\n"
          "  Ctrl-C stops it.\n",
          RunServe},
+        {"tables", "list the tables of an Access database",
+         "tables FILE.mdb\n"
+         "  Prints the user tables of the database, one per line, as the General page offers\n"
+         "  them for the Access source (needs the Access ODBC driver registered).\n",
+         RunTables},
     };
     return commands;
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/odbc_api.h"
 #include "tests/support/message_capture.h"
 #include "tests/support/private_odbc_driver.h"
 #include "tests/support/text_assertions.h"
@@ -92,6 +93,23 @@ TEST(ReadAccessRows, MissingFileShowsAMessageNamingIt) {
     EXPECT_EQ(MB_ICONEXCLAMATION, messages.shown()[0].type);
     EXPECT_NE(std::string::npos, messages.shown()[0].text.find("/nonexistent/dayloom.mdb"))
         << messages.shown()[0].text;
+}
+
+TEST(ReadAccessRows, FailedReadKeepsTheRowsBeforeIt) {
+    SKIP_WITHOUT_ACCESS_FIXTURES();
+    static int fetches;
+    fetches = 0;
+    OdbcApi api = RealOdbcApi();
+    api.fetch = [](SQLHSTMT stmt) -> SQLRETURN {
+        return ++fetches == 3 ? SQL_ERROR : RealOdbcApi().fetch(stmt);
+    };
+    ScopedOdbcApi failing(api);
+    MessageCapture messages;
+    CStringArray lines;
+    EXPECT_EQ(0, ReadAccessRows(Fixture("events.mdb"), u"Events", lines));
+    EXPECT_EQ(2, lines.GetSize());
+    ASSERT_EQ(1u, messages.shown().size());
+    EXPECT_FALSE(messages.shown()[0].text.empty());
 }
 
 TEST(ReadAccessRows, CraftedTableNameStaysOneIdentifier) {

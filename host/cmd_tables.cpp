@@ -1,0 +1,42 @@
+#include <cstdio>
+
+#include "host/command.h"
+#include "output/local_sources.h"
+#include "output/tables.h"
+#include "platform/database.h"
+#include "platform/db_exception.h"
+
+// Lists the user tables the way the General page fills its Table list.
+int RunTables(CommandContext& context) {
+    if (context.args.size() != 1) {
+        std::fprintf(stderr, "swhost tables: give one database file (try 'swhost tables --help')\n");
+        return 2;
+    }
+    const CString path = CString::FromUtf8(context.args[0]);
+    if (!PathExists(path, 0)) {
+        std::fprintf(stderr, "swhost tables: cannot open database '%s': no such file\n",
+                     context.args[0].c_str());
+        return 1;
+    }
+    CString connect;
+    connect.Format(u"DRIVER={Microsoft Access Driver (*.mdb)};DBQ=%s", path.c_str());
+    try {
+        CDatabase database;
+        database.OpenEx(connect);
+        CTables tables(&database);
+        tables.typeFilter = u"'TABLE'";
+        if (!tables.OpenCatalog(CRecordset::forwardOnly)) {
+            std::fprintf(stderr, "swhost tables: cannot list the tables of '%s'\n",
+                         context.args[0].c_str());
+            return 1;
+        }
+        if (!tables.IsBOF())
+            for (; !tables.IsEOF(); tables.MoveNext())
+                std::printf("%s\n", tables.tableName.ToUtf8().c_str());
+        tables.Close();
+    } catch (const CDBException& error) {
+        std::fprintf(stderr, "swhost tables: %s\n", error.what());
+        return 1;
+    }
+    return 0;
+}

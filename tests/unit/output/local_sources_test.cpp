@@ -1,0 +1,109 @@
+#include "output/local_sources.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/extension.h"
+#include "tests/support/message_capture.h"
+#include "tests/support/private_odbc_driver.h"
+#include "tests/support/scratch_dir.h"
+#include "tests/support/text_assertions.h"
+
+namespace {
+
+std::vector<std::string> Events(CSitewrightExtension& calendar) {
+    CString script;
+    AppendLocalEvents(calendar, script);
+    return CrLfLines(script.view());
+}
+
+const std::vector<std::string> kEmptyArray = {"   var events = [", "      ];"};
+
+TEST(AppendLocalEvents, CsvLinesSplitAtTheSeparatorsFirstCharacter) {
+    ScratchDir dir;
+    CSitewrightExtension calendar;
+    calendar.dataSource = CsvLocal;
+    calendar.localFilePath = dir.Write("a.csv", "A;2024-03-12;10:30:00\nB,x;2024-03-13\n");
+    calendar.csvSeparator = u";|";  // only the first character counts
+    EXPECT_EQ((std::vector<std::string>{"   var events = [",
+                                        "      {", "         title: 'A',",
+                                        "         start: '2024-03-12T10:30:00'", "      },",
+                                        "      {", "         title: 'B,x',",
+                                        "         start: '2024-03-13'", "      }",
+                                        "      ];"}),
+              Events(calendar));
+
+    calendar.csvSeparator = u"";  // falls back to ","
+    std::vector<std::string> lines = Events(calendar);
+    ASSERT_EQ(10u, lines.size());
+    EXPECT_EQ("         title: 'A;2024-03-12;10:30:00',", lines[2]);
+    EXPECT_EQ("         title: 'B',", lines[6]);
+    EXPECT_EQ("         start: 'x;2024-03-13'", lines[7]);
+}
+
+TEST(AppendLocalEvents, FileIsReadAgainOnEveryCall) {
+    ScratchDir dir;
+    CSitewrightExtension calendar;
+    calendar.dataSource = CsvLocal;
+    calendar.localFilePath = dir.Write("a.csv", "First;2024-03-01\n");
+    EXPECT_EQ("         title: 'First',", Events(calendar)[2]);
+    dir.Write("a.csv", "Second;2024-03-02\n");
+    EXPECT_EQ("         title: 'Second',", Events(calendar)[2]);
+}
+
+TEST(AppendLocalEvents, UnreadableSourcesGiveAnEmptyArray) {
+    ScratchDir dir;
+    CSitewrightExtension calendar;
+    calendar.dataSource = CsvLocal;
+    calendar.localFilePath = dir.File("missing.csv");
+    EXPECT_EQ(kEmptyArray, Events(calendar));
+    calendar.localFilePath = dir.Write("empty.csv", "\r\n  \r\n");
+    EXPECT_EQ(kEmptyArray, Events(calendar));
+
+    MessageCapture messages;
+    calendar.dataSource = AccessLocal;
+    calendar.localFilePath = dir.File("missing.mdb");
+    calendar.accessTable = u"Events";
+    if (PrivateOdbcDriverProblem().empty()) {
+        EXPECT_EQ(kEmptyArray, Events(calendar));
+        EXPECT_EQ(1u, messages.shown().size());
+    }
+}
+
+TEST(AppendLocalEvents, AccessRowsSplitAtSemicolonWhateverTheSeparator) {
+    SKIP_WITHOUT_ACCESS_FIXTURES();
+    CSitewrightExtension calendar;
+    calendar.dataSource = AccessLocal;
+    calendar.localFilePath = CString::FromUtf8(AccessFixturesDir() + "/events.mdb");
+    calendar.accessTable = u"Typed";
+    calendar.csvSeparator = u",";
+    EXPECT_EQ((std::vector<std::string>{"   var events = [",
+                                        "      {", "         title: 'Typed Meeting',",
+                                        "         start: '2024-03-12T10:30:00',",
+                                        "         end: '2024-03-12T12:30:00'", "      },",
+                                        "      {", "         title: 'Typed All Day',",
+                                        "         start: '2024-03-15'", "      }",
+                                        "      ];"}),
+              Events(calendar));
+}
+
+TEST(PathExists, FilesAndFoldersAnswerOnlyTheirOwnQuestion) {
+    ScratchDir dir;
+    const CString file = dir.Write("f.mdb", "x");
+    const CString folder = CString::FromUtf8(dir.path().string());
+    const CString missing = dir.File("missing");
+    struct Case {
+        const CString& path;
+        int wantFolder;
+        int expected;
+    } cases[] = {
+        {file, 0, 1}, {file, 1, 0}, {folder, 1, 1}, {folder, 0, 0}, {missing, 0, 0}, {missing, 1, 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.expected, PathExists(c.path, c.wantFolder))
+            << c.path.ToUtf8() << " wantFolder " << c.wantFolder;
+}
+
+}  // namespace
