@@ -1,0 +1,79 @@
+// Events read from local files while the page is published: a CSV file and an Access
+// table, written into the page as its events array.
+import assert from 'node:assert/strict';
+import { spawnSync } from 'node:child_process';
+import { writeFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { test } from 'node:test';
+
+import { withPage } from './support/browser.mjs';
+import { LIST_VIEW, listedEvents } from './support/event-list.mjs';
+import { fixturesDir, publishSite, tempDir } from './support/site.mjs';
+
+const common = { initialDate: '2024-03-01', extraOptions: LIST_VIEW };
+
+test('a CSV file gives the calendar its events, times, colours and links', async () => {
+    const csv = join(tempDir('dayloom-csv-'), 'events.csv');
+    writeFileSync(csv, [
+        '  Team Meeting;2024-03-12;10:30:00;2024-03-12;12:30:00;#ff0000;https://example.org/meeting  ',
+        '',
+        'Caf\u00e9 M\u00fcller;2024-03-20;18:00:00;;;;./cafe.html',
+        'Trip;2024-03-14;;2024-03-16',
+    ].join('\r\n'));
+    const site = publishSite({ dataSource: '0', localFilePath: csv, csvSeparator: ';', ...common });
+    await withPage(site.url, {}, async ({ page, errors }) => {
+        assert.deepEqual(await listedEvents(page), [
+            { date: '2024-03-12', time: '10:30 - 12:30', title: 'Team Meeting',
+              href: 'https://example.org/meeting', color: 'rgb(255, 0, 0)' },
+            { date: '2024-03-14', time: 'all-day', title: 'Trip', href: null, color: '' },
+            { date: '2024-03-15', time: 'all-day', title: 'Trip', href: null, color: '' },
+            { date: '2024-03-20', time: '18:00', title: 'Caf\u00e9 M\u00fcller', href: './cafe.html', color: '' },
+        ]);
+        assert.deepEqual(errors, []);
+    });
+});
+
+// A private odbcinst.ini made by the project's own set-up step.
+function privateOdbc() {
+    const dir = tempDir('dayloom-odbc-');
+    const result = spawnSync('sh', ['scripts/setup.d/odbc-driver.sh'],
+                             { env: { ...process.env, ODBCSYSINI: dir }, encoding: 'utf8' });
+    if (result.status !== 0) throw new Error(`odbc-driver.sh failed: ${result.stderr}`);
+    return { ODBCSYSINI: dir };
+}
+
+const noAccess = !fixturesDir() && 'no shared fixtures (../shared/fixtures)';
+
+function publishTable(table) {
+    return publishSite({ dataSource: '3', localFilePath: join(fixturesDir(), 'access', 'events.mdb'),
+                         accessTable: table, csvSeparator: ',', ...common }, { env: privateOdbc() });
+}
+
+test('the Events table of an Access database gives the calendar its events', { skip: noAccess }, async () => {
+    const site = publishTable('Events');
+    await withPage(site.url, {}, async ({ page, errors }) => {
+        assert.deepEqual(await listedEvents(page), [
+            { date: '2024-03-01', time: 'all-day', title: 'All Day', href: null, color: '' },
+            { date: '2024-03-11', time: 'all-day', title: 'Conference', href: null, color: 'rgb(255, 0, 0)' },
+            { date: '2024-03-12', time: 'all-day', title: 'Conference', href: null, color: 'rgb(255, 0, 0)' },
+            { date: '2024-03-12', time: '10:30 - 12:30', title: 'Team Meeting',
+              href: 'https://example.org/meeting', color: 'rgb(55, 136, 216)' },
+            { date: '2024-03-12', time: '12:00', title: 'Lunch', href: null, color: '' },
+            { date: '2024-03-13', time: 'all-day', title: 'Conference', href: null, color: 'rgb(255, 0, 0)' },
+            { date: '2024-03-20', time: '18:00', title: 'Caf\u00e9 M\u00fcller', href: './cafe.html',
+              color: 'rgb(0, 170, 0)' },
+        ]);
+        assert.deepEqual(errors, []);
+    });
+});
+
+test('typed Date/Time columns keep their events on the calendar', { skip: noAccess }, async () => {
+    const site = publishTable('Typed');
+    await withPage(site.url, {}, async ({ page, errors }) => {
+        assert.deepEqual(await listedEvents(page), [
+            { date: '2024-03-12', time: '10:30 - 12:30', title: 'Typed Meeting', href: null, color: '' },
+            { date: '2024-03-15', time: 'all-day', title: 'Typed All Day', href: null, color: '' },
+        ]);
+        assert.deepEqual(errors, []);
+    });
+});
