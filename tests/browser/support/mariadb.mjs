@@ -42,6 +42,7 @@ export async function startMariaDb() {
     const userOption = root ? ['--user=root'] : [];
     const install = run(program('mariadb-install-db'), [
         '--no-defaults', `--datadir=${data}`, ...userOption, '--auth-root-authentication-method=socket',
+        `--auth-root-socket-user=${admin}`,
         '--skip-test-db', '--skip-name-resolve',
     ]);
     if (install.status !== 0) throw new Error(`mariadb-install-db failed:\n${install.stdout}${install.stderr}`);

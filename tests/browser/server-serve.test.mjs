@@ -1,0 +1,49 @@
+// swhost serve: a published site through PHP's built-in web server.
+import assert from 'node:assert/strict';
+import { writeFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { test } from 'node:test';
+
+import { phpAvailable } from './support/php-server.mjs';
+import { freePort, portAnswers, startProcess, waitFor } from './support/processes.mjs';
+import { publishSite, runSwhost, swhostPath, tempDir } from './support/site.mjs';
+
+test('a server-side calendar is published as index.php and served with its events', { skip: !phpAvailable() && 'php is not installed' }, async () => {
+    const site = publishSite({ dataSource: '4', onlineFilePath: 'events.json' });
+    assert.equal(site.page, join(site.dir, 'index.php'));
+    writeFileSync(join(site.dir, 'events.json'), '[{"title": "Served", "start": "2024-03-12"}]');
+    const port = await freePort();
+    const server = startProcess(swhostPath(), ['serve', site.dir, '--port', String(port)]);
+    try {
+        await waitFor(() => portAnswers(port), { what: 'swhost serve', process: server });
+        const response = await fetch(`http://127.0.0.1:${port}/`);
+        assert.equal(response.status, 200);
+        const text = await response.text();
+        assert.match(text, /var events = \[\{"title":"Served","start":"2024-03-12"\}\];/);
+        assert.doesNotMatch(text, /<\?php/);
+        assert.match(server.output(), new RegExp(`serving .* at http://127\\.0\\.0\\.1:${port}/`));
+    } finally {
+        await server.stop();
+    }
+});
+
+test('a calendar with its own events stays index.html', () => {
+    assert.match(publishSite({ dataSource: '5' }).page, /index\.html$/);
+});
+
+test('serve says so when php is missing or the arguments are wrong', () => {
+    const site = publishSite({ dataSource: '1' });
+    const noPhp = runSwhost(['serve', site.dir], { env: { PATH: tempDir('dayloom-empty-path-') } });
+    assert.equal(noPhp.status, 1);
+    assert.match(noPhp.stderr, /cannot find 'php' on PATH/);
+    for (const [args, message] of [
+        [['serve'], /missing SITE_DIR/],
+        [['serve', join(site.dir, 'nothing')], /is not a folder/],
+        [['serve', site.dir, '--port', '70000'], /--port needs a number from 1 to 65535/],
+        [['serve', site.dir, '--port'], /--port needs a number/],
+    ]) {
+        const result = runSwhost(args);
+        assert.notEqual(result.status, 0, args.join(' '));
+        assert.match(result.stderr, message);
+    }
+});
