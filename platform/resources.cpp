@@ -5,9 +5,11 @@
 
 namespace {
 
+// Never destroyed: a module's shutdown unregisters its table after the process's static
+// destructors may already have run.
 std::vector<std::span<const ResourceEntry>>& Tables() {
-    static std::vector<std::span<const ResourceEntry>> tables;
-    return tables;
+    static auto* tables = new std::vector<std::span<const ResourceEntry>>;
+    return *tables;
 }
 
 }  // namespace
