@@ -12,7 +12,12 @@ char16_t FoldCase(char16_t ch, bool upper) {
         if (!upper && ch >= u'A' && ch <= u'Z') return static_cast<char16_t>(ch + 32);
         return ch;
     }
-    // Outside ASCII, towlower/towupper work on UTF-32 code points; surrogates pass through.
+    // Latin-1 folds here, so it does not hang on the process locale (the C locale folds
+    // nothing beyond ASCII); multiplication and division signs have no case.
+    if (ch >= 0xC0 && ch <= 0xDE && ch != 0xD7) return upper ? ch : static_cast<char16_t>(ch + 32);
+    if (ch >= 0xE0 && ch <= 0xFE && ch != 0xF7) return upper ? static_cast<char16_t>(ch - 32) : ch;
+    if (ch == 0xFF || ch == 0x178) return upper ? char16_t(0x178) : char16_t(0xFF);
+    // Beyond, towlower/towupper work on UTF-32 code points; surrogates pass through.
     if (ch >= 0xD800 && ch <= 0xDFFF) return ch;
     wint_t mapped = upper ? std::towupper(ch) : std::towlower(ch);
     return mapped <= 0xFFFF ? static_cast<char16_t>(mapped) : ch;
@@ -106,7 +111,8 @@ void FormatInto(std::u16string& out, const char16_t* format, va_list args) {
             case u'x':
             case u'X':
                 if (isLong) {
-                    AppendPrintf(out, spec + "l" + static_cast<char>(conv), va_arg(args, unsigned long));
+                    AppendPrintf(out, spec + "l" + static_cast<char>(conv),
+                                 va_arg(args, unsigned long));
                 } else {
                     AppendPrintf(out, spec + static_cast<char>(conv), va_arg(args, unsigned));
                 }
@@ -161,7 +167,10 @@ std::u16string Utf8ToUtf16(std::string_view utf8) {
             ++i;
             continue;
         }
-        int extra = c >= 0xC2 && c <= 0xDF ? 1 : c >= 0xE0 && c <= 0xEF ? 2 : c >= 0xF0 && c <= 0xF4 ? 3 : 0;
+        int extra = c >= 0xC2 && c <= 0xDF   ? 1
+                    : c >= 0xE0 && c <= 0xEF ? 2
+                    : c >= 0xF0 && c <= 0xF4 ? 3
+                                             : 0;
         char32_t cp = extra == 1 ? (c & 0x1F) : extra == 2 ? (c & 0x0F) : (c & 0x07);
         bool ok = extra > 0 && i + static_cast<size_t>(extra) < n;
         for (int k = 1; ok && k <= extra; ++k) {

@@ -1,0 +1,165 @@
+#include "platform/cstring.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+
+#include "tests/support/text_assertions.h"
+
+namespace {
+
+TEST(CStringFormat, Conversions) {
+    struct Case {
+        const char* name;
+        CString text;
+        const char16_t* expected;
+    };
+    auto format = [](const char16_t* spec, auto... args) {
+        CString s(u"old text");
+        s.Format(spec, args...);
+        return s;
+    };
+    const Case cases[] = {
+        {"year-month", format(u"%d-%02d", 2024, 3), u"2024-03"},
+        {"negative", format(u"%d", -1), u"-1"},
+        {"extremes", format(u"%d %d", INT_MIN, INT_MAX), u"-2147483648 2147483647"},
+        {"unsigned and hex", format(u"%u %x %X %02X", 4000000000u, 255u, 255u, 10u),
+         u"4000000000 ff FF 0A"},
+        {"hex colour", format(u"#%02X%02X%02X", 0x37u, 0x88u, 0xD8u), u"#3788D8"},
+        {"float", format(u"%0.2f|%5.1f|%g", 0.149f / 1.0, 2.25, 0.5), u"0.15|  2.2|0.5"},
+        {"long", format(u"%ld", 1L << 40), u"1099511627776"},
+        {"character and percent", format(u"%c%%", u'A'), u"A%"},
+        {"text", format(u"[%s]", u"M\u00E4rz \U0001F389"), u"[M\u00E4rz \U0001F389]"},
+        {"padded text", format(u"[%5s][%-5s]", u"ab", u"cd"), u"[   ab][cd   ]"},
+        {"null text", format(u"%s", static_cast<const char16_t*>(nullptr)), u"(null)"},
+        {"format holds any UTF-16", format(u"\u65E5%d\u672C", 1), u"\u65E51\u672C"},
+        {"star width", format(u"[%*d]", 4, 7), u"[   7]"},
+    };
+    for (const Case& c : cases) EXPECT_U16_EQ(c.expected, c.text) << c.name;
+
+    CString appended(u"n=");
+    appended.AppendFormat(u"%d", 5);
+    EXPECT_U16_EQ(u"n=5", appended);
+}
+
+TEST(CStringSearch, FindAndFriends) {
+    CString s(u"2023-01-12|2023-01");
+    EXPECT_EQ(4, s.Find(u'-'));
+    EXPECT_EQ(7, s.Find(u'-', 5));
+    EXPECT_EQ(-1, s.Find(u'x'));
+    EXPECT_EQ(0, s.Find(u"2023-01"));
+    EXPECT_EQ(11, s.Find(u"2023-01", 1));
+    EXPECT_EQ(-1, s.Find(u"2023-01", 12));
+    EXPECT_EQ(-1, s.Find(u"a", 100)) << "a start beyond the end finds nothing";
+    EXPECT_EQ(0, s.Find(u'2', -5)) << "a negative start counts as 0";
+    EXPECT_EQ(15, s.ReverseFind(u'-'));
+    EXPECT_EQ(10, s.FindOneOf(u"|;"));
+    EXPECT_EQ(-1, CString().ReverseFind(u'a'));
+}
+
+TEST(CStringSearch, MidLeftRightStayInBounds) {
+    CString s(u"abcdef");
+    EXPECT_U16_EQ(u"cd", s.Mid(2, 2));
+    EXPECT_U16_EQ(u"cdef", s.Mid(2));
+    EXPECT_U16_EQ(u"", s.Mid(6));
+    EXPECT_U16_EQ(u"", s.Mid(99, 3));
+    EXPECT_U16_EQ(u"ab", s.Mid(-3, 2));
+    EXPECT_U16_EQ(u"abc", s.Left(3));
+    EXPECT_U16_EQ(u"abcdef", s.Left(99));
+    EXPECT_U16_EQ(u"", s.Left(-1));
+    EXPECT_U16_EQ(u"ef", s.Right(2));
+    EXPECT_U16_EQ(u"abcdef", s.Right(99));
+}
+
+TEST(CStringEdit, ReplaceAndRemove) {
+    struct Case {
+        const char16_t* text;
+        const char16_t* from;
+        const char16_t* to;
+        int count;
+        const char16_t* result;
+    };
+    const Case cases[] = {
+        {u"2023-01-12 2023-01-28", u"2023-01", u"2024-03", 2, u"2024-03-12 2024-03-28"},
+        {u"aaa", u"aa", u"b", 1, u"ba"},  // left to right, no overlaps
+        {u"abc", u"b", u"", 1, u"ac"},
+        {u"abc", u"x", u"y", 0, u"abc"},
+        {u"abc", u"", u"y", 0, u"abc"},
+        {u"a.b", u".", u"..", 1, u"a..b"},
+        {u"", u"a", u"b", 0, u""},
+    };
+    for (const Case& c : cases) {
+        CString s(c.text);
+        EXPECT_EQ(c.count, s.Replace(c.from, c.to)) << ToUtf8(c.text);
+        EXPECT_U16_EQ(c.result, s);
+    }
+    CString s(u".j.s.");
+    EXPECT_EQ(3, s.Remove(u'.'));
+    EXPECT_U16_EQ(u"js", s);
+    EXPECT_EQ(1, s.Replace(u'j', u'J'));
+    EXPECT_U16_EQ(u"Js", s);
+}
+
+TEST(CStringEdit, Trim) {
+    struct Case {
+        const char16_t* text;
+        const char16_t* both;
+        const char16_t* left;
+        const char16_t* right;
+    };
+    const Case cases[] = {
+        {u"  a b  ", u"a b", u"a b  ", u"  a b"},
+        {u"\t\r\n a\r\n", u"a", u"a\r\n", u"\t\r\n a"},
+        {u"\uFEFFa", u"a", u"a", u"\uFEFFa"},
+        {u"   ", u"", u"", u""},
+        {u"", u"", u"", u""},
+    };
+    for (const Case& c : cases) {
+        CString both(c.text), left(c.text), right(c.text);
+        EXPECT_U16_EQ(c.both, both.Trim());
+        EXPECT_U16_EQ(c.left, left.TrimLeft());
+        EXPECT_U16_EQ(c.right, right.TrimRight());
+    }
+    CString folder(u"/site///");
+    EXPECT_U16_EQ(u"/site", folder.TrimRight(u'/'));
+    CString root(u"///");
+    EXPECT_U16_EQ(u"", root.TrimRight(u'/'));
+}
+
+TEST(CStringCase, FoldsAsciiAndLatin1) {
+    struct Case {
+        const char16_t* text;
+        const char16_t* lower;
+        const char16_t* upper;
+    };
+    const Case cases[] = {
+        {u"FullCalendar.MIN.js", u"fullcalendar.min.js", u"FULLCALENDAR.MIN.JS"},
+        {u"\u00C4rger \u00FCber \u00D6l", u"\u00E4rger \u00FCber \u00F6l",
+         u"\u00C4RGER \u00DCBER \u00D6L"},
+        {u"\u00D7\u00F7\u00DF", u"\u00D7\u00F7\u00DF", u"\u00D7\u00F7\u00DF"},  // no case
+        {u"\u00FF\u0178", u"\u00FF\u00FF", u"\u0178\u0178"},
+        {u"123 -_|", u"123 -_|", u"123 -_|"},
+    };
+    for (const Case& c : cases) {
+        CString lower(c.text), upper(c.text);
+        EXPECT_U16_EQ(c.lower, lower.MakeLower());
+        EXPECT_U16_EQ(c.upper, upper.MakeUpper());
+    }
+    EXPECT_EQ(0, CString(u"FULLCALENDAR.MIN.JS").CompareNoCase(u"fullcalendar.min.js"));
+    EXPECT_EQ(0, CString(u"\u00C4RGER").CompareNoCase(u"\u00E4rger"));
+    EXPECT_GT(0, CString(u"a").CompareNoCase(u"B"));
+    EXPECT_LT(0, CString(u"ab").CompareNoCase(u"A"));
+    EXPECT_NE(0, CString(u"en").Compare(u"EN"));
+    EXPECT_EQ(0, CString(u"en").Compare(u"en"));
+}
+
+TEST(CStringUtf8, RoundTripsAndReplacesInvalidBytes) {
+    EXPECT_U16_EQ(u"M\u00E4rz \U0001F389", CString::FromUtf8("M\xC3\xA4rz \xF0\x9F\x8E\x89"));
+    EXPECT_EQ("M\xC3\xA4rz \xF0\x9F\x8E\x89", CString(u"M\u00E4rz \U0001F389").ToUtf8());
+    EXPECT_U16_EQ(u"a\uFFFDb", CString::FromUtf8("a\xFF"
+                                                 "b"));
+    EXPECT_U16_EQ(u"\uFFFD\uFFFD", CString::FromUtf8("\xC0\xAF")) << "overlong form";
+    EXPECT_EQ("\xEF\xBF\xBD", ToUtf8(std::u16string(1, char16_t(0xD800)))) << "lone surrogate";
+}
+
+}  // namespace
