@@ -17,7 +17,8 @@ int RunInfo(CommandContext& context) {
             }
             bitmapFile = context.args[++i];
         } else {
-            std::fprintf(stderr, "swhost info: unexpected argument '%s' (try 'swhost info --help')\n",
+            std::fprintf(stderr,
+                         "swhost info: unexpected argument '%s' (try 'swhost info --help')\n",
                          arg.c_str());
             return 2;
         }

@@ -7,6 +7,7 @@
 #include "host/command.h"
 #include "host/library.h"
 #include "host/settings_table.h"
+#include "host/site_outline.h"
 #include "host/site_writer.h"
 
 namespace {
@@ -53,6 +54,7 @@ int RunPublish(CommandContext& context) {
     int source = calendar->dataSource;
     if (source == CsvOnline || source == MySqlOnline || source == JsonOnline)
         page.fileName = "index.php";
+    HandSiteStructure(*calendar, {{OutlineItem::Kind::Page, page.title, "./" + page.fileName, {}}});
     page.calendars.push_back({calendar, "dayloom1"});
     auto error = PublishPage(site, page);
     library.DeleteExtensionObject(calendar);

@@ -5,14 +5,14 @@
 #include <vector>
 
 struct CommandContext {
-    std::string libraryPath;          // --library PATH, or the default
-    std::vector<std::string> args;    // the command's own arguments
+    std::string libraryPath;        // --library PATH, or the default
+    std::vector<std::string> args;  // the command's own arguments
 };
 
 struct Command {
     const char* name;
     const char* summary;
-    const char* usage;   // shown by --help, after "usage: swhost "
+    const char* usage;  // shown by --help, after "usage: swhost "
     int (*run)(CommandContext& context);
 };
 

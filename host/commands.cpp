@@ -1,8 +1,10 @@
-#include "host/command.h"
-
 #include <cstdio>
 
+#include "host/command.h"
+
 int RunInfo(CommandContext& context);
+int RunOutline(CommandContext& context);
+int RunPreview(CommandContext& context);
 int RunPublish(CommandContext& context);
 int RunServe(CommandContext& context);
 int RunTables(CommandContext& context);
@@ -31,6 +33,17 @@ const std::vector<Command>& Commands() {
          "  Prints the user tables of the database, one per line, as the General page offers\n"
          "  them for the Access source (needs the Access ODBC driver registered).\n",
          RunTables},
+        {"outline", "show the site outline a calendar is given",
+         "outline [PROJECT]\n"
+         "  Hands a calendar the outline of the project's pages (sample pages when no\n"
+         "  project is given) and prints the tree the calendar read from it: the folders\n"
+         "  and pages its page picker offers.\n",
+         RunOutline},
+        {"preview", "draw a calendar's placeholder into a PNG file",
+         "preview [PROJECT] --png FILE [--size WxH]\n"
+         "  Draws the placeholder the page editor shows for a calendar (a new one when no\n"
+         "  project is given) over white, WxH pixels (default 300x200), into FILE.\n",
+         RunPreview},
     };
     return commands;
 }

@@ -15,7 +15,8 @@ void PrintUsage() {
         "\n"
         "Loads the calendar extension library (default: Dayloom.swx64 beside swhost,\n"
         "or $DAYLOOM_LIBRARY) and runs COMMAND:\n\n");
-    for (const Command& command : Commands()) std::printf("  %-10s %s\n", command.name, command.summary);
+    for (const Command& command : Commands())
+        std::printf("  %-10s %s\n", command.name, command.summary);
     std::printf("\n'swhost COMMAND --help' describes a command.\n");
 }
 

@@ -15,31 +15,66 @@ struct Binding {
     CStringArray CSitewrightExtension::*listMember = nullptr;
 };
 
-#define INT_SETTING(m) Binding{{#m, SettingKind::Int}, &CSitewrightExtension::m}
-#define COLOR_SETTING(m) Binding{{#m, SettingKind::Color}, nullptr, &CSitewrightExtension::m}
-#define TEXT_SETTING(m) Binding{{#m, SettingKind::Text}, nullptr, nullptr, &CSitewrightExtension::m}
+#define INT_SETTING(m) \
+    Binding { {#m, SettingKind::Int}, &CSitewrightExtension::m }
+#define COLOR_SETTING(m) \
+    Binding { {#m, SettingKind::Color}, nullptr, &CSitewrightExtension::m }
+#define TEXT_SETTING(m) \
+    Binding { {#m, SettingKind::Text}, nullptr, nullptr, &CSitewrightExtension::m }
 #define LIST_SETTING(m) \
-    Binding{{#m, SettingKind::TextList}, nullptr, nullptr, nullptr, &CSitewrightExtension::m}
+    Binding { {#m, SettingKind::TextList}, nullptr, nullptr, nullptr, &CSitewrightExtension::m }
 
 const std::vector<Binding>& Bindings() {
     static const std::vector<Binding> bindings = {
-        INT_SETTING(dataSource),        TEXT_SETTING(localFilePath),   TEXT_SETTING(accessTable),
-        TEXT_SETTING(csvSeparator),     TEXT_SETTING(onlineFilePath),  TEXT_SETTING(mysqlHost),
-        TEXT_SETTING(mysqlDatabase),    TEXT_SETTING(mysqlUser),       TEXT_SETTING(mysqlPassword),
-        TEXT_SETTING(mysqlTable),       TEXT_SETTING(mysqlFilter),     LIST_SETTING(events),
-        TEXT_SETTING(buttonTextToday),  TEXT_SETTING(buttonTextMonth), TEXT_SETTING(buttonTextWeek),
-        TEXT_SETTING(buttonTextDay),    TEXT_SETTING(buttonTextList),  INT_SETTING(weekStart),
-        TEXT_SETTING(language),         TEXT_SETTING(views),           TEXT_SETTING(navigation),
-        TEXT_SETTING(initialDate),      TEXT_SETTING(extraOptions),    TEXT_SETTING(fontFamily),
-        INT_SETTING(fontSize),          COLOR_SETTING(backgroundColor), COLOR_SETTING(borderColor),
-        COLOR_SETTING(textColor),       INT_SETTING(fullWidth),        INT_SETTING(naturalHeight),
-        COLOR_SETTING(titleColor),      INT_SETTING(titleFontSize),    INT_SETTING(titleFontStyle),
-        COLOR_SETTING(eventBackgroundColor), COLOR_SETTING(eventTextColor),
-        COLOR_SETTING(todayBackgroundColor), COLOR_SETTING(buttonBackgroundColor),
-        COLOR_SETTING(buttonHoverColor), COLOR_SETTING(buttonTextColor), INT_SETTING(roundedButtons),
-        INT_SETTING(clipOverflow),      COLOR_SETTING(reservedColor1), INT_SETTING(reservedInt1),
-        INT_SETTING(reservedInt2),      COLOR_SETTING(reservedColor2), COLOR_SETTING(reservedColor3),
-        COLOR_SETTING(reservedColor4),  TEXT_SETTING(reservedText),    INT_SETTING(objectId),
+        INT_SETTING(dataSource),
+        TEXT_SETTING(localFilePath),
+        TEXT_SETTING(accessTable),
+        TEXT_SETTING(csvSeparator),
+        TEXT_SETTING(onlineFilePath),
+        TEXT_SETTING(mysqlHost),
+        TEXT_SETTING(mysqlDatabase),
+        TEXT_SETTING(mysqlUser),
+        TEXT_SETTING(mysqlPassword),
+        TEXT_SETTING(mysqlTable),
+        TEXT_SETTING(mysqlFilter),
+        LIST_SETTING(events),
+        TEXT_SETTING(buttonTextToday),
+        TEXT_SETTING(buttonTextMonth),
+        TEXT_SETTING(buttonTextWeek),
+        TEXT_SETTING(buttonTextDay),
+        TEXT_SETTING(buttonTextList),
+        INT_SETTING(weekStart),
+        TEXT_SETTING(language),
+        TEXT_SETTING(views),
+        TEXT_SETTING(navigation),
+        TEXT_SETTING(initialDate),
+        TEXT_SETTING(extraOptions),
+        TEXT_SETTING(fontFamily),
+        INT_SETTING(fontSize),
+        COLOR_SETTING(backgroundColor),
+        COLOR_SETTING(borderColor),
+        COLOR_SETTING(textColor),
+        INT_SETTING(fullWidth),
+        INT_SETTING(naturalHeight),
+        COLOR_SETTING(titleColor),
+        INT_SETTING(titleFontSize),
+        INT_SETTING(titleFontStyle),
+        COLOR_SETTING(eventBackgroundColor),
+        COLOR_SETTING(eventTextColor),
+        COLOR_SETTING(todayBackgroundColor),
+        COLOR_SETTING(buttonBackgroundColor),
+        COLOR_SETTING(buttonHoverColor),
+        COLOR_SETTING(buttonTextColor),
+        INT_SETTING(roundedButtons),
+        INT_SETTING(clipOverflow),
+        COLOR_SETTING(reservedColor1),
+        INT_SETTING(reservedInt1),
+        INT_SETTING(reservedInt2),
+        COLOR_SETTING(reservedColor2),
+        COLOR_SETTING(reservedColor3),
+        COLOR_SETTING(reservedColor4),
+        TEXT_SETTING(reservedText),
+        INT_SETTING(objectId),
     };
     return bindings;
 }
@@ -90,7 +125,8 @@ std::string GetSettingText(CSitewrightExtension& calendar, const Setting& settin
         case SettingKind::Color: {
             unsigned c = calendar.*b.colorMember;
             char text[16];
-            std::snprintf(text, sizeof text, "#%02X%02X%02X", c & 0xFF, c >> 8 & 0xFF, c >> 16 & 0xFF);
+            std::snprintf(text, sizeof text, "#%02X%02X%02X", c & 0xFF, c >> 8 & 0xFF,
+                          c >> 16 & 0xFF);
             return text;
         }
         case SettingKind::Text:
@@ -111,13 +147,17 @@ std::optional<std::string> SetSettingText(CSitewrightExtension& calendar, const 
     switch (setting.kind) {
         case SettingKind::Int: {
             auto value = ParseInt(text);
-            if (!value) return "setting '" + std::string(setting.name) + "' needs a whole number, not '" + text + "'";
+            if (!value)
+                return "setting '" + std::string(setting.name) + "' needs a whole number, not '" +
+                       text + "'";
             calendar.*b.intMember = *value;
             return std::nullopt;
         }
         case SettingKind::Color: {
             auto value = ParseColor(text);
-            if (!value) return "setting '" + std::string(setting.name) + "' needs a colour #RRGGBB, not '" + text + "'";
+            if (!value)
+                return "setting '" + std::string(setting.name) + "' needs a colour #RRGGBB, not '" +
+                       text + "'";
             calendar.*b.colorMember = *value;
             return std::nullopt;
         }
@@ -140,7 +180,8 @@ std::optional<std::string> SetSettingText(CSitewrightExtension& calendar, const 
     return std::nullopt;
 }
 
-std::optional<std::string> ApplyAssignment(CSitewrightExtension& calendar, const std::string& assignment) {
+std::optional<std::string> ApplyAssignment(CSitewrightExtension& calendar,
+                                           const std::string& assignment) {
     size_t eq = assignment.find('=');
     if (eq == std::string::npos || eq == 0) return "expected NAME=VALUE, not '" + assignment + "'";
     std::string name = assignment.substr(0, eq);

@@ -27,4 +27,5 @@ std::optional<std::string> SetSettingText(CSitewrightExtension& calendar, const 
                                           const std::string& text);
 
 // Applies NAME=VALUE; an unknown name or bad value gives an error message.
-std::optional<std::string> ApplyAssignment(CSitewrightExtension& calendar, const std::string& assignment);
+std::optional<std::string> ApplyAssignment(CSitewrightExtension& calendar,
+                                           const std::string& assignment);

@@ -19,7 +19,8 @@ std::string ReplaceAll(std::string text, const std::string& from, const std::str
 }
 
 // A reader never sees a half-written page: write a temporary file beside it, then rename.
-std::optional<std::string> WriteFileAtomically(const std::filesystem::path& file, const std::string& bytes) {
+std::optional<std::string> WriteFileAtomically(const std::filesystem::path& file,
+                                               const std::string& bytes) {
     std::string temp = (file.parent_path() / ("." + file.filename().string() + ".XXXXXX")).string();
     int fd = mkstemp(temp.data());
     if (fd < 0) return "cannot write '" + file.string() + "': " + std::strerror(errno);
@@ -62,10 +63,10 @@ std::optional<std::string> PublishPage(const std::filesystem::path& site, const 
         body += ReplaceAll(calendar.GetHtml(u"").ToUtf8(), "$ID$", item.elementId) + "\r\n";
         calendar.IncludeFonts(fonts);
     }
-    std::string html = "<!DOCTYPE html>\r\n<html>\r\n<head>\r\n<meta charset=\"utf-8\">\r\n<title>" +
-                       page.title + "</title>\r\n<link rel=\"icon\" href=\"data:,\">\r\n" + head +
-                       "<style>\r\n" + style + "</style>\r\n</head>\r\n<body>\r\n" + body +
-                       "</body>\r\n</html>\r\n";
+    std::string html =
+        "<!DOCTYPE html>\r\n<html>\r\n<head>\r\n<meta charset=\"utf-8\">\r\n<title>" + page.title +
+        "</title>\r\n<link rel=\"icon\" href=\"data:,\">\r\n" + head + "<style>\r\n" + style +
+        "</style>\r\n</head>\r\n<body>\r\n" + body + "</body>\r\n</html>\r\n";
 
     std::error_code ec;
     std::filesystem::create_directories(site, ec);

@@ -11,7 +11,7 @@ class CSitewrightExtension;
 
 struct PageCalendar {
     CSitewrightExtension* calendar = nullptr;
-    std::string elementId;   // replaces "$ID$" in the calendar's fragments
+    std::string elementId;  // replaces "$ID$" in the calendar's fragments
 };
 
 struct PageSpec {

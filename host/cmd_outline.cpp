@@ -1,0 +1,78 @@
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "core/extension.h"
+#include "host/command.h"
+#include "host/library.h"
+#include "host/site_outline.h"
+
+namespace {
+
+bool IsOffered(const CXmlElement& element) {
+    return element.tagName.CompareNoCase(u"folder") == 0 ||
+           element.tagName.CompareNoCase(u"page") == 0;
+}
+
+void PrintElement(const CXmlElement& element, size_t depth) {
+    std::string line(depth * 2, ' ');
+    line += element.tagName.IsEmpty() ? "(no name)" : element.tagName.ToUtf8();
+    if (!IsOffered(element)) {
+        std::printf("%s   (not offered by the page picker)\n", line.c_str());
+        return;
+    }
+    CString name = element.GetAttribute(u"name");
+    line += name.IsEmpty() ? " (no name attribute)" : " \"" + name.ToUtf8() + "\"";
+    if (element.tagName.CompareNoCase(u"page") == 0) {
+        CString url = element.GetAttribute(u"url");
+        line += url.IsEmpty() ? "   (no url)" : "   " + url.ToUtf8();
+    }
+    std::printf("%s\n", line.c_str());
+}
+
+// Depth first through the elements' own walk; no recursion, so any depth prints.
+void PrintTree(CXmlDocument& document) {
+    CXmlElement* root = &document.rootElement;
+    if (root->tagName.IsEmpty()) {
+        std::printf("(empty outline)\n");
+        return;
+    }
+    std::printf("%s\n", root->tagName.ToUtf8().c_str());
+    std::vector<CXmlElement*> path{root};
+    CXmlElement* child = document.GetFirstChild(root);
+    while (!path.empty()) {
+        if (!child) {
+            path.pop_back();
+            if (!path.empty()) child = document.GetNextChild(path.back());
+            continue;
+        }
+        PrintElement(*child, path.size());
+        if (IsOffered(*child)) {
+            path.push_back(child);
+            child = document.GetFirstChild(child);
+        } else {
+            child = document.GetNextChild(path.back());
+        }
+    }
+}
+
+}  // namespace
+
+int RunOutline(CommandContext& context) {
+    if (!context.args.empty()) {
+        std::fprintf(stderr,
+                     "swhost outline: cannot open project '%s': projects are not supported yet\n",
+                     context.args[0].c_str());
+        return 2;
+    }
+    ExtensionLibrary library(context.libraryPath);
+    if (!library.ok()) {
+        std::fprintf(stderr, "swhost: %s\n", library.error().c_str());
+        return 1;
+    }
+    CSitewrightExtension* calendar = library.CreateExtensionObject();
+    HandSiteStructure(*calendar, SamplePages());
+    PrintTree(calendar->siteStructure);
+    library.DeleteExtensionObject(calendar);
+    return 0;
+}

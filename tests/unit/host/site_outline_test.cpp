@@ -1,0 +1,56 @@
+#include "host/site_outline.h"
+
+#include <gtest/gtest.h>
+
+#include "core/extension.h"
+#include "tests/support/text_assertions.h"
+
+namespace {
+
+using Kind = OutlineItem::Kind;
+
+TEST(SiteOutline, WritesOneElementALine) {
+    std::vector<OutlineItem> items = {
+        {Kind::Folder, "Blog", "", {{Kind::Page, "Post", "./p.html", {}}}},
+        {Kind::Page, "Home", "./index.html", {}}};
+    EXPECT_EQ((std::vector<std::string>{
+                  "<?xml version=\"1.0\" encoding=\"UTF-16\"?>",
+                  "<site>",
+                  "  <folder name=\"Blog\">",
+                  "    <page name=\"Post\" url=\"./p.html\"/>",
+                  "  </folder>",
+                  "  <page name=\"Home\" url=\"./index.html\"/>",
+                  "</site>",
+              }),
+              CrLfLines(SiteOutlineXml(items)));
+}
+
+// Unescaped, the ">" and quotes would end tags and values early and reshape the tree.
+// The calendar's reader does not decode references, so they come back literally.
+TEST(SiteOutline, MarkupInNamesKeepsTheTreeTheCalendarReads) {
+    std::vector<OutlineItem> items = {
+        {Kind::Folder, "Q&A <new>", "", {{Kind::Page, "Say \"hi\" > bye", "./q.html?a=1&b=2", {}}}},
+        {Kind::Page, "Home", "./index.html", {}}};
+    CSitewrightExtension calendar;
+    HandSiteStructure(calendar, items);
+
+    CXmlDocument& outline = calendar.siteStructure;
+    CXmlElement* root = &outline.rootElement;
+    EXPECT_U16_EQ(u"site", root->tagName);
+    CXmlElement* folder = outline.GetFirstChild(root);
+    ASSERT_NE(nullptr, folder);
+    EXPECT_U16_EQ(u"folder", folder->tagName);
+    EXPECT_U16_EQ(u"Q&amp;A &lt;new&gt;", folder->GetAttribute(u"name"));
+    CXmlElement* page = outline.GetFirstChild(folder);
+    ASSERT_NE(nullptr, page);
+    EXPECT_U16_EQ(u"Say &quot;hi&quot; &gt; bye", page->GetAttribute(u"name"));
+    EXPECT_U16_EQ(u"./q.html?a=1&amp;b=2", page->GetAttribute(u"url"));
+    EXPECT_EQ(nullptr, outline.GetNextChild(folder));
+    CXmlElement* home = outline.GetNextChild(root);
+    ASSERT_NE(nullptr, home);
+    EXPECT_U16_EQ(u"./index.html", home->GetAttribute(u"url"));
+    EXPECT_EQ(nullptr, outline.GetNextChild(root));
+    EXPECT_EQ(root, outline.currentElement);
+}
+
+}  // namespace
