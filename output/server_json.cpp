@@ -8,10 +8,10 @@
 void AppendJsonReader(const CSitewrightExtension& calendar, CString& script) {
     script += u"   $events_json = @file_get_contents('" + PhpSingleQuoted(calendar.onlineFilePath) +
               u"');\r\n";
+    // clang-format off
     AppendLines(script, {
-                            u"   $events = is_string($events_json) ? "
-                            u"json_decode(preg_replace('/^\\xEF\\xBB\\xBF/', '', "
-                            u"$events_json)) : null;",
-                            u"   if (!is_array($events)) $events = array();",
-                        });
+        u"   $events = is_string($events_json) ? json_decode(preg_replace('/^\\xEF\\xBB\\xBF/', '', $events_json)) : null;",
+        u"   if (!is_array($events)) $events = array();",
+    });
+    // clang-format on
 }

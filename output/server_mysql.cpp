@@ -23,34 +23,33 @@ void AppendMySqlReader(const CSitewrightExtension& calendar, CString& script) {
     AppendAssignment(script, u"mysql_user", calendar.mysqlUser);
     AppendAssignment(script, u"mysql_password", calendar.mysqlPassword);
     AppendAssignment(script, u"mysql_database", calendar.mysqlDatabase);
+    // clang-format off
     AppendLines(script, {
-                            u"   mysqli_report(MYSQLI_REPORT_OFF);",
-                            u"   $db = @mysqli_connect($mysql_host, $mysql_user, $mysql_password) "
-                            u"or die('SQL QUERY "
-                            u"ERROR: ' . mysqli_connect_error());",
-                            u"   mysqli_select_db($db, $mysql_database) or die('SQL QUERY ERROR: ' "
-                            u". mysqli_error($db));",
-                            u"   mysqli_set_charset($db, 'utf8mb4') or die('SQL QUERY ERROR: ' . "
-                            u"mysqli_error($db));",
-                        });
+        u"   mysqli_report(MYSQLI_REPORT_OFF);",
+        u"   $db = @mysqli_connect($mysql_host, $mysql_user, $mysql_password) or die('SQL QUERY ERROR: ' . mysqli_connect_error());",
+        u"   mysqli_select_db($db, $mysql_database) or die('SQL QUERY ERROR: ' . mysqli_error($db));",
+        u"   mysqli_set_charset($db, 'utf8mb4') or die('SQL QUERY ERROR: ' . mysqli_error($db));",
+    });
+    // clang-format on
     // The server must receive the filter exactly as typed: the whole query is one PHP literal.
     CString sql = CString(kSelect) + u"`" + MySqlBacktickName(calendar.mysqlTable) + u"`";
     if (!calendar.mysqlFilter.IsEmpty()) sql += u" WHERE " + calendar.mysqlFilter;
     script += u"   $sql = \"" + PhpDoubleQuoted(sql) + u"\";\r\n";
+    // clang-format off
     AppendLines(script, {
-                            u"   $result = mysqli_query($db, $sql) or die('SQL QUERY ERROR: ' . "
-                            u"mysqli_error($db));",
-                            u"   $events = array();",
-                            u"   while ($row = mysqli_fetch_array($result, MYSQLI_ASSOC))",
-                            u"   {",
-                            u"      $event = array(",
-                            u"      'title' => $row['name'],",
-                            u"      'start' => $row['start'],",
-                            u"      'end' => $row['end'],",
-                            u"      'color' => $row['color'],",
-                            u"      'url' => $row['url']);",
-                            u"      $events[] = $event;",
-                            u"   }",
-                            u"   mysqli_close($db);",
-                        });
+        u"   $result = mysqli_query($db, $sql) or die('SQL QUERY ERROR: ' . mysqli_error($db));",
+        u"   $events = array();",
+        u"   while ($row = mysqli_fetch_array($result, MYSQLI_ASSOC))",
+        u"   {",
+        u"      $event = array(",
+        u"      'title' => $row['name'],",
+        u"      'start' => $row['start'],",
+        u"      'end' => $row['end'],",
+        u"      'color' => $row['color'],",
+        u"      'url' => $row['url']);",
+        u"      $events[] = $event;",
+        u"   }",
+        u"   mysqli_close($db);",
+    });
+    // clang-format on
 }

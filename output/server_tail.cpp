@@ -1,40 +1,36 @@
 #include "output/server_blocks.h"
 
 // A field the table or file leaves NULL or empty would reach FullCalendar as a link to
-// "null" or an empty colour; a script-scheme link would run when the event is clicked, and
-// FullCalendar turns a link that is not a text into one.
+// "null" or an empty colour; a script-scheme link would run when the event is clicked, and a
+// link that is not text would reach the page as FullCalendar's text form of it, unchecked.
 // The link test follows the browser's URL parser: it ignores tabs and line breaks anywhere
 // and control characters and blanks in front. HEX_TAG and HEX_AMP keep "</script>" and
 // "<!--" in a title from ending the script element; INVALID_UTF8_SUBSTITUTE keeps a file
 // that is not UTF-8 from making json_encode fail.
 void AppendServerTail(CString& script) {
-    AppendLines(
-        script,
-        {
-            u"   $kept = array();",
-            u"   foreach ($events as $event)",
-            u"   {",
-            u"      if (!is_array($event) && !is_object($event)) continue;",
-            u"      $event = (array)$event;",
-            u"      foreach (array('color', 'url') as $key)",
-            u"      {",
-            u"         if (!isset($event[$key]) || $event[$key] === '') unset($event[$key]);",
-            u"      }",
-            u"      if (isset($event['url']) && !is_string($event['url'])) unset($event['url']);",
-            u"      if (isset($event['url']))",
-            u"      {",
-            u"         $link = ltrim(str_replace(array(\"\\t\", \"\\n\", \"\\r\"), '', "
-            u"$event['url']), "
-            u"\"\\x00..\\x20\");",
-            u"         if (preg_match('/^(javascript|vbscript|data):/i', $link)) "
-            u"unset($event['url']);",
-            u"      }",
-            u"      $kept[] = (object)$event;",
-            u"   }",
-            u"   $events = $kept;",
-            u"   $events_json = json_encode($events, JSON_UNESCAPED_SLASHES | JSON_HEX_TAG | "
-            u"JSON_HEX_AMP | JSON_INVALID_UTF8_SUBSTITUTE);",
-            u"?>",
-            u"      var events = <?php echo $events_json; ?>;",
-        });
+    // clang-format off
+    AppendLines(script, {
+        u"   $kept = array();",
+        u"   foreach ($events as $event)",
+        u"   {",
+        u"      if (!is_array($event) && !is_object($event)) continue;",
+        u"      $event = (array)$event;",
+        u"      foreach (array('color', 'url') as $key)",
+        u"      {",
+        u"         if (!isset($event[$key]) || $event[$key] === '') unset($event[$key]);",
+        u"      }",
+        u"      if (isset($event['url']) && !is_string($event['url'])) unset($event['url']);",
+        u"      if (isset($event['url']))",
+        u"      {",
+        u"         $link = ltrim(str_replace(array(\"\\t\", \"\\n\", \"\\r\"), '', $event['url']), \"\\x00..\\x20\");",
+        u"         if (preg_match('/^(javascript|vbscript|data):/i', $link)) unset($event['url']);",
+        u"      }",
+        u"      $kept[] = (object)$event;",
+        u"   }",
+        u"   $events = $kept;",
+        u"   $events_json = json_encode($events, JSON_UNESCAPED_SLASHES | JSON_HEX_TAG | JSON_HEX_AMP | JSON_INVALID_UTF8_SUBSTITUTE);",
+        u"?>",
+        u"      var events = <?php echo $events_json; ?>;",
+    });
+    // clang-format on
 }

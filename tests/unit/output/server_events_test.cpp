@@ -29,6 +29,7 @@ std::string LineStartingWith(const CString& block, const std::string& prefix) {
     return {};
 }
 
+// clang-format off
 const std::vector<std::u16string> kTail = {
     u"   $kept = array();",
     u"   foreach ($events as $event)",
@@ -42,18 +43,17 @@ const std::vector<std::u16string> kTail = {
     u"      if (isset($event['url']) && !is_string($event['url'])) unset($event['url']);",
     u"      if (isset($event['url']))",
     u"      {",
-    u"         $link = ltrim(str_replace(array(\"\\t\", \"\\n\", \"\\r\"), '', $event['url']), "
-    u"\"\\x00..\\x20\");",
+    u"         $link = ltrim(str_replace(array(\"\\t\", \"\\n\", \"\\r\"), '', $event['url']), \"\\x00..\\x20\");",
     u"         if (preg_match('/^(javascript|vbscript|data):/i', $link)) unset($event['url']);",
     u"      }",
     u"      $kept[] = (object)$event;",
     u"   }",
     u"   $events = $kept;",
-    u"   $events_json = json_encode($events, JSON_UNESCAPED_SLASHES | JSON_HEX_TAG | JSON_HEX_AMP "
-    u"| JSON_INVALID_UTF8_SUBSTITUTE);",
+    u"   $events_json = json_encode($events, JSON_UNESCAPED_SLASHES | JSON_HEX_TAG | JSON_HEX_AMP | JSON_INVALID_UTF8_SUBSTITUTE);",
     u"?>",
     u"      var events = <?php echo $events_json; ?>;",
 };
+// clang-format on
 
 std::vector<std::u16string> WithTail(std::vector<std::u16string> lines) {
     lines.insert(lines.end(), kTail.begin(), kTail.end());
@@ -65,11 +65,11 @@ TEST(ServerEventsBlock, CsvFileReadsEveryRowIntoTheEventForm) {
     calendar.dataSource = CsvOnline;
     calendar.onlineFilePath = u"data/events.csv";
     calendar.csvSeparator = u",";
+    // clang-format off
     EXPECT_U16_EQ(
         Joined(WithTail({
             u"<?php",
-            u"   $keys = array('title', 'startdate', 'starttime', 'enddate', 'endtime', 'color', "
-            u"'url');",
+            u"   $keys = array('title', 'startdate', 'starttime', 'enddate', 'endtime', 'color', 'url');",
             u"   $events = array();",
             u"   $handle = @fopen('data/events.csv', 'r');",
             u"   while ($handle !== false && ($row = fgetcsv($handle, 0, ',')) !== false) ",
@@ -83,8 +83,7 @@ TEST(ServerEventsBlock, CsvFileReadsEveryRowIntoTheEventForm) {
             u"            $start_time = trim($row[$i]);",
             u"            if (!empty($start_time))",
             u"            {",
-            u"               $event['start'] = $row[array_search('startdate', $keys)] . 'T' . "
-            u"$row[$i];",
+            u"               $event['start'] = $row[array_search('startdate', $keys)] . 'T' . $row[$i];",
             u"            }",
             u"            else",
             u"            {",
@@ -97,8 +96,7 @@ TEST(ServerEventsBlock, CsvFileReadsEveryRowIntoTheEventForm) {
             u"            $end_time = trim($row[$i]);",
             u"            if (!empty($end_time))",
             u"            {",
-            u"               $event['end'] = $row[array_search('enddate', $keys)] . 'T' . "
-            u"$row[$i];",
+            u"               $event['end'] = $row[array_search('enddate', $keys)] . 'T' . $row[$i];",
             u"            }",
             u"            else",
             u"            {",
@@ -116,6 +114,7 @@ TEST(ServerEventsBlock, CsvFileReadsEveryRowIntoTheEventForm) {
             u"   if ($handle !== false) fclose($handle);",
         })),
         Block(calendar));
+    // clang-format on
 }
 
 TEST(ServerEventsBlock, CsvSeparatorIsTheFirstCharacterOrSemicolon) {
@@ -123,9 +122,14 @@ TEST(ServerEventsBlock, CsvSeparatorIsTheFirstCharacterOrSemicolon) {
         const char16_t* separator;
         const char* argument;
     } cases[] = {
-        {u",", "','"},     {u"", "';'"},    {u";,", "';'"},  // only the first character counts
-        {u"\t", "'\t'"},   {u"'", "'\\''"},                  // escaped, or the page would not parse
+        // clang-format off
+        {u",", "','"},
+        {u"", "';'"},
+        {u";,", "';'"},   // only the first character counts
+        {u"\t", "'\t'"},
+        {u"'", "'\\''"},  // escaped, or the page would not parse
         {u"\\", "'\\\\'"},
+        // clang-format on
     };
     for (const Case& c : cases) {
         CSitewrightExtension calendar;
@@ -146,6 +150,7 @@ TEST(ServerEventsBlock, MySqlTableIsQueriedWithDatesAndTimesJoined) {
     calendar.mysqlPassword = u"secret";
     calendar.mysqlDatabase = u"site";
     calendar.mysqlTable = u"events";
+    // clang-format off
     EXPECT_U16_EQ(
         Joined(WithTail({
             u"<?php",
@@ -154,17 +159,11 @@ TEST(ServerEventsBlock, MySqlTableIsQueriedWithDatesAndTimesJoined) {
             u"   $mysql_password = 'secret';",
             u"   $mysql_database = 'site';",
             u"   mysqli_report(MYSQLI_REPORT_OFF);",
-            u"   $db = @mysqli_connect($mysql_host, $mysql_user, $mysql_password) or die('SQL "
-            u"QUERY ERROR: ' . mysqli_connect_error());",
-            u"   mysqli_select_db($db, $mysql_database) or die('SQL QUERY ERROR: ' . "
-            u"mysqli_error($db));",
-            u"   mysqli_set_charset($db, 'utf8mb4') or die('SQL QUERY ERROR: ' . "
-            u"mysqli_error($db));",
-            u"   $sql = \"SELECT name, color, url, IF(starttime IS NULL, startdate, "
-            u"CONCAT(startdate, 'T', starttime)) AS start, IF(enddate IS NULL, '', IF(endtime IS "
-            u"NULL, enddate, CONCAT(enddate, 'T', endtime))) AS end FROM `events`\";",
-            u"   $result = mysqli_query($db, $sql) or die('SQL QUERY ERROR: ' . "
-            u"mysqli_error($db));",
+            u"   $db = @mysqli_connect($mysql_host, $mysql_user, $mysql_password) or die('SQL QUERY ERROR: ' . mysqli_connect_error());",
+            u"   mysqli_select_db($db, $mysql_database) or die('SQL QUERY ERROR: ' . mysqli_error($db));",
+            u"   mysqli_set_charset($db, 'utf8mb4') or die('SQL QUERY ERROR: ' . mysqli_error($db));",
+            u"   $sql = \"SELECT name, color, url, IF(starttime IS NULL, startdate, CONCAT(startdate, 'T', starttime)) AS start, IF(enddate IS NULL, '', IF(endtime IS NULL, enddate, CONCAT(enddate, 'T', endtime))) AS end FROM `events`\";",
+            u"   $result = mysqli_query($db, $sql) or die('SQL QUERY ERROR: ' . mysqli_error($db));",
             u"   $events = array();",
             u"   while ($row = mysqli_fetch_array($result, MYSQLI_ASSOC))",
             u"   {",
@@ -179,6 +178,7 @@ TEST(ServerEventsBlock, MySqlTableIsQueriedWithDatesAndTimesJoined) {
             u"   mysqli_close($db);",
         })),
         Block(calendar));
+    // clang-format on
 }
 
 TEST(ServerEventsBlock, MySqlQueryEndsWithTheTableAndTheFilter) {
@@ -223,6 +223,7 @@ TEST(ServerEventsBlock, JsonDocumentIsDecodedAndEncodedAgain) {
                       u"   if (!is_array($events)) $events = array();",
                   })),
                   Block(calendar));
+    // clang-format on
 }
 
 TEST(ServerEventsBlock, SingleQuotedSettingsAreEscaped) {
