@@ -19,6 +19,15 @@ CString DecodeText(const std::string& bytes) {
     return EightBitToUtf16(view.substr(0, view.find('\0')));
 }
 
+// A piece between line feeds without its carriage returns, trimmed. Trimming first gives
+// the same text: a carriage return is white space itself.
+std::u16string_view TrimmedPiece(std::u16string_view piece) {
+    size_t first = 0, last = piece.size();
+    while (first < last && IsWhiteSpace(piece[first])) ++first;
+    while (last > first && IsWhiteSpace(piece[last - 1])) --last;
+    return piece.substr(first, last - first);
+}
+
 }  // namespace
 
 int ReadTextLines(const char16_t* path, CStringArray& lines) {
@@ -30,10 +39,14 @@ int ReadTextLines(const char16_t* path, CStringArray& lines) {
     text = text.substr(0, text.find(u'\0'));
     for (;;) {
         const size_t end = text.find(u'\n');
-        CString line(text.substr(0, end));
-        line.Remove(u'\r');
-        line.Trim();
-        if (!line.IsEmpty()) lines.Add(line);
+        std::u16string_view piece = TrimmedPiece(text.substr(0, end));
+        if (!piece.empty()) {
+            std::u16string line(piece);
+            if (piece.find(u'\r') != std::u16string_view::npos) std::erase(line, u'\r');
+            const int index = lines.GetSize();
+            lines.SetSize(index + 1);
+            lines[index] = CString(std::move(line));
+        }
         if (end == std::u16string_view::npos) break;
         text.remove_prefix(end + 1);
     }
