@@ -1,12 +1,12 @@
 #include "output/server_blocks.h"
 
-// A field the table or file leaves NULL or empty would reach FullCalendar as a link to
-// "null" or an empty colour; a script-scheme link would run when the event is clicked, and a
-// link that is not text would reach the page as FullCalendar's text form of it, unchecked.
-// The link test follows the browser's URL parser: it ignores tabs and line breaks anywhere
-// and control characters and blanks in front. HEX_TAG and HEX_AMP keep "</script>" and
-// "<!--" in a title from ending the script element; INVALID_UTF8_SUBSTITUTE keeps a file
-// that is not UTF-8 from making json_encode fail.
+// FullCalendar turns a NULL field into the text "null" (a link to "null", a title "null"):
+// NULL fields are left out, and so are empty colours and links. A script-scheme link would
+// run when the event is clicked, and a link that is not text would reach the page as its
+// text form, unchecked. The link test follows the browser's URL parser: it ignores tabs and
+// line breaks anywhere and control characters and blanks in front. HEX_TAG and HEX_AMP keep
+// "</script>" and "<!--" in a title from ending the script element; INVALID_UTF8_SUBSTITUTE
+// keeps a file that is not UTF-8 from making json_encode fail.
 void AppendServerTail(CString& script) {
     // clang-format off
     AppendLines(script, {
@@ -15,9 +15,9 @@ void AppendServerTail(CString& script) {
         u"   {",
         u"      if (!is_array($event) && !is_object($event)) continue;",
         u"      $event = (array)$event;",
-        u"      foreach (array('color', 'url') as $key)",
+        u"      foreach ($event as $key => $value)",
         u"      {",
-        u"         if (!isset($event[$key]) || $event[$key] === '') unset($event[$key]);",
+        u"         if ($value === null || ($value === '' && ($key == 'color' || $key == 'url'))) unset($event[$key]);",
         u"      }",
         u"      if (isset($event['url']) && !is_string($event['url'])) unset($event['url']);",
         u"      if (isset($event['url']))",

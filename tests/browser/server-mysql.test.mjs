@@ -38,7 +38,8 @@ before(async () => {
           ('Party', '#ff0000', 'https://example.org/party?a=1&b=2', '2024-03-12', '10:00:00', '2024-03-12', '11:30:00'),
           ('Trip', NULL, NULL, '2024-03-14', NULL, '2024-03-16', NULL),
           ('</script><b>bold</b> \u{1F600}', '', '', '2024-03-18', '09:00:00', NULL, NULL),
-          ('Script link', NULL, 'javascript:alert(1)', '2024-03-20', NULL, NULL, NULL);
+          ('Script link', NULL, 'javascript:alert(1)', '2024-03-20', NULL, NULL, NULL),
+          (NULL, NULL, NULL, '2024-03-22', NULL, NULL, NULL);
         CREATE USER 'web'@'127.0.0.1' IDENTIFIED BY 'secret';
         GRANT SELECT ON calendar.* TO 'web'@'127.0.0.1';
         CREATE DATABASE ${sqlName(hostile.database)};
@@ -76,6 +77,7 @@ test('the rows of the table are the events, with their times, colours and links'
             { date: '2024-03-15', time: 'all-day', title: 'Trip', href: null, color: '' },
             { date: '2024-03-18', time: '09:00', title: '</script><b>bold</b> \u{1F600}', href: null, color: '' },
             { date: '2024-03-20', time: 'all-day', title: 'Script link', href: null, color: '' },
+            { date: '2024-03-22', time: 'all-day', title: '', href: null, color: '' },
         ]);
         assert.deepEqual(errors, []);
     });
