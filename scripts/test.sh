@@ -33,7 +33,9 @@ if cmake -S . -B build-asan -G Ninja -DDAYLOOM_WERROR=ON -DDAYLOOM_SANITIZE=ON \
         -DDAYLOOM_BENCH=OFF -DDAYLOOM_BROWSER_TESTS=OFF >/dev/null &&
     ninja -C build-asan -j "$jobs"; then
     export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-    # GTK and wxWidgets keep caches to the end of the process: leak checks are for our code.
+    # System libraries keep caches to the end of the process: leak checks are for our code
+    # (tests/lsan.supp); tests labelled gui run without them, as GTK keeps far more.
+    export LSAN_OPTIONS=suppressions=$root/tests/lsan.supp:print_suppressions=0
     if ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1:strict_string_checks=1:check_initialization_order=1 \
             with_display ctest --test-dir build-asan -LE gui --output-on-failure -j "$jobs" &&
         ASAN_OPTIONS=detect_leaks=0 \
