@@ -1,5 +1,8 @@
 #include "host/site_outline.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "core/extension.h"
 #include "platform/cstring.h"
 
@@ -55,6 +58,35 @@ std::u16string SiteOutlineXml(const std::vector<OutlineItem>& items) {
     std::u16string xml = u"<?xml version=\"1.0\" encoding=\"UTF-16\"?>\r\n<site>\r\n";
     AppendItems(xml, items, 1);
     return xml + u"</site>\r\n";
+}
+
+void AddOutlinePage(std::vector<OutlineItem>& items, const std::string& folderPath,
+                    OutlineItem page) {
+    std::vector<OutlineItem>* level = &items;
+    size_t start = 0;
+    while (start <= folderPath.size()) {
+        size_t end = folderPath.find('/', start);
+        if (end == std::string::npos) end = folderPath.size();
+        std::string name = folderPath.substr(start, end - start);
+        start = end + 1;
+        if (name.empty()) continue;
+        auto folder = std::find_if(level->begin(), level->end(), [&](const OutlineItem& item) {
+            return item.kind == OutlineItem::Kind::Folder && item.name == name;
+        });
+        if (folder == level->end()) {
+            level->push_back({OutlineItem::Kind::Folder, name, "", {}});
+            folder = std::prev(level->end());
+        }
+        level = &folder->children;
+    }
+    level->push_back(std::move(page));
+}
+
+std::string OutlineUrl(const std::string& sitePath) {
+    if (sitePath.empty() || sitePath.rfind("./", 0) == 0 || sitePath.rfind("../", 0) == 0 ||
+        sitePath[0] == '/' || sitePath.find("://") != std::string::npos)
+        return sitePath;
+    return "./" + sitePath;
 }
 
 std::vector<OutlineItem> SamplePages() {

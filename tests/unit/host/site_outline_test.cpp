@@ -53,4 +53,38 @@ TEST(SiteOutline, MarkupInNamesKeepsTheTreeTheCalendarReads) {
     EXPECT_EQ(root, outline.currentElement);
 }
 
+TEST(SiteOutline, PlacesPagesInTheirFoldersInOrderOfFirstUse) {
+    std::vector<OutlineItem> items;
+    AddOutlinePage(items, "", {Kind::Page, "Home", "./index.html", {}});
+    AddOutlinePage(items, "Blog/2024", {Kind::Page, "A", "./a.html", {}});
+    AddOutlinePage(items, "/Shop/", {Kind::Page, "B", "./b.html", {}});
+    AddOutlinePage(items, "Blog", {Kind::Page, "C", "./c.html", {}});
+    AddOutlinePage(items, "Blog//2024", {Kind::Page, "D", "./d.html", {}});
+    CXmlDocument document;
+    document.Load(SiteOutlineXml(items).c_str());
+    std::vector<std::string> lines;
+    std::vector<std::pair<CXmlElement*, int>> pending{{&document.rootElement, 0}};
+    while (!pending.empty()) {
+        auto [element, depth] = pending.back();
+        pending.pop_back();
+        lines.push_back(std::string(depth * 2, ' ') + element->GetAttribute(u"name").ToUtf8());
+        std::vector<CXmlElement*> children;
+        for (CXmlElement* c = document.GetFirstChild(element); c;
+             c = document.GetNextChild(element))
+            children.push_back(c);
+        for (auto it = children.rbegin(); it != children.rend(); ++it)
+            pending.push_back({*it, depth + 1});
+    }
+    EXPECT_EQ((std::vector<std::string>{"", "  Home", "  Blog", "    2024", "      A", "      D",
+                                        "    C", "  Shop", "    B"}),
+              lines);
+}
+
+TEST(SiteOutline, PageAddressesAreRelativeToTheSite) {
+    EXPECT_EQ("./index.html", OutlineUrl("index.html"));
+    EXPECT_EQ("./blog/post.html", OutlineUrl("blog/post.html"));
+    for (const char* kept : {"./index.html", "../up.html", "/abs.html", "https://example.org/", ""})
+        EXPECT_EQ(kept, OutlineUrl(kept));
+}
+
 }  // namespace
