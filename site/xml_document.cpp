@@ -1,7 +1,5 @@
 #include "site/xml_document.h"
 
-#include <vector>
-
 #include "site/xml_tag.h"
 
 namespace {
@@ -46,17 +44,11 @@ void CXmlDocument::OpenElement(std::u16string_view content) {
 }
 
 CXmlElement::~CXmlElement() {
-    // Each element is destroyed only after its children were taken from it.
-    std::vector<std::unique_ptr<CXmlElement>> pending;
-    auto adopt = [&pending](ChildList& children) {
-        for (auto& child : children)
-            if (child) pending.push_back(std::move(child));
-    };
-    adopt(childElements);
-    while (!pending.empty()) {
-        std::unique_ptr<CXmlElement> element = std::move(pending.back());
-        pending.pop_back();
-        adopt(element->childElements);
+    // Each child hands its children to this list before it goes, so no destructor recurses.
+    while (!childElements.empty()) {
+        if (CXmlElement* first = childElements.front().get())
+            childElements.splice(childElements.end(), first->childElements);
+        childElements.pop_front();
     }
 }
 
