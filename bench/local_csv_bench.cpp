@@ -34,11 +34,11 @@ struct CsvFile {
             const int day = static_cast<int>(i % 28) + 1;
             char buffer[256];
             // Every tenth title has an accent, so the UTF-8 path is taken as in real files.
-            int n = std::snprintf(buffer, sizeof buffer,
-                                  "%s %zu;2024-03-%02d;%02zu:30:00;2024-03-%02d;%02zu:45:00;#3788d8;"
-                                  "https://example.org/events/%zu\r\n",
-                                  i % 10 ? "Meeting" : "Caf\xC3\xA9 M\xC3\xBCller", i, day, i % 24,
-                                  day, i % 24, i);
+            int n = std::snprintf(
+                buffer, sizeof buffer,
+                "%s %zu;2024-03-%02d;%02zu:30:00;2024-03-%02d;%02zu:45:00;#3788d8;"
+                "https://example.org/events/%zu\r\n",
+                i % 10 ? "Meeting" : "Caf\xC3\xA9 M\xC3\xBCller", i, day, i % 24, day, i % 24, i);
             out.write(buffer, n);
             bytes += static_cast<size_t>(n);
         }

@@ -9,7 +9,8 @@
 // Lists the user tables the way the General page fills its Table list.
 int RunTables(CommandContext& context) {
     if (context.args.size() != 1) {
-        std::fprintf(stderr, "swhost tables: give one database file (try 'swhost tables --help')\n");
+        std::fprintf(stderr,
+                     "swhost tables: give one database file (try 'swhost tables --help')\n");
         return 2;
     }
     const CString path = CString::FromUtf8(context.args[0]);

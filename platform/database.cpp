@@ -20,13 +20,14 @@ bool CDatabase::OpenEx(const char16_t* connect, unsigned) {
     if (SQL_SUCCEEDED(rc)) rc = odbc.allocHandle(SQL_HANDLE_DBC, env, &dbc);
     if (!SQL_SUCCEEDED(rc)) {
         odbc.freeHandle(SQL_HANDLE_ENV, env);
-        throw CDBException(rc, u"cannot open the database: no ODBC connection handle could be made");
+        throw CDBException(rc,
+                           u"cannot open the database: no ODBC connection handle could be made");
     }
     // The narrow connect is deliberate: after a wide one, unixODBC refuses the catalogue
     // calls that the Access driver has only in narrow form. Later calls stay wide.
     std::string text = connect_.ToUtf8();
-    rc = odbc.driverConnect(dbc, nullptr, reinterpret_cast<SQLCHAR*>(text.data()), SQL_NTS,
-                            nullptr, 0, nullptr, SQL_DRIVER_NOPROMPT);
+    rc = odbc.driverConnect(dbc, nullptr, reinterpret_cast<SQLCHAR*>(text.data()), SQL_NTS, nullptr,
+                            0, nullptr, SQL_DRIVER_NOPROMPT);
     if (!SQL_SUCCEEDED(rc)) {
         CString fallback;
         fallback.Format(

@@ -5,9 +5,9 @@ static_assert(sizeof(SQLWCHAR) == sizeof(char16_t), "the driver manager must use
 namespace {
 
 const OdbcApi realApi = {
-    ::SQLAllocHandle, ::SQLFreeHandle, ::SQLSetEnvAttr, ::SQLDriverConnect,
-    ::SQLDisconnect,  ::SQLExecDirectW, ::SQLTablesW,   ::SQLNumResultCols,
-    ::SQLDescribeColW, ::SQLFetch,     ::SQLGetData,    ::SQLGetDiagRecW,
+    ::SQLAllocHandle,  ::SQLFreeHandle,  ::SQLSetEnvAttr, ::SQLDriverConnect,
+    ::SQLDisconnect,   ::SQLExecDirectW, ::SQLTablesW,    ::SQLNumResultCols,
+    ::SQLDescribeColW, ::SQLFetch,       ::SQLGetData,    ::SQLGetDiagRecW,
 };
 
 const OdbcApi* currentApi = &realApi;

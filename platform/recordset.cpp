@@ -43,8 +43,7 @@ bool CRecordset::Open(unsigned openType, const char16_t* sql, unsigned) {
     m_strSQL = sql && *sql ? CString(sql) : GetDefaultSQL();
     if (!AllocateStatement()) ThrowOwn(u"cannot run the query: the database is not open");
     std::vector<SQLWCHAR> text = ToSqlText(m_strSQL.view());
-    SQLRETURN rc =
-        UntilDone([&] { return Odbc().execDirect(m_hstmt, text.data(), SQL_NTS); });
+    SQLRETURN rc = UntilDone([&] { return Odbc().execDirect(m_hstmt, text.data(), SQL_NTS); });
     if (!SQL_SUCCEEDED(rc)) ThrowFailure(rc);
     FinishOpen();
     return true;

@@ -18,7 +18,7 @@ class CFieldExchange;
 // What the driver says about one result column.
 struct CODBCFieldInfo {
     CString m_strName;
-    short m_nSQLType = 0;           // SQL_VARCHAR, SQL_TYPE_TIMESTAMP, ...
+    short m_nSQLType = 0;  // SQL_VARCHAR, SQL_TYPE_TIMESTAMP, ...
     unsigned long m_nPrecision = 0;
     short m_nScale = 0;
     short m_nNullability = 0;
@@ -72,12 +72,12 @@ public:
     // True when that column of the current row is NULL.
     bool IsFieldNull(short index) const;
 
-    unsigned m_nFields = 0;                // bound members; the result must have at least these
+    unsigned m_nFields = 0;  // bound members; the result must have at least these
     unsigned m_nDefaultType = snapshot;
-    CString m_strSQL;                      // the statement last run
+    CString m_strSQL;  // the statement last run
     unsigned m_nOpenType = snapshot;
     CDatabase* m_pDatabase;
-    void* m_hstmt = nullptr;               // SQLHSTMT while open
+    void* m_hstmt = nullptr;  // SQLHSTMT while open
 
 protected:
     // False skips the row that was just fetched (its bound members already filled).

@@ -1,11 +1,11 @@
 #include "tests/support/private_odbc_driver.h"
 
+#include <glob.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <glob.h>
 
 namespace {
 

@@ -11,9 +11,9 @@ const std::string& PrivateOdbcDriverProblem();
 std::string AccessFixturesDir();
 
 // Skips the current test when the driver or the fixtures are missing.
-#define SKIP_WITHOUT_ACCESS_FIXTURES()                                                   \
-    do {                                                                                \
+#define SKIP_WITHOUT_ACCESS_FIXTURES()                                                       \
+    do {                                                                                     \
         if (!PrivateOdbcDriverProblem().empty()) GTEST_SKIP() << PrivateOdbcDriverProblem(); \
-        if (AccessFixturesDir().empty())                                                \
-            GTEST_SKIP() << "no Access fixtures at " DAYLOOM_FIXTURES_DIR "/access";     \
+        if (AccessFixturesDir().empty())                                                     \
+            GTEST_SKIP() << "no Access fixtures at " DAYLOOM_FIXTURES_DIR "/access";         \
     } while (0)

@@ -26,11 +26,13 @@ public:
 
     // Writes bytes to name inside the folder; returns the full path as UTF-16.
     CString Write(const std::string& name, std::string_view bytes) const {
-        std::ofstream(path_ / name, std::ios::binary).write(bytes.data(),
-                                                            static_cast<std::streamsize>(bytes.size()));
+        std::ofstream(path_ / name, std::ios::binary)
+            .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
         return File(name);
     }
-    CString File(const std::string& name) const { return CString::FromUtf8((path_ / name).string()); }
+    CString File(const std::string& name) const {
+        return CString::FromUtf8((path_ / name).string());
+    }
 
 private:
     std::filesystem::path path_;

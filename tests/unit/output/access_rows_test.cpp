@@ -48,15 +48,16 @@ INSTANTIATE_TEST_SUITE_P(
                    "Caf\u00e9 M\u00fcller;2024-03-20;18:00:00;;;#00aa00;./cafe.html",
                    "Lunch;2024-03-12;12:00:00"},
                   "the ID column is skipped; NULL and empty values leave no trailing ';'"},
-        TableCase{"Team Events", {"Stand-up;2024-03-13;09:00:00"},
-                  "a name with a space must be quoted"},
+        TableCase{
+            "Team Events", {"Stand-up;2024-03-13;09:00:00"}, "a name with a space must be quoted"},
         TableCase{"Tags", {"", ""}, "a table of one column gives an empty line per row"},
-        TableCase{"Semicolons", {"Trailing;2024-03-05;ends with"},
+        TableCase{"Semicolons",
+                  {"Trailing;2024-03-05;ends with"},
                   "a value's own trailing ';' goes with the separators"},
-        TableCase{"Typed",
-                  {"Typed Meeting;2024-03-12;10:30:00;2024-03-12;12:30:00",
-                   "Typed All Day;2024-03-15"},
-                  "date/time columns take the event forms"}),
+        TableCase{
+            "Typed",
+            {"Typed Meeting;2024-03-12;10:30:00;2024-03-12;12:30:00", "Typed All Day;2024-03-15"},
+            "date/time columns take the event forms"}),
     [](const auto& p) {
         std::string name = p.param.table;
         std::erase(name, ' ');

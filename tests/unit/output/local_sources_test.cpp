@@ -27,12 +27,10 @@ TEST(AppendLocalEvents, CsvLinesSplitAtTheSeparatorsFirstCharacter) {
     calendar.dataSource = CsvLocal;
     calendar.localFilePath = dir.Write("a.csv", "A;2024-03-12;10:30:00\nB,x;2024-03-13\n");
     calendar.csvSeparator = u";|";  // only the first character counts
-    EXPECT_EQ((std::vector<std::string>{"   var events = [",
-                                        "      {", "         title: 'A',",
+    EXPECT_EQ((std::vector<std::string>{"   var events = [", "      {", "         title: 'A',",
                                         "         start: '2024-03-12T10:30:00'", "      },",
                                         "      {", "         title: 'B,x',",
-                                        "         start: '2024-03-13'", "      }",
-                                        "      ];"}),
+                                        "         start: '2024-03-13'", "      }", "      ];"}),
               Events(calendar));
 
     calendar.csvSeparator = u"";  // falls back to ","
@@ -79,13 +77,11 @@ TEST(AppendLocalEvents, AccessRowsSplitAtSemicolonWhateverTheSeparator) {
     calendar.localFilePath = CString::FromUtf8(AccessFixturesDir() + "/events.mdb");
     calendar.accessTable = u"Typed";
     calendar.csvSeparator = u",";
-    EXPECT_EQ((std::vector<std::string>{"   var events = [",
-                                        "      {", "         title: 'Typed Meeting',",
-                                        "         start: '2024-03-12T10:30:00',",
-                                        "         end: '2024-03-12T12:30:00'", "      },",
-                                        "      {", "         title: 'Typed All Day',",
-                                        "         start: '2024-03-15'", "      }",
-                                        "      ];"}),
+    EXPECT_EQ((std::vector<std::string>{
+                  "   var events = [", "      {", "         title: 'Typed Meeting',",
+                  "         start: '2024-03-12T10:30:00',", "         end: '2024-03-12T12:30:00'",
+                  "      },", "      {", "         title: 'Typed All Day',",
+                  "         start: '2024-03-15'", "      }", "      ];"}),
               Events(calendar));
 }
 
@@ -99,7 +95,8 @@ TEST(PathExists, FilesAndFoldersAnswerOnlyTheirOwnQuestion) {
         int wantFolder;
         int expected;
     } cases[] = {
-        {file, 0, 1}, {file, 1, 0}, {folder, 1, 1}, {folder, 0, 0}, {missing, 0, 0}, {missing, 1, 0},
+        {file, 0, 1},   {file, 1, 0},    {folder, 1, 1},
+        {folder, 0, 0}, {missing, 0, 0}, {missing, 1, 0},
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.expected, PathExists(c.path, c.wantFolder))

@@ -115,8 +115,8 @@ TEST(CTables, FailedListingThrowsWithTheDiagnostics) {
     api.tables = [](SQLHSTMT, SQLWCHAR*, SQLSMALLINT, SQLWCHAR*, SQLSMALLINT, SQLWCHAR*,
                     SQLSMALLINT, SQLWCHAR*, SQLSMALLINT) -> SQLRETURN { return SQL_ERROR; };
     api.getDiagRec = [](SQLSMALLINT, SQLHANDLE, SQLSMALLINT record, SQLWCHAR* state,
-                        SQLINTEGER* native, SQLWCHAR* message, SQLSMALLINT, SQLSMALLINT* length)
-        -> SQLRETURN {
+                        SQLINTEGER* native, SQLWCHAR* message, SQLSMALLINT,
+                        SQLSMALLINT* length) -> SQLRETURN {
         if (record > 1) return SQL_NO_DATA;
         const char16_t text[] = u"catalogue unavailable\n";
         std::copy(std::begin(text), std::end(text), message);

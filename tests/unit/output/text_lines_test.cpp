@@ -50,23 +50,29 @@ INSTANTIATE_TEST_SUITE_P(
         // A lone CR is removed wherever it stands, not taken for a line break.
         LinesCase{"LoneCrRemoved", "ab\rc;1\nd\r\r;2", {"abc;1", "d;2"}},
         LinesCase{"WhiteSpaceOnlyLinesDropped", " \t \r\n\t\nx\n   ", {"x"}},
-        LinesCase{"NoFinalLineBreak", "only", {"only"}},
-        LinesCase{"EmptyFile", "", {}},
-        LinesCase{"HeaderLineIsAnEvent", "title;startdate;starttime\nA;2024-03-01",
+        LinesCase{"NoFinalLineBreak", "only", {"only"}}, LinesCase{"EmptyFile", "", {}},
+        LinesCase{"HeaderLineIsAnEvent",
+                  "title;startdate;starttime\nA;2024-03-01",
                   {"title;startdate;starttime", "A;2024-03-01"}},
         LinesCase{"QuotesKept", "\"Big; Event\";2024-03-01\n", {"\"Big; Event\";2024-03-01"}},
-        LinesCase{"Utf16LeWithMark", Utf16Le(u"\uFEFFCaf\u00e9;2024-03-01\r\n\u20ac;x\r\n"),
+        LinesCase{"Utf16LeWithMark",
+                  Utf16Le(u"\uFEFFCaf\u00e9;2024-03-01\r\n\u20ac;x\r\n"),
                   {"Caf\u00e9;2024-03-01", "\u20ac;x"}},
         // A last odd byte of a UTF-16 file is dropped.
         LinesCase{"Utf16LeOddLength", Utf16Le(u"\uFEFFab") + "c", {"ab"}},
-        LinesCase{"Utf8WithoutMark", "Caf\xC3\xA9 M\xC3\xBCller;2024-03-20",
+        LinesCase{"Utf8WithoutMark",
+                  "Caf\xC3\xA9 M\xC3\xBCller;2024-03-20",
                   {"Caf\xC3\xA9 M\xC3\xBCller;2024-03-20"}},
-        LinesCase{"Utf8WithMark", "\xEF\xBB\xBF\xC3\xA9t\xC3\xA9;2024-07-01\n",
+        LinesCase{"Utf8WithMark",
+                  "\xEF\xBB\xBF\xC3\xA9t\xC3\xA9;2024-07-01\n",
                   {"\xC3\xA9t\xC3\xA9;2024-07-01"}},
         // Not valid UTF-8, so Windows-1252: 0x80 is the euro sign, 0x93/0x94 curly quotes,
         // 0x81 (undefined there) the C1 control of the same value.
-        LinesCase{"Windows1252HighBytes", "\x80 \x93" "Caf\xE9\x94 \x9F\x81;2024-03-01",
-                  {"\xE2\x82\xAC \xE2\x80\x9C" "Caf\xC3\xA9\xE2\x80\x9D \xC5\xB8\xC2\x81;2024-03-01"}},
+        LinesCase{"Windows1252HighBytes",
+                  "\x80 \x93"
+                  "Caf\xE9\x94 \x9F\x81;2024-03-01",
+                  {"\xE2\x82\xAC \xE2\x80\x9C"
+                   "Caf\xC3\xA9\xE2\x80\x9D \xC5\xB8\xC2\x81;2024-03-01"}},
         // A big-endian mark is no mark here: the bytes are 8-bit text up to the first NUL.
         LinesCase{"Utf16BeIsEightBit", std::string("\xFE\xFF\0a", 4), {"\xC3\xBE\xC3\xBF"}},
         LinesCase{"TextEndsAtNul", std::string("a;1\nb\0;2\nc;3", 12), {"a;1", "b"}}),
@@ -82,8 +88,8 @@ TEST(ReadTextLines, AppendsToWhatTheListHolds) {
 
 TEST(ReadTextLines, UnreadablePathsGiveZeroAndNothing) {
     ScratchDir dir;
-    for (const CString& path : {dir.File("missing.csv"), CString::FromUtf8(dir.path().string()),
-                                CString()}) {
+    for (const CString& path :
+         {dir.File("missing.csv"), CString::FromUtf8(dir.path().string()), CString()}) {
         CStringArray lines;
         EXPECT_EQ(0, ReadTextLines(path, lines)) << path.ToUtf8();
         EXPECT_TRUE(lines.IsEmpty());

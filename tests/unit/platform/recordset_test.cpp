@@ -41,7 +41,8 @@ TEST(CRecordset, LongValuesArriveWhole) {
     // Serves the title column as ODBC does for a value larger than the buffer.
     api.getData = [](SQLHSTMT stmt, SQLUSMALLINT column, SQLSMALLINT type, SQLPOINTER buffer,
                      SQLLEN length, SQLLEN* indicator) -> SQLRETURN {
-        if (column != 2) return RealOdbcApi().getData(stmt, column, type, buffer, length, indicator);
+        if (column != 2)
+            return RealOdbcApi().getData(stmt, column, type, buffer, length, indicator);
         const size_t room = static_cast<size_t>(length) / 2 - 1;
         const size_t left = longTitle.size() - served;
         const size_t now = left < room ? left : room;
