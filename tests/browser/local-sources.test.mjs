@@ -6,9 +6,9 @@ import { writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { test } from 'node:test';
 
-import { withPage } from './support/browser.mjs';
-import { LIST_VIEW, listedEvents } from './support/event-list.mjs';
-import { fixturesDir, publishSite, tempDir } from './support/site.mjs';
+import { fileUrl, withPage } from './support/browser.mjs';
+import { LIST_VIEW, listedEvents, listIsEmpty } from './support/event-list.mjs';
+import { fixturesDir, publishSite, runSwhost, tempDir } from './support/site.mjs';
 
 const common = { initialDate: '2024-03-01', extraOptions: LIST_VIEW };
 
@@ -74,6 +74,33 @@ test('typed Date/Time columns keep their events on the calendar', { skip: noAcce
             { date: '2024-03-12', time: '10:30 - 12:30', title: 'Typed Meeting', href: null, color: '' },
             { date: '2024-03-15', time: 'all-day', title: 'Typed All Day', href: null, color: '' },
         ]);
+        assert.deepEqual(errors, []);
+    });
+});
+
+test('swhost tables lists the user tables the Table list offers', { skip: noAccess }, async () => {
+    const env = privateOdbc();
+    const listed = runSwhost(['tables', join(fixturesDir(), 'access', 'events.mdb')], { env });
+    assert.equal(listed.status, 0, listed.stderr);
+    assert.deepEqual(listed.stdout.trim().split('\n'),
+                     ['Events', 'Holidays', 'Team Events', 'Tags', 'Semicolons', 'Typed']);
+    const empty = runSwhost(['tables', join(fixturesDir(), 'access', 'no-tables.mdb')], { env });
+    assert.deepEqual([empty.status, empty.stdout], [0, '']);
+    const missing = runSwhost(['tables', join(tempDir(), 'missing.mdb')], { env });
+    assert.equal(missing.status, 1);
+    assert.match(missing.stderr, /cannot open database '.*missing\.mdb': no such file/);
+});
+
+test('a missing table publishes an empty calendar and shows the driver\'s message', { skip: noAccess }, async () => {
+    const dir = join(tempDir(), 'site');
+    const published = runSwhost(['publish', dir, 'dataSource=3', 'accessTable=No Such Table',
+                                 `localFilePath=${join(fixturesDir(), 'access', 'events.mdb')}`,
+                                 `initialDate=${common.initialDate}`, `extraOptions=${common.extraOptions}`],
+                                { env: privateOdbc() });
+    assert.equal(published.status, 0, published.stderr);
+    assert.match(published.stderr, /Couldn't parse SQL/);
+    await withPage(fileUrl(join(dir, 'index.html')), {}, async ({ page, errors }) => {
+        assert.equal(await listIsEmpty(page), true);
         assert.deepEqual(errors, []);
     });
 });
