@@ -13,8 +13,10 @@ public:
 
     template <typename T>
     Transfer& operator()(T& member) {
-        if (archive_.IsStoring()) archive_ << member;
-        else archive_ >> member;
+        if (archive_.IsStoring())
+            archive_ << member;
+        else
+            archive_ >> member;
         return *this;
     }
 

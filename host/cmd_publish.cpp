@@ -29,7 +29,14 @@ void PrintSite(const std::filesystem::path& site, const PageSpec& page) {
 
 }  // namespace
 
+int RunPublishProject(CommandContext& context);
+
 int RunPublish(CommandContext& context) {
+    // A site folder is never a file, so a file here is meant as a project (and damage in it is
+    // reported as such).
+    std::error_code ec;
+    if (!context.args.empty() && std::filesystem::is_regular_file(context.args[0], ec))
+        return RunPublishProject(context);
     if (context.args.empty()) {
         std::fprintf(stderr, "swhost publish: missing SITE_DIR (try 'swhost publish --help')\n");
         return 2;

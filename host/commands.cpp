@@ -3,10 +3,13 @@
 #include "host/command.h"
 
 int RunInfo(CommandContext& context);
+int RunNew(CommandContext& context);
 int RunOutline(CommandContext& context);
 int RunPreview(CommandContext& context);
 int RunPublish(CommandContext& context);
 int RunServe(CommandContext& context);
+int RunSet(CommandContext& context);
+int RunShow(CommandContext& context);
 int RunTables(CommandContext& context);
 
 const std::vector<Command>& Commands() {
@@ -16,9 +19,30 @@ const std::vector<Command>& Commands() {
          "  Prints the library's description and toolbar text; --bitmap writes the toolbar\n"
          "  bitmap as a PNG file.\n",
          RunInfo},
-        {"publish", "publish a site with one new calendar",
-         "publish SITE_DIR [NAME=VALUE...]\n"
-         "  Creates a calendar with its defaults, applies the settings given, and writes\n"
+        {"new", "create a project with sample pages and one calendar",
+         "new PROJECT\n"
+         "  Creates the project file PROJECT: a few sample pages (some in a folder) and one\n"
+         "  calendar with its default settings on the home page. An existing file is never\n"
+         "  replaced.\n",
+         RunNew},
+        {"show", "list a project's pages, settings and events",
+         "show PROJECT\n"
+         "  Prints the pages of the project and, for every calendar, each setting by its\n"
+         "  member name, its events and its breakpoint entries.\n",
+         RunShow},
+        {"set", "change settings of a calendar in a project",
+         "set PROJECT [--calendar ID] [--breakpoint N] NAME=VALUE...\n"
+         "  Changes settings by member name (see 'swhost show') of the calendar ID (default:\n"
+         "  the first) and saves the project. Numbers are decimal, colours #RRGGBB, lists one\n"
+         "  element per line. With --breakpoint the font size is changed for breakpoint N.\n"
+         "  An unknown name or a value of the wrong type changes nothing.\n",
+         RunSet},
+        {"publish", "publish a project, or a site with one new calendar",
+         "publish PROJECT SITE_DIR [--breakpoint N]\n"
+         "       swhost publish SITE_DIR [NAME=VALUE...]\n"
+         "  The first form publishes every page of the project file PROJECT into SITE_DIR,\n"
+         "  its calendars at breakpoint N (default -1). The second creates a calendar with\n"
+         "  its defaults, applies the settings given, and writes\n"
          "  SITE_DIR/index.html (index.php when the events are read on the server) with its\n"
          "  script and style files.\n",
          RunPublish},

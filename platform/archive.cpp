@@ -32,7 +32,8 @@ const char* CauseText(CArchiveException::Cause cause) {
 }
 
 [[noreturn]] void ThrowErrno(const char* what) {
-    throw CArchiveException(CArchiveException::generic, std::string(what) + ": " + std::strerror(errno));
+    throw CArchiveException(CArchiveException::generic,
+                            std::string(what) + ": " + std::strerror(errno));
 }
 
 }  // namespace
@@ -249,32 +250,31 @@ CArchive& CArchive::operator<<(const CString& text) {
     return *this;
 }
 
-CArchive& CArchive::operator>>(CString& text) {
-    bool utf16 = false;
-    uint64_t length = ReadByte();
-    if (length == 0xFF) {
-        uint16_t word = ReadWord();
-        uint8_t byte = 0xFF;
-        if (word == 0xFFFE) {
-            utf16 = true;
-            byte = ReadByte();
-            if (byte != 0xFF) length = byte;
-            else word = ReadWord();
-        }
-        if (byte == 0xFF) {
-            if (word != 0xFFFF) {
-                length = word;
-            } else {
-                uint32_t dword = ReadDword();
-                length = dword != 0xFFFFFFFF ? dword : ReadQword();
-            }
-        }
+uint64_t CArchive::ReadTextLength(bool& utf16) {
+    utf16 = false;
+    uint8_t byte = ReadByte();
+    if (byte < 0xFF) return byte;
+    uint16_t word = ReadWord();
+    if (word == 0xFFFE) {
+        utf16 = true;
+        byte = ReadByte();
+        if (byte < 0xFF) return byte;
+        word = ReadWord();
     }
+    if (word < 0xFFFF) return word;
+    uint32_t dword = ReadDword();
+    if (dword < 0xFFFFFFFF) return dword;
+    return ReadQword();
+}
 
+CArchive& CArchive::operator>>(CString& text) {
+    bool utf16;
+    const uint64_t length = ReadTextLength(utf16);
     const uint64_t unitSize = utf16 ? 2 : 1;
     if (length > BytesLeft() / unitSize)
         throw CArchiveException(CArchiveException::endOfFile, "text longer than the data left");
-    if (length > static_cast<uint64_t>(INT_MAX)) throw CArchiveException(CArchiveException::badFormat);
+    if (length > static_cast<uint64_t>(INT_MAX))
+        throw CArchiveException(CArchiveException::badFormat);
 
     std::string bytes(static_cast<size_t>(length * unitSize), '\0');
     Read(bytes.data(), bytes.size());

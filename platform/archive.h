@@ -137,6 +137,7 @@ public:
     uint64_t BytesLeft() const { return stream_.Remaining(); }
 
 private:
+    uint64_t ReadTextLength(bool& utf16);
     uint8_t ReadByte();
     uint16_t ReadWord();
     uint32_t ReadDword();

@@ -13,7 +13,8 @@ int ReadElementCount(CArchive& archive, uint64_t textsPerElement) {
     uint64_t count = archive.ReadCount();
     if (count > archive.BytesLeft() / textsPerElement)
         throw CArchiveException(CArchiveException::endOfFile, "count larger than the data left");
-    if (count > static_cast<uint64_t>(INT_MAX)) throw CArchiveException(CArchiveException::badFormat);
+    if (count > static_cast<uint64_t>(INT_MAX))
+        throw CArchiveException(CArchiveException::badFormat);
     return static_cast<int>(count);
 }
 

@@ -43,11 +43,13 @@ TEST(DamagedLengths, AllocateNothingTheyPromise) {
     } cases[] = {
         {"UTF-16 text of 0x7FFFFFFF units", "FF FE FF FF FF FF FF FF FF 7F 41 00 42 00"},
         {"single-byte text of 0x7FFFFFFF bytes", "FF FF FF FF FF FF 7F 41 42"},
-        {"UTF-16 text of 2^62 units", "FF FE FF FF FF FF FF FF FF FF FF FF FF FF FF FF FF 3F 41 00"},
+        {"UTF-16 text of 2^62 units",
+         "FF FE FF FF FF FF FF FF FF FF FF FF FF FF FF FF FF 3F 41 00"},
     };
     for (const Case& c : cases) {
         CString text;
-        EXPECT_LT(LargestAllocationLoading(FromHex(c.bytes), [&](CArchive& ar) { ar >> text; }), kSmall)
+        EXPECT_LT(LargestAllocationLoading(FromHex(c.bytes), [&](CArchive& ar) { ar >> text; }),
+                  kSmall)
             << c.name;
     }
 }
@@ -55,9 +57,11 @@ TEST(DamagedLengths, AllocateNothingTheyPromise) {
 TEST(DamagedCounts, AllocateNothingTheyPromise) {
     Bytes hugeCount = FromHex("FF FF FF FF FF 7F 01 61 01 62");
     CStringArray list;
-    EXPECT_LT(LargestAllocationLoading(hugeCount, [&](CArchive& ar) { list.Serialize(ar); }), kSmall);
+    EXPECT_LT(LargestAllocationLoading(hugeCount, [&](CArchive& ar) { list.Serialize(ar); }),
+              kSmall);
     CMapStringToString map;
-    EXPECT_LT(LargestAllocationLoading(hugeCount, [&](CArchive& ar) { map.Serialize(ar); }), kSmall);
+    EXPECT_LT(LargestAllocationLoading(hugeCount, [&](CArchive& ar) { map.Serialize(ar); }),
+              kSmall);
 }
 
 TEST(DamagedRecord, AllocatesNoMoreThanItsSize) {
@@ -89,7 +93,9 @@ void* operator new(size_t size, const std::nothrow_t&) noexcept {
         return nullptr;
     }
 }
-void* operator new[](size_t size, const std::nothrow_t& tag) noexcept { return operator new(size, tag); }
+void* operator new[](size_t size, const std::nothrow_t& tag) noexcept {
+    return operator new(size, tag);
+}
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete[](void* p) noexcept { std::free(p); }
 void operator delete(void* p, size_t) noexcept { std::free(p); }

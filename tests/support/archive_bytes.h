@@ -25,12 +25,12 @@ std::string Hex(const Bytes& bytes);
 Bytes FromHex(const std::string& hex);
 
 // Expects statement to throw CArchiveException with the given cause.
-#define EXPECT_ARCHIVE_THROWS(statement, expectedCause)                                   \
-    do {                                                                                  \
-        try {                                                                             \
-            statement;                                                                    \
-            ADD_FAILURE() << "no CArchiveException from: " #statement;                     \
-        } catch (const CArchiveException& e) {                                            \
-            EXPECT_EQ(CArchiveException::expectedCause, e.cause()) << e.what();           \
-        }                                                                                 \
+#define EXPECT_ARCHIVE_THROWS(statement, expectedCause)                         \
+    do {                                                                        \
+        try {                                                                   \
+            statement;                                                          \
+            ADD_FAILURE() << "no CArchiveException from: " #statement;          \
+        } catch (const CArchiveException& e) {                                  \
+            EXPECT_EQ(CArchiveException::expectedCause, e.cause()) << e.what(); \
+        }                                                                       \
     } while (false)

@@ -9,23 +9,27 @@
 namespace {
 
 // Items 2 to 49 of the record, in record order.
-#define RECORD_ITEMS(X)                                                                          \
-    X(objectId) X(dataSource) X(localFilePath) X(csvSeparator) X(mysqlDatabase) X(mysqlPassword)  \
-    X(mysqlHost) X(mysqlTable) X(mysqlUser) X(onlineFilePath) X(fontSize) X(fontFamily)           \
-    X(language) X(buttonTextMonth) X(buttonTextList) X(buttonTextToday) X(buttonTextWeek)         \
-    X(buttonTextDay) X(reservedColor1) X(titleFontStyle) X(titleFontSize) X(reservedInt1)         \
-    X(reservedInt2) X(clipOverflow) X(roundedButtons) X(accessTable) X(reservedText)              \
-    X(mysqlFilter) X(fullWidth) X(naturalHeight) X(weekStart) X(backgroundColor) X(titleColor)    \
-    X(reservedColor2) X(reservedColor3) X(buttonTextColor) X(buttonBackgroundColor)               \
-    X(buttonHoverColor) X(eventBackgroundColor) X(borderColor) X(eventTextColor)                  \
-    X(reservedColor4) X(todayBackgroundColor) X(textColor) X(views) X(navigation) X(initialDate)  \
-    X(extraOptions)
+#define RECORD_ITEMS(X)                                                                            \
+    X(objectId)                                                                                    \
+    X(dataSource) X(localFilePath) X(csvSeparator) X(mysqlDatabase) X(mysqlPassword) X(mysqlHost)  \
+        X(mysqlTable) X(mysqlUser) X(onlineFilePath) X(fontSize) X(fontFamily) X(language)         \
+            X(buttonTextMonth) X(buttonTextList) X(buttonTextToday) X(buttonTextWeek)              \
+                X(buttonTextDay) X(reservedColor1) X(titleFontStyle) X(titleFontSize)              \
+                    X(reservedInt1) X(reservedInt2) X(clipOverflow) X(roundedButtons)              \
+                        X(accessTable) X(reservedText) X(mysqlFilter) X(fullWidth)                 \
+                            X(naturalHeight) X(weekStart) X(backgroundColor) X(titleColor)         \
+                                X(reservedColor2) X(reservedColor3) X(buttonTextColor)             \
+                                    X(buttonBackgroundColor) X(buttonHoverColor)                   \
+                                        X(eventBackgroundColor) X(borderColor) X(eventTextColor)   \
+                                            X(reservedColor4) X(todayBackgroundColor) X(textColor) \
+                                                X(views) X(navigation) X(initialDate)              \
+                                                    X(extraOptions)
 
 void SetDistinct(int& member, int index) { member = 1000 + index; }
-void SetDistinct(unsigned& member, int index) { member = 0x00ABCD00u + static_cast<unsigned>(index); }
-void SetDistinct(CString& member, int index) {
-    member.Format(u"value %d \u00E9\u20AC", index);
+void SetDistinct(unsigned& member, int index) {
+    member = 0x00ABCD00u + static_cast<unsigned>(index);
 }
+void SetDistinct(CString& member, int index) { member.Format(u"value %d \u00E9\u20AC", index); }
 
 // A calendar whose every stored item differs from the defaults.
 void MakeDistinct(CSitewrightExtension& calendar) {
@@ -42,7 +46,8 @@ void MakeDistinct(CSitewrightExtension& calendar) {
 }
 
 // Which of items 2 to 49 of `calendar` equal those of `source`, in record order.
-std::vector<bool> ItemsEqual(const CSitewrightExtension& calendar, const CSitewrightExtension& source) {
+std::vector<bool> ItemsEqual(const CSitewrightExtension& calendar,
+                             const CSitewrightExtension& source) {
     std::vector<bool> equal;
 #define COMPARE_ITEM(m) equal.push_back(calendar.m == source.m);
     RECORD_ITEMS(COMPARE_ITEM)
@@ -74,7 +79,8 @@ TEST_F(Record, OfANewObjectStartsAndEndsAsTheHostExpects) {
     CSitewrightExtension calendar;
     Bytes bytes = StoreRecord(calendar);
     // 100, objectId 0, dataSource 5, empty localFilePath, ";" as csvSeparator.
-    const Bytes start = FromHex("64 00 00 00 00 00 00 00 05 00 00 00 FF FE FF 00 FF FE FF 01 3B 00");
+    const Bytes start =
+        FromHex("64 00 00 00 00 00 00 00 05 00 00 00 FF FE FF 00 FF FE FF 01 3B 00");
     ASSERT_GT(bytes.size(), start.size());
     EXPECT_EQ(Hex(start), Hex(Bytes(bytes.begin(), bytes.begin() + start.size())));
     const Bytes end = FromHex("01 00 FF FE FF 02 2D 00 31 00 FF FE FF 02 31 00 30 00");
@@ -133,7 +139,8 @@ TEST_F(Record, AcceptsAnyFormatMarker) {
     MakeDistinct(source);
     Bytes bytes = StoreRecord(source);
     for (uint32_t marker : {0u, 99u, 101u, 0xFFFFFFFFu}) {
-        for (int i = 0; i < 4; ++i) bytes[static_cast<size_t>(i)] = static_cast<uint8_t>(marker >> (8 * i));
+        for (int i = 0; i < 4; ++i)
+            bytes[static_cast<size_t>(i)] = static_cast<uint8_t>(marker >> (8 * i));
         CSitewrightExtension loaded;
         Loaded(bytes, [&](CArchive& ar) { loaded.Serialize(ar); });
         EXPECT_TRUE(loaded.views == source.views) << marker;
@@ -165,7 +172,8 @@ TEST_F(Record, CutAnywhereEndsWithEndOfFileAndKeepsTheItemsNotReached) {
     for (size_t cut = 0; cut < bytes.size(); ++cut) {
         CSitewrightExtension loaded;
         Bytes partial(bytes.begin(), bytes.begin() + cut);
-        EXPECT_ARCHIVE_THROWS(Loaded(partial, [&](CArchive& ar) { loaded.Serialize(ar); }), endOfFile);
+        EXPECT_ARCHIVE_THROWS(Loaded(partial, [&](CArchive& ar) { loaded.Serialize(ar); }),
+                              endOfFile);
 
         // Items read before the cut hold the stored values, the rest their defaults.
         std::vector<bool> stored = ItemsEqual(loaded, source);

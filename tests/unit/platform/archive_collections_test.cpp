@@ -60,7 +60,8 @@ TEST(ArchiveMap, StoresEntriesInTheHostsBucketOrder) {
     for (const char16_t* key : {u"2", u"-1", u"abcdefgh", u"1", u"10", u"3"}) map.SetAt(key, u"v");
     map.SetAt(u"2", u"replaced");  // a new value keeps the entry's place
     Bytes bytes = Stored([&](CArchive& ar) { map.Serialize(ar); });
-    EXPECT_EQ((std::vector<std::string>{"3", "-1", "1", "abcdefgh", "10", "2"}), KeysInStoredOrder(bytes));
+    EXPECT_EQ((std::vector<std::string>{"3", "-1", "1", "abcdefgh", "10", "2"}),
+              KeysInStoredOrder(bytes));
     EXPECT_EQ("06 00", Hex(Bytes(bytes.begin(), bytes.begin() + 2)));
 }
 

@@ -56,7 +56,8 @@ TEST_P(ArchiveTextForms, WriteTheUtf16FormAndReadItBack) {
     ASSERT_EQ(prefix.size() + 2 * form.units, bytes.size());
     EXPECT_EQ(form.prefix, Hex(Bytes(bytes.begin(), bytes.begin() + prefix.size())));
     if (form.units > 2) {
-        EXPECT_EQ("AC 20", Hex(Bytes(bytes.begin() + prefix.size() + 2, bytes.begin() + prefix.size() + 4)));
+        EXPECT_EQ("AC 20",
+                  Hex(Bytes(bytes.begin() + prefix.size() + 2, bytes.begin() + prefix.size() + 4)));
     }
     uint64_t left = 1;
     EXPECT_TRUE(LoadText(bytes, &left) == text);
@@ -91,12 +92,11 @@ TEST(ArchiveText, ReadsEveryFormTheHostLibraryWrites) {
         {"single-byte, UTF-8 with its mark", "05 EF BB BF 68 69", u"hi"},
         {"single-byte, word length", "FF 03 00 61 62 63", u"abc"},
         {"single-byte, 32-bit length", "FF FF FF 03 00 00 00 61 62 63", u"abc"},
-        {"single-byte, 64-bit length",
-         "FF FF FF FF FF FF FF 01 00 00 00 00 00 00 00 41", u"A"},
+        {"single-byte, 64-bit length", "FF FF FF FF FF FF FF 01 00 00 00 00 00 00 00 41", u"A"},
         {"UTF-16, word length for a short text", "FF FE FF FF 01 00 3B 00", u";"},
         {"UTF-16, 32-bit length", "FF FE FF FF FF FF 01 00 00 00 3B 00", u";"},
-        {"UTF-16, 64-bit length",
-         "FF FE FF FF FF FF FF FF FF FF 01 00 00 00 00 00 00 00 3B 00", u";"},
+        {"UTF-16, 64-bit length", "FF FE FF FF FF FF FF FF FF FF 01 00 00 00 00 00 00 00 3B 00",
+         u";"},
         {"UTF-16, surrogate pair", "FF FE FF 02 3D D8 00 DE", u"\U0001F600"},
     };
     for (const Case& c : cases) {
@@ -125,7 +125,8 @@ TEST(ArchiveText, EndsEarlyWithEndOfFileAndKeepsTheTarget) {
     };
     for (const Case& c : cases) {
         CString text(u"unchanged");
-        EXPECT_ARCHIVE_THROWS(Loaded(FromHex(c.bytes), [&](CArchive& ar) { ar >> text; }), endOfFile);
+        EXPECT_ARCHIVE_THROWS(Loaded(FromHex(c.bytes), [&](CArchive& ar) { ar >> text; }),
+                              endOfFile);
         EXPECT_U16_EQ(u"unchanged", text) << c.name;
     }
 }

@@ -21,7 +21,8 @@ TEST(EightBitText, AnythingElseIsWindows1252) {
         std::string_view bytes;
         std::u16string expected;
     } cases[] = {
-        {"0x80 to 0x9F", "\x80\x85\x8A\x91\x92\x9C\x9F", u"\u20AC\u2026\u0160\u2018\u2019\u0153\u0178"},
+        {"0x80 to 0x9F", "\x80\x85\x8A\x91\x92\x9C\x9F",
+         u"\u20AC\u2026\u0160\u2018\u2019\u0153\u0178"},
         {"the five undefined bytes", "\x81\x8D\x8F\x90\x9D", u"\u0081\u008D\u008F\u0090\u009D"},
         {"Latin-1 letters", "caf\xE9 na\xEFve", u"caf\u00E9 na\u00EFve"},
         {"a lone lead byte at the end", "abc\xC3", u"abc\u00C3"},

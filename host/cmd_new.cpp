@@ -1,0 +1,35 @@
+#include <cstdio>
+#include <filesystem>
+
+#include "host/command.h"
+#include "host/library.h"
+#include "host/project.h"
+#include "host/project_file.h"
+
+int RunNew(CommandContext& context) {
+    if (context.args.size() != 1) {
+        std::fprintf(stderr, "swhost new: needs exactly one PROJECT (try 'swhost new --help')\n");
+        return 2;
+    }
+    std::filesystem::path path = context.args[0];
+    std::error_code ec;
+    if (std::filesystem::exists(std::filesystem::symlink_status(path, ec))) {
+        std::fprintf(stderr, "swhost new: '%s' exists already; nothing was written\n",
+                     path.c_str());
+        return 1;
+    }
+    ExtensionLibrary library(context.libraryPath);
+    if (!library.ok()) {
+        std::fprintf(stderr, "swhost: %s\n", library.error().c_str());
+        return 1;
+    }
+    Project project(library);
+    AddSamplePages(project);
+    if (auto error = SaveProject(project, path)) {
+        std::fprintf(stderr, "swhost new: %s\n", error->c_str());
+        return 1;
+    }
+    std::printf("created %s: %zu pages, %zu calendar(s)\n", path.c_str(), project.pages.size(),
+                project.Calendars().size());
+    return 0;
+}

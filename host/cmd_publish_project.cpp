@@ -1,0 +1,101 @@
+#include <charconv>
+#include <cstdio>
+#include <string>
+
+#include "core/extension.h"
+#include "host/command.h"
+#include "host/library.h"
+#include "host/project.h"
+#include "host/project_file.h"
+#include "host/site_writer.h"
+
+namespace {
+
+// A page's url comes from the project file; it must not lead out of the site folder.
+bool StaysInSite(const std::string& url) {
+    std::filesystem::path path(url);
+    if (url.empty() || path.is_absolute()) return false;
+    for (const auto& part : path)
+        if (part == "..") return false;
+    return true;
+}
+
+bool ReadsEventsOnServer(const CSitewrightExtension& calendar) {
+    int source = calendar.dataSource;
+    return source == CsvOnline || source == MySqlOnline || source == JsonOnline;
+}
+
+}  // namespace
+
+int RunPublishProject(CommandContext& context) {
+    std::string projectPath, site;
+    int breakpoint = -1;
+    for (size_t i = 0; i < context.args.size(); ++i) {
+        const std::string& arg = context.args[i];
+        if (arg == "--breakpoint") {
+            const std::string value = i + 1 < context.args.size() ? context.args[++i] : "";
+            auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), breakpoint);
+            if (value.empty() || ec != std::errc() || end != value.data() + value.size()) {
+                std::fprintf(stderr,
+                             "swhost publish: --breakpoint needs a whole number, not '%s'\n",
+                             value.c_str());
+                return 2;
+            }
+        } else if (projectPath.empty()) {
+            projectPath = arg;
+        } else if (site.empty()) {
+            site = arg;
+        } else {
+            std::fprintf(stderr, "swhost publish: unexpected argument '%s'\n", arg.c_str());
+            return 2;
+        }
+    }
+    if (site.empty()) {
+        std::fprintf(stderr, "swhost publish: missing SITE_DIR (try 'swhost publish --help')\n");
+        return 2;
+    }
+    ExtensionLibrary library(context.libraryPath);
+    if (!library.ok()) {
+        std::fprintf(stderr, "swhost: %s\n", library.error().c_str());
+        return 1;
+    }
+    Project project(library);
+    if (auto error = LoadProject(projectPath, project)) {
+        std::fprintf(stderr, "swhost publish: %s\n", error->c_str());
+        return 1;
+    }
+
+    std::printf("published %s from %s\n", site.c_str(), projectPath.c_str());
+    for (ProjectPage& page : project.pages) {
+        if (!StaysInSite(page.url)) {
+            std::fprintf(
+                stderr,
+                "swhost publish: page '%s' has the url '%s', which is not a path inside the site\n",
+                page.name.c_str(), page.url.c_str());
+            return 1;
+        }
+        PageSpec spec;
+        spec.fileName = page.url;
+        spec.title = page.name;
+        for (ProjectCalendar& item : page.calendars) {
+            HandPublishFolders(*item.calendar);
+            item.calendar->LoadBreakpointData(breakpoint, 0);
+            // Events read on the web server come from PHP in the page, which only a .php page runs.
+            if (ReadsEventsOnServer(*item.calendar))
+                spec.fileName = std::filesystem::path(page.url).replace_extension(".php").string();
+            spec.calendars.push_back({item.calendar, item.elementId});
+        }
+        std::error_code ec;
+        std::filesystem::path parent = (std::filesystem::path(site) / spec.fileName).parent_path();
+        std::filesystem::create_directories(parent, ec);
+        auto error = ec ? std::optional<std::string>("cannot create '" + parent.string() +
+                                                     "': " + ec.message())
+                        : PublishPage(site, spec);
+        if (error) {
+            std::fprintf(stderr, "swhost publish: %s\n", error->c_str());
+            return 1;
+        }
+        std::printf("  %s\n", spec.fileName.c_str());
+    }
+    return 0;
+}

@@ -1,0 +1,94 @@
+#include <charconv>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "core/extension.h"
+#include "host/command.h"
+#include "host/library.h"
+#include "host/project.h"
+#include "host/project_file.h"
+#include "host/settings_table.h"
+
+namespace {
+
+struct SetArguments {
+    std::string project;
+    std::string calendar;  // element id; empty: the project's first calendar
+    std::optional<int> breakpoint;
+    std::vector<std::string> assignments;
+};
+
+std::optional<std::string> Parse(const std::vector<std::string>& args, SetArguments& out) {
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg == "--calendar" || arg == "--breakpoint") {
+            if (i + 1 == args.size()) return arg + " needs a value";
+            const std::string& value = args[++i];
+            if (arg == "--calendar") {
+                out.calendar = value;
+                continue;
+            }
+            int number = 0;
+            auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), number);
+            if (value.empty() || ec != std::errc() || end != value.data() + value.size())
+                return "--breakpoint needs a whole number, not '" + value + "'";
+            out.breakpoint = number;
+        } else if (out.project.empty()) {
+            out.project = arg;
+        } else {
+            out.assignments.push_back(arg);
+        }
+    }
+    if (out.project.empty()) return "missing PROJECT";
+    if (out.assignments.empty()) return "nothing to set: give NAME=VALUE";
+    return std::nullopt;
+}
+
+}  // namespace
+
+int RunSet(CommandContext& context) {
+    SetArguments args;
+    if (auto error = Parse(context.args, args)) {
+        std::fprintf(stderr, "swhost set: %s (try 'swhost set --help')\n", error->c_str());
+        return 2;
+    }
+    ExtensionLibrary library(context.libraryPath);
+    if (!library.ok()) {
+        std::fprintf(stderr, "swhost: %s\n", library.error().c_str());
+        return 1;
+    }
+    Project project(library);
+    if (auto error = LoadProject(args.project, project)) {
+        std::fprintf(stderr, "swhost set: %s\n", error->c_str());
+        return 1;
+    }
+    std::vector<ProjectCalendar*> calendars = project.Calendars();
+    ProjectCalendar* item = args.calendar.empty() ? (calendars.empty() ? nullptr : calendars[0])
+                                                  : project.FindCalendar(args.calendar);
+    if (!item) {
+        std::fprintf(stderr, "swhost set: the project has no calendar%s%s\n",
+                     args.calendar.empty() ? "" : " ", args.calendar.c_str());
+        return 1;
+    }
+    CSitewrightExtension& calendar = *item->calendar;
+    if (args.breakpoint) calendar.LoadBreakpointData(*args.breakpoint, 0);
+    for (const std::string& assignment : args.assignments) {
+        if (auto error = ApplyAssignment(calendar, assignment)) {
+            std::fprintf(stderr, "swhost set: %s; the project was not changed\n", error->c_str());
+            return 2;
+        }
+    }
+    // Confirming the property sheet stores the breakpoint settings; swhost stands in for it.
+    CString key, size;
+    key.Format(u"%d", calendar.currentBreakpoint);
+    size.Format(u"%d", calendar.fontSize);
+    calendar.breakpointData.SetAt(key, size);
+
+    if (auto error = SaveProject(project, args.project)) {
+        std::fprintf(stderr, "swhost set: %s\n", error->c_str());
+        return 1;
+    }
+    std::printf("saved %s\n", args.project.c_str());
+    return 0;
+}

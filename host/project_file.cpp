@@ -1,0 +1,144 @@
+#include "host/project_file.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <vector>
+
+#include "core/extension.h"
+#include "host/project.h"
+#include "platform/archive.h"
+#include "platform/file_write.h"
+
+namespace {
+
+constexpr char kMagic[8] = {'S', 'W', 'H', 'P', 'R', 'O', 'J', '\x1A'};
+constexpr char kCalendarEnd[4] = {'C', 'E', 'N', 'D'};
+constexpr char kProjectEnd[4] = {'P', 'E', 'N', 'D'};
+
+// A damaged file: reported with its name and what was being read.
+struct Damage {
+    std::string what;
+};
+
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int fd) : fd_(fd) {}
+    ~FileDescriptor() {
+        if (fd_ >= 0) close(fd_);
+    }
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    int get() const { return fd_; }
+
+private:
+    int fd_;
+};
+
+void WriteText(CArchive& archive, const std::string& utf8) { archive << CString::FromUtf8(utf8); }
+
+std::string ReadText(CArchive& archive) {
+    CString text;
+    archive >> text;
+    return text.ToUtf8();
+}
+
+template <size_t N>
+void ExpectMark(CArchive& archive, const char (&mark)[N], const std::string& where) {
+    char read[N];
+    archive.Read(read, N);
+    if (std::memcmp(read, mark, N) != 0) throw Damage{where};
+}
+
+// Each page or calendar takes at least one byte, so a larger count is damage.
+size_t ReadCount(CArchive& archive) {
+    uint64_t count = archive.ReadCount();
+    if (count > archive.BytesLeft()) throw CArchiveException(CArchiveException::endOfFile);
+    return static_cast<size_t>(count);
+}
+
+void ReadPages(CArchive& archive, Project& project, std::string& reading) {
+    size_t pageCount = ReadCount(archive);
+    for (size_t p = 0; p < pageCount; ++p) {
+        reading = "page " + std::to_string(p + 1);
+        ProjectPage& page = project.pages.emplace_back();
+        page.name = ReadText(archive);
+        page.url = ReadText(archive);
+        page.folder = ReadText(archive);
+        reading = "page '" + page.name + "'";
+        size_t calendarCount = ReadCount(archive);
+        for (size_t c = 0; c < calendarCount; ++c) {
+            std::string elementId = ReadText(archive);
+            int32_t objectId = 0;
+            archive >> objectId;
+            reading = "the settings of calendar '" + elementId + "' on page '" + page.name + "'";
+            ProjectCalendar& item = project.AddCalendar(page, elementId, objectId);
+            item.calendar->Serialize(archive);
+            ExpectMark(archive, kCalendarEnd,
+                       reading + ": the record does not end where it should");
+        }
+    }
+}
+
+}  // namespace
+
+std::optional<std::string> LoadProject(const std::filesystem::path& path, Project& project) {
+    const std::string name = "'" + path.string() + "'";
+    FileDescriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (file.get() < 0) return "cannot open project " + name + ": " + std::strerror(errno);
+    std::string reading = "the file header";
+    try {
+        FileStream stream(file.get());
+        CArchive archive(stream, CArchive::load);
+        char magic[sizeof kMagic];
+        if (archive.BytesLeft() < sizeof magic) return name + " is not a swhost project";
+        archive.Read(magic, sizeof magic);
+        if (std::memcmp(magic, kMagic, sizeof magic) != 0) return name + " is not a swhost project";
+        int32_t version = 0;
+        archive >> version;
+        if (version != kProjectVersion)
+            return "project " + name + " has version " + std::to_string(version) +
+                   "; this swhost reads version " + std::to_string(kProjectVersion);
+        ReadPages(archive, project, reading);
+        reading = "the end of the project";
+        ExpectMark(archive, kProjectEnd, "the end mark is missing");
+        if (archive.BytesLeft() != 0) throw Damage{"bytes follow the end mark"};
+    } catch (const CArchiveException& e) {
+        return "project " + name + " is damaged: " + e.what() + " in " + reading;
+    } catch (const Damage& damage) {
+        return "project " + name + " is damaged: " + damage.what;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> SaveProject(Project& project, const std::filesystem::path& path) {
+    std::vector<uint8_t> bytes;
+    try {
+        MemoryStream sink(bytes);
+        CArchive archive(sink, CArchive::store);
+        archive.Write(kMagic, sizeof kMagic);
+        archive << kProjectVersion;
+        archive.WriteCount(project.pages.size());
+        for (ProjectPage& page : project.pages) {
+            WriteText(archive, page.name);
+            WriteText(archive, page.url);
+            WriteText(archive, page.folder);
+            archive.WriteCount(page.calendars.size());
+            for (ProjectCalendar& item : page.calendars) {
+                WriteText(archive, item.elementId);
+                archive << item.objectId;
+                item.calendar->Serialize(archive);
+                archive.Write(kCalendarEnd, sizeof kCalendarEnd);
+            }
+        }
+        archive.Write(kProjectEnd, sizeof kProjectEnd);
+    } catch (const CArchiveException& e) {
+        return "cannot save project '" + path.string() + "': " + e.what();
+    }
+    std::string error;
+    if (!WriteFileAtomically(CString::FromUtf8(path.string()), bytes, &error))
+        return "cannot save project: " + error;
+    return std::nullopt;
+}

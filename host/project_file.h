@@ -1,0 +1,25 @@
+// The project file of swhost, written and read through the platform's archive.
+//
+// Layout: the 8 bytes "SWHPROJ" 0x1A; the version (int32, 1); the page count; for each
+// page its name, url and folder (text) and its calendar count; for each calendar its
+// element id (text), its object id (int32), the settings record that the calendar's own
+// Serialize writes, and the 4 bytes "CEND"; at the end the 4 bytes "PEND". The marks
+// behind the records prove that each record left the archive right behind itself.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+class Project;
+
+inline constexpr int kProjectVersion = 1;
+
+// Reads the project at path into an empty project, creating its calendars with the
+// project's library. On failure returns a message that names the file, and the project
+// holds whatever was read so far.
+std::optional<std::string> LoadProject(const std::filesystem::path& path, Project& project);
+
+// Replaces the file at path by the project (a temporary file renamed into place, so a
+// failed save leaves the previous file as it was). Returns an error message on failure.
+std::optional<std::string> SaveProject(Project& project, const std::filesystem::path& path);

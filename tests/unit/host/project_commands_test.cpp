@@ -1,0 +1,227 @@
+// swhost's project commands as a user runs them: new, show, set, publish, and what
+// happens to a damaged project or a save that fails.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "tests/support/temp_folder.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Outcome {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string Quote(const std::string& arg) {
+    std::string quoted = "'";
+    for (char c : arg) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return quoted + "'";
+}
+
+bool Contains(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+}
+
+void WriteBytes(const fs::path& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+class ProjectCommands : public testing::Test {
+protected:
+    void SetUp() override {
+        setenv("DAYLOOM_TODAY", "2024-03-05", 1);
+        ASSERT_EQ(0, Run({"new", project_.string()}).status);
+    }
+    void TearDown() override { unsetenv("DAYLOOM_TODAY"); }
+
+    // Runs swhost; `shell` goes before it in the same shell, e.g. to set a resource limit.
+    Outcome Run(const std::vector<std::string>& args, const std::string& shell = "") {
+        std::string command = shell + " exec " + Quote(DAYLOOM_SWHOST);
+        for (const std::string& arg : args) command += " " + Quote(arg);
+        command += " >" + Quote(folder_.str() + "/out") + " 2>" + Quote(folder_.str() + "/err");
+        Outcome run;
+        int raw = std::system(("(" + command + ")").c_str());
+        run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+        run.out = ReadFileBytes(folder_.path() / "out");
+        run.err = ReadFileBytes(folder_.path() / "err");
+        fs::remove(folder_.path() / "out");
+        fs::remove(folder_.path() / "err");
+        return run;
+    }
+
+    Outcome Show() { return Run({"show", project_.string()}); }
+
+    TempFolder folder_;
+    fs::path project_ = folder_.path() / "demo.swp";
+};
+
+TEST_F(ProjectCommands, NewProjectHoldsSamplePagesAndADefaultCalendar) {
+    Outcome run = Show();
+    ASSERT_EQ(0, run.status) << run.err;
+    for (const char* line :
+         {"  Home                     index.html  [dayloom1]\n",
+          "  About us/Team            about/team.html\n",
+          "calendar dayloom1 (object 1) on page Home\n", "  dataSource             5 (none)\n",
+          "  csvSeparator           \";\"\n", "  eventBackgroundColor   #3788D8\n",
+          "  initialDate            \"2024-03-12\"\n", "  events: 12\n",
+          "     6  title=\"Meeting\"  startdate=\"2024-03-12\"  starttime=\"10:30:00\"  "
+          "enddate=\"2024-03-12\"  endtime=\"12:30:00\"  color=\"#3788d8\"\n",
+          "  breakpointData: 1\n      -1  \"10\"\n"})
+        EXPECT_TRUE(Contains(run.out, line)) << line << "\nin:\n" << run.out;
+
+    std::string before = ReadFileBytes(project_);
+    Outcome again = Run({"new", project_.string()});
+    EXPECT_EQ(1, again.status);
+    EXPECT_TRUE(Contains(again.err, "exists already")) << again.err;
+    EXPECT_EQ(before, ReadFileBytes(project_));
+}
+
+TEST_F(ProjectCommands, SetChangesSettingsThatShowAndPublishThenSee) {
+    Outcome set = Run({"set", project_.string(), "textColor=#112233", "language=de", "fontSize=14",
+                       "extraOptions=a \"quoted\"\nline", "events=Party|2024-03-20|18:00:00\n|"});
+    ASSERT_EQ(0, set.status) << set.err;
+    Outcome show = Show();
+    for (const char* line :
+         {"  textColor              #112233\n", "  language               \"de\"\n",
+          "  fontSize               14\n", "  extraOptions           \"a \\\"quoted\\\"\\nline\"\n",
+          "  events: 2\n",
+          "     1  title=\"Party\"  startdate=\"2024-03-20\"  starttime=\"18:00:00\"\n",
+          "     2  (empty)\n", "      -1  \"14\"\n"})
+        EXPECT_TRUE(Contains(show.out, line)) << line << "\nin:\n" << show.out;
+
+    fs::path site = folder_.path() / "site";
+    Outcome publish = Run({"publish", project_.string(), site.string()});
+    ASSERT_EQ(0, publish.status) << publish.err;
+    std::string home = ReadFileBytes(site / "index.html");
+    EXPECT_TRUE(Contains(home, "<title>Home</title>")) << home;
+    EXPECT_TRUE(Contains(home, "id=\"dayloom1\"")) << home;
+    EXPECT_TRUE(Contains(home, "Party")) << home;
+    EXPECT_TRUE(Contains(home, "#112233")) << home;
+    EXPECT_TRUE(fs::exists(site / "about" / "team.html"));
+    EXPECT_TRUE(fs::exists(site / "events.html"));
+}
+
+TEST_F(ProjectCommands, PublishLoadsTheBreakpointNamed) {
+    ASSERT_EQ(0, Run({"set", project_.string(), "--breakpoint", "2", "fontSize=20"}).status);
+    auto publishedCss = [&](const std::vector<std::string>& extra) {
+        fs::path site = folder_.path() / "site";
+        std::vector<std::string> args = {"publish", project_.string(), site.string()};
+        args.insert(args.end(), extra.begin(), extra.end());
+        Outcome run = Run(args);
+        EXPECT_EQ(0, run.status) << run.err;
+        return ReadFileBytes(site / "index.html");
+    };
+    std::string atTwo = publishedCss({"--breakpoint", "2"});
+    std::string atDefault = publishedCss({});
+    std::string atUnknown = publishedCss({"--breakpoint", "7"});
+    EXPECT_TRUE(Contains(atTwo, "font-size: 27px")) << atTwo;          // 20 points
+    EXPECT_TRUE(Contains(atDefault, "font-size: 13px")) << atDefault;  // 10 points, stored under -1
+    // No entry for 7: the size the calendar held when the project was saved.
+    EXPECT_TRUE(Contains(atUnknown, "font-size: 27px")) << atUnknown;
+}
+
+TEST_F(ProjectCommands, BadAssignmentsChangeNothing) {
+    std::string before = ReadFileBytes(project_);
+    struct Case {
+        std::vector<std::string> args;
+        int status;
+        const char* message;
+    } cases[] = {
+        {{"set", project_.string(), "language=fr", "noSuchSetting=1"},
+         2,
+         "unknown setting 'noSuchSetting'"},
+        {{"set", project_.string(), "fontSize=12pt"}, 2, "needs a whole number, not '12pt'"},
+        {{"set", project_.string(), "textColor=red"}, 2, "needs a colour #RRGGBB"},
+        {{"set", project_.string(), "fontSize"}, 2, "expected NAME=VALUE"},
+        {{"set", project_.string()}, 2, "nothing to set"},
+        {{"set", project_.string(), "--breakpoint", "x", "fontSize=1"},
+         2,
+         "--breakpoint needs a whole number"},
+        {{"set", project_.string(), "--calendar", "nope", "fontSize=1"}, 1, "no calendar nope"},
+        {{"publish", project_.string(), "--breakpoint"}, 2, "--breakpoint needs a whole number"},
+        {{"show", (folder_.path() / "absent.swp").string()}, 1, "cannot open project"},
+    };
+    for (const Case& c : cases) {
+        Outcome run = Run(c.args);
+        EXPECT_EQ(c.status, run.status) << c.args.back() << ": " << run.err;
+        EXPECT_TRUE(Contains(run.err, c.message)) << c.args.back() << ": " << run.err;
+    }
+    EXPECT_EQ(before, ReadFileBytes(project_));
+}
+
+TEST_F(ProjectCommands, ADamagedProjectIsNamedAndLeftAlone) {
+    const std::string good = ReadFileBytes(project_);
+    // The calendar's breakpoint map, right before the mark that ends its record.
+    const std::string mapAndMark(
+        "\x01\x00\xFF\xFE\xFF\x02-\x00"
+        "1\x00\xFF\xFE\xFF\x02"
+        "1\x00"
+        "0\x00"
+        "CEND",
+        22);
+    size_t map = good.find(mapAndMark);
+    ASSERT_NE(std::string::npos, map);
+    std::string emptyMap = good;
+    emptyMap[map] = 0;  // the record now ends before the entry it still holds
+
+    struct Case {
+        const char* name;
+        std::string bytes;
+        const char* message;
+    } cases[] = {
+        {"empty", "", "is not a swhost project"},
+        {"other magic", "XWHPROJ" + good.substr(7), "is not a swhost project"},
+        {"newer version", good.substr(0, 8) + std::string("\x02\x00\x00\x00", 4) + good.substr(12),
+         "has version 2"},
+        {"cut in the header", good.substr(0, 13), "is damaged: unexpected end of file"},
+        {"cut in the record", good.substr(0, good.size() / 2),
+         "is damaged: unexpected end of file (text longer than the data left) in the settings of "
+         "calendar 'dayloom1' on page 'Home'"},
+        {"cut in the last page", good.substr(0, good.size() - 12),
+         "is damaged: unexpected end of file"},
+        {"record shorter than its place", emptyMap, "the record does not end where it should"},
+        {"no end mark", good.substr(0, good.size() - 4), "is damaged"},
+        {"bytes after the end", good + "x", "bytes follow the end mark"},
+    };
+    fs::path damaged = folder_.path() / "damaged.swp";
+    for (const Case& c : cases) {
+        WriteBytes(damaged, c.bytes);
+        for (const char* command : {"show", "set", "publish"}) {
+            std::vector<std::string> args = {command, damaged.string()};
+            if (std::string(command) == "set") args.push_back("fontSize=30");
+            if (std::string(command) == "publish")
+                args.push_back((folder_.path() / "site").string());
+            Outcome run = Run(args);
+            EXPECT_NE(0, run.status) << c.name << ", " << command;
+            EXPECT_TRUE(Contains(run.err, damaged.string()))
+                << c.name << ", " << command << ": " << run.err;
+            if (std::string(command) == "show") {
+                EXPECT_TRUE(Contains(run.err, c.message)) << c.name << ": " << run.err;
+            }
+        }
+        EXPECT_EQ(c.bytes, ReadFileBytes(damaged)) << c.name;
+    }
+}
+
+TEST_F(ProjectCommands, AFailedSaveKeepsThePreviousProject) {
+    std::string before = ReadFileBytes(project_);
+    // A file size limit makes the write of the larger project fail part-way.
+    std::string longText(20000, 'x');
+    Outcome run =
+        Run({"set", project_.string(), "extraOptions=" + longText}, "ulimit -f 4; trap '' XFSZ;");
+    EXPECT_EQ(1, run.status);
+    EXPECT_TRUE(Contains(run.err, "cannot save project")) << run.err;
+    EXPECT_EQ(before, ReadFileBytes(project_));
+    EXPECT_EQ(std::vector<std::string>{"demo.swp"}, folder_.Listing());
+    EXPECT_EQ(0, Show().status);
+}
+
+}  // namespace
