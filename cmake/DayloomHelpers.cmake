@@ -10,6 +10,11 @@ function(dayloom_warnings target)
                                              -fno-sanitize-recover=undefined)
     target_link_options(${target} PRIVATE -fsanitize=address,undefined)
   endif()
+  if(DAYLOOM_FUZZ)
+    # Coverage of the code under test, not only of the fuzz target, guides the fuzzer.
+    target_compile_options(${target} PRIVATE -fsanitize=fuzzer-no-link)
+    target_link_options(${target} PRIVATE -fsanitize=fuzzer-no-link)
+  endif()
 endfunction()
 
 # A layer: an object library whose sources live in its folder.

@@ -116,7 +116,7 @@ std::optional<std::string> LoadProject(const std::filesystem::path& path, Projec
 std::optional<std::string> SaveProject(Project& project, const std::filesystem::path& path) {
     std::vector<uint8_t> bytes;
     try {
-        MemoryStream sink(bytes);
+        MemorySink sink(bytes);
         CArchive archive(sink, CArchive::store);
         archive.Write(kMagic, sizeof kMagic);
         archive << kProjectVersion;

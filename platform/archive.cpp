@@ -45,19 +45,22 @@ CArchiveException::CArchiveException(Cause cause, std::string detail)
 
 const char* CArchiveException::what() const noexcept { return message_.c_str(); }
 
-// ---- MemoryStream ----
+// ---- memory ----
 
-size_t MemoryStream::Read(void* data, size_t size) {
+size_t MemorySource::Read(void* data, size_t size) {
     size_t n = std::min(size, data_.size() - position_);
     if (n) std::memcpy(data, data_.data() + position_, n);
     position_ += n;
     return n;
 }
 
-void MemoryStream::Write(const void* data, size_t size) {
-    if (!sink_) throw CArchiveException(CArchiveException::readOnly);
+void MemorySource::Write(const void*, size_t) {
+    throw CArchiveException(CArchiveException::readOnly);
+}
+
+void MemorySink::Write(const void* data, size_t size) {
     const auto* bytes = static_cast<const uint8_t*>(data);
-    sink_->insert(sink_->end(), bytes, bytes + size);
+    bytes_.insert(bytes_.end(), bytes, bytes + size);
 }
 
 // ---- FileStream ----

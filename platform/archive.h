@@ -6,7 +6,7 @@
 // wrote loads here.
 //
 //   std::vector<uint8_t> bytes;
-//   MemoryStream sink(bytes);
+//   MemorySink sink(bytes);
 //   CArchive out(sink, CArchive::store);
 //   out << 100 << CString(u";");
 #pragma once
@@ -55,21 +55,31 @@ public:
     virtual void Flush() {}
 };
 
-// Bytes in memory. The loading form reads a span that must outlive the stream; the
-// storing form appends to the given vector.
-class MemoryStream final : public ArchiveStream {
+// Bytes in memory to load from; they must outlive the source.
+class MemorySource final : public ArchiveStream {
 public:
-    explicit MemoryStream(std::span<const uint8_t> data) : data_(data) {}
-    explicit MemoryStream(std::vector<uint8_t>& sink) : sink_(&sink) {}
+    explicit MemorySource(std::span<const uint8_t> data) : data_(data) {}
 
     size_t Read(void* data, size_t size) override;
-    void Write(const void* data, size_t size) override;
+    void Write(const void*, size_t) override;  // throws readOnly
     uint64_t Remaining() const override { return data_.size() - position_; }
 
 private:
     std::span<const uint8_t> data_;
     size_t position_ = 0;
-    std::vector<uint8_t>* sink_ = nullptr;
+};
+
+// Stored bytes appended to a vector in memory.
+class MemorySink final : public ArchiveStream {
+public:
+    explicit MemorySink(std::vector<uint8_t>& bytes) : bytes_(bytes) {}
+
+    size_t Read(void*, size_t) override { return 0; }
+    void Write(const void* data, size_t size) override;
+    uint64_t Remaining() const override { return 0; }
+
+private:
+    std::vector<uint8_t>& bytes_;
 };
 
 // An open file descriptor, read or written through a buffer; the caller keeps

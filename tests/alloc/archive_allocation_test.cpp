@@ -23,7 +23,7 @@ void* Allocate(size_t size) {
 
 // The largest single allocation made while loading `bytes` with `read`.
 size_t LargestAllocationLoading(const Bytes& bytes, const std::function<void(CArchive&)>& read) {
-    MemoryStream source(bytes);
+    MemorySource source(bytes);
     CArchive archive(source, CArchive::load);
     largestRequest = 0;
     try {

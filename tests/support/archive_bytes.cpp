@@ -4,7 +4,7 @@
 
 Bytes Stored(const std::function<void(CArchive&)>& write) {
     Bytes bytes;
-    MemoryStream sink(bytes);
+    MemorySink sink(bytes);
     CArchive archive(sink, CArchive::store);
     write(archive);
     archive.Flush();
@@ -12,7 +12,7 @@ Bytes Stored(const std::function<void(CArchive&)>& write) {
 }
 
 uint64_t Loaded(const Bytes& bytes, const std::function<void(CArchive&)>& read) {
-    MemoryStream source(bytes);
+    MemorySource source(bytes);
     CArchive archive(source, CArchive::load);
     read(archive);
     return archive.BytesLeft();

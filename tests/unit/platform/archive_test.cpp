@@ -153,14 +153,14 @@ TEST(ArchiveCounts, SwitchFormsAtTheirBoundaries) {
 
 TEST(ArchiveDirection, IsFixedAtConstruction) {
     Bytes bytes = {1, 2, 3, 4};
-    MemoryStream source(bytes);
+    MemorySource source(bytes);
     CArchive loading(source, CArchive::load);
     EXPECT_TRUE(loading.IsLoading());
     EXPECT_FALSE(loading.IsStoring());
     EXPECT_ARCHIVE_THROWS(loading << 1, readOnly);
 
     Bytes sink;
-    MemoryStream target(sink);
+    MemorySink target(sink);
     CArchive storing(target, CArchive::store);
     EXPECT_TRUE(storing.IsStoring());
     int32_t value;
