@@ -24,6 +24,7 @@ struct TableCase {
     const char* table;
     std::vector<std::string> expected;
     const char* why;
+    friend void PrintTo(const TableCase& c, std::ostream* os) { *os << c.table; }
 };
 
 class AccessTables : public testing::TestWithParam<TableCase> {};

@@ -29,6 +29,7 @@ struct LinesCase {
     const char* name;
     std::string bytes;
     std::vector<std::string> expected;  // UTF-8
+    friend void PrintTo(const LinesCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class ReadTextLinesCases : public testing::TestWithParam<LinesCase> {};
