@@ -5,7 +5,9 @@
 #include "core/extension.h"
 #include "host/command.h"
 #include "host/library.h"
-#include "host/site_outline.h"
+#include "host/project.h"
+#include "host/project_file.h"
+#include "host/project_outline.h"
 
 namespace {
 
@@ -59,10 +61,8 @@ void PrintTree(CXmlDocument& document) {
 }  // namespace
 
 int RunOutline(CommandContext& context) {
-    if (!context.args.empty()) {
-        std::fprintf(stderr,
-                     "swhost outline: cannot open project '%s': projects are not supported yet\n",
-                     context.args[0].c_str());
+    if (context.args.size() > 1) {
+        std::fprintf(stderr, "swhost outline: unexpected argument '%s'\n", context.args[1].c_str());
         return 2;
     }
     ExtensionLibrary library(context.libraryPath);
@@ -70,9 +70,26 @@ int RunOutline(CommandContext& context) {
         std::fprintf(stderr, "swhost: %s\n", library.error().c_str());
         return 1;
     }
-    CSitewrightExtension* calendar = library.CreateExtensionObject();
-    HandSiteStructure(*calendar, SamplePages());
-    PrintTree(calendar->siteStructure);
-    library.DeleteExtensionObject(calendar);
+    Project project(library);
+    std::vector<OutlineItem> outline = SamplePages();
+    CSitewrightExtension* reader = nullptr;
+    if (!context.args.empty()) {
+        if (auto error = LoadProject(context.args[0], project)) {
+            std::fprintf(stderr, "swhost outline: %s\n", error->c_str());
+            return 1;
+        }
+        HandProjectOutline(project);
+        outline = ProjectOutline(project);
+        if (auto calendars = project.Calendars(); !calendars.empty())
+            reader = calendars.front()->calendar;
+    }
+    // Without a calendar in the project, a new one reads the outline.
+    CSitewrightExtension* own = nullptr;
+    if (!reader) {
+        reader = own = library.CreateExtensionObject();
+        HandSiteStructure(*own, outline);
+    }
+    PrintTree(reader->siteStructure);
+    if (own) library.DeleteExtensionObject(own);
     return 0;
 }

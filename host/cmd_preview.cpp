@@ -9,7 +9,9 @@
 #include "host/command.h"
 #include "host/library.h"
 #include "host/png_file.h"
-#include "host/site_outline.h"
+#include "host/project.h"
+#include "host/project_file.h"
+#include "host/project_outline.h"
 #include "platform/device_context.h"
 
 namespace {
@@ -45,21 +47,23 @@ CBitmapData DrawPlaceholder(CSitewrightExtension& calendar, int width, int heigh
 }  // namespace
 
 int RunPreview(CommandContext& context) {
-    std::optional<std::string> project;
+    std::optional<std::string> projectPath, calendarId;
     std::string png;
     int width = 300, height = 200;
     const auto& args = context.args;
     for (size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--png" && i + 1 < args.size()) {
             png = args[++i];
+        } else if (args[i] == "--calendar" && i + 1 < args.size()) {
+            calendarId = args[++i];
         } else if (args[i] == "--size" && i + 1 < args.size()) {
             if (!ParseSize(args[++i], width, height)) {
                 std::fprintf(stderr, "swhost preview: bad size '%s' (WxH, each 1 to %d)\n",
                              args[i].c_str(), kMaximumSide);
                 return 2;
             }
-        } else if (args[i][0] != '-' && !project) {
-            project = args[i];
+        } else if (args[i][0] != '-' && !projectPath) {
+            projectPath = args[i];
         } else {
             std::fprintf(stderr, "swhost preview: unexpected '%s' (try 'swhost preview --help')\n",
                          args[i].c_str());
@@ -70,10 +74,8 @@ int RunPreview(CommandContext& context) {
         std::fprintf(stderr, "swhost preview: missing --png FILE (try 'swhost preview --help')\n");
         return 2;
     }
-    if (project) {
-        std::fprintf(stderr,
-                     "swhost preview: cannot open project '%s': projects are not supported yet\n",
-                     project->c_str());
+    if (calendarId && !projectPath) {
+        std::fprintf(stderr, "swhost preview: --calendar needs a PROJECT\n");
         return 2;
     }
 
@@ -87,10 +89,34 @@ int RunPreview(CommandContext& context) {
         std::fprintf(stderr, "swhost: %s\n", library.error().c_str());
         return 1;
     }
-    CSitewrightExtension* calendar = library.CreateExtensionObject();
-    HandSiteStructure(*calendar, SamplePages());
+    Project project(library);
+    CSitewrightExtension* calendar = nullptr;
+    CSitewrightExtension* own = nullptr;
+    if (projectPath) {
+        if (auto error = LoadProject(*projectPath, project)) {
+            std::fprintf(stderr, "swhost preview: %s\n", error->c_str());
+            return 1;
+        }
+        HandProjectOutline(project);
+        ProjectCalendar* item = nullptr;
+        if (calendarId) {
+            item = project.FindCalendar(*calendarId);
+        } else if (auto calendars = project.Calendars(); !calendars.empty()) {
+            item = calendars.front();
+        }
+        if (!item) {
+            std::fprintf(stderr, "swhost preview: project %s has no calendar%s%s\n",
+                         projectPath->c_str(), calendarId ? " " : "",
+                         calendarId ? calendarId->c_str() : "");
+            return 1;
+        }
+        calendar = item->calendar;
+    } else {
+        calendar = own = library.CreateExtensionObject();
+        HandSiteStructure(*own, SamplePages());
+    }
     CBitmapData bitmap = DrawPlaceholder(*calendar, width, height);
-    library.DeleteExtensionObject(calendar);
+    if (own) library.DeleteExtensionObject(own);
     if (auto error = WritePng(bitmap, png)) {
         std::fprintf(stderr, "swhost preview: %s\n", error->c_str());
         return 1;

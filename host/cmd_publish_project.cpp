@@ -7,6 +7,7 @@
 #include "host/library.h"
 #include "host/project.h"
 #include "host/project_file.h"
+#include "host/project_outline.h"
 #include "host/site_writer.h"
 
 namespace {
@@ -64,6 +65,7 @@ int RunPublishProject(CommandContext& context) {
         std::fprintf(stderr, "swhost publish: %s\n", error->c_str());
         return 1;
     }
+    HandProjectOutline(project);
 
     std::printf("published %s from %s\n", site.c_str(), projectPath.c_str());
     for (ProjectPage& page : project.pages) {

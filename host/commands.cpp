@@ -59,14 +59,15 @@ const std::vector<Command>& Commands() {
          RunTables},
         {"outline", "show the site outline a calendar is given",
          "outline [PROJECT]\n"
-         "  Hands a calendar the outline of the project's pages (sample pages when no\n"
-         "  project is given) and prints the tree the calendar read from it: the folders\n"
-         "  and pages its page picker offers.\n",
+         "  Hands the calendars the outline of the project's pages (sample pages when no\n"
+         "  project is given) and prints the tree a calendar read from it: the folders and\n"
+         "  pages its page picker offers.\n",
          RunOutline},
         {"preview", "draw a calendar's placeholder into a PNG file",
-         "preview [PROJECT] --png FILE [--size WxH]\n"
-         "  Draws the placeholder the page editor shows for a calendar (a new one when no\n"
-         "  project is given) over white, WxH pixels (default 300x200), into FILE.\n",
+         "preview [PROJECT [--calendar ID]] --png FILE [--size WxH]\n"
+         "  Draws the placeholder the page editor shows for a calendar (the project's\n"
+         "  calendar ID, or its first; a new one when no project is given) over white, WxH\n"
+         "  pixels (default 300x200), into FILE.\n",
          RunPreview},
     };
     return commands;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <png.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -25,6 +26,22 @@ Outcome RunWithoutDisplay(const TempFolder& folder, const std::string& args) {
     return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadFileBytes(out), ReadFileBytes(err)};
 }
 
+// The PNG's pixels as 0xRRGGBB, row by row; empty when it cannot be read.
+std::vector<int> ReadPng(const std::string& path, unsigned& width, unsigned& height) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&image, path.c_str())) return {};
+    image.format = PNG_FORMAT_RGB;
+    std::vector<unsigned char> bytes(PNG_IMAGE_SIZE(image));
+    if (!png_image_finish_read(&image, nullptr, bytes.data(), 0, nullptr)) return {};
+    width = image.width;
+    height = image.height;
+    std::vector<int> pixels;
+    for (size_t i = 0; i + 2 < bytes.size(); i += 3)
+        pixels.push_back(bytes[i] << 16 | bytes[i + 1] << 8 | bytes[i + 2]);
+    return pixels;
+}
+
 TEST(SwhostOutline, PrintsTheFoldersAndPagesTheCalendarRead) {
     TempFolder folder;
     Outcome run = RunWithoutDisplay(folder, "outline");
@@ -39,6 +56,22 @@ TEST(SwhostOutline, PrintsTheFoldersAndPagesTheCalendarRead) {
         run.out);
 }
 
+TEST(SwhostOutline, ShowsTheProjectsPagesInTheirFolders) {
+    TempFolder folder;
+    std::string project = "'" + folder.str() + "/site.swhp'";
+    ASSERT_EQ(0, RunWithoutDisplay(folder, "new " + project).status);
+    Outcome run = RunWithoutDisplay(folder, "outline " + project);
+    ASSERT_EQ(0, run.status) << run.err;
+    EXPECT_EQ(
+        "site\n"
+        "  page \"Home\"   ./index.html\n"
+        "  page \"Events\"   ./events.html\n"
+        "  folder \"About us\"\n"
+        "    page \"Team\"   ./about/team.html\n"
+        "    page \"Contact\"   ./about/contact.html\n",
+        run.out);
+}
+
 TEST(SwhostPreview, DrawsThePlaceholderIntoAPng) {
     TempFolder folder;
     std::string png = folder.str() + "/preview.png";
@@ -46,18 +79,11 @@ TEST(SwhostPreview, DrawsThePlaceholderIntoAPng) {
     ASSERT_EQ(0, run.status) << run.err;
     EXPECT_EQ("", run.err);
 
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    ASSERT_TRUE(png_image_begin_read_from_file(&image, png.c_str())) << image.message;
-    image.format = PNG_FORMAT_RGB;
-    std::vector<unsigned char> pixels(PNG_IMAGE_SIZE(image));
-    ASSERT_TRUE(png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr)) << image.message;
-    ASSERT_EQ(160u, image.width);
-    ASSERT_EQ(60u, image.height);
-    auto at = [&](int x, int y) {
-        const unsigned char* p = &pixels[(static_cast<size_t>(y) * 160 + x) * 3];
-        return p[0] << 16 | p[1] << 8 | p[2];
-    };
+    unsigned width = 0, height = 0;
+    std::vector<int> pixels = ReadPng(png, width, height);
+    ASSERT_EQ(160u, width);
+    ASSERT_EQ(60u, height);
+    auto at = [&](int x, int y) { return pixels[static_cast<size_t>(y) * width + x]; };
     EXPECT_EQ(0xDDDDDD, at(0, 0));
     EXPECT_EQ(0xDDDDDD, at(159, 59));
     EXPECT_EQ(0xFFFFFF, at(1, 1)) << "drawn over white";
@@ -65,6 +91,30 @@ TEST(SwhostPreview, DrawsThePlaceholderIntoAPng) {
     for (int y = 20; y < 40; ++y)
         for (int x = 50; x < 110; ++x) black += at(x, y) == 0;
     EXPECT_GT(black, 20) << "the label in the middle";
+}
+
+TEST(SwhostPreview, DrawsAProjectsCalendarInItsColours) {
+    TempFolder folder;
+    std::string project = "'" + folder.str() + "/site.swhp'";
+    ASSERT_EQ(0, RunWithoutDisplay(folder, "new " + project).status);
+    ASSERT_EQ(0,
+              RunWithoutDisplay(folder, "set " + project + " borderColor=#FF0000 textColor=#0000FF")
+                  .status);
+    std::string png = folder.str() + "/p.png";
+    Outcome run = RunWithoutDisplay(
+        folder, "preview " + project + " --calendar dayloom1 --png '" + png + "' --size 100x40");
+    ASSERT_EQ(0, run.status) << run.err;
+    unsigned width = 0, height = 0;
+    std::vector<int> pixels = ReadPng(png, width, height);
+    ASSERT_EQ(100u * 40u, pixels.size());
+    EXPECT_EQ(0xFF0000, pixels[0]);
+    EXPECT_EQ(0xFF0000, pixels.back());
+    EXPECT_GT(std::count(pixels.begin(), pixels.end(), 0x0000FF), 20);
+
+    Outcome missing =
+        RunWithoutDisplay(folder, "preview " + project + " --calendar nope --png '" + png + "'");
+    EXPECT_EQ(1, missing.status);
+    EXPECT_NE(std::string::npos, missing.err.find("has no calendar nope")) << missing.err;
 }
 
 TEST(SwhostPreview, RefusesBadArguments) {
@@ -77,6 +127,7 @@ TEST(SwhostPreview, RefusesBadArguments) {
         {"preview --png x.png --size 0x10", "bad size '0x10'"},
         {"preview --png x.png --size 20x", "bad size '20x'"},
         {"preview --png x.png --frobnicate", "unexpected '--frobnicate'"},
+        {"preview --calendar dayloom1 --png x.png", "--calendar needs a PROJECT"},
     };
     for (const Case& c : cases) {
         Outcome run = RunWithoutDisplay(folder, c.args);
