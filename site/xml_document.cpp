@@ -71,7 +71,7 @@ int CXmlDocument::Load(const char16_t* text) {
     Accumulator tag;
     Accumulator data;
     bool insideTag = false;
-    CString content;
+    std::u16string content;  // kept across tags, so its room is reused
     for (char16_t ch : sourceText.view()) {
         if (ch == u'<') {
             tag.Append(ch);
@@ -84,7 +84,7 @@ int CXmlDocument::Load(const char16_t* text) {
             tag.Empty();
             insideTag = false;
             if (kind == TagKind::Ignored) continue;
-            if (kind == TagKind::Open || kind == TagKind::SelfClosing) OpenElement(content.view());
+            if (kind == TagKind::Open || kind == TagKind::SelfClosing) OpenElement(content);
             if (kind == TagKind::Closing || kind == TagKind::SelfClosing) {
                 if (currentElement->parentElement) currentElement = currentElement->parentElement;
             }

@@ -1,8 +1,8 @@
 #include "site/xml_tag.h"
 
-TagKind ClassifyTag(std::u16string_view tag, CString& content) {
-    content.Empty();
-    content.Preallocate(static_cast<int>(tag.size()));
+TagKind ClassifyTag(std::u16string_view tag, std::u16string& content) {
+    content.clear();
+    content.reserve(tag.size());
     TagKind kind = TagKind::Open;
     char16_t previous = 0;
     for (char16_t ch : tag) {
@@ -10,10 +10,10 @@ TagKind ClassifyTag(std::u16string_view tag, CString& content) {
         if (previous == u'<' && ch == u'/') {
             kind = TagKind::Closing;
         } else if (previous == u'/' && ch == u'>') {
-            if (!content.IsEmpty()) content = content.Left(content.GetLength() - 1);
+            if (!content.empty()) content.pop_back();
             kind = TagKind::SelfClosing;
         } else if (ch != u'<' && ch != u'>') {
-            content += ch;
+            content.push_back(ch);
         }
         previous = ch;
     }

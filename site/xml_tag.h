@@ -1,6 +1,7 @@
 // The two routines the outline reader runs on each tag it meets.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "platform/cstring.h"
@@ -16,7 +17,7 @@ enum class TagKind {
 // Kind of a tag buffer ("<" ... ">") and its content: the text between the
 // brackets without "<", ">", the "/" of a closing tag and the "/" before ">".
 // Any text is accepted; a stray "<" inside the buffer is dropped.
-TagKind ClassifyTag(std::u16string_view tag, CString& content);
+TagKind ClassifyTag(std::u16string_view tag, std::u16string& content);
 
 // Reads name="value" pairs into map, a later name replacing an earlier value.
 // A value is the next double-quoted text after "="; an unquoted or unterminated
