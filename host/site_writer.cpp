@@ -33,8 +33,10 @@ std::optional<std::string> WriteFileAtomically(const std::filesystem::path& file
             error = n < 0 ? errno : EIO;
         }
     }
-    // mkstemp makes the file private; a published page is for everyone to read.
-    if (!error && fchmod(fd, 0644) != 0) error = errno;
+    // mkstemp makes the file private; give the page the mode a plain new file would get.
+    mode_t mask = umask(0);
+    umask(mask);
+    if (!error && fchmod(fd, 0666 & ~mask) != 0) error = errno;
     if (close(fd) != 0 && !error) error = errno;
     if (!error && std::rename(temp.c_str(), file.c_str()) != 0) error = errno;
     if (error) {

@@ -1,6 +1,7 @@
 // swhost as a user runs it: exit status, messages, and the files it writes.
 #include <gtest/gtest.h>
 #include <png.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -155,8 +156,10 @@ TEST_F(Swhost, PublishReplacesThePageAndSaysWhereTheSiteIs) {
     EXPECT_EQ(std::string::npos, page.find("$ID$")) << page;
     for (const auto& entry : fs::directory_iterator(site))
         EXPECT_NE('.', entry.path().filename().string()[0]) << "left behind: " << entry.path();
-    EXPECT_EQ(fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read,
-              fs::status(site / "index.html").permissions());
+    mode_t mask = umask(0);
+    umask(mask);
+    EXPECT_EQ(static_cast<fs::perms>(0666 & ~mask), fs::status(site / "index.html").permissions())
+        << "the page keeps the private mode of its temporary file";
 
     EXPECT_NE(std::string::npos, run.out.find("published " + site.string() + "\n")) << run.out;
     EXPECT_NE(std::string::npos, run.out.find("  index.html\n")) << run.out;
