@@ -76,28 +76,28 @@ int RunPublishProject(CommandContext& context) {
                 page.name.c_str(), page.url.c_str());
             return 1;
         }
-        PageSpec spec;
-        spec.fileName = page.url;
-        spec.title = page.name;
+        PageSpec pageSpec;
+        pageSpec.fileName = page.url;
+        pageSpec.title = page.name;
         for (ProjectCalendar& item : page.calendars) {
             HandPublishFolders(*item.calendar);
             item.calendar->LoadBreakpointData(breakpoint, 0);
             // Events read on the web server come from PHP in the page, which only a .php page runs.
             if (ReadsEventsOnServer(*item.calendar))
-                spec.fileName = std::filesystem::path(page.url).replace_extension(".php").string();
-            spec.calendars.push_back({item.calendar, item.elementId});
+                pageSpec.fileName = std::filesystem::path(page.url).replace_extension(".php").string();
+            pageSpec.calendars.push_back({item.calendar, item.elementId});
         }
         std::error_code ec;
-        std::filesystem::path parent = (std::filesystem::path(site) / spec.fileName).parent_path();
+        std::filesystem::path parent = (std::filesystem::path(site) / pageSpec.fileName).parent_path();
         std::filesystem::create_directories(parent, ec);
         auto error = ec ? std::optional<std::string>("cannot create '" + parent.string() +
                                                      "': " + ec.message())
-                        : PublishPage(site, spec);
+                        : PublishPage(site, pageSpec);
         if (error) {
             std::fprintf(stderr, "swhost publish: %s\n", error->c_str());
             return 1;
         }
-        std::printf("  %s\n", spec.fileName.c_str());
+        std::printf("  %s\n", pageSpec.fileName.c_str());
     }
     return 0;
 }

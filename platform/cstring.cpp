@@ -51,15 +51,15 @@ void AppendUtf16(std::u16string& out, char32_t cp) {
     }
 }
 
-// Formats one numeric conversion through the C library; the spec holds only ASCII.
+// Formats one numeric conversion through the C library; the conversion text holds only ASCII.
 template <typename T>
-void AppendPrintf(std::u16string& out, const std::string& spec, T value) {
+void AppendPrintf(std::u16string& out, const std::string& conversion, T value) {
     char buffer[128];
-    int n = std::snprintf(buffer, sizeof buffer, spec.c_str(), value);
+    int n = std::snprintf(buffer, sizeof buffer, conversion.c_str(), value);
     if (n < 0) return;
     if (static_cast<size_t>(n) >= sizeof buffer) {
         std::string big(static_cast<size_t>(n) + 1, '\0');
-        std::snprintf(big.data(), big.size(), spec.c_str(), value);
+        std::snprintf(big.data(), big.size(), conversion.c_str(), value);
         out += Utf8ToUtf16(big.substr(0, static_cast<size_t>(n)));
         return;
     }
@@ -77,20 +77,20 @@ void FormatInto(std::u16string& out, const char16_t* format, va_list args) {
             ++p;
             continue;
         }
-        std::string spec = "%";
+        std::string conversion = "%";
         const char16_t* q = p + 1;
         while (*q && std::u16string_view(u"-+ #0").find(*q) != std::u16string_view::npos)
-            spec += static_cast<char>(*q++);
+            conversion += static_cast<char>(*q++);
         int width = -1;
         if (*q == u'*') {
             width = va_arg(args, int);
-            spec += std::to_string(width);
+            conversion += std::to_string(width);
             ++q;
         }
-        while (*q >= u'0' && *q <= u'9') spec += static_cast<char>(*q++);
+        while (*q >= u'0' && *q <= u'9') conversion += static_cast<char>(*q++);
         if (*q == u'.') {
-            spec += static_cast<char>(*q++);
-            while (*q >= u'0' && *q <= u'9') spec += static_cast<char>(*q++);
+            conversion += static_cast<char>(*q++);
+            while (*q >= u'0' && *q <= u'9') conversion += static_cast<char>(*q++);
         }
         bool isLong = false;
         while (*q == u'l' || *q == u'h') {
@@ -102,25 +102,25 @@ void FormatInto(std::u16string& out, const char16_t* format, va_list args) {
             case u'd':
             case u'i':
                 if (isLong) {
-                    AppendPrintf(out, spec + "ld", va_arg(args, long));
+                    AppendPrintf(out, conversion + "ld", va_arg(args, long));
                 } else {
-                    AppendPrintf(out, spec + "d", va_arg(args, int));
+                    AppendPrintf(out, conversion + "d", va_arg(args, int));
                 }
                 break;
             case u'u':
             case u'x':
             case u'X':
                 if (isLong) {
-                    AppendPrintf(out, spec + "l" + static_cast<char>(conv),
+                    AppendPrintf(out, conversion + "l" + static_cast<char>(conv),
                                  va_arg(args, unsigned long));
                 } else {
-                    AppendPrintf(out, spec + static_cast<char>(conv), va_arg(args, unsigned));
+                    AppendPrintf(out, conversion + static_cast<char>(conv), va_arg(args, unsigned));
                 }
                 break;
             case u'f':
             case u'e':
             case u'g':
-                AppendPrintf(out, spec + static_cast<char>(conv), va_arg(args, double));
+                AppendPrintf(out, conversion + static_cast<char>(conv), va_arg(args, double));
                 break;
             case u'c':
                 out += static_cast<char16_t>(va_arg(args, int));
@@ -129,9 +129,9 @@ void FormatInto(std::u16string& out, const char16_t* format, va_list args) {
                 const char16_t* s = va_arg(args, const char16_t*);
                 std::u16string text = s ? s : u"(null)";
                 int w = 0;
-                bool left = spec.find('-') != std::string::npos;
-                size_t digits = spec.find_first_of("123456789");
-                if (digits != std::string::npos) w = std::atoi(spec.c_str() + digits);
+                bool left = conversion.find('-') != std::string::npos;
+                size_t digits = conversion.find_first_of("123456789");
+                if (digits != std::string::npos) w = std::atoi(conversion.c_str() + digits);
                 if (static_cast<int>(text.size()) < w && !left) out.append(w - text.size(), u' ');
                 out += text;
                 if (static_cast<int>(text.size()) < w && left) out.append(w - text.size(), u' ');

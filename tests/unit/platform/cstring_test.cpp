@@ -14,9 +14,9 @@ TEST(CStringFormat, Conversions) {
         CString text;
         const char16_t* expected;
     };
-    auto format = [](const char16_t* spec, auto... args) {
+    auto format = [](const char16_t* pattern, auto... args) {
         CString s(u"old text");
-        s.Format(spec, args...);
+        s.Format(pattern, args...);
         return s;
     };
     const Case cases[] = {
