@@ -24,10 +24,7 @@ int RunInfo(CommandContext& context) {
         }
     }
     ExtensionLibrary library(context.libraryPath);
-    if (!library.ok()) {
-        std::fprintf(stderr, "swhost: %s\n", library.error().c_str());
-        return 1;
-    }
+    if (!library.ReportOk()) return 1;
     char16_t buffer[512];
     library.GetDescription(buffer, 512);
     std::printf("description:    %s\n", ToUtf8(buffer).c_str());

@@ -19,10 +19,7 @@ int RunNew(CommandContext& context) {
         return 1;
     }
     ExtensionLibrary library(context.libraryPath);
-    if (!library.ok()) {
-        std::fprintf(stderr, "swhost: %s\n", library.error().c_str());
-        return 1;
-    }
+    if (!library.ReportOk()) return 1;
     Project project(library);
     AddSamplePages(project);
     if (auto error = SaveProject(project, path)) {

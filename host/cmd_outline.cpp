@@ -66,10 +66,7 @@ int RunOutline(CommandContext& context) {
         return 2;
     }
     ExtensionLibrary library(context.libraryPath);
-    if (!library.ok()) {
-        std::fprintf(stderr, "swhost: %s\n", library.error().c_str());
-        return 1;
-    }
+    if (!library.ReportOk()) return 1;
     Project project(library);
     std::vector<OutlineItem> outline = SamplePages();
     CSitewrightExtension* reader = nullptr;

@@ -85,10 +85,7 @@ int RunPreview(CommandContext& context) {
         return 1;
     }
     ExtensionLibrary library(context.libraryPath);
-    if (!library.ok()) {
-        std::fprintf(stderr, "swhost: %s\n", library.error().c_str());
-        return 1;
-    }
+    if (!library.ReportOk()) return 1;
     Project project(library);
     CSitewrightExtension* calendar = nullptr;
     CSitewrightExtension* own = nullptr;

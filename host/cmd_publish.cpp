@@ -43,10 +43,7 @@ int RunPublish(CommandContext& context) {
     }
     std::filesystem::path site = context.args[0];
     ExtensionLibrary library(context.libraryPath);
-    if (!library.ok()) {
-        std::fprintf(stderr, "swhost: %s\n", library.error().c_str());
-        return 1;
-    }
+    if (!library.ReportOk()) return 1;
     CSitewrightExtension* calendar = library.CreateExtensionObject();
     for (size_t i = 1; i < context.args.size(); ++i) {
         if (auto error = ApplyAssignment(*calendar, context.args[i])) {

@@ -56,10 +56,7 @@ int RunPublishProject(CommandContext& context) {
         return 2;
     }
     ExtensionLibrary library(context.libraryPath);
-    if (!library.ok()) {
-        std::fprintf(stderr, "swhost: %s\n", library.error().c_str());
-        return 1;
-    }
+    if (!library.ReportOk()) return 1;
     Project project(library);
     if (auto error = LoadProject(projectPath, project)) {
         std::fprintf(stderr, "swhost publish: %s\n", error->c_str());

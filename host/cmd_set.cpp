@@ -54,10 +54,7 @@ int RunSet(CommandContext& context) {
         return 2;
     }
     ExtensionLibrary library(context.libraryPath);
-    if (!library.ok()) {
-        std::fprintf(stderr, "swhost: %s\n", library.error().c_str());
-        return 1;
-    }
+    if (!library.ReportOk()) return 1;
     Project project(library);
     if (auto error = LoadProject(args.project, project)) {
         std::fprintf(stderr, "swhost set: %s\n", error->c_str());

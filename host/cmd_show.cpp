@@ -91,10 +91,7 @@ int RunShow(CommandContext& context) {
         return 2;
     }
     ExtensionLibrary library(context.libraryPath);
-    if (!library.ok()) {
-        std::fprintf(stderr, "swhost: %s\n", library.error().c_str());
-        return 1;
-    }
+    if (!library.ReportOk()) return 1;
     Project project(library);
     if (auto error = LoadProject(context.args[0], project)) {
         std::fprintf(stderr, "swhost show: %s\n", error->c_str());

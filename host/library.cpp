@@ -3,6 +3,7 @@
 #include <dlfcn.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 
@@ -33,6 +34,11 @@ ExtensionLibrary::ExtensionLibrary(const std::string& path) : path_(path) {
     Resolve(handle_, "GetDescription", GetDescription, error_);
     Resolve(handle_, "GetToolbarText", GetToolbarText, error_);
     Resolve(handle_, "GetToolbarBitmap", GetToolbarBitmap, error_);
+}
+
+bool ExtensionLibrary::ReportOk() const {
+    if (!ok()) std::fprintf(stderr, "swhost: %s\n", error_.c_str());
+    return ok();
 }
 
 ExtensionLibrary::~ExtensionLibrary() {

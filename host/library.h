@@ -21,6 +21,8 @@ public:
     ExtensionLibrary& operator=(const ExtensionLibrary&) = delete;
 
     bool ok() const { return error_.empty(); }
+    // ok(); when not, also tells the user why on standard error.
+    bool ReportOk() const;
     const std::string& error() const { return error_; }
     const std::string& path() const { return path_; }
 

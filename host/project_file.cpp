@@ -10,6 +10,7 @@
 #include "core/extension.h"
 #include "host/project.h"
 #include "platform/archive.h"
+#include "platform/file_descriptor.h"
 #include "platform/file_write.h"
 
 namespace {
@@ -21,20 +22,6 @@ constexpr char kProjectEnd[4] = {'P', 'E', 'N', 'D'};
 // A damaged file: reported with its name and what was being read.
 struct Damage {
     std::string what;
-};
-
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int fd) : fd_(fd) {}
-    ~FileDescriptor() {
-        if (fd_ >= 0) close(fd_);
-    }
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    int get() const { return fd_; }
-
-private:
-    int fd_;
 };
 
 void WriteText(CArchive& archive, const std::string& utf8) { archive << CString::FromUtf8(utf8); }

@@ -6,23 +6,7 @@
 
 #include <cerrno>
 
-namespace {
-
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int fd) : fd_(fd) {}
-    ~FileDescriptor() {
-        if (fd_ >= 0) close(fd_);
-    }
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    int get() const { return fd_; }
-
-private:
-    int fd_;
-};
-
-}  // namespace
+#include "platform/file_descriptor.h"
 
 std::optional<std::string> ReadWholeFile(const CString& path) {
     FileDescriptor file(open(path.ToUtf8().c_str(), O_RDONLY | O_CLOEXEC));
