@@ -6,7 +6,8 @@
 // text form, unchecked. The link test follows the browser's URL parser: it ignores tabs and
 // line breaks anywhere and control characters and blanks in front. HEX_TAG and HEX_AMP keep
 // "</script>" and "<!--" in a title from ending the script element; INVALID_UTF8_SUBSTITUTE
-// keeps a file that is not UTF-8 from making json_encode fail.
+// keeps a file that is not UTF-8 from making json_encode fail; a value it still cannot
+// write (a JSON number beyond a double) gives an empty list, never "var events = ;".
 void AppendServerTail(CString& script) {
     // clang-format off
     AppendLines(script, {
@@ -29,6 +30,7 @@ void AppendServerTail(CString& script) {
         u"   }",
         u"   $events = $kept;",
         u"   $events_json = json_encode($events, JSON_UNESCAPED_SLASHES | JSON_HEX_TAG | JSON_HEX_AMP | JSON_INVALID_UTF8_SUBSTITUTE);",
+        u"   if ($events_json === false) $events_json = '[]';",
         u"?>",
         u"      var events = <?php echo $events_json; ?>;",
     });

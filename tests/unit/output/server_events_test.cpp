@@ -50,6 +50,7 @@ const std::vector<std::u16string> kTail = {
     u"   }",
     u"   $events = $kept;",
     u"   $events_json = json_encode($events, JSON_UNESCAPED_SLASHES | JSON_HEX_TAG | JSON_HEX_AMP | JSON_INVALID_UTF8_SUBSTITUTE);",
+    u"   if ($events_json === false) $events_json = '[]';",
     u"?>",
     u"      var events = <?php echo $events_json; ?>;",
 };

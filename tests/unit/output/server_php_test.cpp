@@ -217,6 +217,9 @@ TEST_F(ServerFiles, JsonDocumentsBecomeEvents) {
          "[{\"title\":\"A\",\"start\":\"2024-03-12\"}]"},
         {"an object instead of a list", "{\"title\":\"A\",\"start\":\"2024-03-12\"}", "[]"},
         {"not JSON", "[{\"title\":", "[]"},
+        // Decodes to infinity, which json_encode cannot write: the script must still get a list.
+        {"a number too large to write back",
+         "[{\"title\":\"A\",\"start\":\"2024-03-12\",\"n\":1e999}]", "[]"},
         {"an empty file", "", "[]"},
         {"a missing file", nullptr, "[]"},
     };
