@@ -21,11 +21,6 @@ bool StaysInSite(const std::string& url) {
     return true;
 }
 
-bool ReadsEventsOnServer(const CSitewrightExtension& calendar) {
-    int source = calendar.dataSource;
-    return source == CsvOnline || source == MySqlOnline || source == JsonOnline;
-}
-
 }  // namespace
 
 int RunPublishProject(CommandContext& context) {
@@ -74,18 +69,16 @@ int RunPublishProject(CommandContext& context) {
             return 1;
         }
         PageSpec pageSpec;
-        pageSpec.fileName = page.url;
+        pageSpec.fileName = PublishedFileName(page);
         pageSpec.title = page.name;
         for (ProjectCalendar& item : page.calendars) {
             HandPublishFolders(*item.calendar);
             item.calendar->LoadBreakpointData(breakpoint, 0);
-            // Events read on the web server come from PHP in the page, which only a .php page runs.
-            if (ReadsEventsOnServer(*item.calendar))
-                pageSpec.fileName = std::filesystem::path(page.url).replace_extension(".php").string();
             pageSpec.calendars.push_back({item.calendar, item.elementId});
         }
         std::error_code ec;
-        std::filesystem::path parent = (std::filesystem::path(site) / pageSpec.fileName).parent_path();
+        std::filesystem::path parent =
+            (std::filesystem::path(site) / pageSpec.fileName).parent_path();
         std::filesystem::create_directories(parent, ec);
         auto error = ec ? std::optional<std::string>("cannot create '" + parent.string() +
                                                      "': " + ec.message())

@@ -72,6 +72,24 @@ TEST(SwhostOutline, ShowsTheProjectsPagesInTheirFolders) {
         run.out);
 }
 
+// A page whose calendar reads its events on the server is published as .php; a link the page
+// picker offers must lead there.
+TEST(SwhostOutline, AddressesAPagePublishedAsPhpByItsPhpName) {
+    TempFolder folder;
+    std::string project = "'" + folder.str() + "/site.swhp'";
+    ASSERT_EQ(0, RunWithoutDisplay(folder, "new " + project).status);
+    ASSERT_EQ(0, RunWithoutDisplay(folder, "set " + project + " dataSource=4").status);
+    Outcome run = RunWithoutDisplay(folder, "outline " + project);
+    ASSERT_EQ(0, run.status) << run.err;
+    EXPECT_NE(std::string::npos, run.out.find("  page \"Home\"   ./index.php\n")) << run.out;
+    EXPECT_NE(std::string::npos, run.out.find("  page \"Events\"   ./events.html\n")) << run.out;
+
+    ASSERT_EQ(
+        0, RunWithoutDisplay(folder, "publish " + project + " '" + folder.str() + "/site'").status);
+    EXPECT_TRUE(std::filesystem::exists(folder.path() / "site" / "index.php"));
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "site" / "index.html"));
+}
+
 TEST(SwhostPreview, DrawsThePlaceholderIntoAPng) {
     TempFolder folder;
     std::string png = folder.str() + "/preview.png";
