@@ -9,10 +9,13 @@
 #include "platform/file_descriptor.h"
 
 std::optional<std::string> ReadWholeFile(const CString& path) {
-    FileDescriptor file(open(path.ToUtf8().c_str(), O_RDONLY | O_CLOEXEC));
+    // Only regular files: opening a pipe would wait for a writer, and a device such as
+    // /dev/zero never ends. O_NONBLOCK lets the open return so the type can be checked;
+    // it changes nothing for a regular file.
+    FileDescriptor file(open(path.ToUtf8().c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (file.get() < 0) return std::nullopt;
     struct stat info {};
-    if (fstat(file.get(), &info) != 0 || S_ISDIR(info.st_mode)) return std::nullopt;
+    if (fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
     std::string bytes;
     if (info.st_size > 0) bytes.reserve(static_cast<size_t>(info.st_size));
     // The size is only a hint: a file may grow or shrink while it is read.

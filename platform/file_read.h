@@ -7,7 +7,8 @@
 #include "platform/cstring.h"
 
 // The bytes of the file at path (UTF-8 file-system path from UTF-16); nothing when
-// the file cannot be opened or read. A folder cannot be read.
+// the file cannot be opened or read. Only regular files are read: not a folder, a pipe
+// or a device.
 std::optional<std::string> ReadWholeFile(const CString& path);
 
 enum class PathKind { Missing, File, Folder };

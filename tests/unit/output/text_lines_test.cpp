@@ -1,6 +1,7 @@
 #include "output/text_lines.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <string>
 #include <vector>
@@ -89,8 +90,10 @@ TEST(ReadTextLines, AppendsToWhatTheListHolds) {
 
 TEST(ReadTextLines, UnreadablePathsGiveZeroAndNothing) {
     ScratchDir dir;
-    for (const CString& path :
-         {dir.File("missing.csv"), CString::FromUtf8(dir.path().string()), CString()}) {
+    // A pipe nobody writes to would block the read; an endless device would fill memory.
+    ASSERT_EQ(0, mkfifo((dir.path() / "pipe.csv").c_str(), 0600));
+    for (const CString& path : {dir.File("missing.csv"), CString::FromUtf8(dir.path().string()),
+                                CString(), dir.File("pipe.csv"), CString(u"/dev/zero")}) {
         CStringArray lines;
         EXPECT_EQ(0, ReadTextLines(path, lines)) << path.ToUtf8();
         EXPECT_TRUE(lines.IsEmpty());
