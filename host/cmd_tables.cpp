@@ -31,10 +31,24 @@ int RunTables(CommandContext& context) {
                          context.args[0].c_str());
             return 1;
         }
+        bool listed = false;
         if (!tables.IsBOF())
-            for (; !tables.IsEOF(); tables.MoveNext())
+            for (; !tables.IsEOF(); tables.MoveNext()) {
                 std::printf("%s\n", tables.tableName.ToUtf8().c_str());
+                listed = true;
+            }
         tables.Close();
+        // The driver opens any file without complaint; every database has system tables.
+        if (!listed) {
+            CTables all(&database);
+            if (all.OpenCatalog(CRecordset::forwardOnly) && all.IsEOF()) {
+                std::fprintf(stderr,
+                             "swhost tables: '%s' holds no tables at all: is it an Access "
+                             "database?\n",
+                             context.args[0].c_str());
+                return 1;
+            }
+        }
     } catch (const CDBException& error) {
         std::fprintf(stderr, "swhost tables: %s\n", error.what());
         return 1;

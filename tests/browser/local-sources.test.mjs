@@ -86,6 +86,12 @@ test('swhost tables lists the user tables the Table list offers', { skip: noAcce
                      ['Events', 'Holidays', 'Team Events', 'Tags', 'Semicolons', 'Typed']);
     const empty = runSwhost(['tables', join(fixturesDir(), 'access', 'no-tables.mdb')], { env });
     assert.deepEqual([empty.status, empty.stdout], [0, '']);
+    // The driver opens any file; one without even the system tables is no database.
+    const notDatabase = join(tempDir(), 'notes.mdb');
+    writeFileSync(notDatabase, '');
+    const refused = runSwhost(['tables', notDatabase], { env });
+    assert.equal(refused.status, 1, refused.stdout);
+    assert.match(refused.stderr, /'.*notes\.mdb' holds no tables at all: is it an Access database\?/);
     const missing = runSwhost(['tables', join(tempDir(), 'missing.mdb')], { env });
     assert.equal(missing.status, 1);
     assert.match(missing.stderr, /cannot open database '.*missing\.mdb': no such file/);
