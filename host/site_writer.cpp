@@ -46,6 +46,22 @@ std::optional<std::string> WriteFileAtomically(const std::filesystem::path& file
     return std::nullopt;
 }
 
+// The site-relative files that the page's script elements load.
+std::vector<std::string> ScriptSources(const std::string& head) {
+    std::vector<std::string> sources;
+    const std::string attribute = " src=\"";
+    for (size_t pos = head.find(attribute); pos != std::string::npos;
+         pos = head.find(attribute, pos)) {
+        pos += attribute.size();
+        size_t end = head.find('"', pos);
+        if (end == std::string::npos) break;
+        std::string source = head.substr(pos, end - pos);
+        if (!source.empty() && source[0] != '/' && source.find(':') == std::string::npos)
+            sources.push_back(source);
+    }
+    return sources;
+}
+
 }  // namespace
 
 void HandPublishFolders(CSitewrightExtension& calendar) {
@@ -77,5 +93,12 @@ std::optional<std::string> PublishPage(const std::filesystem::path& site, const 
 
     CString siteFolder = CString::FromUtf8(site.string() + "/");
     for (const PageCalendar& item : page.calendars) item.calendar->CopyFiles(siteFolder, u"");
+    // CopyFiles never reports a failure; a page without its scripts would publish blank.
+    const std::filesystem::path pageFolder = (site / page.fileName).parent_path();
+    for (const std::string& source : ScriptSources(head)) {
+        if (!std::filesystem::is_regular_file(pageFolder / source, ec))
+            return "the page loads '" + source + "', which could not be written into '" +
+                   site.string() + "'";
+    }
     return std::nullopt;
 }

@@ -143,6 +143,26 @@ TEST_F(Swhost, FailuresSayWhatIsWrongAndExitNonZero) {
     }
 }
 
+TEST_F(Swhost, PublishFailsWhenThePagesScriptsCannotBeWritten) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> settings;
+        std::string script;  // a folder stands where this file would go
+    } cases[] = {
+        {"library", {}, "scripts/fullcalendar.min.js"},
+        {"locales", {"language=de"}, "scripts/fullcalendar-locales.min.js"},
+    };
+    for (const Case& c : cases) {
+        fs::path site = dir_ / c.name;
+        fs::create_directories(site / c.script);
+        std::vector<std::string> args = {"publish", site.string()};
+        args.insert(args.end(), c.settings.begin(), c.settings.end());
+        Outcome run = RunSwhost(args);
+        EXPECT_EQ(1, run.status) << c.name << ": " << run.out;
+        EXPECT_NE(std::string::npos, run.err.find("'" + c.script + "'")) << c.name << ": " << run.err;
+    }
+}
+
 TEST_F(Swhost, PublishReplacesThePageAndSaysWhereTheSiteIs) {
     fs::path site = dir_ / "site";
     fs::create_directories(site);
