@@ -7,7 +7,7 @@ set -uo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
 jobs=${DAYLOOM_JOBS:-$(nproc)}
-fuzz_budget=${DAYLOOM_FUZZ_SECONDS:-60}
+fuzz_seconds=${DAYLOOM_FUZZ_SECONDS:-60}  # for each target
 
 bash scripts/setup.sh || exit 1
 
@@ -57,8 +57,7 @@ if command -v clang++ >/dev/null; then
             fuzz=ok
         elif ninja -C build-fuzz -j "$jobs" $targets; then
             fuzz=ok
-            count=$(echo "$targets" | wc -w)
-            seconds=$(( fuzz_budget / count > 5 ? fuzz_budget / count : 5 ))
+            seconds=$fuzz_seconds
             mkdir -p build-fuzz/artifacts
             for target in $targets; do
                 name=${target#fuzz_}
