@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds Dayloom and publishes the demo site: one new calendar with its twelve sample
+# Builds everything and publishes the demo site: one new calendar with its twelve sample
 # events in the current month. Usage: scripts/demo.sh [SITE_DIR] (default demo-site/).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -7,7 +7,7 @@ site=${1:-demo-site}
 
 bash scripts/setup.sh
 cmake -S . -B build -G Ninja >/dev/null
-ninja -C build swhost Dayloom
+ninja -C build
 echo
 build/swhost publish "$site"
 echo
