@@ -81,7 +81,14 @@ bool WriteFileAtomically(const CString& path, std::span<const unsigned char> dat
 
     int code = 0;
     const char* failed = nullptr;
-    if (!WriteAll(calls, fd, data, code)) {
+    // The new file takes the place of the old one with its permissions: a private file
+    // (a project holds a database password) must not turn readable by everyone.
+    struct stat old;
+    if (::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode) &&
+        ::fchmod(fd, old.st_mode & 07777) != 0) {
+        failed = "keep the permissions of";
+        code = errno;
+    } else if (!WriteAll(calls, fd, data, code)) {
         failed = "write file";
     } else if (calls.fsync(fd) != 0) {
         failed = "flush file";

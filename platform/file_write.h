@@ -15,7 +15,7 @@ bool CreateFolder(const CString& path);
 
 // Replaces the file at path by data: writes a temporary file in the same folder, flushes it to
 // the disk and renames it over path, so the file is at every moment either the old one or the
-// complete new one. On failure the old file stays as it was, no temporary file is left behind,
+// complete new one. A replaced file keeps its permissions. On failure the old file stays as it was, no temporary file is left behind,
 // and error (when given) receives the reason.
 bool WriteFileAtomically(const CString& path, std::span<const unsigned char> data,
                          std::string* error = nullptr);

@@ -31,6 +31,21 @@ TEST(WriteFileAtomically, CreatesAndReplacesFiles) {
     EXPECT_EQ(std::vector<std::string>{"a.js"}, folder.Listing()) << "no temporary file is left";
 }
 
+TEST(WriteFileAtomically, AReplacedFileKeepsItsPermissions) {
+    namespace fs = std::filesystem;
+    TempFolder folder;
+    auto file = folder.path() / "project.swp";
+    for (fs::perms mode : {fs::perms(0600), fs::perms(0640), fs::perms(0755)}) {
+        std::ofstream(file) << "old";
+        fs::permissions(file, mode);
+        std::string error;
+        ASSERT_TRUE(WriteFileAtomically(PathText(file), Bytes("new"), &error)) << error;
+        EXPECT_EQ("new", ReadFileBytes(file));
+        EXPECT_EQ(mode, fs::status(file).permissions()) << std::oct << static_cast<int>(mode);
+        fs::remove(file);
+    }
+}
+
 TEST(WriteFileAtomically, PathsAreUtf8) {
     TempFolder folder;
     ASSERT_TRUE(CreateFolder(PathText(folder.path()) + u"/M\u00E4rz"));
