@@ -39,6 +39,15 @@ void ExpectMark(CArchive& archive, const char (&mark)[N], const std::string& whe
     if (std::memcmp(read, mark, N) != 0) throw Damage{where};
 }
 
+// The id goes into the page's markup and script as it is, so only a plain name will do.
+bool IsPlainElementId(const std::string& id) {
+    auto letter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+    if (id.empty() || !letter(id[0])) return false;
+    for (char c : id)
+        if (!letter(c) && !(c >= '0' && c <= '9') && c != '-' && c != '_') return false;
+    return true;
+}
+
 // Each page or calendar takes at least one byte, so a larger count is damage.
 size_t ReadCount(CArchive& archive) {
     uint64_t count = archive.ReadCount();
@@ -58,6 +67,9 @@ void ReadPages(CArchive& archive, Project& project, std::string& reading) {
         size_t calendarCount = ReadCount(archive);
         for (size_t c = 0; c < calendarCount; ++c) {
             std::string elementId = ReadText(archive);
+            if (!IsPlainElementId(elementId))
+                throw Damage{"calendar id '" + elementId + "' on page '" + page.name +
+                             "' is not a plain name (letters, digits, '-' and '_')"};
             int32_t objectId = 0;
             archive >> objectId;
             reading = "the settings of calendar '" + elementId + "' on page '" + page.name + "'";

@@ -171,6 +171,11 @@ TEST_F(ProjectCommands, ADamagedProjectIsNamedAndLeftAlone) {
     ASSERT_NE(std::string::npos, map);
     std::string emptyMap = good;
     emptyMap[map] = 0;  // the record now ends before the entry it still holds
+    // The calendar's element id "dayloom1" with a quote that would end the page's script string.
+    std::string quotedId = good;
+    size_t id = quotedId.find(std::string("d\0a\0y\0l\0o\0o\0m\0001\0", 16));
+    ASSERT_NE(std::string::npos, id);
+    quotedId[id + 6] = '\'';
 
     struct Case {
         const char* name;
@@ -190,6 +195,7 @@ TEST_F(ProjectCommands, ADamagedProjectIsNamedAndLeftAlone) {
         {"record shorter than its place", emptyMap, "the record does not end where it should"},
         {"no end mark", good.substr(0, good.size() - 4), "is damaged"},
         {"bytes after the end", good + "x", "bytes follow the end mark"},
+        {"element id that is not a name", quotedId, "calendar id 'day'oom1' on page 'Home'"},
     };
     fs::path damaged = folder_.path() / "damaged.swp";
     for (const Case& c : cases) {
