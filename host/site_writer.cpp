@@ -18,6 +18,27 @@ std::string ReplaceAll(std::string text, const std::string& from, const std::str
     return text;
 }
 
+// Text as the content of an element.
+std::string HtmlText(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+        switch (c) {
+            case '&':
+                out += "&amp;";
+                break;
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            default:
+                out += c;
+        }
+    }
+    return out;
+}
+
 // A reader never sees a half-written page: write a temporary file beside it, then rename.
 std::optional<std::string> WriteFileAtomically(const std::filesystem::path& file,
                                                const std::string& bytes) {
@@ -82,9 +103,10 @@ std::optional<std::string> PublishPage(const std::filesystem::path& site, const 
         calendar.IncludeFonts(fonts);
     }
     std::string html =
-        "<!DOCTYPE html>\r\n<html>\r\n<head>\r\n<meta charset=\"utf-8\">\r\n<title>" + page.title +
-        "</title>\r\n<link rel=\"icon\" href=\"data:,\">\r\n" + head + "<style>\r\n" + style +
-        "</style>\r\n</head>\r\n<body>\r\n" + body + "</body>\r\n</html>\r\n";
+        "<!DOCTYPE html>\r\n<html>\r\n<head>\r\n<meta charset=\"utf-8\">\r\n<title>" +
+        HtmlText(page.title) + "</title>\r\n<link rel=\"icon\" href=\"data:,\">\r\n" + head +
+        "<style>\r\n" + style + "</style>\r\n</head>\r\n<body>\r\n" + body +
+        "</body>\r\n</html>\r\n";
 
     std::error_code ec;
     std::filesystem::create_directories(site, ec);

@@ -109,6 +109,20 @@ TEST_F(ProjectCommands, SetChangesSettingsThatShowAndPublishThenSee) {
     EXPECT_TRUE(fs::exists(site / "events.html"));
 }
 
+TEST_F(ProjectCommands, APageNameIsTextInThePublishedPage) {
+    std::string bytes = ReadFileBytes(project_);
+    size_t name = bytes.find(std::string("H\0o\0m\0e\0", 8));
+    ASSERT_NE(std::string::npos, name);
+    bytes.replace(name, 8, std::string("<\0i\0>\0&\0", 8));
+    WriteBytes(project_, bytes);
+
+    fs::path site = folder_.path() / "site";
+    Outcome publish = Run({"publish", project_.string(), site.string()});
+    ASSERT_EQ(0, publish.status) << publish.err;
+    std::string home = ReadFileBytes(site / "index.html");
+    EXPECT_TRUE(Contains(home, "<title>&lt;i&gt;&amp;</title>\r\n")) << home;
+}
+
 TEST_F(ProjectCommands, PublishLoadsTheBreakpointNamed) {
     ASSERT_EQ(0, Run({"set", project_.string(), "--breakpoint", "2", "fontSize=20"}).status);
     auto publishedCss = [&](const std::vector<std::string>& extra) {
