@@ -1,13 +1,9 @@
 #include "host/site_writer.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
+#include <span>
 
 #include "core/extension.h"
+#include "platform/file_write.h"
 #include "platform/string_array.h"
 
 namespace {
@@ -37,34 +33,6 @@ std::string HtmlText(const std::string& text) {
         }
     }
     return out;
-}
-
-// A reader never sees a half-written page: write a temporary file beside it, then rename.
-std::optional<std::string> WriteFileAtomically(const std::filesystem::path& file,
-                                               const std::string& bytes) {
-    std::string temp = (file.parent_path() / ("." + file.filename().string() + ".XXXXXX")).string();
-    int fd = mkstemp(temp.data());
-    if (fd < 0) return "cannot write '" + file.string() + "': " + std::strerror(errno);
-    int error = 0;
-    for (size_t done = 0; !error && done < bytes.size();) {
-        ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
-        if (n > 0) {
-            done += static_cast<size_t>(n);
-        } else if (n == 0 || errno != EINTR) {
-            error = n < 0 ? errno : EIO;
-        }
-    }
-    // mkstemp makes the file private; give the page the mode a plain new file would get.
-    mode_t mask = umask(0);
-    umask(mask);
-    if (!error && fchmod(fd, 0666 & ~mask) != 0) error = errno;
-    if (close(fd) != 0 && !error) error = errno;
-    if (!error && std::rename(temp.c_str(), file.c_str()) != 0) error = errno;
-    if (error) {
-        std::remove(temp.c_str());
-        return "cannot write '" + file.string() + "': " + std::strerror(error);
-    }
-    return std::nullopt;
 }
 
 // The site-relative files that the page's script elements load.
@@ -111,7 +79,12 @@ std::optional<std::string> PublishPage(const std::filesystem::path& site, const 
     std::error_code ec;
     std::filesystem::create_directories(site, ec);
     if (ec) return "cannot create the site folder '" + site.string() + "': " + ec.message();
-    if (auto error = WriteFileAtomically(site / page.fileName, html)) return error;
+    // A reader never sees a half-written page.
+    std::string error;
+    std::span<const unsigned char> bytes(reinterpret_cast<const unsigned char*>(html.data()),
+                                         html.size());
+    if (!WriteFileAtomically(CString::FromUtf8((site / page.fileName).string()), bytes, &error))
+        return error;
 
     CString siteFolder = CString::FromUtf8(site.string() + "/");
     for (const PageCalendar& item : page.calendars) item.calendar->CopyFiles(siteFolder, u"");

@@ -75,7 +75,7 @@ bool WriteFileAtomically(const CString& path, std::span<const unsigned char> dat
         if (fd < 0 && errno != EEXIST) break;
     }
     if (fd < 0) {
-        if (error) *error = Failure("create file", temporary, errno);
+        if (error) *error = Failure("create file", target, errno);
         return false;
     }
 
