@@ -12,6 +12,37 @@ void AppendProperty(CString& css, const char16_t* name, const CString& value) {
     css += u";\r\n";
 }
 
+// The text inside a single-quoted CSS string. A quote or backslash would end or bend the
+// string, a line break ends it, and "<" could close the page's style element ("</style>").
+CString CssStringContent(const CString& text) {
+    CString out;
+    for (char16_t ch : text.view()) {
+        switch (ch) {
+            case u'\\':
+                out += u"\\\\";
+                break;
+            case u'\'':
+                out += u"\\'";
+                break;
+            case u'<':
+                out += u"\\3C ";
+                break;
+            case u'\n':
+                out += u"\\A ";
+                break;
+            case u'\r':
+                out += u"\\D ";
+                break;
+            case u'\f':
+                out += u"\\C ";
+                break;
+            default:
+                out += ch;
+        }
+    }
+    return out;
+}
+
 }  // namespace
 
 CString CSitewrightExtension::GetCSS() {
@@ -34,7 +65,7 @@ CString CSitewrightExtension::GetCSS() {
     AppendProperty(css, u"--fc-today-bg-color", FormatRgbaColor(todayBackgroundColor, 38));
     AppendProperty(css, u"background-color", FormatHexColor(backgroundColor));
     AppendProperty(css, u"color", FormatHexColor(textColor));
-    AppendProperty(css, u"font-family", u"'" + fontFamily + u"'");
+    AppendProperty(css, u"font-family", u"'" + CssStringContent(fontFamily) + u"'");
     AppendProperty(css, u"font-size", FontSizeToPixels(fontSize) + u"px");
     if (clipOverflow != 0) AppendProperty(css, u"overflow", u"hidden");
     AppendProperty(css, u"vertical-align", u"top");

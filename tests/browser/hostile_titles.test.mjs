@@ -25,3 +25,17 @@ test('markup, quotes and backslashes in titles render as text beside the other e
         assert.deepEqual(errors, []);
     });
 });
+
+test('a font family with quotes and markup stays the calendar\'s font family', async () => {
+    const family = "O'Brien\\</style><b id=\"injected\">x";
+    const site = publishSite({ fontFamily: family });
+    await withPage(site.url, {}, async ({ page, errors }) => {
+        await waitForCalendar(page);
+        assert.equal(await page.locator('#injected').count(), 0);
+        // The browser serialises the one family name as a double-quoted string.
+        const read = await page.locator('#dayloom1').evaluate((e) => getComputedStyle(e).fontFamily);
+        assert.equal(read, JSON.stringify(family));
+        assert.equal((await eventTitles(page)).length, 10);
+        assert.deepEqual(errors, []);
+    });
+});

@@ -94,6 +94,26 @@ TEST_F(Stylesheet, ColoursAndSizesComeFromTheirSettings) {
     EXPECT_TRUE(has("   font-size: 12px;")) << "title sizes above the table read 12";
 }
 
+TEST_F(Stylesheet, FontFamilyStaysOneCssStringInsideTheStyleElement) {
+    struct Case {
+        std::u16string family;
+        const char* line;
+    };
+    const Case cases[] = {
+        {u"Trebuchet MS", "   font-family: 'Trebuchet MS';"},
+        {u"O'Brien Sans", "   font-family: 'O\\'Brien Sans';"},
+        {u"back\\slash", "   font-family: 'back\\\\slash';"},
+        {u"x</style><b>", "   font-family: 'x\\3C /style>\\3C b>';"},
+        {u"two\r\nlines", "   font-family: 'two\\D \\A lines';"},
+    };
+    for (const Case& c : cases) {
+        calendar.fontFamily = CString(c.family);
+        Lines lines = CssLines();
+        EXPECT_NE(lines.end(), std::find(lines.begin(), lines.end(), c.line)) << c.line;
+        EXPECT_EQ(kDefaultStylesheet.size(), lines.size()) << c.line;
+    }
+}
+
 TEST_F(Stylesheet, TitleStyleReadsAsTwoBits) {
     struct Case {
         int style;
