@@ -1,12 +1,17 @@
-// Library start-up and shutdown: the library's resources join the host's resource search.
+// Library start-up and shutdown: the library's resources join the host's resource search,
+// and its messages appear as message boxes when the host runs a GUI.
 #include "core/module.h"
 
+#include "platform/message_box_gui.h"
 #include "platform/module_path.h"
 #include "resources/resource_table.h"
 
 namespace {
 
-__attribute__((constructor)) void OnLoad() { RegisterResourceTable(DayloomResources()); }
+__attribute__((constructor)) void OnLoad() {
+    RegisterResourceTable(DayloomResources());
+    InstallGuiMessageBox();
+}
 
 __attribute__((destructor)) void OnUnload() { UnregisterResourceTable(DayloomResources()); }
 

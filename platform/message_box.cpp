@@ -16,6 +16,10 @@ MessageBoxHook SetMessageBoxHook(MessageBoxHook hook) {
 
 int AfxMessageBox(const CString& text, unsigned type) {
     if (installedHook) return installedHook(text, type);
+    return PrintMessageBox(text);
+}
+
+int PrintMessageBox(const CString& text) {
     std::fprintf(stderr, "%s\n", text.ToUtf8().c_str());
     return IDOK;
 }

@@ -10,6 +10,7 @@ inline constexpr unsigned MB_ICONERROR = 0x00000010;
 inline constexpr unsigned MB_ICONQUESTION = 0x00000020;
 inline constexpr unsigned MB_ICONEXCLAMATION = 0x00000030;
 inline constexpr unsigned MB_ICONINFORMATION = 0x00000040;
+inline constexpr unsigned MB_ICONMASK = 0x000000F0;  // the icon flags of a type
 
 // The button the user chose.
 inline constexpr int IDOK = 1;
@@ -23,3 +24,7 @@ MessageBoxHook SetMessageBoxHook(MessageBoxHook hook);
 // Shows the text through the installed hook; without one, prints it as one line
 // (UTF-8) to standard error and returns IDOK.
 int AfxMessageBox(const CString& text, unsigned type = MB_OK);
+
+// What AfxMessageBox does without a hook: prints the text as one line (UTF-8) to
+// standard error and returns IDOK. For hooks that cannot show a box at the moment.
+int PrintMessageBox(const CString& text);

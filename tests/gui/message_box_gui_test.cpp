@@ -1,0 +1,143 @@
+#include "platform/message_box_gui.h"
+
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/frame.h>
+#include <wx/init.h>
+#include <wx/modalhook.h>
+#include <wx/msgdlg.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "platform/message_box.h"
+
+namespace {
+
+class TestApp : public wxApp {
+public:
+    bool OnInit() override { return true; }
+};
+
+// Records every modal dialog and answers it with OK, as a user would.
+class RecordingHook : public wxModalDialogHook {
+public:
+    struct Shown {
+        wxString message;
+        wxString caption;
+        long style;
+        wxWindow* parent;
+    };
+    std::vector<Shown> shown;
+
+protected:
+    int Enter(wxDialog* dialog) override {
+        auto* box = dynamic_cast<wxMessageDialog*>(dialog);
+        if (!box) {
+            ADD_FAILURE() << "a modal dialog that is not a message box";
+            return wxID_CANCEL;
+        }
+        shown.push_back(
+            {box->GetMessage(), box->GetCaption(), box->GetMessageDialogStyle(), box->GetParent()});
+        return wxID_OK;
+    }
+    void Exit(wxDialog*) override {}
+};
+
+// The default handler opens a modal box of its own and the test would hang.
+void FailOnAssert(const wxString& file, int line, const wxString& func, const wxString& cond,
+                  const wxString& msg) {
+    ADD_FAILURE() << "wx assertion at " << file << ":" << line << " in " << func << ": " << cond
+                  << " " << msg;
+}
+
+// One GUI application for the whole process, started by the first test that needs it.
+class GuiApplication : public testing::Environment {
+public:
+    static bool Start() {
+        if (started_) return true;
+        wxSetAssertHandler(&FailOnAssert);
+        wxApp::SetInstance(new TestApp);
+        static char name[] = "gui_tests";
+        static char* argv[] = {name, nullptr};
+        int argc = 1;
+        if (!wxEntryStart(argc, argv)) return false;
+        started_ = wxTheApp->CallOnInit();
+        return started_;
+    }
+    void TearDown() override {
+        if (!started_) return;
+        wxTheApp->OnExit();
+        wxEntryCleanup();
+    }
+
+private:
+    static inline bool started_ = false;
+};
+
+class GuiMessageBoxTest : public testing::Test {
+protected:
+    void SetUp() override {
+        if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display (run under xvfb-run)";
+        ASSERT_TRUE(GuiApplication::Start()) << "cannot start the GUI application";
+        previous_ = SetMessageBoxHook(nullptr);
+        InstallGuiMessageBox();
+        hook_.Register();
+    }
+    void TearDown() override {
+        if (!wxTheApp) return;
+        hook_.Unregister();
+        SetMessageBoxHook(previous_);
+    }
+
+    RecordingHook hook_;
+    MessageBoxHook previous_ = nullptr;
+};
+
+TEST_F(GuiMessageBoxTest, ShowsTheTextWithTheIconOfTheType) {
+    const struct {
+        const char* text;  // UTF-8
+        unsigned type;
+        long icon;
+    } cases[] = {
+        {"driver text", MB_ICONEXCLAMATION, wxICON_EXCLAMATION},
+        {"Datei „Kalender.mdb“ fehlt", MB_ICONERROR, wxICON_ERROR},
+        {"question", MB_ICONQUESTION, wxICON_QUESTION},
+        {"information", MB_ICONINFORMATION, wxICON_INFORMATION},
+        // wx would add an icon of its own to a plain box.
+        {"plain", MB_OK, wxICON_NONE},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        hook_.shown.clear();
+
+        EXPECT_EQ(AfxMessageBox(CString::FromUtf8(c.text), c.type), IDOK);
+
+        ASSERT_EQ(hook_.shown.size(), 1u);
+        const auto& box = hook_.shown[0];
+        EXPECT_EQ(box.message.utf8_string(), c.text);
+        EXPECT_EQ(box.caption, "Dayloom");
+        EXPECT_EQ(box.style & wxICON_MASK, c.icon);
+        EXPECT_EQ(box.style & (wxOK | wxCANCEL | wxYES_NO), wxOK);
+    }
+}
+
+TEST_F(GuiMessageBoxTest, BelongsToTheApplicationWindow) {
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "Site");
+    frame->Show();
+
+    AfxMessageBox(CString::FromUtf8("driver text"), MB_ICONEXCLAMATION);
+
+    ASSERT_EQ(hook_.shown.size(), 1u);
+    EXPECT_EQ(hook_.shown[0].parent, frame);
+    frame->Destroy();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    testing::InitGoogleTest(&argc, argv);
+    testing::AddGlobalTestEnvironment(new GuiApplication);
+    return RUN_ALL_TESTS();
+}
