@@ -92,8 +92,8 @@ std::optional<std::string> PublishPage(const std::filesystem::path& site, const 
     const std::filesystem::path pageFolder = (site / page.fileName).parent_path();
     for (const std::string& source : ScriptSources(head)) {
         if (!std::filesystem::is_regular_file(pageFolder / source, ec))
-            return "the page loads '" + source + "', which could not be written into '" +
-                   site.string() + "'";
+            return "the page '" + page.fileName + "' loads '" + source +
+                   "', which is not in the site '" + site.string() + "'";
     }
     return std::nullopt;
 }
