@@ -27,7 +27,9 @@ long IconStyle(unsigned type) {
 
 int ShowDialog(const CString& text, unsigned type) {
     // GTK may only be touched from the main thread, and only once a GUI application runs.
-    if (!wxTheApp || !wxTheApp->IsGUI() || !wxIsMainThread()) return PrintMessageBox(text);
+    // Not wxTheApp: it casts a console application to wxApp.
+    const wxAppConsole* application = wxAppConsole::GetInstance();
+    if (!application || !application->IsGUI() || !wxIsMainThread()) return PrintMessageBox(text);
     // Without an active window wx falls back to the application's main window itself.
     wxWindow* parent = wxGetTopLevelParent(wxGetActiveWindow());
     wxMessageDialog dialog(parent, wxString::FromUTF8(text.ToUtf8()), "Dayloom",
