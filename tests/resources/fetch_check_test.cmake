@@ -27,7 +27,7 @@ file(WRITE ${WORK}/bad/fullcalendar.min.js "${bundle}")
 file(COPY ${BUNDLES}/fullcalendar-locales.min.js DESTINATION ${WORK}/bad)
 execute_process(COMMAND ${CMAKE_COMMAND} -DOUT_DIR=${WORK}/out-bad -DSOURCE_DIR=${WORK}/bad -P ${script}
                 RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
-if(status EQUAL 0 OR NOT err MATCHES "does not[ \n]+match")
+if(status EQUAL 0 OR NOT err MATCHES "does[ \n]+not[ \n]+match")
   message(FATAL_ERROR "a changed bundle was accepted (status ${status}):\n${out}${err}")
 endif()
 if(EXISTS ${WORK}/out-bad/fullcalendar.min.js)
