@@ -87,6 +87,99 @@ TEST_F(Record, OfANewObjectStartsAndEndsAsTheHostExpects) {
     EXPECT_EQ(Hex(end), Hex(Bytes(bytes.end() - end.size(), bytes.end())));
 }
 
+// A record assembled byte by byte from the host library's published layout, not through
+// CArchive: every item has a value of its own, so a swapped item shows.
+class HostRecord {
+public:
+    HostRecord& Int(uint32_t value) {
+        for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<uint8_t>(value >> (8 * i)));
+        return *this;
+    }
+    // The UTF-16 form with a one-byte length.
+    HostRecord& Text(std::u16string_view text) {
+        bytes.insert(bytes.end(), {0xFF, 0xFE, 0xFF, static_cast<uint8_t>(text.size())});
+        for (char16_t unit : text) {
+            bytes.push_back(static_cast<uint8_t>(unit));
+            bytes.push_back(static_cast<uint8_t>(unit >> 8));
+        }
+        return *this;
+    }
+    HostRecord& Count(uint16_t count) {
+        bytes.push_back(static_cast<uint8_t>(count));
+        bytes.push_back(static_cast<uint8_t>(count >> 8));
+        return *this;
+    }
+    Bytes bytes;
+};
+
+TEST_F(Record, WrittenByTheHostLoadsItemByItemAndStoresBackIdentically) {
+    HostRecord host;
+    host.Int(100).Int(7).Int(2);
+    host.Text(u"events.csv").Text(u",").Text(u"db").Text(u"pw").Text(u"host").Text(u"tbl");
+    host.Text(u"user").Text(u"online.json");
+    host.Int(12).Text(u"Verdana").Text(u"de");
+    host.Text(u"Monat").Text(u"Liste").Text(u"heute").Text(u"Woche").Text(u"Tag");
+    host.Int(0x010101).Int(3).Int(18).Int(5).Int(6).Int(1).Int(0);
+    host.Text(u"Termine").Text(u"spare").Text(u"id > 3");
+    host.Int(0).Int(1).Int(1);
+    for (uint32_t colour = 0x020202; colour <= 0x0E0E0E; colour += 0x010101) host.Int(colour);
+    host.Text(u"listWeek").Text(u"prev,next").Text(u"2024-05-01").Text(u"slotMinTime: '08:00'");
+    host.Count(2).Text(u"A|2024-05-02").Text(u"B|2024-05-03|09:00:00");
+    host.Count(1).Text(u"-1").Text(u"12");
+
+    CSitewrightExtension calendar;
+    EXPECT_EQ(0u, Loaded(host.bytes, [&](CArchive& ar) { calendar.Serialize(ar); }));
+    EXPECT_EQ(7, calendar.objectId);
+    EXPECT_EQ(MySqlOnline, calendar.dataSource);
+    EXPECT_U16_EQ(u"events.csv", calendar.localFilePath);
+    EXPECT_U16_EQ(u",", calendar.csvSeparator);
+    EXPECT_U16_EQ(u"db", calendar.mysqlDatabase);
+    EXPECT_U16_EQ(u"pw", calendar.mysqlPassword);
+    EXPECT_U16_EQ(u"host", calendar.mysqlHost);
+    EXPECT_U16_EQ(u"tbl", calendar.mysqlTable);
+    EXPECT_U16_EQ(u"user", calendar.mysqlUser);
+    EXPECT_U16_EQ(u"online.json", calendar.onlineFilePath);
+    EXPECT_EQ(12, calendar.fontSize);
+    EXPECT_U16_EQ(u"Verdana", calendar.fontFamily);
+    EXPECT_U16_EQ(u"de", calendar.language);
+    EXPECT_U16_EQ(u"Monat", calendar.buttonTextMonth);
+    EXPECT_U16_EQ(u"Liste", calendar.buttonTextList);
+    EXPECT_U16_EQ(u"heute", calendar.buttonTextToday);
+    EXPECT_U16_EQ(u"Woche", calendar.buttonTextWeek);
+    EXPECT_U16_EQ(u"Tag", calendar.buttonTextDay);
+    EXPECT_EQ(0x010101u, calendar.reservedColor1);
+    EXPECT_EQ(3, calendar.titleFontStyle);
+    EXPECT_EQ(18, calendar.titleFontSize);
+    EXPECT_EQ(5, calendar.reservedInt1);
+    EXPECT_EQ(6, calendar.reservedInt2);
+    EXPECT_EQ(1, calendar.clipOverflow);
+    EXPECT_EQ(0, calendar.roundedButtons);
+    EXPECT_U16_EQ(u"Termine", calendar.accessTable);
+    EXPECT_U16_EQ(u"spare", calendar.reservedText);
+    EXPECT_U16_EQ(u"id > 3", calendar.mysqlFilter);
+    EXPECT_EQ(0, calendar.fullWidth);
+    EXPECT_EQ(1, calendar.naturalHeight);
+    EXPECT_EQ(1, calendar.weekStart);
+    const unsigned colours[] = {
+        calendar.backgroundColor,  calendar.titleColor,           calendar.reservedColor2,
+        calendar.reservedColor3,   calendar.buttonTextColor,      calendar.buttonBackgroundColor,
+        calendar.buttonHoverColor, calendar.eventBackgroundColor, calendar.borderColor,
+        calendar.eventTextColor,   calendar.reservedColor4,       calendar.todayBackgroundColor,
+        calendar.textColor,
+    };
+    for (unsigned i = 0; i < std::size(colours); ++i)
+        EXPECT_EQ(0x020202u + 0x010101u * i, colours[i]) << "colour item " << 33 + i;
+    EXPECT_U16_EQ(u"listWeek", calendar.views);
+    EXPECT_U16_EQ(u"prev,next", calendar.navigation);
+    EXPECT_U16_EQ(u"2024-05-01", calendar.initialDate);
+    EXPECT_U16_EQ(u"slotMinTime: '08:00'", calendar.extraOptions);
+    ASSERT_EQ(2, calendar.events.GetSize());
+    EXPECT_U16_EQ(u"B|2024-05-03|09:00:00", calendar.events[1]);
+    EXPECT_EQ(1, calendar.breakpointData.GetCount());
+
+    EXPECT_EQ(Hex(host.bytes), Hex(StoreRecord(calendar)));
+}
+
 TEST_F(Record, HoldsTheItemsInTableOrder) {
     CSitewrightExtension source;
     MakeDistinct(source);
