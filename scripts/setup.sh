@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
 # Installs what building, testing and the demo need on Debian 12: the packages of
 # scripts/debian-packages.txt (through sudo when not root; installed ones are skipped),
-# node and npm when missing, the pinned npm packages (npm ci), then every hook in
-# scripts/setup.d/*.sh. Safe to run again.
+# node and npm when missing, then every hook in scripts/setup.d/*.sh. Safe to run again.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -38,12 +37,7 @@ else
     echo "setup: Debian packages present"
 fi
 
-if [ ! -e node_modules/.package-lock.json ] || [ package-lock.json -nt node_modules/.package-lock.json ]; then
-    echo "setup: npm ci"
-    npm ci --no-audit --no-fund --prefer-offline
-else
-    echo "setup: npm packages present"
-fi
+# The pinned npm packages go into the build tree: ctest's browser.npm_ci step runs npm ci there.
 
 for hook in scripts/setup.d/*.sh; do
     [ -e "$hook" ] || continue

@@ -21,16 +21,21 @@
 import { accessSync, constants, createReadStream, statSync } from 'node:fs';
 import { createServer } from 'node:http';
 import { delimiter, extname, join, normalize, sep } from 'node:path';
+import { createRequire } from 'node:module';
 import { pathToFileURL } from 'node:url';
 
-import { DEFAULT_TODAY } from './site.mjs';
+import { DEFAULT_TODAY, buildDir } from './site.mjs';
 
+// The pinned packages live in the build tree ($DAYLOOM_NODE_MODULES, by default
+// BUILD_DIR/npm/node_modules), where ctest's browser.npm_ci step installs them.
+const nodeModules = process.env.DAYLOOM_NODE_MODULES || join(buildDir(), 'npm', 'node_modules');
 let chromium;
 try {
-    ({ chromium } = await import('playwright-core'));
+    ({ chromium } = createRequire(join(nodeModules, 'noop.js'))('playwright-core'));
 } catch (error) {
-    throw new Error('playwright-core is not installed: run `npm ci` in the repository root ' +
-                    `(scripts/setup.sh does) (${error.message})`);
+    throw new Error(`playwright-core is not installed in ${nodeModules}: run ` +
+                    '`ctest -R browser.npm_ci` in the build folder (scripts/test.sh does) ' +
+                    `(${error.message})`);
 }
 
 function findChromium() {
