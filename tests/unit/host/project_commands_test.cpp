@@ -8,23 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/swhost_run.h"
 #include "tests/support/temp_folder.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-struct Outcome {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-std::string Quote(const std::string& arg) {
-    std::string quoted = "'";
-    for (char c : arg) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return quoted + "'";
-}
+using Outcome = SwhostOutcome;
 
 bool Contains(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;
@@ -44,17 +35,7 @@ protected:
 
     // Runs swhost; `shell` goes before it in the same shell, e.g. to set a resource limit.
     Outcome Run(const std::vector<std::string>& args, const std::string& shell = "") {
-        std::string command = shell + " exec " + Quote(DAYLOOM_SWHOST);
-        for (const std::string& arg : args) command += " " + Quote(arg);
-        command += " >" + Quote(folder_.str() + "/out") + " 2>" + Quote(folder_.str() + "/err");
-        Outcome run;
-        int raw = std::system(("(" + command + ")").c_str());
-        run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-        run.out = ReadFileBytes(folder_.path() / "out");
-        run.err = ReadFileBytes(folder_.path() / "err");
-        fs::remove(folder_.path() / "out");
-        fs::remove(folder_.path() / "err");
-        return run;
+        return RunSwhost(folder_.path(), args, shell);
     }
 
     Outcome Show() { return Run({"show", project_.string()}); }

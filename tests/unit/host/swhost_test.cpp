@@ -11,22 +11,13 @@
 #include <vector>
 
 #include "core/exports.h"
+#include "tests/support/swhost_run.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-struct Outcome {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-std::string Quote(const std::string& arg) {
-    std::string quoted = "'";
-    for (char c : arg) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return quoted + "'";
-}
+using Outcome = SwhostOutcome;
 
 std::string ReadFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -48,17 +39,7 @@ protected:
     }
     void TearDown() override { fs::remove_all(dir_); }
 
-    Outcome RunSwhost(const std::vector<std::string>& args) {
-        std::string command = Quote(DAYLOOM_SWHOST);
-        for (const std::string& arg : args) command += " " + Quote(arg);
-        command += " >" + Quote((dir_ / "out").string()) + " 2>" + Quote((dir_ / "err").string());
-        Outcome run;
-        int raw = std::system(command.c_str());
-        run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-        run.out = ReadFile(dir_ / "out");
-        run.err = ReadFile(dir_ / "err");
-        return run;
-    }
+    Outcome RunSwhost(const std::vector<std::string>& args) { return ::RunSwhost(dir_, args); }
 
     fs::path dir_;
 };
