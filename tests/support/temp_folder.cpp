@@ -27,6 +27,16 @@ std::vector<std::string> TempFolder::Listing() const {
     return entries;
 }
 
+CString TempFolder::Write(const std::string& name, std::string_view bytes) const {
+    std::ofstream(path_ / name, std::ios::binary)
+        .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    return File(name);
+}
+
+CString TempFolder::File(const std::string& name) const {
+    return CString::FromUtf8((path_ / name).string());
+}
+
 std::string ReadFileBytes(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});

@@ -3,7 +3,10 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "platform/cstring.h"
 
 class TempFolder {
 public:
@@ -17,6 +20,10 @@ public:
     std::string str() const { return path_.string(); }
     // Every entry below the folder, as paths relative to it, sorted; folders end with "/".
     std::vector<std::string> Listing() const;
+    // Writes bytes to name inside the folder; returns the file's full path as UTF-16.
+    CString Write(const std::string& name, std::string_view bytes) const;
+    // The full path of name inside the folder, as UTF-16.
+    CString File(const std::string& name) const;
 
 private:
     std::filesystem::path path_;

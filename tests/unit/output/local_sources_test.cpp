@@ -8,7 +8,7 @@
 #include "core/extension.h"
 #include "tests/support/message_capture.h"
 #include "tests/support/private_odbc_driver.h"
-#include "tests/support/scratch_dir.h"
+#include "tests/support/temp_folder.h"
 #include "tests/support/text_assertions.h"
 
 namespace {
@@ -22,7 +22,7 @@ std::vector<std::string> Events(CSitewrightExtension& calendar) {
 const std::vector<std::string> kEmptyArray = {"   var events = [", "      ];"};
 
 TEST(AppendLocalEvents, CsvLinesSplitAtTheSeparatorsFirstCharacter) {
-    ScratchDir dir;
+    TempFolder dir;
     CSitewrightExtension calendar;
     calendar.dataSource = CsvLocal;
     calendar.localFilePath = dir.Write("a.csv", "A;2024-03-12;10:30:00\nB,x;2024-03-13\n");
@@ -42,7 +42,7 @@ TEST(AppendLocalEvents, CsvLinesSplitAtTheSeparatorsFirstCharacter) {
 }
 
 TEST(AppendLocalEvents, FileIsReadAgainOnEveryCall) {
-    ScratchDir dir;
+    TempFolder dir;
     CSitewrightExtension calendar;
     calendar.dataSource = CsvLocal;
     calendar.localFilePath = dir.Write("a.csv", "First;2024-03-01\n");
@@ -52,7 +52,7 @@ TEST(AppendLocalEvents, FileIsReadAgainOnEveryCall) {
 }
 
 TEST(AppendLocalEvents, UnreadableSourcesGiveAnEmptyArray) {
-    ScratchDir dir;
+    TempFolder dir;
     CSitewrightExtension calendar;
     calendar.dataSource = CsvLocal;
     calendar.localFilePath = dir.File("missing.csv");
@@ -86,7 +86,7 @@ TEST(AppendLocalEvents, AccessRowsSplitAtSemicolonWhateverTheSeparator) {
 }
 
 TEST(PathExists, FilesAndFoldersAnswerOnlyTheirOwnQuestion) {
-    ScratchDir dir;
+    TempFolder dir;
     const CString file = dir.Write("f.mdb", "x");
     const CString folder = CString::FromUtf8(dir.path().string());
     const CString missing = dir.File("missing");

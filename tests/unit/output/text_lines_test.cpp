@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/scratch_dir.h"
+#include "tests/support/temp_folder.h"
 #include "tests/support/text_assertions.h"
 
 namespace {
@@ -36,7 +36,7 @@ struct LinesCase {
 class ReadTextLinesCases : public testing::TestWithParam<LinesCase> {};
 
 TEST_P(ReadTextLinesCases, YieldsTheFileLines) {
-    ScratchDir dir;
+    TempFolder dir;
     CStringArray lines;
     EXPECT_EQ(1, ReadTextLines(dir.Write("events.csv", GetParam().bytes), lines));
     EXPECT_EQ(GetParam().expected, Utf8Lines(lines));
@@ -81,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& p) { return std::string(p.param.name); });
 
 TEST(ReadTextLines, AppendsToWhatTheListHolds) {
-    ScratchDir dir;
+    TempFolder dir;
     CStringArray lines;
     lines.Add(u"kept");
     EXPECT_EQ(1, ReadTextLines(dir.Write("a.csv", "new\n"), lines));
@@ -89,7 +89,7 @@ TEST(ReadTextLines, AppendsToWhatTheListHolds) {
 }
 
 TEST(ReadTextLines, UnreadablePathsGiveZeroAndNothing) {
-    ScratchDir dir;
+    TempFolder dir;
     // A pipe nobody writes to would block the read; an endless device would fill memory.
     ASSERT_EQ(0, mkfifo((dir.path() / "pipe.csv").c_str(), 0600));
     for (const CString& path : {dir.File("missing.csv"), CString::FromUtf8(dir.path().string()),
