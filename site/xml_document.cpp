@@ -1,5 +1,6 @@
 #include "site/xml_document.h"
 
+#include "site/xml_references.h"
 #include "site/xml_tag.h"
 
 namespace {
@@ -75,7 +76,8 @@ int CXmlDocument::Load(const char16_t* text) {
     for (char16_t ch : sourceText.view()) {
         if (ch == u'<') {
             tag.Append(ch);
-            currentElement->innerText = CString(TrimmedView(data.view()));
+            // Trimmed before decoding, so a space written as "&#32;" stays.
+            currentElement->innerText = DecodeReferences(TrimmedView(data.view()));
             data.Empty();
             insideTag = true;
         } else if (ch == u'>') {

@@ -1,7 +1,8 @@
 // The site outline: a small, forgiving XML reader and its element tree.
 //
-// The reader makes one pass, validates nothing, decodes no references and
-// never fails: any text gives a tree, possibly empty or oddly shaped.
+// The reader makes one pass, validates nothing and never fails: any text gives a
+// tree, possibly empty or oddly shaped. References (DecodeReferences) are decoded in
+// attribute values and in text; tag names, attribute names and attributeText keep them.
 #pragma once
 
 #include <iterator>
@@ -39,7 +40,7 @@ public:
     CXmlElement* parentElement = nullptr;
     // Where GetNextChild goes on; childElements.end() when no walk is under way.
     ChildList::iterator childCursor = childElements.end();
-    CString innerText;  // the last run of character data before a tag, trimmed
+    CString innerText;  // the last run of character data before a tag, trimmed, decoded
 };
 
 class CXmlDocument {

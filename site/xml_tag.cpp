@@ -1,5 +1,7 @@
 #include "site/xml_tag.h"
 
+#include "site/xml_references.h"
+
 TagKind ClassifyTag(std::u16string_view tag, std::u16string& content) {
     content.clear();
     content.reserve(tag.size());
@@ -34,10 +36,10 @@ void ParseAttributes(std::u16string_view text, CMapStringToString& map) {
         }
         size_t close = text.find(u'"', open + 1);
         if (close == npos) {
-            map.SetAt(key, CString(text.substr(open + 1)));
+            map.SetAt(key, DecodeReferences(text.substr(open + 1)));
             return;
         }
-        map.SetAt(key, CString(text.substr(open + 1, close - open - 1)));
+        map.SetAt(key, DecodeReferences(text.substr(open + 1, close - open - 1)));
         from = close + 1;
     }
 }

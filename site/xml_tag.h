@@ -21,7 +21,8 @@ TagKind ClassifyTag(std::u16string_view tag, std::u16string& content);
 
 // Reads name="value" pairs into map, a later name replacing an earlier value.
 // A value is the next double-quoted text after "="; an unquoted or unterminated
-// value ends the parse. References such as "&amp;" stay literal.
+// value ends the parse. References in values are decoded (DecodeReferences);
+// names stay as written.
 void ParseAttributes(std::u16string_view text, CMapStringToString& map);
 
 // text without white space at either end.

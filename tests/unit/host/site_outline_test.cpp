@@ -25,8 +25,8 @@ TEST(SiteOutline, WritesOneElementALine) {
               CrLfLines(SiteOutlineXml(items)));
 }
 
-// Unescaped, the ">" and quotes would end tags and values early and reshape the tree.
-// The calendar's reader does not decode references, so they come back literally.
+// Unescaped, the ">" and quotes would end tags and values early and reshape the tree; the
+// calendar's reader decodes the references, so the names come back as the designer typed them.
 TEST(SiteOutline, MarkupInNamesKeepsTheTreeTheCalendarReads) {
     std::vector<OutlineItem> items = {
         {Kind::Folder, "Q&A <new>", "", {{Kind::Page, "Say \"hi\" > bye", "./q.html?a=1&b=2", {}}}},
@@ -40,11 +40,11 @@ TEST(SiteOutline, MarkupInNamesKeepsTheTreeTheCalendarReads) {
     CXmlElement* folder = outline.GetFirstChild(root);
     ASSERT_NE(nullptr, folder);
     EXPECT_U16_EQ(u"folder", folder->tagName);
-    EXPECT_U16_EQ(u"Q&amp;A &lt;new&gt;", folder->GetAttribute(u"name"));
+    EXPECT_U16_EQ(u"Q&A <new>", folder->GetAttribute(u"name"));
     CXmlElement* page = outline.GetFirstChild(folder);
     ASSERT_NE(nullptr, page);
-    EXPECT_U16_EQ(u"Say &quot;hi&quot; &gt; bye", page->GetAttribute(u"name"));
-    EXPECT_U16_EQ(u"./q.html?a=1&amp;b=2", page->GetAttribute(u"url"));
+    EXPECT_U16_EQ(u"Say \"hi\" > bye", page->GetAttribute(u"name"));
+    EXPECT_U16_EQ(u"./q.html?a=1&b=2", page->GetAttribute(u"url"));
     EXPECT_EQ(nullptr, outline.GetNextChild(folder));
     CXmlElement* home = outline.GetNextChild(root);
     ASSERT_NE(nullptr, home);

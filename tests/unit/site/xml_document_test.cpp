@@ -70,8 +70,27 @@ const ReaderCase kReaderCases[] = {
      "site(page[a=2])"},
     {"unquoted last value is empty", u"<site><page name='A'/></site>", "site(page[name=])"},
     {"a repeated name keeps the last value", u"<site n=\"1\" n=\"2\"/>", "site[n=2]"},
-    {"references stay literal", u"<site><page name=\"A &amp; B\" url=\"?a=1&amp;b=&#34;\"/></site>",
-     "site(page[name=A &amp; B,url=?a=1&amp;b=&#34;])"},
+    {"the five entities in values and text",
+     u"<site><page name=\"Tom &amp; Jerry &lt;3 &gt; &quot;x&quot; &apos;y&apos;\">"
+     u"Q&amp;A</page></site>",
+     "site(page[name=Tom & Jerry <3 > \"x\" 'y']{Q&A})"},
+    {"numeric references, decimal and hexadecimal, beyond U+FFFF too",
+     u"<site><page name=\"&#38;&#x26;&#x1f600;&#65;&#0000000066;\" "
+     u"url=\"?a=1&#x26;b=&#34;\"/></site>",
+     "site(page[name=&&\U0001F600AB,url=?a=1&b=\"])"},
+    // Unknown or misspelt names, a missing ";", no digits, and numbers that are no XML character.
+    {"what is no reference stays as written",
+     u"<site n=\"&nbsp; &AMP; &amp &#; &#x; &#X41; &#12a; &#0; &#1; &#xD800; &#xFFFE; "
+     u"&#1114112; &#99999999999999999999; & &;\">&copy;</site>",
+     "site[n=&nbsp; &AMP; &amp &#; &#x; &#X41; &#12a; &#0; &#1; &#xD800; &#xFFFE; &#1114112; "
+     "&#99999999999999999999; & &;]{&copy;}"},
+    {"a reference is decoded once, and an \"&\" before one stays",
+     u"<site n=\"&amp;amp; &#38;lt; &&amp; a&b&lt;\"/>", "site[n=&amp; &lt; && a&b<]"},
+    {"a decoded < or > is text, not a tag",
+     u"<site><page name=\"&lt;b&gt;\">&lt;x/&gt;</page></site>", "site(page[name=<b>]{<x/>})"},
+    {"text is trimmed before it is decoded", u"<site>&#32;x&#9;</site>", "site{ x\t}"},
+    {"tag and attribute names keep references", u"<si&amp;te a&amp;b=\"1\"/>",
+     "si&amp;te[a&amp;b=1]"},
     // The tag ends at the value's ">", the rest of the value is text, the real ">" opens a
     // nameless element, and </site> only climbs back to the page.
     {"> inside a value", u"<site><page name=\"a>b\" url=\"./x.html\"/></site>",
@@ -105,11 +124,12 @@ TEST(XmlReader, BuildsTheTreeOfEachText) {
 
 TEST(XmlReader, KeepsTrimmedAttributeTextAndLooksUpNamesExactly) {
     CXmlDocument document;
-    document.Load(u"<site><Page   Name=\"x\"  url=\"./x.html\"  /></site>");
+    document.Load(u"<site><Page   Name=\"x\"  url=\"./x.html\"  q=\"&lt;\" /></site>");
     CXmlElement* page = document.GetFirstChild(&document.rootElement);
     ASSERT_NE(nullptr, page);
     EXPECT_U16_EQ(u"Page", page->tagName);
-    EXPECT_U16_EQ(u"Name=\"x\"  url=\"./x.html\"", page->attributeText);
+    EXPECT_U16_EQ(u"Name=\"x\"  url=\"./x.html\"  q=\"&lt;\"", page->attributeText);
+    EXPECT_U16_EQ(u"<", page->GetAttribute(u"q"));
     EXPECT_U16_EQ(u"x", page->GetAttribute(u"Name"));
     EXPECT_U16_EQ(u"", page->GetAttribute(u"name"));
     EXPECT_U16_EQ(u"./x.html", page->GetAttribute(u"url"));
