@@ -31,6 +31,12 @@ void AppendSettingsEvents(const CStringArray& events, CString& script) {
     script += u"      ];\r\n";
 }
 
+bool EndsWithLineTerminator(std::u16string_view text) {
+    if (text.empty()) return false;
+    const char16_t last = text.back();
+    return last == u'\n' || last == u'\r' || last == u'\u2028' || last == u'\u2029';
+}
+
 }  // namespace
 
 CString CSitewrightExtension::GetHtml(const char16_t*) {
@@ -93,6 +99,8 @@ CString CSitewrightExtension::GetHeaderHtml() {
     } else {
         script += u"         events: events,\r\n";
         script += extraOptions;  // code by design: written as typed
+        // A "//" comment at the end of the options would otherwise swallow the closing "});".
+        if (!EndsWithLineTerminator(extraOptions.view())) script += u"\r\n";
     }
     script += u"      });\r\n";
     script += u"      calendar.render();\r\n";

@@ -7,6 +7,7 @@
 #include "core/extension.h"
 #include "tests/support/fixed_date.h"
 #include "tests/support/node_script.h"
+#include "tests/support/required_tool.h"
 #include "tests/support/text_assertions.h"
 
 namespace {
@@ -221,12 +222,47 @@ TEST_F(HeaderScript, UnknownSourceWritesNoEvents) {
     EXPECT_EQ("      var calendarEl = document.getElementById('$ID$');", lines[4]);
 }
 
-TEST_F(HeaderScript, ExtraOptionsFollowTheEventsVerbatim) {
-    calendar.extraOptions = u"slotMinTime: '08:00:00'";
-    Lines lines = ScriptLines();
-    int events = IndexOf(lines, "         events: events,");
-    ASSERT_GE(events, 0);
-    EXPECT_EQ("slotMinTime: '08:00:00'      });", lines[events + 1]);
+// The options are written as typed and end their own line, so a closing "//" comment
+// cannot swallow the "});" after them; one that ends its line already gets no second one.
+TEST_F(HeaderScript, ExtraOptionsFollowTheEventsVerbatimOnTheirOwnLines) {
+    struct Case {
+        const char16_t* options;
+        const char16_t* written;  // between "events: events," and "      });"
+    } cases[] = {
+        {u"slotMinTime: '08:00:00'", u"slotMinTime: '08:00:00'\r\n"},
+        {u"slotMinTime: '08:00:00' // from eight", u"slotMinTime: '08:00:00' // from eight\r\n"},
+        {u"a: 1,\r\nb: 2\r\n", u"a: 1,\r\nb: 2\r\n"},
+        {u"a: 1 // x\n", u"a: 1 // x\n"},
+        {u"a: 1 // x\r", u"a: 1 // x\r"},
+        {u"a: 1 // x\u2028", u"a: 1 // x\u2028"},
+        {u"   ", u"   \r\n"},
+    };
+    for (const Case& c : cases) {
+        calendar.extraOptions = c.options;
+        const std::u16string expected = u"         events: events,\r\n" +
+                                        std::u16string(c.written) +
+                                        u"      });\r\n      calendar.render();\r\n";
+        EXPECT_NE(std::u16string::npos, calendar.GetHeaderHtml().str().find(expected))
+            << ToUtf8(c.options);
+    }
+}
+
+TEST_F(HeaderScript, ATrailingCommentInTheOptionsStillBuildsTheCalendar) {
+    REQUIRE_TOOL(NodeAvailable(), "node");
+    calendar.extraOptions = u"slotMinTime: '08:00:00' // the day starts at eight";
+    std::string script = calendar.GetHeaderHtml().ToUtf8();
+    size_t open = script.find("<SCRIPT type=\"text/javascript\">\r\n");
+    size_t close = script.rfind("</SCRIPT>");
+    ASSERT_NE(std::string::npos, open);
+    std::string program =
+        "var document = { addEventListener: (name, f) => f(), getElementById: id => id };\n"
+        "var FullCalendar = { Calendar: function(el, o) { this.render = () => "
+        "console.log(o.slotMinTime, o.events.length); } };\n" +
+        script.substr(open + 33, close - open - 33);
+    std::string error;
+    auto output = RunNode(program, &error);
+    ASSERT_TRUE(output) << error;
+    EXPECT_EQ("08:00:00 12\n", *output);
 }
 
 TEST_F(HeaderScript, MarkupIsOneEmptyElement) {

@@ -9,6 +9,8 @@
 #include <fstream>
 #include <string>
 
+#include "tests/support/required_tool.h"
+
 inline bool PhpAvailable() { return std::system("php -v >/dev/null 2>&1") == 0; }
 
 struct PhpResult {
@@ -31,11 +33,11 @@ inline PhpResult RunPhp(const std::string& arguments) {
     return result;
 }
 
-// A fixture with a fresh folder, removed afterwards; skips when php is not installed.
+// A fixture with a fresh folder, removed afterwards; needs php (REQUIRE_TOOL).
 class PhpFolder : public testing::Test {
 protected:
     void SetUp() override {
-        if (!PhpAvailable()) GTEST_SKIP() << "php is not installed";
+        REQUIRE_TOOL(PhpAvailable(), "php");
         std::string pattern =
             (std::filesystem::temp_directory_path() / "dayloom-php-XXXXXX").string();
         ASSERT_NE(nullptr, mkdtemp(pattern.data()));
