@@ -1,10 +1,11 @@
 #include <cstdio>
 
 #include "host/command.h"
-#include "output/local_sources.h"
 #include "output/tables.h"
+#include "platform/connect_text.h"
 #include "platform/database.h"
 #include "platform/db_exception.h"
+#include "platform/file_read.h"
 
 // Lists the user tables the way the General page fills its Table list.
 int RunTables(CommandContext& context) {
@@ -14,13 +15,14 @@ int RunTables(CommandContext& context) {
         return 2;
     }
     const CString path = CString::FromUtf8(context.args[0]);
-    if (!PathExists(path, 0)) {
-        std::fprintf(stderr, "swhost tables: cannot open database '%s': no such file\n",
+    // A folder, a pipe or a device is refused by the connect, with its reason.
+    if (GetPathKind(path) == PathKind::Missing) {
+        std::fprintf(stderr, "swhost tables: cannot open the database '%s': no such file\n",
                      context.args[0].c_str());
         return 1;
     }
-    CString connect;
-    connect.Format(u"DRIVER={Microsoft Access Driver (*.mdb)};DBQ=%s", path.c_str());
+    const CString connect =
+        u"DRIVER={Microsoft Access Driver (*.mdb)};DBQ=" + OdbcBraced(path.view());
     try {
         CDatabase database;
         database.OpenEx(connect);

@@ -2,6 +2,7 @@
 
 #include <sqlext.h>
 
+#include "platform/connect_text.h"
 #include "platform/database.h"
 #include "platform/db_exception.h"
 #include "platform/message_box.h"
@@ -55,9 +56,8 @@ CString EventDateTimeText(const CString& timestamp) {
 int ReadAccessRows(const char16_t* databasePath, const char16_t* table, CStringArray& lines) {
     try {
         CDatabase database;
-        CString connect;
-        connect.Format(u"DRIVER={Microsoft Access Driver (*.mdb)};DBQ=%s", databasePath);
-        database.OpenEx(connect);
+        database.OpenEx(u"DRIVER={Microsoft Access Driver (*.mdb)};DBQ=" +
+                        OdbcBraced(CString(databasePath).view()));
         CRecordset rows(&database);
         rows.Open(CRecordset::forwardOnly, u"SELECT * FROM " + QuoteAccessIdentifier(table));
         const short count = rows.GetODBCFieldCount();

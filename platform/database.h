@@ -16,10 +16,12 @@ public:
     CDatabase& operator=(const CDatabase&) = delete;
 
     // Connects with an ODBC connection text such as
-    // "DRIVER={Microsoft Access Driver (*.mdb)};DBQ=/path/file.mdb" (a leading "ODBC;"
-    // is dropped). Returns true once connected; an open connection is closed first.
-    // Throws CDBException with the driver's message, or with a message of its own
-    // naming the connection text when the driver gives none (a missing file, say).
+    // "DRIVER={Microsoft Access Driver (*.mdb)};DBQ={/path/file.mdb}" (a leading "ODBC;"
+    // is dropped; OdbcBraced quotes a value). Returns true once connected; an open
+    // connection is closed first. Throws CDBException with the driver's message, or with a
+    // message of its own naming the connection text when the driver gives none. For the
+    // Access driver the DBQ file is opened first: one that is missing, unreadable, a
+    // folder, a pipe or a device is refused at once with a message naming it.
     bool OpenEx(const char16_t* connect, unsigned options = 0);
 
     // Disconnects; safe to call when not open. Never throws.

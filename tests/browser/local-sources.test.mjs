@@ -94,7 +94,7 @@ test('swhost tables lists the user tables the Table list offers', { skip: noAcce
     assert.match(refused.stderr, /'.*notes\.mdb' holds no tables at all: is it an Access database\?/);
     const missing = runSwhost(['tables', join(tempDir(), 'missing.mdb')], { env });
     assert.equal(missing.status, 1);
-    assert.match(missing.stderr, /cannot open database '.*missing\.mdb': no such file/);
+    assert.match(missing.stderr, /cannot open the database '.*missing\.mdb': no such file/);
 });
 
 test('a missing table publishes an empty calendar and shows the driver\'s message', { skip: noAccess }, async () => {

@@ -25,9 +25,11 @@ std::string ShellQuote(const std::string& arg) {
 }
 
 SwhostOutcome RunSwhost(const std::filesystem::path& scratch, const std::vector<std::string>& args,
-                        const std::string& shell) {
+                        const std::string& shell, int timeoutSeconds) {
     const std::filesystem::path out = scratch / "swhost.out", err = scratch / "swhost.err";
-    std::string command = shell + " exec " + ShellQuote(DAYLOOM_SWHOST);
+    std::string command = shell + " exec ";
+    if (timeoutSeconds > 0) command += "timeout " + std::to_string(timeoutSeconds) + " ";
+    command += ShellQuote(DAYLOOM_SWHOST);
     for (const std::string& arg : args) command += " " + ShellQuote(arg);
     command += " >" + ShellQuote(out.string()) + " 2>" + ShellQuote(err.string());
     int raw = std::system(("(" + command + ")").c_str());

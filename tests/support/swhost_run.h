@@ -15,6 +15,7 @@ struct SwhostOutcome {
 std::string ShellQuote(const std::string& arg);
 
 // Runs swhost with args; its output is caught in files inside scratch, which are removed
-// again. `shell` runs before it in the same shell (e.g. "ulimit -f 4;").
+// again. `shell` runs before it in the same shell (e.g. "ulimit -f 4;"). A positive
+// timeoutSeconds ends a swhost that runs longer (status 124), so a hang fails the test.
 SwhostOutcome RunSwhost(const std::filesystem::path& scratch, const std::vector<std::string>& args,
-                        const std::string& shell = "");
+                        const std::string& shell = "", int timeoutSeconds = 0);

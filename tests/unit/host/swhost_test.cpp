@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/exports.h"
+#include "tests/support/private_odbc_driver.h"
 #include "tests/support/swhost_run.h"
 
 namespace fs = std::filesystem;
@@ -47,7 +48,8 @@ protected:
 TEST_F(Swhost, InfoDescribesTheLibrary) {
     Outcome run = RunSwhost({"info"});
     EXPECT_EQ(0, run.status) << run.err;
-    EXPECT_NE(std::string::npos, run.out.find("A lightweight yet powerful JavaScript library")) << run.out;
+    EXPECT_NE(std::string::npos, run.out.find("A lightweight yet powerful JavaScript library"))
+        << run.out;
     EXPECT_NE(std::string::npos, run.out.find("toolbar text:   Dayloom\n")) << run.out;
     EXPECT_NE(std::string::npos, run.out.find("toolbar bitmap: 16 x 16\n")) << run.out;
 }
@@ -105,14 +107,17 @@ TEST_F(Swhost, FailuresSayWhatIsWrongAndExitNonZero) {
         {{"--library", (dir_ / "absent.swx64").string(), "info"}, 1, "no such file"},
         {{"--library", notALibrary.string(), "info"}, 1, "cannot load library"},
         {{"--library", DAYLOOM_MISSING_EXPORT_LIBRARY, "info"}, 1, "no export 'GetToolbarBitmap'"},
-        {{"--library", DAYLOOM_MISSING_EXPORT_LIBRARY, "publish", (dir_ / "s").string()}, 1,
+        {{"--library", DAYLOOM_MISSING_EXPORT_LIBRARY, "publish", (dir_ / "s").string()},
+         1,
          "no export 'GetToolbarBitmap'"},
         {{"publish", below.string()}, 1, "cannot create the site folder"},
         {{"info", "--bitmap", (below / "x.png").string()}, 1, "cannot write"},
         {{"info", "--bitmap"}, 2, "needs a FILE"},
         {{"info", "extra"}, 2, "unexpected argument 'extra'"},
         {{"publish"}, 2, "missing SITE_DIR"},
-        {{"publish", (dir_ / "s").string(), "noSuchSetting=1"}, 2, "unknown setting 'noSuchSetting'"},
+        {{"publish", (dir_ / "s").string(), "noSuchSetting=1"},
+         2,
+         "unknown setting 'noSuchSetting'"},
         {{"publish", (dir_ / "s").string(), "fontSize=big"}, 2, "needs a whole number"},
         {{"no-such-command"}, 2, "unknown command"},
     };
@@ -140,7 +145,8 @@ TEST_F(Swhost, PublishFailsWhenThePagesScriptsCannotBeWritten) {
         args.insert(args.end(), c.settings.begin(), c.settings.end());
         Outcome run = RunSwhost(args);
         EXPECT_EQ(1, run.status) << c.name << ": " << run.out;
-        EXPECT_NE(std::string::npos, run.err.find("'" + c.script + "'")) << c.name << ": " << run.err;
+        EXPECT_NE(std::string::npos, run.err.find("'" + c.script + "'"))
+            << c.name << ": " << run.err;
     }
 }
 
@@ -164,7 +170,48 @@ TEST_F(Swhost, PublishReplacesThePageAndSaysWhereTheSiteIs) {
 
     EXPECT_NE(std::string::npos, run.out.find("published " + site.string() + "\n")) << run.out;
     EXPECT_NE(std::string::npos, run.out.find("  index.html\n")) << run.out;
-    EXPECT_NE(std::string::npos, run.out.find("file://" + (site / "index.html").string())) << run.out;
+    EXPECT_NE(std::string::npos, run.out.find("file://" + (site / "index.html").string()))
+        << run.out;
+}
+
+// Any file name reaches the Access driver whole; a pipe or a folder is refused at once, where
+// the driver would wait on the pipe for ever. `tables` fails; `publish` shows the message and
+// publishes the calendar without events, as for any database that cannot be read.
+TEST_F(Swhost, AccessDatabasesOpenWhateverTheirNameAndWhatIsNoFileIsRefused) {
+    SKIP_WITHOUT_ACCESS_FIXTURES();
+    const fs::path odd = dir_ / "a;b}c" / "events;DBQ={x}.mdb";
+    fs::create_directories(odd.parent_path());
+    fs::copy_file(AccessFixturesDir() + "/events.mdb", odd);
+    const fs::path pipe = dir_ / "pipe.mdb", folder = dir_ / "folder.mdb";
+    ASSERT_EQ(0, mkfifo(pipe.c_str(), 0600));
+    fs::create_directory(folder);
+
+    Outcome tables = ::RunSwhost(dir_, {"tables", odd.string()}, "", 60);
+    EXPECT_EQ(0, tables.status) << tables.err;
+    EXPECT_EQ("Events\nHolidays\nTeam Events\nTags\nSemicolons\nTyped\n", tables.out);
+    const fs::path site = dir_ / "site";
+    Outcome publish = ::RunSwhost(dir_,
+                                  {"publish", site.string(), "dataSource=3", "accessTable=Holidays",
+                                   "localFilePath=" + odd.string()},
+                                  "", 60);
+    EXPECT_EQ(0, publish.status) << publish.err;
+    EXPECT_NE(std::string::npos, ReadFile(site / "index.html").find("title: 'Easter'"));
+
+    for (const auto& [path, reason] :
+         {std::pair{pipe, "it is not a regular file"}, std::pair{folder, "it is a folder"}}) {
+        const std::string message = "cannot open the database '" + path.string() + "': " + reason;
+        Outcome refused = ::RunSwhost(dir_, {"tables", path.string()}, "", 60);
+        EXPECT_EQ(1, refused.status) << path;
+        EXPECT_EQ("swhost tables: " + message + "\n", refused.err);
+        Outcome empty = ::RunSwhost(dir_,
+                                    {"publish", site.string(), "dataSource=3", "accessTable=Events",
+                                     "localFilePath=" + path.string()},
+                                    "", 60);
+        EXPECT_EQ(0, empty.status) << path << ": " << empty.err;
+        EXPECT_NE(std::string::npos, empty.err.find(message)) << empty.err;
+        std::string page = ReadFile(site / "index.html");
+        EXPECT_NE(std::string::npos, page.find("   var events = [\r\n      ];\r\n")) << page;
+    }
 }
 
 }  // namespace

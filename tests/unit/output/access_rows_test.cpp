@@ -1,13 +1,16 @@
 #include "output/access_rows.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "platform/odbc_api.h"
 #include "tests/support/message_capture.h"
 #include "tests/support/private_odbc_driver.h"
+#include "tests/support/temp_folder.h"
 #include "tests/support/text_assertions.h"
 
 namespace {
@@ -95,6 +98,51 @@ TEST(ReadAccessRows, MissingFileShowsAMessageNamingIt) {
     EXPECT_EQ(MB_ICONEXCLAMATION, messages.shown()[0].type);
     EXPECT_NE(std::string::npos, messages.shown()[0].text.find("/nonexistent/dayloom.mdb"))
         << messages.shown()[0].text;
+}
+
+// The path reaches the driver whole whatever it holds, and what is no file is refused before
+// the driver sees it (it would wait for a writer on a pipe), with a message naming it.
+TEST(ReadAccessRows, OpensAnyFileNameAndRefusesWhatIsNoFile) {
+    SKIP_WITHOUT_ACCESS_FIXTURES();
+    enum class Kind { Copy, Pipe, Folder };
+    struct Case {
+        const char* name;
+        Kind kind;
+        const char* reason;  // nullptr: the table is read
+    } cases[] = {
+        {"odd;folder}/ev;1}.mdb", Kind::Copy, nullptr},
+        {"{braced}}.mdb", Kind::Copy, nullptr},
+        {" spaced; DBQ=other.mdb ", Kind::Copy, nullptr},
+        {"pipe.mdb", Kind::Pipe, "it is not a regular file"},
+        {"folder.mdb", Kind::Folder, "it is a folder"},
+    };
+    TempFolder folder;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::filesystem::path path = folder.path() / c.name;
+        std::filesystem::create_directories(path.parent_path());
+        if (c.kind == Kind::Copy)
+            std::filesystem::copy_file(AccessFixturesDir() + "/events.mdb", path);
+        if (c.kind == Kind::Pipe) {
+            ASSERT_EQ(0, mkfifo(path.c_str(), 0600));
+        }
+        if (c.kind == Kind::Folder) std::filesystem::create_directory(path);
+
+        MessageCapture messages;
+        CStringArray lines;
+        const int read = ReadAccessRows(CString::FromUtf8(path.string()), u"Events", lines);
+        if (!c.reason) {
+            EXPECT_EQ(1, read);
+            EXPECT_EQ(5, lines.GetSize());
+            EXPECT_TRUE(messages.shown().empty());
+            continue;
+        }
+        EXPECT_EQ(0, read);
+        EXPECT_TRUE(lines.IsEmpty());
+        ASSERT_EQ(1u, messages.shown().size());
+        EXPECT_EQ("cannot open the database '" + path.string() + "': " + c.reason,
+                  messages.shown()[0].text);
+    }
 }
 
 TEST(ReadAccessRows, FailedReadKeepsTheRowsBeforeIt) {
