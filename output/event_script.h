@@ -1,10 +1,19 @@
 // One event as a script object: the form every events array of the header script uses.
 #pragma once
 
+#include <string_view>
+
 #include "platform/cstring.h"
 
 // Appends the object for one record (title|startdate|starttime|enddate|endtime|color|url,
-// fields split at separator, missing fields empty); `last` leaves out the comma after the
-// object. Field values are escaped for their string literals; a link that would run
-// script (IsScriptLink) is left out, so the event shows without one.
-void AppendEventObject(CString& script, const CString& record, char16_t separator, bool last);
+// fields split at separator, missing fields empty; the record ends at a NUL, as for
+// ExtractField); `last` leaves out the comma after the object. The separator is one
+// character: a single unit or a surrogate pair. Field values are escaped for their string
+// literals; a link that would run script (IsScriptLink) is left out, so the event shows
+// without one.
+void AppendEventObject(CString& script, const CString& record, std::u16string_view separator,
+                       bool last);
+
+// The first character of text: its first unit, or its first two when they are a surrogate
+// pair; empty for an empty text. Separators are chosen with it, so an emoji is one.
+std::u16string_view FirstCharacter(std::u16string_view text);

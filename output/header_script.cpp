@@ -27,7 +27,7 @@ void AppendQuoted(CString& script, const char16_t* prefix, const CString& value,
 void AppendSettingsEvents(const CStringArray& events, CString& script) {
     script += u"      var events = [\r\n";
     for (int k = 0; k < events.GetSize(); ++k)
-        AppendEventObject(script, events[k], u'|', k + 1 == events.GetSize());
+        AppendEventObject(script, events[k], u"|", k + 1 == events.GetSize());
     script += u"      ];\r\n";
 }
 

@@ -9,11 +9,12 @@
 void AppendLocalEvents(const CSitewrightExtension& calendar, CString& script) {
     script += u"   var events = [\r\n";
     CStringArray lines;
-    char16_t separator = u';';
+    std::u16string_view separator = u";";
     if (calendar.dataSource == AccessLocal) {
         ReadAccessRows(calendar.localFilePath, calendar.accessTable, lines);
     } else {
-        separator = calendar.csvSeparator.IsEmpty() ? u',' : calendar.csvSeparator[0];
+        separator =
+            calendar.csvSeparator.IsEmpty() ? u"," : FirstCharacter(calendar.csvSeparator.view());
         ReadTextLines(calendar.localFilePath, lines);
     }
     for (int i = 0; i < lines.GetSize(); ++i)

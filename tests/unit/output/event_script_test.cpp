@@ -9,7 +9,8 @@
 
 namespace {
 
-std::vector<std::string> EventLines(const char16_t* record, bool last, char16_t separator = u'|') {
+std::vector<std::string> EventLines(const CString& record, bool last,
+                                    std::u16string_view separator = u"|") {
     CString script;
     AppendEventObject(script, record, separator, last);
     EXPECT_EQ(u"\r\n", script.view().substr(script.view().size() - 2)) << "ends with CR LF";
@@ -61,9 +62,30 @@ TEST(AppendEventObject, WritesTheFieldsThatArePresent) {
 }
 
 TEST(AppendEventObject, SplitsAtTheSeparatorItIsGiven) {
-    EXPECT_EQ((Lines{"      {", "         title: 'a|b',", "         start: '2024-03-01T09:00:00'",
-                     "      }"}),
-              EventLines(u"a|b;2024-03-01;09:00:00", true, u';'));
+    struct Case {
+        const char16_t* record;
+        const char16_t* separator;
+    } cases[] = {
+        {u"a|b;2024-03-01;09:00:00", u";"},
+        {u"a|b\U0001F600"
+         u"2024-03-01\U0001F600"
+         u"09:00:00",
+         u"\U0001F600"},  // a surrogate pair
+        {u"a|b\u00a72024-03-01\u00a709:00:00", u"\u00a7"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ((Lines{"      {", "         title: 'a|b',",
+                         "         start: '2024-03-01T09:00:00'", "      }"}),
+                  EventLines(c.record, true, c.separator))
+            << ToUtf8(c.separator);
+}
+
+TEST(FirstCharacter, IsOneUnitOrASurrogatePair) {
+    EXPECT_U16_EQ(u";", CString(FirstCharacter(u";,")));
+    EXPECT_U16_EQ(u"\U0001F600", CString(FirstCharacter(u"\U0001F600;")));
+    EXPECT_U16_EQ(u"\xD83D", CString(FirstCharacter(u"\xD83D;")));  // a lone high surrogate
+    EXPECT_U16_EQ(u"\xDE00", CString(FirstCharacter(u"\xDE00\xD83D")));
+    EXPECT_U16_EQ(u"", CString(FirstCharacter(u"")));
 }
 
 TEST(AppendEventObject, EscapesFieldsForTheirLiterals) {

@@ -39,6 +39,16 @@ TEST(AppendLocalEvents, CsvLinesSplitAtTheSeparatorsFirstCharacter) {
     EXPECT_EQ("         title: 'A;2024-03-12;10:30:00',", lines[2]);
     EXPECT_EQ("         title: 'B',", lines[6]);
     EXPECT_EQ("         start: 'x;2024-03-13'", lines[7]);
+
+    // A character beyond U+FFFF is two units, and the first character is both.
+    calendar.localFilePath = dir.Write("emoji.csv",
+                                       "Party\xF0\x9F\x98\x80"
+                                       "2024-03-12\n");
+    calendar.csvSeparator = u"\U0001F600;";
+    lines = Events(calendar);
+    ASSERT_EQ(6u, lines.size());
+    EXPECT_EQ("         title: 'Party',", lines[2]);
+    EXPECT_EQ("         start: '2024-03-12'", lines[3]);
 }
 
 TEST(AppendLocalEvents, FileIsReadAgainOnEveryCall) {
