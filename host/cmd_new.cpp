@@ -12,18 +12,21 @@ int RunNew(CommandContext& context) {
         return 2;
     }
     std::filesystem::path path = context.args[0];
-    std::error_code ec;
-    if (std::filesystem::exists(std::filesystem::symlink_status(path, ec))) {
+    auto exists = [&] {
+        std::error_code ec;
+        if (!std::filesystem::exists(std::filesystem::symlink_status(path, ec))) return false;
         std::fprintf(stderr, "swhost new: '%s' exists already; nothing was written\n",
                      path.c_str());
-        return 1;
-    }
+        return true;
+    };
+    if (exists()) return 1;
     ExtensionLibrary library(context.libraryPath);
     if (!library.ReportOk()) return 1;
     Project project(library);
     AddSamplePages(project);
-    if (auto error = SaveProject(project, path)) {
-        std::fprintf(stderr, "swhost new: %s\n", error->c_str());
+    // Another run may have created the file since the check above; it is kept.
+    if (auto error = SaveProject(project, path, SaveMode::New)) {
+        if (!exists()) std::fprintf(stderr, "swhost new: %s\n", error->c_str());
         return 1;
     }
     std::printf("created %s: %zu pages, %zu calendar(s)\n", path.c_str(), project.pages.size(),

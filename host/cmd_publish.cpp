@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -12,18 +11,13 @@
 
 namespace {
 
-// Tells the user where the site is and what it holds.
-void PrintSite(const std::filesystem::path& site, const PageSpec& page) {
+// Tells the user where the site is and what was written into it.
+void PrintSite(const std::filesystem::path& site, const PageSpec& page,
+               const std::vector<std::string>& written) {
     std::error_code ec;
     std::filesystem::path root = std::filesystem::absolute(site, ec).lexically_normal();
-    std::vector<std::string> files;
-    for (auto it = std::filesystem::recursive_directory_iterator(root, ec);
-         !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
-        if (it->is_regular_file(ec)) files.push_back(it->path().lexically_relative(root).string());
-    }
-    std::sort(files.begin(), files.end());
     std::printf("published %s\n", root.c_str());
-    for (const std::string& file : files) std::printf("  %s\n", file.c_str());
+    for (const std::string& file : written) std::printf("  %s\n", file.c_str());
     std::printf("open file://%s in a browser\n", (root / page.fileName).c_str());
 }
 
@@ -60,12 +54,13 @@ int RunPublish(CommandContext& context) {
         page.fileName = "index.php";
     HandSiteStructure(*calendar, {{OutlineItem::Kind::Page, page.title, "./" + page.fileName, {}}});
     page.calendars.push_back({calendar, "dayloom1"});
-    auto error = PublishPage(site, page);
+    std::vector<std::string> written;
+    auto error = PublishPage(site, page, written);
     library.DeleteExtensionObject(calendar);
     if (error) {
         std::fprintf(stderr, "swhost publish: %s\n", error->c_str());
         return 1;
     }
-    PrintSite(site, page);
+    PrintSite(site, page, written);
     return 0;
 }

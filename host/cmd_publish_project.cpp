@@ -1,5 +1,6 @@
 #include <charconv>
 #include <cstdio>
+#include <map>
 #include <string>
 
 #include "core/extension.h"
@@ -59,8 +60,10 @@ int RunPublishProject(CommandContext& context) {
     }
     HandProjectOutline(project);
 
-    std::printf("published %s from %s\n", site.c_str(), projectPath.c_str());
-    for (ProjectPage& page : project.pages) {
+    // Every page is checked before the first is written, so a refused project leaves the site
+    // as it was.
+    std::map<std::string, const ProjectPage*> files;
+    for (const ProjectPage& page : project.pages) {
         if (!StaysInSite(page.url)) {
             std::fprintf(
                 stderr,
@@ -68,6 +71,19 @@ int RunPublishProject(CommandContext& context) {
                 page.name.c_str(), page.url.c_str());
             return 1;
         }
+        // A page whose events are read on the server is published as .php, which may be the
+        // address of another page.
+        auto [other, fresh] = files.emplace(
+            std::filesystem::path(PublishedFileName(page)).lexically_normal().string(), &page);
+        if (!fresh) {
+            std::fprintf(stderr, "swhost publish: the pages '%s' and '%s' would both be '%s'\n",
+                         other->second->name.c_str(), page.name.c_str(), other->first.c_str());
+            return 1;
+        }
+    }
+
+    std::vector<std::string> written;
+    for (ProjectPage& page : project.pages) {
         PageSpec pageSpec;
         pageSpec.fileName = PublishedFileName(page);
         pageSpec.title = page.name;
@@ -82,12 +98,13 @@ int RunPublishProject(CommandContext& context) {
         std::filesystem::create_directories(parent, ec);
         auto error = ec ? std::optional<std::string>("cannot create '" + parent.string() +
                                                      "': " + ec.message())
-                        : PublishPage(site, pageSpec);
+                        : PublishPage(site, pageSpec, written);
         if (error) {
-            std::fprintf(stderr, "swhost publish: %s\n", error->c_str());
+            std::fprintf(stderr, "swhost publish: %s; the site is not complete\n", error->c_str());
             return 1;
         }
-        std::printf("  %s\n", pageSpec.fileName.c_str());
     }
+    std::printf("published %s from %s\n", site.c_str(), projectPath.c_str());
+    for (const std::string& file : written) std::printf("  %s\n", file.c_str());
     return 0;
 }

@@ -7,7 +7,7 @@
 #include "host/command.h"
 #include "host/library.h"
 #include "host/project.h"
-#include "host/project_file.h"
+#include "host/project_edit.h"
 #include "host/settings_table.h"
 
 namespace {
@@ -55,37 +55,31 @@ int RunSet(CommandContext& context) {
     }
     ExtensionLibrary library(context.libraryPath);
     if (!library.ReportOk()) return 1;
-    Project project(library);
-    if (auto error = LoadProject(args.project, project)) {
-        std::fprintf(stderr, "swhost set: %s\n", error->c_str());
-        return 1;
-    }
-    std::vector<ProjectCalendar*> calendars = project.Calendars();
-    ProjectCalendar* item = args.calendar.empty() ? (calendars.empty() ? nullptr : calendars[0])
-                                                  : project.FindCalendar(args.calendar);
-    if (!item) {
-        std::fprintf(stderr, "swhost set: the project has no calendar%s%s\n",
-                     args.calendar.empty() ? "" : " ", args.calendar.c_str());
-        return 1;
-    }
-    CSitewrightExtension& calendar = *item->calendar;
-    if (args.breakpoint) calendar.LoadBreakpointData(*args.breakpoint, 0);
-    for (const std::string& assignment : args.assignments) {
-        if (auto error = ApplyAssignment(calendar, assignment)) {
-            std::fprintf(stderr, "swhost set: %s; the project was not changed\n", error->c_str());
-            return 2;
+    int status = EditProject("set", library, args.project, [&](Project& project) {
+        std::vector<ProjectCalendar*> calendars = project.Calendars();
+        ProjectCalendar* item = args.calendar.empty() ? (calendars.empty() ? nullptr : calendars[0])
+                                                      : project.FindCalendar(args.calendar);
+        if (!item) {
+            std::fprintf(stderr, "swhost set: the project has no calendar%s%s\n",
+                         args.calendar.empty() ? "" : " ", args.calendar.c_str());
+            return 1;
         }
-    }
-    // Confirming the property sheet stores the breakpoint settings; swhost stands in for it.
-    CString key, size;
-    key.Format(u"%d", calendar.currentBreakpoint);
-    size.Format(u"%d", calendar.fontSize);
-    calendar.breakpointData.SetAt(key, size);
-
-    if (auto error = SaveProject(project, args.project)) {
-        std::fprintf(stderr, "swhost set: %s\n", error->c_str());
-        return 1;
-    }
-    std::printf("saved %s\n", args.project.c_str());
-    return 0;
+        CSitewrightExtension& calendar = *item->calendar;
+        if (args.breakpoint) calendar.LoadBreakpointData(*args.breakpoint, 0);
+        for (const std::string& assignment : args.assignments) {
+            if (auto error = ApplyAssignment(calendar, assignment)) {
+                std::fprintf(stderr, "swhost set: %s; the project was not changed\n",
+                             error->c_str());
+                return 2;
+            }
+        }
+        // Confirming the property sheet stores the breakpoint settings; swhost stands in for it.
+        CString key, size;
+        key.Format(u"%d", calendar.currentBreakpoint);
+        size.Format(u"%d", calendar.fontSize);
+        calendar.breakpointData.SetAt(key, size);
+        return 0;
+    });
+    if (status == 0) std::printf("saved %s\n", args.project.c_str());
+    return status;
 }

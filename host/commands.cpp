@@ -35,7 +35,8 @@ const std::vector<Command>& Commands() {
          "  Changes settings by member name (see 'swhost show') of the calendar ID (default:\n"
          "  the first) and saves the project. Numbers are decimal, colours #RRGGBB, lists one\n"
          "  element per line. With --breakpoint the font size is changed for breakpoint N.\n"
-         "  An unknown name or a value of the wrong type changes nothing.\n",
+         "  An unknown name or a value of the wrong type changes nothing. Runs that change\n"
+         "  one project at once wait for each other, so every change lands.\n",
          RunSet},
         {"publish", "publish a project, or a site with one new calendar",
          "publish PROJECT SITE_DIR [--breakpoint N]\n"

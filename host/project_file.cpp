@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <map>
 #include <vector>
 
 #include "core/extension.h"
@@ -81,6 +82,27 @@ void ReadPages(CArchive& archive, Project& project, std::string& reading) {
     }
 }
 
+// Pages reach one file by different spellings ("about//team.html", "./about/team.html").
+std::string SiteAddress(const std::string& url) {
+    return std::filesystem::path(url).lexically_normal().string();
+}
+
+void ExpectDistinct(const Project& project) {
+    std::map<std::string, const ProjectPage*> addresses, ids;
+    for (const ProjectPage& page : project.pages) {
+        auto [address, fresh] = addresses.emplace(SiteAddress(page.url), &page);
+        if (!fresh)
+            throw Damage{"the pages '" + address->second->name + "' and '" + page.name +
+                         "' have one address, '" + page.url + "'"};
+        for (const ProjectCalendar& item : page.calendars) {
+            auto [id, unique] = ids.emplace(item.elementId, &page);
+            if (!unique)
+                throw Damage{"two calendars have the id '" + item.elementId + "' (on the pages '" +
+                             id->second->name + "' and '" + page.name + "')"};
+        }
+    }
+}
+
 }  // namespace
 
 std::optional<std::string> LoadProject(const std::filesystem::path& path, Project& project) {
@@ -104,6 +126,7 @@ std::optional<std::string> LoadProject(const std::filesystem::path& path, Projec
         reading = "the end of the project";
         ExpectMark(archive, kProjectEnd, "the end mark is missing");
         if (archive.BytesLeft() != 0) throw Damage{"bytes follow the end mark"};
+        ExpectDistinct(project);
     } catch (const CArchiveException& e) {
         return "project " + name + " is damaged: " + e.what() + " in " + reading;
     } catch (const Damage& damage) {
@@ -112,7 +135,8 @@ std::optional<std::string> LoadProject(const std::filesystem::path& path, Projec
     return std::nullopt;
 }
 
-std::optional<std::string> SaveProject(Project& project, const std::filesystem::path& path) {
+std::optional<std::string> SaveProject(Project& project, const std::filesystem::path& path,
+                                       SaveMode mode) {
     std::vector<uint8_t> bytes;
     try {
         MemorySink sink(bytes);
@@ -136,8 +160,13 @@ std::optional<std::string> SaveProject(Project& project, const std::filesystem::
     } catch (const CArchiveException& e) {
         return "cannot save project '" + path.string() + "': " + e.what();
     }
+    const CString file = CString::FromUtf8(path.string());
     std::string error;
-    if (!WriteFileAtomically(CString::FromUtf8(path.string()), bytes, &error))
-        return "cannot save project: " + error;
+    if (mode == SaveMode::New) {
+        if (!WriteNewFile(file, bytes, &error)) return "cannot save project: " + error;
+        return std::nullopt;
+    }
+    RemoveStaleTemporaries(file);
+    if (!WriteFileAtomically(file, bytes, &error)) return "cannot save project: " + error;
     return std::nullopt;
 }

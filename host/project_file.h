@@ -17,9 +17,18 @@ inline constexpr int kProjectVersion = 1;
 
 // Reads the project at path into an empty project, creating its calendars with the
 // project's library. On failure returns a message that names the file, and the project
-// holds whatever was read so far.
+// holds whatever was read so far. A file is damaged also when it reads well but holds two
+// calendars of one element id (their scripts would mix up) or two pages of one address (one
+// would overwrite the other when published).
 std::optional<std::string> LoadProject(const std::filesystem::path& path, Project& project);
 
-// Replaces the file at path by the project (a temporary file renamed into place, so a
-// failed save leaves the previous file as it was). Returns an error message on failure.
-std::optional<std::string> SaveProject(Project& project, const std::filesystem::path& path);
+enum class SaveMode {
+    Replace,  // the file at path is replaced; the caller holds it (ProjectLock)
+    New,      // nothing may stand at path: a file there, even one made at this moment, stays
+};
+
+// Writes the project to the file at path through a temporary file, so a failed save leaves the
+// previous file as it was. Replacing first removes the temporaries of saves that were killed.
+// Returns an error message on failure.
+std::optional<std::string> SaveProject(Project& project, const std::filesystem::path& path,
+                                       SaveMode mode = SaveMode::Replace);

@@ -1,5 +1,8 @@
 #include "host/site_writer.h"
 
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <span>
 
 #include "core/extension.h"
@@ -51,6 +54,25 @@ std::vector<std::string> ScriptSources(const std::string& head) {
     return sources;
 }
 
+// Which file stands at a path: a save puts a new file in place of the old one, so a file that
+// was written has another identity afterwards.
+struct FileIdentity {
+    bool exists = false;
+    dev_t device = 0;
+    ino_t inode = 0;
+    bool operator==(const FileIdentity&) const = default;
+};
+
+FileIdentity IdentityOf(const std::filesystem::path& path) {
+    struct stat status;
+    if (::stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return {};
+    return {true, status.st_dev, status.st_ino};
+}
+
+void AddOnce(std::vector<std::string>& files, const std::string& file) {
+    if (std::find(files.begin(), files.end(), file) == files.end()) files.push_back(file);
+}
+
 }  // namespace
 
 void HandPublishFolders(CSitewrightExtension& calendar) {
@@ -60,7 +82,8 @@ void HandPublishFolders(CSitewrightExtension& calendar) {
     calendar.SetPublishFolders(folders);
 }
 
-std::optional<std::string> PublishPage(const std::filesystem::path& site, const PageSpec& page) {
+std::optional<std::string> PublishPage(const std::filesystem::path& site, const PageSpec& page,
+                                       std::vector<std::string>& written) {
     std::string head, style, body;
     CStringArray fonts;
     for (const PageCalendar& item : page.calendars) {
@@ -85,15 +108,31 @@ std::optional<std::string> PublishPage(const std::filesystem::path& site, const 
                                          html.size());
     if (!WriteFileAtomically(CString::FromUtf8((site / page.fileName).string()), bytes, &error))
         return error;
+    AddOnce(written, page.fileName);
 
+    // The scripts' files as the site holds them before the calendars copy theirs.
+    const std::filesystem::path pageFolder = std::filesystem::path(page.fileName).parent_path();
+    std::vector<std::pair<std::string, FileIdentity>> scripts;
+    for (const std::string& source : ScriptSources(head)) {
+        std::string file = (pageFolder / source).lexically_normal().string();
+        scripts.emplace_back(file, IdentityOf(site / file));
+    }
+    ClearLastWriteError();
     CString siteFolder = CString::FromUtf8(site.string() + "/");
     for (const PageCalendar& item : page.calendars) item.calendar->CopyFiles(siteFolder, u"");
     // CopyFiles never reports a failure; a page without its scripts would publish blank.
-    const std::filesystem::path pageFolder = (site / page.fileName).parent_path();
-    for (const std::string& source : ScriptSources(head)) {
-        if (!std::filesystem::is_regular_file(pageFolder / source, ec))
-            return "the page '" + page.fileName + "' loads '" + source +
-                   "', which is not in the site '" + site.string() + "'";
+    const std::string reason = LastWriteError();
+    for (const auto& [file, before] : scripts) {
+        const FileIdentity after = IdentityOf(site / file);
+        if (after.exists && after != before) {
+            AddOnce(written, file);
+            continue;
+        }
+        if (std::find(written.begin(), written.end(), file) != written.end()) continue;
+        std::string message = "the page '" + page.fileName + "' loads '" + file + "', which ";
+        message += after.exists ? "was not written into the site '" + site.string() + "'"
+                                : "is not in the site '" + site.string() + "'";
+        return reason.empty() ? message : message + " (" + reason + ")";
     }
     return std::nullopt;
 }

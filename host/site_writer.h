@@ -23,5 +23,9 @@ struct PageSpec {
 // The publish-folder records the host hands every calendar.
 void HandPublishFolders(CSitewrightExtension& calendar);
 
-// Writes site/page.fileName and the calendars' files; an error message on failure.
-std::optional<std::string> PublishPage(const std::filesystem::path& site, const PageSpec& page);
+// Writes site/page.fileName and the calendars' files, and adds each file written to written
+// (relative to site, each once). A script the page loads that was not written in this
+// publish (kept in written) is a failure: its message gives the system's reason when the
+// calendar met one. Returns an error message on failure.
+std::optional<std::string> PublishPage(const std::filesystem::path& site, const PageSpec& page,
+                                       std::vector<std::string>& written);

@@ -1,6 +1,9 @@
 #include "platform/file_write.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
+#include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -18,21 +21,50 @@ FileCalls& ActiveCalls() {
     return calls;
 }
 
+thread_local std::string lastWriteError;
+
 std::string Failure(const char* what, const std::string& path, int code) {
-    return std::string("cannot ") + what + " '" + path + "': " + std::strerror(code);
+    lastWriteError = std::string("cannot ") + what + " '" + path + "': " + std::strerror(code);
+    return lastWriteError;
+}
+
+struct SplitPath {
+    std::string folder;  // with its trailing "/"; empty for the current folder
+    std::string name;
+};
+
+SplitPath Split(const std::string& path) {
+    size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return {std::string(), path};
+    return {path.substr(0, slash + 1), path.substr(slash + 1)};
 }
 
 // A name in the same folder (so the rename stays on one file system) that no other
-// writer picks: the process id and a counter.
+// writer picks: "." name "." process id "." counter "." attempt ".tmp".
 std::string TemporaryName(const std::string& path, int attempt) {
     static std::atomic<unsigned> counter{0};
-    size_t slash = path.rfind('/');
-    std::string folder = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-    std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    SplitPath split = Split(path);
     char suffix[48];
     std::snprintf(suffix, sizeof suffix, ".%ld.%u.%d.tmp", static_cast<long>(getpid()),
                   counter.fetch_add(1), attempt);
-    return folder + "." + name + suffix;
+    return split.folder + "." + split.name + suffix;
+}
+
+// The process id in a temporary name of `name`, or 0 when entry is no such name.
+long TemporaryOwner(const std::string& entry, const std::string& name) {
+    const std::string prefix = "." + name + ".", suffix = ".tmp";
+    if (entry.size() <= prefix.size() + suffix.size() || entry.compare(0, prefix.size(), prefix) ||
+        entry.compare(entry.size() - suffix.size(), suffix.size(), suffix))
+        return 0;
+    const std::string numbers =
+        entry.substr(prefix.size(), entry.size() - prefix.size() - suffix.size());
+    long pid = 0;
+    unsigned counter = 0;
+    int attempt = 0, used = 0;
+    if (std::sscanf(numbers.c_str(), "%ld.%u.%d%n", &pid, &counter, &attempt, &used) != 3 ||
+        used != static_cast<int>(numbers.size()) || pid <= 0)
+        return 0;
+    return pid;
 }
 
 bool WriteAll(const FileCalls& calls, int fd, std::span<const unsigned char> data, int& code) {
@@ -52,7 +84,7 @@ bool WriteAll(const FileCalls& calls, int fd, std::span<const unsigned char> dat
 }  // namespace
 
 FileCalls SystemFileCalls() {
-    return FileCalls{SystemOpen, ::write, ::fsync, ::close, ::rename, ::unlink};
+    return FileCalls{SystemOpen, ::write, ::fsync, ::close, ::rename, ::link, ::unlink};
 }
 
 ScopedFileCalls::ScopedFileCalls(const FileCalls& calls) : previous_(ActiveCalls()) {
@@ -63,8 +95,25 @@ ScopedFileCalls::~ScopedFileCalls() { ActiveCalls() = previous_; }
 
 bool CreateFolder(const CString& path) { return ::mkdir(path.ToUtf8().c_str(), 0777) == 0; }
 
-bool WriteFileAtomically(const CString& path, std::span<const unsigned char> data,
-                         std::string* error) {
+namespace {
+
+enum class Placing { Replace, New };
+
+// Moves the written temporary to target; errno tells why it failed.
+bool Place(const FileCalls& calls, const std::string& temporary, const std::string& target,
+           Placing placing) {
+    if (placing == Placing::Replace) return calls.rename(temporary.c_str(), target.c_str()) == 0;
+    // A link fails when anything stands at target, which a check before a rename would not
+    // catch when two writers create the file at once.
+    if (calls.link(temporary.c_str(), target.c_str()) == 0) return true;
+    // File systems without hard links can still refuse to rename over a file.
+    if (errno != EPERM && errno != EOPNOTSUPP) return false;
+    return ::renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) ==
+           0;
+}
+
+bool Write(const CString& path, std::span<const unsigned char> data, std::string* error,
+           Placing placing) {
     const FileCalls& calls = ActiveCalls();
     const std::string target = path.ToUtf8();
     std::string temporary;
@@ -75,7 +124,8 @@ bool WriteFileAtomically(const CString& path, std::span<const unsigned char> dat
         if (fd < 0 && errno != EEXIST) break;
     }
     if (fd < 0) {
-        if (error) *error = Failure("create file", target, errno);
+        std::string message = Failure("create file", target, errno);
+        if (error) *error = message;
         return false;
     }
 
@@ -84,7 +134,7 @@ bool WriteFileAtomically(const CString& path, std::span<const unsigned char> dat
     // The new file takes the place of the old one with its permissions: a private file
     // (a project holds a database password) must not turn readable by everyone.
     struct stat old;
-    if (::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode) &&
+    if (placing == Placing::Replace && ::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode) &&
         ::fchmod(fd, old.st_mode & 07777) != 0) {
         failed = "keep the permissions of";
         code = errno;
@@ -98,14 +148,47 @@ bool WriteFileAtomically(const CString& path, std::span<const unsigned char> dat
         failed = "close file";
         code = errno;
     }
-    if (!failed && calls.rename(temporary.c_str(), target.c_str()) != 0) {
-        failed = "replace file";
+    if (!failed && !Place(calls, temporary, target, placing)) {
+        failed = placing == Placing::Replace ? "replace file" : "create file";
         code = errno;
     }
+    // A new file placed by a link still has its temporary name as a second link.
+    if (failed || placing == Placing::New) calls.unlink(temporary.c_str());
     if (failed) {
-        calls.unlink(temporary.c_str());
-        if (error) *error = Failure(failed, target, code);
+        std::string message = Failure(failed, target, code);
+        if (error) *error = message;
         return false;
     }
     return true;
+}
+
+}  // namespace
+
+bool WriteFileAtomically(const CString& path, std::span<const unsigned char> data,
+                         std::string* error) {
+    return Write(path, data, error, Placing::Replace);
+}
+
+bool WriteNewFile(const CString& path, std::span<const unsigned char> data, std::string* error) {
+    return Write(path, data, error, Placing::New);
+}
+
+std::string LastWriteError() { return lastWriteError; }
+
+void ClearLastWriteError() { lastWriteError.clear(); }
+
+int RemoveStaleTemporaries(const CString& path) {
+    const SplitPath split = Split(path.ToUtf8());
+    const std::string folder = split.folder.empty() ? std::string(".") : split.folder;
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir) return 0;
+    int removed = 0;
+    while (const dirent* entry = ::readdir(dir)) {
+        long pid = TemporaryOwner(entry->d_name, split.name);
+        if (pid == 0 || pid == static_cast<long>(getpid())) continue;
+        if (::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) continue;
+        if (ActiveCalls().unlink((split.folder + entry->d_name).c_str()) == 0) ++removed;
+    }
+    ::closedir(dir);
+    return removed;
 }

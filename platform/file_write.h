@@ -15,10 +15,27 @@ bool CreateFolder(const CString& path);
 
 // Replaces the file at path by data: writes a temporary file in the same folder, flushes it to
 // the disk and renames it over path, so the file is at every moment either the old one or the
-// complete new one. A replaced file keeps its permissions. On failure the old file stays as it was, no temporary file is left behind,
-// and error (when given) receives the reason.
+// complete new one. A replaced file keeps its permissions. On failure the old file stays as it
+// was, no temporary file is left behind, and error (when given) receives the reason.
 bool WriteFileAtomically(const CString& path, std::span<const unsigned char> data,
                          std::string* error = nullptr);
+
+// Creates the file at path with data, written as WriteFileAtomically writes it, but never
+// replaces anything: when something stands at path, also a file that another writer puts there
+// at the same moment or a dangling symbolic link, nothing is written and error receives
+// "cannot create file '<path>': File exists".
+bool WriteNewFile(const CString& path, std::span<const unsigned char> data,
+                  std::string* error = nullptr);
+
+// The reason that the last failed WriteFileAtomically or WriteNewFile of this thread gave, in
+// the form error receives; empty when none failed since ClearLastWriteError. A caller that is
+// not told of a failure (the host after CopyFiles) learns the system's reason from it.
+std::string LastWriteError();
+void ClearLastWriteError();
+
+// Removes the temporary files that writes of path left in its folder when their process was
+// killed before it could remove them (those whose process no longer runs). Returns how many.
+int RemoveStaleTemporaries(const CString& path);
 
 // The system calls behind WriteFileAtomically. Tests swap in their own to make a call fail;
 // ScopedFileCalls puts the previous set back when it ends.
@@ -28,6 +45,7 @@ struct FileCalls {
     int (*fsync)(int fd);
     int (*close)(int fd);
     int (*rename)(const char* from, const char* to);
+    int (*link)(const char* from, const char* to);
     int (*unlink)(const char* path);
 };
 

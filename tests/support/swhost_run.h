@@ -19,3 +19,8 @@ std::string ShellQuote(const std::string& arg);
 // timeoutSeconds ends a swhost that runs longer (status 124), so a hang fails the test.
 SwhostOutcome RunSwhost(const std::filesystem::path& scratch, const std::vector<std::string>& args,
                         const std::string& shell = "", int timeoutSeconds = 0);
+
+// Starts one swhost for each element of runs at the same moment and waits for all of them;
+// their outcomes in the order of runs.
+std::vector<SwhostOutcome> RunSwhostAtOnce(const std::filesystem::path& scratch,
+                                           const std::vector<std::vector<std::string>>& runs);

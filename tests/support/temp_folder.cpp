@@ -20,7 +20,7 @@ TempFolder::~TempFolder() {
 std::vector<std::string> TempFolder::Listing() const {
     std::vector<std::string> entries;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(path_)) {
-        std::string name = std::filesystem::relative(entry.path(), path_).string();
+        std::string name = entry.path().lexically_relative(path_).string();
         entries.push_back(entry.is_directory() ? name + "/" : name);
     }
     std::sort(entries.begin(), entries.end());

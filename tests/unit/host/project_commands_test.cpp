@@ -21,6 +21,20 @@ bool Contains(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;
 }
 
+// An ASCII text as the archive stores it: the Unicode marker, its length, UTF-16LE.
+std::string ArchiveText(const std::string& ascii) {
+    std::string bytes = "\xFF\xFE\xFF" + std::string(1, static_cast<char>(ascii.size()));
+    for (char c : ascii) bytes += std::string{c, '\0'};
+    return bytes;
+}
+
+std::string Replaced(std::string bytes, const std::string& from, const std::string& to) {
+    size_t at = bytes.find(from);
+    EXPECT_NE(std::string::npos, at) << "not in the project";
+    if (at != std::string::npos) bytes.replace(at, from.size(), to);
+    return bytes;
+}
+
 void WriteBytes(const fs::path& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary) << bytes;
 }
@@ -171,6 +185,13 @@ TEST_F(ProjectCommands, ADamagedProjectIsNamedAndLeftAlone) {
     size_t id = quotedId.find(std::string("d\0a\0y\0l\0o\0o\0m\0001\0", 16));
     ASSERT_NE(std::string::npos, id);
     quotedId[id + 6] = '\'';
+    // The calendar, from its id to its end mark, placed once more on the page "Events".
+    const size_t calendarStart = good.find(ArchiveText("dayloom1"));
+    const std::string calendar =
+        good.substr(calendarStart, good.find("CEND", calendarStart) + 4 - calendarStart);
+    const std::string eventsPage = ArchiveText("events.html") + ArchiveText("");
+    const std::string twoCalendars = Replaced(good, eventsPage + std::string(2, '\0'),
+                                              eventsPage + std::string("\x01\0", 2) + calendar);
 
     struct Case {
         const char* name;
@@ -191,6 +212,14 @@ TEST_F(ProjectCommands, ADamagedProjectIsNamedAndLeftAlone) {
         {"no end mark", good.substr(0, good.size() - 4), "is damaged"},
         {"bytes after the end", good + "x", "bytes follow the end mark"},
         {"element id that is not a name", quotedId, "calendar id 'day'oom1' on page 'Home'"},
+        {"two calendars of one id", twoCalendars,
+         "two calendars have the id 'dayloom1' (on the pages 'Home' and 'Events')"},
+        {"two pages of one address",
+         Replaced(good, ArchiveText("events.html"), ArchiveText("index.html")),
+         "the pages 'Home' and 'Events' have one address, 'index.html'"},
+        {"one address spelled two ways",
+         Replaced(good, ArchiveText("about/contact.html"), ArchiveText("./about/team.html")),
+         "the pages 'Team' and 'Contact' have one address, './about/team.html'"},
     };
     fs::path damaged = folder_.path() / "damaged.swp";
     for (const Case& c : cases) {

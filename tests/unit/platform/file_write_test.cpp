@@ -1,8 +1,10 @@
 #include "platform/file_write.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <fstream>
 #include <string>
@@ -154,6 +156,51 @@ TEST(WriteFileAtomically, ShortAndInterruptedWritesStillWriteEverything) {
     std::string error;
     ASSERT_TRUE(WriteFileAtomically(PathText(file), Bytes(content), &error)) << error;
     EXPECT_EQ(content, ReadFileBytes(file));
+}
+
+TEST(WriteNewFile, NeverReplacesWhatStandsAtThePath) {
+    namespace fs = std::filesystem;
+    TempFolder folder;
+    auto file = folder.path() / "site.swp";
+    std::string error;
+    ASSERT_TRUE(WriteNewFile(PathText(file), Bytes("first"), &error)) << error;
+    EXPECT_EQ("first", ReadFileBytes(file));
+    fs::create_symlink("nowhere", folder.path() / "dangling");
+    for (const fs::path& taken : {file, folder.path() / "dangling"}) {
+        EXPECT_FALSE(WriteNewFile(PathText(taken), Bytes("second"), &error)) << taken;
+        EXPECT_NE(std::string::npos, error.find("cannot create file '")) << error;
+        EXPECT_NE(std::string::npos, error.find("File exists")) << error;
+    }
+    EXPECT_EQ("first", ReadFileBytes(file));
+    EXPECT_EQ((std::vector<std::string>{"dangling", "site.swp"}), folder.Listing())
+        << "no temporary file is left";
+}
+
+TEST(RemoveStaleTemporaries, RemovesOnlyTheTemporariesOfWritersThatAreGone) {
+    // A process that has ended: its id is free.
+    pid_t gone = fork();
+    if (gone == 0) _exit(0);
+    ASSERT_GT(gone, 0);
+    waitpid(gone, nullptr, 0);
+    const std::string dead = std::to_string(gone), live = std::to_string(getppid());
+
+    TempFolder folder;
+    const std::vector<std::string> removed = {".site.swp." + dead + ".0.0.tmp",
+                                              ".site.swp." + dead + ".17.3.tmp"};
+    const std::vector<std::string> kept = {
+        ".site.swp." + live + ".0.0.tmp",       // its writer still runs
+        ".other.swp." + dead + ".0.0.tmp",      // another file's
+        ".site.swp.x" + dead + ".0.0.tmp",      // not a temporary's name
+        ".site.swp." + dead + ".0.0.tmp.keep",  // not a temporary's name
+        ".site.swp." + dead + ".0.tmp",         // a number short
+        "site.swp",
+    };
+    for (const auto& names : {removed, kept})
+        for (const std::string& name : names) folder.Write(name, "x");
+    EXPECT_EQ(2, RemoveStaleTemporaries(folder.File("site.swp")));
+    std::vector<std::string> expected = kept;
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(expected, folder.Listing());
 }
 
 TEST(CreateFolder, MakesOneFolder) {

@@ -1,0 +1,14 @@
+// Changing a project file the way every swhost command that changes one does.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+
+class ExtensionLibrary;
+class Project;
+
+// Holds the project at path against other changes (ProjectLock), reads it, lets change edit it
+// and saves it. change returns 0 to save, or the exit status after it has reported why not.
+// Errors are printed to standard error after "swhost COMMAND: ". Returns the exit status.
+int EditProject(const char* command, ExtensionLibrary& library, const std::filesystem::path& path,
+                const std::function<int(Project&)>& change);
