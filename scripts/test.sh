@@ -36,7 +36,9 @@ if cmake -S . -B build-asan -G Ninja -DDAYLOOM_WERROR=ON -DDAYLOOM_SANITIZE=ON \
     # System libraries keep caches to the end of the process: leak checks are for our code
     # (tests/lsan.supp); tests labelled gui run without them, as GTK keeps far more.
     export LSAN_OPTIONS=suppressions=$root/tests/lsan.supp:print_suppressions=0
-    if ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1:strict_string_checks=1:check_initialization_order=1 \
+    # The leak checker misreads the thread storage of libraries loaded later (the ODBC driver)
+    # on this glibc, depending on where it lies, and crashes; that storage is not scanned.
+    if ASAN_OPTIONS=detect_leaks=1:intercept_tls_get_addr=0:detect_stack_use_after_return=1:strict_string_checks=1:check_initialization_order=1 \
             with_display ctest --test-dir build-asan -LE gui --output-on-failure -j "$jobs" &&
         ASAN_OPTIONS=detect_leaks=0 \
             with_display ctest --test-dir build-asan -L gui --output-on-failure --no-tests=ignore; then
