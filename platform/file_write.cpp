@@ -21,7 +21,8 @@ FileCalls& ActiveCalls() {
     return calls;
 }
 
-thread_local std::string lastWriteError;
+// Everything runs on the host's one user-interface thread.
+std::string lastWriteError;
 
 std::string Failure(const char* what, const std::string& path, int code) {
     lastWriteError = std::string("cannot ") + what + " '" + path + "': " + std::strerror(code);

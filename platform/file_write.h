@@ -27,7 +27,7 @@ bool WriteFileAtomically(const CString& path, std::span<const unsigned char> dat
 bool WriteNewFile(const CString& path, std::span<const unsigned char> data,
                   std::string* error = nullptr);
 
-// The reason that the last failed WriteFileAtomically or WriteNewFile of this thread gave, in
+// The reason that the last failed WriteFileAtomically or WriteNewFile gave, in
 // the form error receives; empty when none failed since ClearLastWriteError. A caller that is
 // not told of a failure (the host after CopyFiles) learns the system's reason from it.
 std::string LastWriteError();
