@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "host/project.h"
 #include "host/project_file.h"
 #include "host/project_outline.h"
+#include "host/site_outline.h"
 
 namespace {
 
@@ -17,7 +19,8 @@ bool IsOffered(const CXmlElement& element) {
 }
 
 void PrintElement(const CXmlElement& element, size_t depth) {
-    std::string line(depth * 2, ' ');
+    std::string line(std::min(depth, kOutlineIndentLevels) * 2, ' ');
+    if (depth > kOutlineIndentLevels) line += "(level " + std::to_string(depth) + ") ";
     line += element.tagName.IsEmpty() ? "(no name)" : element.tagName.ToUtf8();
     if (!IsOffered(element)) {
         std::printf("%s   (not offered by the page picker)\n", line.c_str());

@@ -33,19 +33,8 @@ std::u16string Attribute(const char16_t* name, const std::string& value) {
     return text + u"\"";
 }
 
-// Folders nest only as deep as a user makes them, so recursion is fine here.
-void AppendItems(std::u16string& xml, const std::vector<OutlineItem>& items, int depth) {
-    std::u16string indent(static_cast<size_t>(depth) * 2, u' ');
-    for (const OutlineItem& item : items) {
-        if (item.kind == OutlineItem::Kind::Page) {
-            xml += indent + u"<page" + Attribute(u"name", item.name) + Attribute(u"url", item.url) +
-                   u"/>\r\n";
-            continue;
-        }
-        xml += indent + u"<folder" + Attribute(u"name", item.name) + u">\r\n";
-        AppendItems(xml, item.children, depth + 1);
-        xml += indent + u"</folder>\r\n";
-    }
+std::u16string Indent(size_t depth) {
+    return std::u16string(std::min(depth, kOutlineIndentLevels) * 2, u' ');
 }
 
 OutlineItem Page(std::string name, std::string url) {
@@ -54,9 +43,38 @@ OutlineItem Page(std::string name, std::string url) {
 
 }  // namespace
 
+OutlineItem::~OutlineItem() {
+    // Each folder hands its children to this list before it goes, so no destructor recurses.
+    std::vector<OutlineItem> pending = std::move(children);
+    while (!pending.empty()) {
+        OutlineItem item = std::move(pending.back());
+        pending.pop_back();
+        for (OutlineItem& child : item.children) pending.push_back(std::move(child));
+        item.children.clear();
+    }
+}
+
 std::u16string SiteOutlineXml(const std::vector<OutlineItem>& items) {
     std::u16string xml = u"<?xml version=\"1.0\" encoding=\"UTF-16\"?>\r\n<site>\r\n";
-    AppendItems(xml, items, 1);
+    // The folders open above the item written next, each with the index of its next item.
+    std::vector<std::pair<const std::vector<OutlineItem>*, size_t>> open{{&items, 0}};
+    while (!open.empty()) {
+        auto& [level, next] = open.back();
+        const size_t depth = open.size();
+        if (next == level->size()) {
+            open.pop_back();
+            if (!open.empty()) xml += Indent(open.size()) + u"</folder>\r\n";
+            continue;
+        }
+        const OutlineItem& item = (*level)[next++];
+        if (item.kind == OutlineItem::Kind::Page) {
+            xml += Indent(depth) + u"<page" + Attribute(u"name", item.name) +
+                   Attribute(u"url", item.url) + u"/>\r\n";
+        } else {
+            xml += Indent(depth) + u"<folder" + Attribute(u"name", item.name) + u">\r\n";
+            open.emplace_back(&item.children, 0);
+        }
+    }
     return xml + u"</site>\r\n";
 }
 

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "core/extension.h"
 #include "tests/support/text_assertions.h"
 
@@ -85,6 +89,39 @@ TEST(SiteOutline, PageAddressesAreRelativeToTheSite) {
     EXPECT_EQ("./blog/post.html", OutlineUrl("blog/post.html"));
     for (const char* kept : {"./index.html", "../up.html", "/abs.html", "https://example.org/", ""})
         EXPECT_EQ(kept, OutlineUrl(kept));
+}
+
+// The outline of a page 100,000 folders deep is built, written, read and freed without
+// recursion, and its text grows with the depth, not with its square.
+TEST(SiteOutline, AnyDepthOfFoldersIsWrittenInLinearSpace) {
+    constexpr size_t kDepth = 100'000;
+    std::string folders;
+    for (size_t i = 0; i < kDepth; ++i) folders += i ? "/f" : "f";
+    auto items = std::make_unique<std::vector<OutlineItem>>();
+    AddOutlinePage(*items, folders, {Kind::Page, "Deep", "./deep.html", {}});
+    const std::u16string xml = SiteOutlineXml(*items);
+    items.reset();
+    EXPECT_LT(xml.size(), 120 * kDepth);  // two lines of some 60 units a level
+
+    const std::vector<std::string> lines = CrLfLines(xml);
+    ASSERT_EQ(2 * kDepth + 4, lines.size());
+    EXPECT_EQ("  <folder name=\"f\">", lines[2]);
+    const std::string deepest(2 * kOutlineIndentLevels, ' ');
+    EXPECT_EQ(deepest + "<folder name=\"f\">", lines[kOutlineIndentLevels + 1]);
+    EXPECT_EQ(deepest + "<folder name=\"f\">", lines[kDepth + 1]);
+    EXPECT_EQ(deepest + "<page name=\"Deep\" url=\"./deep.html\"/>", lines[kDepth + 2]);
+    EXPECT_EQ("  </folder>", lines[2 * kDepth + 2]);
+
+    CXmlDocument document;
+    document.Load(xml.c_str());
+    size_t depth = 0;
+    CXmlElement* element = &document.rootElement;
+    while (CXmlElement* child = document.GetFirstChild(element)) {
+        element = child;
+        ++depth;
+    }
+    EXPECT_EQ(kDepth + 1, depth);
+    EXPECT_U16_EQ(u"Deep", element->GetAttribute(u"name"));
 }
 
 }  // namespace
