@@ -38,21 +38,36 @@ int RunPublish(CommandContext& context) {
     std::filesystem::path site = context.args[0];
     ExtensionLibrary library(context.libraryPath);
     if (!library.ReportOk()) return 1;
-    CSitewrightExtension* calendar = library.CreateExtensionObject();
+    PageSpec page;
+    std::vector<std::string> assignments;
     for (size_t i = 1; i < context.args.size(); ++i) {
-        if (auto error = ApplyAssignment(*calendar, context.args[i])) {
+        if (context.args[i] != "--page") {
+            assignments.push_back(context.args[i]);
+            continue;
+        }
+        page.fileName = i + 1 < context.args.size() ? context.args[++i] : "";
+        if (!StaysInSite(page.fileName)) {
+            std::fprintf(stderr,
+                         "swhost publish: --page needs a path inside the site such as "
+                         "about/team.html, not '%s'\n",
+                         page.fileName.c_str());
+            return 2;
+        }
+    }
+    CSitewrightExtension* calendar = library.CreateExtensionObject();
+    for (const std::string& assignment : assignments) {
+        if (auto error = ApplyAssignment(*calendar, assignment)) {
             std::fprintf(stderr, "swhost publish: %s\n", error->c_str());
             library.DeleteExtensionObject(calendar);
             return 2;
         }
     }
-    HandPublishFolders(*calendar);
-    PageSpec page;
     // Events read on the web server come from PHP in the page, which only a .php page runs.
     int source = calendar->dataSource;
     if (source == CsvOnline || source == MySqlOnline || source == JsonOnline)
-        page.fileName = "index.php";
-    HandSiteStructure(*calendar, {{OutlineItem::Kind::Page, page.title, "./" + page.fileName, {}}});
+        page.fileName = std::filesystem::path(page.fileName).replace_extension(".php").string();
+    HandSiteStructure(*calendar,
+                      {{OutlineItem::Kind::Page, page.title, OutlineUrl(page.fileName), {}}});
     page.calendars.push_back({calendar, "dayloom1"});
     std::vector<std::string> written;
     auto error = PublishPage(site, page, written);

@@ -11,19 +11,6 @@
 #include "host/project_outline.h"
 #include "host/site_writer.h"
 
-namespace {
-
-// A page's url comes from the project file; it must not lead out of the site folder.
-bool StaysInSite(const std::string& url) {
-    std::filesystem::path path(url);
-    if (url.empty() || path.is_absolute()) return false;
-    for (const auto& part : path)
-        if (part == "..") return false;
-    return true;
-}
-
-}  // namespace
-
 int RunPublishProject(CommandContext& context) {
     std::string projectPath, site;
     int breakpoint = -1;
@@ -88,18 +75,10 @@ int RunPublishProject(CommandContext& context) {
         pageSpec.fileName = PublishedFileName(page);
         pageSpec.title = page.name;
         for (ProjectCalendar& item : page.calendars) {
-            HandPublishFolders(*item.calendar);
             item.calendar->LoadBreakpointData(breakpoint, 0);
             pageSpec.calendars.push_back({item.calendar, item.elementId});
         }
-        std::error_code ec;
-        std::filesystem::path parent =
-            (std::filesystem::path(site) / pageSpec.fileName).parent_path();
-        std::filesystem::create_directories(parent, ec);
-        auto error = ec ? std::optional<std::string>("cannot create '" + parent.string() +
-                                                     "': " + ec.message())
-                        : PublishPage(site, pageSpec, written);
-        if (error) {
+        if (auto error = PublishPage(site, pageSpec, written)) {
             std::fprintf(stderr, "swhost publish: %s; the site is not complete\n", error->c_str());
             return 1;
         }

@@ -40,12 +40,12 @@ const std::vector<Command>& Commands() {
          RunSet},
         {"publish", "publish a project, or a site with one new calendar",
          "publish PROJECT SITE_DIR [--breakpoint N]\n"
-         "       swhost publish SITE_DIR [NAME=VALUE...]\n"
+         "       swhost publish SITE_DIR [--page PATH] [NAME=VALUE...]\n"
          "  The first form publishes every page of the project file PROJECT into SITE_DIR,\n"
          "  its calendars at breakpoint N (default -1). The second creates a calendar with\n"
-         "  its defaults, applies the settings given, and writes\n"
-         "  SITE_DIR/index.html (index.php when the events are read on the server) with its\n"
-         "  script and style files.\n",
+         "  its defaults, applies the settings given, and writes the page PATH inside\n"
+         "  SITE_DIR (default index.html; .php when the events are read on the server) with\n"
+         "  its script and style files. Scripts always go to SITE_DIR/scripts.\n",
          RunPublish},
         {"serve", "look at a published site through PHP's built-in web server",
          "serve SITE_DIR [--port N]\n"

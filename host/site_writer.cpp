@@ -75,11 +75,23 @@ void AddOnce(std::vector<std::string>& files, const std::string& file) {
 
 }  // namespace
 
-void HandPublishFolders(CSitewrightExtension& calendar) {
+void HandPublishFolders(CSitewrightExtension& calendar, const std::string& pageFile) {
+    // One "../" for every folder the page lies in.
+    std::string up;
+    for (const auto& part : std::filesystem::path(pageFile).lexically_normal().parent_path())
+        if (!part.empty() && part != ".") up += "../";
     CStringArray folders;
-    folders.Add(u"js|scripts");
-    folders.Add(u"css|styles");
+    folders.Add(CString::FromUtf8("js|" + up + "scripts"));
+    folders.Add(CString::FromUtf8("css|" + up + "styles"));
     calendar.SetPublishFolders(folders);
+}
+
+bool StaysInSite(const std::string& pageFile) {
+    std::filesystem::path path(pageFile);
+    if (pageFile.empty() || path.is_absolute()) return false;
+    for (const auto& part : path)
+        if (part == "..") return false;
+    return true;
 }
 
 std::optional<std::string> PublishPage(const std::filesystem::path& site, const PageSpec& page,
@@ -88,6 +100,7 @@ std::optional<std::string> PublishPage(const std::filesystem::path& site, const 
     CStringArray fonts;
     for (const PageCalendar& item : page.calendars) {
         CSitewrightExtension& calendar = *item.calendar;
+        HandPublishFolders(calendar, page.fileName);
         head += ReplaceAll(calendar.GetHeaderHtml().ToUtf8(), "$ID$", item.elementId);
         style += ReplaceAll(calendar.GetCSS().ToUtf8(), "$ID$", item.elementId);
         body += ReplaceAll(calendar.GetHtml(u"").ToUtf8(), "$ID$", item.elementId) + "\r\n";
@@ -99,40 +112,51 @@ std::optional<std::string> PublishPage(const std::filesystem::path& site, const 
         "<style>\r\n" + style + "</style>\r\n</head>\r\n<body>\r\n" + body +
         "</body>\r\n</html>\r\n";
 
+    const std::filesystem::path file = site / page.fileName;
     std::error_code ec;
-    std::filesystem::create_directories(site, ec);
-    if (ec) return "cannot create the site folder '" + site.string() + "': " + ec.message();
-    // A reader never sees a half-written page.
-    std::string error;
-    std::span<const unsigned char> bytes(reinterpret_cast<const unsigned char*>(html.data()),
-                                         html.size());
-    if (!WriteFileAtomically(CString::FromUtf8((site / page.fileName).string()), bytes, &error))
-        return error;
-    AddOnce(written, page.fileName);
+    std::filesystem::create_directories(file.parent_path(), ec);
+    if (ec)
+        return std::string(file.parent_path() == site ? "cannot create the site folder '"
+                                                      : "cannot create the folder '") +
+               file.parent_path().string() + "': " + ec.message();
 
     // The scripts' files as the site holds them before the calendars copy theirs.
     const std::filesystem::path pageFolder = std::filesystem::path(page.fileName).parent_path();
     std::vector<std::pair<std::string, FileIdentity>> scripts;
     for (const std::string& source : ScriptSources(head)) {
-        std::string file = (pageFolder / source).lexically_normal().string();
-        scripts.emplace_back(file, IdentityOf(site / file));
+        std::string script = (pageFolder / source).lexically_normal().string();
+        scripts.emplace_back(script, IdentityOf(site / script));
     }
+    // The scripts go once into the site's own script folder, whatever folder the page is in.
     ClearLastWriteError();
     CString siteFolder = CString::FromUtf8(site.string() + "/");
-    for (const PageCalendar& item : page.calendars) item.calendar->CopyFiles(siteFolder, u"");
-    // CopyFiles never reports a failure; a page without its scripts would publish blank.
+    for (const PageCalendar& item : page.calendars) {
+        HandPublishFolders(*item.calendar);
+        item.calendar->CopyFiles(siteFolder, u"");
+    }
+    // CopyFiles never reports a failure; a page without its scripts would publish blank, so
+    // it is not written at all.
     const std::string reason = LastWriteError();
-    for (const auto& [file, before] : scripts) {
-        const FileIdentity after = IdentityOf(site / file);
+    const size_t pageEntry = written.size();
+    for (const auto& [script, before] : scripts) {
+        const FileIdentity after = IdentityOf(site / script);
         if (after.exists && after != before) {
-            AddOnce(written, file);
+            AddOnce(written, script);
             continue;
         }
-        if (std::find(written.begin(), written.end(), file) != written.end()) continue;
-        std::string message = "the page '" + page.fileName + "' loads '" + file + "', which ";
+        if (std::find(written.begin(), written.end(), script) != written.end()) continue;
+        std::string message = "the page '" + page.fileName + "' loads '" + script + "', which ";
         message += after.exists ? "was not written into the site '" + site.string() + "'"
                                 : "is not in the site '" + site.string() + "'";
         return reason.empty() ? message : message + " (" + reason + ")";
     }
+
+    // A reader never sees a half-written page.
+    std::string error;
+    std::span<const unsigned char> bytes(reinterpret_cast<const unsigned char*>(html.data()),
+                                         html.size());
+    if (!WriteFileAtomically(CString::FromUtf8(file.string()), bytes, &error)) return error;
+    if (std::find(written.begin(), written.end(), page.fileName) == written.end())
+        written.insert(written.begin() + static_cast<std::ptrdiff_t>(pageEntry), page.fileName);
     return std::nullopt;
 }

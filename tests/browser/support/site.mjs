@@ -16,9 +16,12 @@
 //                                 settings is {name: value}, values are strings (an
 //                                 array joins with newlines, as lists take one element
 //                                 per line); opts.dir (default a temp folder),
-//                                 opts.env, opts.args (more arguments after the settings).
+//                                 opts.env, opts.args (more arguments after the settings),
+//                                 opts.page (the page's path in the site, passed as
+//                                 --page; default index.html).
 //                                 Returns {dir, page, url, stdout}: page is the page file
-//                                 written (index.php or index.html), url its file:// URL.
+//                                 written (index.php or index.html, or opts.page with
+//                                 .php or .html), url its file:// URL.
 //                                 Throws with swhost's message when it fails.
 import { spawnSync } from 'node:child_process';
 import { existsSync, mkdtempSync, rmSync } from 'node:fs';
@@ -68,16 +71,19 @@ export function runSwhost(args, { env = {}, cwd } = {}) {
     return { status: result.status, stdout: result.stdout, stderr: result.stderr };
 }
 
-export function publishSite(settings = {}, { dir, today = DEFAULT_TODAY, env = {}, before = [], args = [] } = {}) {
+export function publishSite(settings = {},
+                            { dir, today = DEFAULT_TODAY, env = {}, before = [], args = [], page: pagePath } = {}) {
     const site = dir ?? join(tempDir('dayloom-site-'), 'site');
     const assignments = Object.entries(settings).map(
         ([name, value]) => `${name}=${Array.isArray(value) ? value.join('\n') : value}`);
-    const result = runSwhost(['publish', ...before, site, ...assignments, ...args],
+    const pageArgs = pagePath ? ['--page', pagePath] : [];
+    const result = runSwhost(['publish', ...before, site, ...pageArgs, ...assignments, ...args],
                              { env: { DAYLOOM_TODAY: today, ...env } });
     if (result.status !== 0) {
         throw new Error(`swhost publish failed (${result.status}): ${result.stderr.trim()}`);
     }
-    const page = ['index.php', 'index.html'].map((name) => join(site, name)).find(existsSync);
+    const stem = (pagePath ?? 'index.html').replace(/\.[^./]*$/, '');
+    const page = [`${stem}.php`, `${stem}.html`].map((name) => join(site, name)).find(existsSync);
     if (!page) throw new Error(`swhost publish wrote no page into ${site}:\n${result.stdout}`);
     return { dir: site, page, url: pathToFileURL(page).href, stdout: result.stdout };
 }

@@ -8,8 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/archive_bytes.h"
 #include "tests/support/swhost_run.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/text_assertions.h"
 
 namespace fs = std::filesystem;
 
@@ -37,6 +39,22 @@ std::string Replaced(std::string bytes, const std::string& from, const std::stri
 
 void WriteBytes(const fs::path& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// The text as the project file stores it.
+std::string StoredText(const std::u16string& text) {
+    Bytes bytes = Stored([&](CArchive& archive) { archive << CString(text); });
+    return std::string(bytes.begin(), bytes.end());
+}
+
+// Replaces the first text `from` stored in the project by `to`.
+void ReplaceStoredText(const fs::path& project, const std::u16string& from,
+                       const std::u16string& to) {
+    std::string bytes = ReadFileBytes(project);
+    const std::string stored = StoredText(from);
+    size_t at = bytes.find(stored);
+    ASSERT_NE(std::string::npos, at) << ToUtf8(from);
+    WriteBytes(project, bytes.replace(at, stored.size(), StoredText(to)));
 }
 
 class ProjectCommands : public testing::Test {
@@ -252,6 +270,45 @@ TEST_F(ProjectCommands, AFailedSaveKeepsThePreviousProject) {
     EXPECT_EQ(before, ReadFileBytes(project_));
     EXPECT_EQ(std::vector<std::string>{"demo.swp"}, folder_.Listing());
     EXPECT_EQ(0, Show().status);
+}
+
+// The home page moved into a folder: its page reaches the shared script folder as "../scripts",
+// and the scripts are written there once, not beside the page.
+TEST_F(ProjectCommands, APageInAFolderLoadsTheSitesScripts) {
+    ReplaceStoredText(project_, u"index.html", u"about/home.html");
+    ASSERT_EQ(0, Run({"set", project_.string(), "language=de"}).status);
+    fs::path site = folder_.path() / "site";
+    Outcome publish = Run({"publish", project_.string(), site.string()});
+    ASSERT_EQ(0, publish.status) << publish.err;
+    std::string home = ReadFileBytes(site / "about" / "home.html");
+    EXPECT_TRUE(Contains(home, "src=\"../scripts/fullcalendar.min.js\"")) << home;
+    EXPECT_TRUE(Contains(home, "src=\"../scripts/fullcalendar-locales.min.js\"")) << home;
+    EXPECT_TRUE(fs::exists(site / "scripts" / "fullcalendar-locales.min.js"));
+    EXPECT_FALSE(fs::exists(site / "about" / "scripts"));
+}
+
+// A page 100,000 folders deep in the outline: built, handed to the calendar, read and printed
+// without recursion (the sanitizers' larger frames would overflow a recursive walk), and the
+// printed outline grows with the depth, not with its square.
+TEST_F(ProjectCommands, APageDeepInFoldersIsOutlinedAndPublished) {
+    constexpr size_t kDepth = 100'000;
+    std::u16string folders;
+    for (size_t i = 0; i < kDepth; ++i) folders += i ? u"/f" : u"f";
+    ReplaceStoredText(project_, u"About us", folders);  // the folder of the page "Team"
+
+    Outcome outline = Run({"outline", project_.string()});
+    ASSERT_EQ(0, outline.status) << outline.err;
+    EXPECT_LT(outline.out.size(), 80 * kDepth);
+    EXPECT_TRUE(Contains(outline.out, "\n  folder \"f\"\n    folder \"f\"\n"))
+        << outline.out.substr(0, 300);
+    const std::string deepest(40, ' ');
+    EXPECT_TRUE(Contains(outline.out, "\n" + deepest + "(level 100000) folder \"f\"\n" + deepest +
+                                          "(level 100001) page \"Team\"   ./about/team.html\n"));
+
+    fs::path site = folder_.path() / "site";
+    Outcome publish = Run({"publish", project_.string(), site.string()});
+    ASSERT_EQ(0, publish.status) << publish.err;
+    EXPECT_TRUE(fs::exists(site / "about" / "team.html"));
 }
 
 }  // namespace

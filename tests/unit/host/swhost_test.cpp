@@ -120,6 +120,11 @@ TEST_F(Swhost, FailuresSayWhatIsWrongAndExitNonZero) {
          "unknown setting 'noSuchSetting'"},
         {{"publish", (dir_ / "s").string(), "fontSize=big"}, 2, "needs a whole number"},
         {{"no-such-command"}, 2, "unknown command"},
+        {{"publish", (dir_ / "s").string(), "--page", "../up.html"},
+         2,
+         "--page needs a path inside the site"},
+        {{"publish", (dir_ / "s").string(), "--page", "/abs.html"}, 2, "not '/abs.html'"},
+        {{"publish", (dir_ / "s").string(), "--page"}, 2, "--page needs a path inside the site"},
     };
     for (const Case& c : cases) {
         Outcome run = RunSwhost(c.args);
@@ -147,7 +152,34 @@ TEST_F(Swhost, PublishFailsWhenThePagesScriptsCannotBeWritten) {
         EXPECT_EQ(1, run.status) << c.name << ": " << run.out;
         EXPECT_NE(std::string::npos, run.err.find("'" + c.script + "'"))
             << c.name << ": " << run.err;
+        EXPECT_FALSE(fs::exists(site / "index.html")) << c.name << ": a page without its scripts";
     }
+}
+
+// A page in a sub-folder reaches the site's one script folder; a page that reads its events on
+// the server keeps its folder and gets the .php name.
+TEST_F(Swhost, PublishWritesAPageInASubFolderBesideTheSharedScripts) {
+    fs::path site = dir_ / "site";
+    Outcome run = RunSwhost({"publish", site.string(), "--page", "about/team.html", "language=de"});
+    ASSERT_EQ(0, run.status) << run.err;
+    std::string page = ReadFile(site / "about" / "team.html");
+    EXPECT_NE(std::string::npos,
+              page.find("<script type=\"text/javascript\" "
+                        "src=\"../scripts/fullcalendar.min.js\"></script>\r\n"
+                        "<script type=\"text/javascript\" "
+                        "src=\"../scripts/fullcalendar-locales.min.js\"></script>\r\n"))
+        << page;
+    EXPECT_NE(std::string::npos,
+              run.out.find("  about/team.html\n  scripts/fullcalendar.min.js\n"
+                           "  scripts/fullcalendar-locales.min.js\nopen file://"))
+        << run.out;
+    EXPECT_FALSE(fs::exists(site / "about" / "scripts"));
+
+    Outcome online =
+        RunSwhost({"publish", site.string(), "--page", "about/deep/team.html", "dataSource=4"});
+    ASSERT_EQ(0, online.status) << online.err;
+    EXPECT_NE(std::string::npos, ReadFile(site / "about" / "deep" / "team.php")
+                                     .find("src=\"../../scripts/fullcalendar.min.js\""));
 }
 
 TEST_F(Swhost, PublishReplacesThePageAndSaysWhereTheSiteIs) {
