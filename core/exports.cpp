@@ -33,4 +33,10 @@ int GetToolbarText(char16_t* buffer, int maximum) {
 HBITMAP GetToolbarBitmap() {
     return LoadBitmapFromBmp(FindResourceData(RT_BITMAP, MakeIntResource(kToolbarBitmapId)));
 }
+
+const Setting* GetSettingsTable(int* count) {
+    std::span<const Setting> table = SettingsTable();
+    if (count) *count = static_cast<int>(table.size());
+    return table.data();
+}
 }

@@ -1,7 +1,9 @@
-// The five plain exports the host looks up by name.
+// The plain exports the host looks up by name: the five of every extension, and the
+// settings table.
 #pragma once
 
 #include "core/export.h"
+#include "core/settings_table.h"
 #include "platform/bitmap.h"
 
 class CSitewrightExtension;
@@ -12,6 +14,10 @@ DAYLOOM_EXPORT void DeleteExtensionObject(CSitewrightExtension* object);
 DAYLOOM_EXPORT int GetDescription(char16_t* buffer, int maximum);
 DAYLOOM_EXPORT int GetToolbarText(char16_t* buffer, int maximum);
 DAYLOOM_EXPORT HBITMAP GetToolbarBitmap();
+
+// The settings table (settings_table.h): its first row, and its row count in *count. The
+// rows reach the members of the objects that CreateExtensionObject made.
+DAYLOOM_EXPORT const Setting* GetSettingsTable(int* count);
 }
 
 // Texts the exports report.

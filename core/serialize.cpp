@@ -1,27 +1,25 @@
 #include "core/extension.h"
+#include "core/settings_table.h"
 #include "platform/archive.h"
 
 namespace {
 
 constexpr int32_t kFormatMarker = 100;
 
-// One list of the record's fixed items serves both directions, so storing and
-// loading cannot drift apart.
-class Transfer {
-public:
-    explicit Transfer(CArchive& archive) : archive_(archive) {}
+// One item of the record, in the direction the archive goes; the list and the map by
+// their own serialization (loading a map merges: entries the record does not name stay).
+struct Transfer {
+    CArchive& archive;
 
     template <typename T>
-    Transfer& operator()(T& member) {
-        if (archive_.IsStoring())
-            archive_ << member;
+    void operator()(T& member) const {
+        if (archive.IsStoring())
+            archive << member;
         else
-            archive_ >> member;
-        return *this;
+            archive >> member;
     }
-
-private:
-    CArchive& archive_;
+    void operator()(CStringArray& list) const { list.Serialize(archive); }
+    void operator()(CMapStringToString& map) const { map.Serialize(archive); }
 };
 
 }  // namespace
@@ -34,22 +32,5 @@ void CSitewrightExtension::Serialize(CArchive& archive) {
         int32_t marker;
         archive >> marker;
     }
-
-    Transfer item(archive);
-    item(objectId)(dataSource)(localFilePath)(csvSeparator);
-    item(mysqlDatabase)(mysqlPassword)(mysqlHost)(mysqlTable)(mysqlUser)(onlineFilePath);
-    item(fontSize)(fontFamily)(language);
-    item(buttonTextMonth)(buttonTextList)(buttonTextToday)(buttonTextWeek)(buttonTextDay);
-    item(reservedColor1)(titleFontStyle)(titleFontSize)(reservedInt1)(reservedInt2);
-    item(clipOverflow)(roundedButtons)(accessTable)(reservedText)(mysqlFilter);
-    item(fullWidth)(naturalHeight)(weekStart);
-    item(backgroundColor)(titleColor)(reservedColor2)(reservedColor3);
-    item(buttonTextColor)(buttonBackgroundColor)(buttonHoverColor);
-    item(eventBackgroundColor)(borderColor)(eventTextColor)(reservedColor4);
-    item(todayBackgroundColor)(textColor);
-    item(views)(navigation)(initialDate)(extraOptions);
-
-    events.Serialize(archive);
-    // Loading merges: entries of this object that the record does not name stay.
-    breakpointData.Serialize(archive);
+    for (const Setting& setting : SettingsTable()) setting.Visit(*this, Transfer{archive});
 }

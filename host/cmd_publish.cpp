@@ -5,7 +5,7 @@
 #include "core/extension.h"
 #include "host/command.h"
 #include "host/library.h"
-#include "host/settings_table.h"
+#include "host/setting_text.h"
 #include "host/site_outline.h"
 #include "host/site_writer.h"
 
@@ -56,7 +56,7 @@ int RunPublish(CommandContext& context) {
     }
     CSitewrightExtension* calendar = library.CreateExtensionObject();
     for (const std::string& assignment : assignments) {
-        if (auto error = ApplyAssignment(*calendar, assignment)) {
+        if (auto error = ApplyAssignment(library.settings, *calendar, assignment)) {
             std::fprintf(stderr, "swhost publish: %s\n", error->c_str());
             library.DeleteExtensionObject(calendar);
             return 2;

@@ -8,7 +8,7 @@
 #include "host/library.h"
 #include "host/project.h"
 #include "host/project_edit.h"
-#include "host/settings_table.h"
+#include "host/setting_text.h"
 
 namespace {
 
@@ -65,19 +65,23 @@ int RunSet(CommandContext& context) {
             return 1;
         }
         CSitewrightExtension& calendar = *item->calendar;
-        if (args.breakpoint) calendar.LoadBreakpointData(*args.breakpoint, 0);
+        // A loaded calendar stands at breakpoint -1 until the host names another.
+        const int breakpoint = args.breakpoint.value_or(-1);
+        if (args.breakpoint) calendar.LoadBreakpointData(breakpoint, 0);
         for (const std::string& assignment : args.assignments) {
-            if (auto error = ApplyAssignment(calendar, assignment)) {
+            if (auto error = ApplyAssignment(library.settings, calendar, assignment)) {
                 std::fprintf(stderr, "swhost set: %s; the project was not changed\n",
                              error->c_str());
                 return 2;
             }
         }
         // Confirming the property sheet stores the breakpoint settings; swhost stands in for it.
+        const Setting* fontSize = FindSetting(library.settings, "fontSize");
+        const Setting* breakpoints = FindSetting(library.settings, "breakpointData");
         CString key, size;
-        key.Format(u"%d", calendar.currentBreakpoint);
-        size.Format(u"%d", calendar.fontSize);
-        calendar.breakpointData.SetAt(key, size);
+        key.Format(u"%d", breakpoint);
+        size.Format(u"%d", *fontSize->Number(calendar));
+        breakpoints->Map(calendar)->SetAt(key, size);
         return 0;
     });
     if (status == 0) std::printf("saved %s\n", args.project.c_str());

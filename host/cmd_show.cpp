@@ -1,85 +1,22 @@
 #include <cstdio>
 #include <string>
+#include <vector>
 
-#include "core/extension.h"
 #include "host/command.h"
 #include "host/library.h"
 #include "host/project.h"
 #include "host/project_file.h"
-#include "host/settings_table.h"
+#include "host/setting_text.h"
 
 namespace {
 
-// Text as a quoted literal, so that empty texts, blanks and line breaks show.
-std::string Quoted(const std::string& text) {
-    std::string out = "\"";
-    for (char c : text) {
-        switch (c) {
-            case '"':
-                out += "\\\"";
-                break;
-            case '\\':
-                out += "\\\\";
-                break;
-            case '\n':
-                out += "\\n";
-                break;
-            case '\r':
-                out += "\\r";
-                break;
-            case '\t':
-                out += "\\t";
-                break;
-            default:
-                out += c;
-        }
-    }
-    return out + "\"";
-}
-
-const char* const kDataSources[] = {"CSV (local)",    "CSV (online)",
-                                    "MySQL (online)", "MS Access Database (local)",
-                                    "JSON (online)",  "(none)"};
-
-// One event record, its non-empty fields by name.
-std::string DescribeEvent(const std::string& record) {
-    static const char* const fields[] = {"title",   "startdate", "starttime", "enddate",
-                                         "endtime", "color",     "url"};
-    std::string out;
-    size_t start = 0;
-    for (const char* field : fields) {
-        if (start > record.size()) break;
-        size_t end = record.find('|', start);
-        if (end == std::string::npos) end = record.size();
-        std::string value = record.substr(start, end - start);
-        if (!value.empty())
-            out += std::string(out.empty() ? "" : "  ") + field + "=" + Quoted(value);
-        start = end + 1;
-    }
-    return out.empty() ? "(empty)" : out;
-}
-
-void ShowCalendar(const ProjectPage& page, ProjectCalendar& item) {
-    CSitewrightExtension& calendar = *item.calendar;
+void ShowCalendar(std::span<const Setting> table, const ProjectPage& page, ProjectCalendar& item) {
     std::printf("\ncalendar %s (object %d) on page %s\n", item.elementId.c_str(), item.objectId,
                 page.name.c_str());
-    for (const Setting& setting : Settings()) {
-        if (setting.kind == SettingKind::TextList) continue;
-        std::string value = GetSettingText(calendar, setting);
-        if (setting.kind == SettingKind::Text) value = Quoted(value);
-        if (std::string(setting.name) == "dataSource" && calendar.dataSource >= 0 &&
-            calendar.dataSource <= NoSource)
-            value += std::string(" ") + kDataSources[calendar.dataSource];
-        std::printf("  %-22s %s\n", setting.name, value.c_str());
-    }
-    std::printf("  events: %d\n", calendar.events.GetSize());
-    for (int i = 0; i < calendar.events.GetSize(); ++i)
-        std::printf("  %4d  %s\n", i + 1, DescribeEvent(calendar.events[i].ToUtf8()).c_str());
-    std::printf("  breakpointData: %d\n", calendar.breakpointData.GetCount());
-    CString key, value;
-    for (POSITION pos = calendar.breakpointData.GetStartPosition(); pos;) {
-        calendar.breakpointData.GetNextAssoc(pos, key, value);
-        std::printf("  %6s  %s\n", key.ToUtf8().c_str(), Quoted(value.ToUtf8()).c_str());
+    for (const Setting& setting : table) {
+        std::vector<std::string> lines = ShowLines(setting, *item.calendar);
+        std::printf("  %-22s %s\n", setting.name, lines.front().c_str());
+        for (size_t i = 1; i < lines.size(); ++i) std::printf("  %s\n", lines[i].c_str());
     }
 }
 
@@ -106,6 +43,6 @@ int RunShow(CommandContext& context) {
         std::printf("\n");
     }
     for (ProjectPage& page : project.pages)
-        for (ProjectCalendar& item : page.calendars) ShowCalendar(page, item);
+        for (ProjectCalendar& item : page.calendars) ShowCalendar(library.settings, page, item);
     return 0;
 }

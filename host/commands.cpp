@@ -9,6 +9,7 @@ int RunPreview(CommandContext& context);
 int RunPublish(CommandContext& context);
 int RunServe(CommandContext& context);
 int RunSet(CommandContext& context);
+int RunSettings(CommandContext& context);
 int RunShow(CommandContext& context);
 int RunTables(CommandContext& context);
 
@@ -28,16 +29,23 @@ const std::vector<Command>& Commands() {
         {"show", "list a project's pages, settings and events",
          "show PROJECT\n"
          "  Prints the pages of the project and, for every calendar, each setting by its\n"
-         "  member name, its events and its breakpoint entries.\n",
+         "  member name (see 'swhost settings'), its events and its breakpoint entries, in\n"
+         "  the form 'swhost set' takes.\n",
          RunShow},
         {"set", "change settings of a calendar in a project",
          "set PROJECT [--calendar ID] [--breakpoint N] NAME=VALUE...\n"
-         "  Changes settings by member name (see 'swhost show') of the calendar ID (default:\n"
-         "  the first) and saves the project. Numbers are decimal, colours #RRGGBB, lists one\n"
-         "  element per line. With --breakpoint the font size is changed for breakpoint N.\n"
+         "  Changes settings by member name (see 'swhost settings') of the calendar ID\n"
+         "  (default: the first) and saves the project. Numbers are decimal or a choice's\n"
+         "  name (dataSource=csv-file), colours #RRGGBB, lists one element per line, maps one\n"
+         "  KEY=VALUE per line. With --breakpoint the font size is changed for breakpoint N.\n"
          "  An unknown name or a value of the wrong type changes nothing. Runs that change\n"
          "  one project at once wait for each other, so every change lands.\n",
          RunSet},
+        {"settings", "list every setting with its kind, default and choices",
+         "settings\n"
+         "  Prints every setting of a calendar in the order of its stored record: its kind,\n"
+         "  unit and page, a description, its default, and its choices by name and number.\n",
+         RunSettings},
         {"publish", "publish a project, or a site with one new calendar",
          "publish PROJECT SITE_DIR [--breakpoint N]\n"
          "       swhost publish SITE_DIR [--page PATH] [NAME=VALUE...]\n"

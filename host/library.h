@@ -1,8 +1,10 @@
 // The extension library as the host sees it: a loaded module and its five exports.
 #pragma once
 
+#include <span>
 #include <string>
 
+#include "core/settings_table.h"
 #include "platform/bitmap.h"
 
 class CSitewrightExtension;
@@ -31,6 +33,8 @@ public:
     TextFn GetDescription = nullptr;
     TextFn GetToolbarText = nullptr;
     BitmapFn GetToolbarBitmap = nullptr;
+    // The library's settings table (its export GetSettingsTable).
+    std::span<const Setting> settings;
 
 private:
     std::string path_;

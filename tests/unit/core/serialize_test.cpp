@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <type_traits>
+
 #include "core/extension.h"
+#include "core/settings_table.h"
 #include "platform/archive.h"
 #include "platform/local_date.h"
 #include "tests/support/archive_bytes.h"
@@ -8,35 +11,16 @@
 
 namespace {
 
-// Items 2 to 49 of the record, in record order.
-#define RECORD_ITEMS(X)                                                                            \
-    X(objectId)                                                                                    \
-    X(dataSource) X(localFilePath) X(csvSeparator) X(mysqlDatabase) X(mysqlPassword) X(mysqlHost)  \
-        X(mysqlTable) X(mysqlUser) X(onlineFilePath) X(fontSize) X(fontFamily) X(language)         \
-            X(buttonTextMonth) X(buttonTextList) X(buttonTextToday) X(buttonTextWeek)              \
-                X(buttonTextDay) X(reservedColor1) X(titleFontStyle) X(titleFontSize)              \
-                    X(reservedInt1) X(reservedInt2) X(clipOverflow) X(roundedButtons)              \
-                        X(accessTable) X(reservedText) X(mysqlFilter) X(fullWidth)                 \
-                            X(naturalHeight) X(weekStart) X(backgroundColor) X(titleColor)         \
-                                X(reservedColor2) X(reservedColor3) X(buttonTextColor)             \
-                                    X(buttonBackgroundColor) X(buttonHoverColor)                   \
-                                        X(eventBackgroundColor) X(borderColor) X(eventTextColor)   \
-                                            X(reservedColor4) X(todayBackgroundColor) X(textColor) \
-                                                X(views) X(navigation) X(initialDate)              \
-                                                    X(extraOptions)
-
-void SetDistinct(int& member, int index) { member = 1000 + index; }
-void SetDistinct(unsigned& member, int index) {
-    member = 0x00ABCD00u + static_cast<unsigned>(index);
-}
-void SetDistinct(CString& member, int index) { member.Format(u"value %d \u00E9\u20AC", index); }
-
-// A calendar whose every stored item differs from the defaults.
+// Gives every setting a value of its own, unlike its default and any other setting's.
 void MakeDistinct(CSitewrightExtension& calendar) {
     int index = 0;
-#define SET_ITEM(m) SetDistinct(calendar.m, index++);
-    RECORD_ITEMS(SET_ITEM)
-#undef SET_ITEM
+    for (const Setting& setting : SettingsTable()) {
+        ++index;
+        if (int* number = setting.Number(calendar)) *number = 1000 + index;
+        if (unsigned* color = setting.Color(calendar))
+            *color = 0x00ABCD00u + static_cast<unsigned>(index);
+        if (CString* text = setting.Text(calendar)) text->Format(u"value %d \u00E9\u20AC", index);
+    }
     calendar.events.RemoveAll();
     calendar.events.Add(u"Stored|2024-05-01|09:00:00|||#ff0000|https://example.org/");
     calendar.events.Add(u"");
@@ -45,21 +29,44 @@ void MakeDistinct(CSitewrightExtension& calendar) {
     calendar.breakpointData.SetAt(u"0", u"9");
 }
 
-// Which of items 2 to 49 of `calendar` equal those of `source`, in record order.
+// The entries of a map, in iteration order.
+std::vector<std::pair<CString, CString>> Entries(const CMapStringToString& map) {
+    std::vector<std::pair<CString, CString>> entries;
+    CString key, value;
+    for (POSITION pos = map.GetStartPosition(); pos;) {
+        map.GetNextAssoc(pos, key, value);
+        entries.emplace_back(key, value);
+    }
+    return entries;
+}
+
+bool SameValue(const Setting& setting, const CSitewrightExtension& a,
+               const CSitewrightExtension& b) {
+    return setting.Visit(a, [&](const auto& member) {
+        return setting.Visit(b, [&](const auto& other) {
+            using T = std::decay_t<decltype(member)>;
+            if constexpr (!std::is_same_v<T, std::decay_t<decltype(other)>>)
+                return false;
+            else if constexpr (std::is_same_v<T, CMapStringToString>)
+                return Entries(member) == Entries(other);
+            else
+                return member == other;
+        });
+    });
+}
+
+// Which of the record's items before the list and the map (items 2 to 49) of `calendar`
+// equal those of `source`, in record order.
 std::vector<bool> ItemsEqual(const CSitewrightExtension& calendar,
                              const CSitewrightExtension& source) {
     std::vector<bool> equal;
-#define COMPARE_ITEM(m) equal.push_back(calendar.m == source.m);
-    RECORD_ITEMS(COMPARE_ITEM)
-#undef COMPARE_ITEM
+    for (const Setting& setting : SettingsTable())
+        if (setting.kind != SettingKind::List && setting.kind != SettingKind::Map)
+            equal.push_back(SameValue(setting, calendar, source));
     return equal;
 }
 
-const char* const kItemNames[] = {
-#define NAME_ITEM(m) #m,
-    RECORD_ITEMS(NAME_ITEM)
-#undef NAME_ITEM
-};
+std::string ItemName(size_t index) { return SettingsTable()[index].name; }
 
 Bytes StoreRecord(CSitewrightExtension& calendar) {
     return Stored([&](CArchive& ar) { calendar.Serialize(ar); });
@@ -180,20 +187,6 @@ TEST_F(Record, WrittenByTheHostLoadsItemByItemAndStoresBackIdentically) {
     EXPECT_EQ(Hex(host.bytes), Hex(StoreRecord(calendar)));
 }
 
-TEST_F(Record, HoldsTheItemsInTableOrder) {
-    CSitewrightExtension source;
-    MakeDistinct(source);
-    Bytes expected = Stored([&](CArchive& ar) {
-        ar << 100;
-#define WRITE_ITEM(m) ar << source.m;
-        RECORD_ITEMS(WRITE_ITEM)
-#undef WRITE_ITEM
-        source.events.Serialize(ar);
-        source.breakpointData.Serialize(ar);
-    });
-    EXPECT_EQ(Hex(expected), Hex(StoreRecord(source)));
-}
-
 TEST_F(Record, LoadsIntoASecondNewObjectUnchanged) {
     CSitewrightExtension source;
     MakeDistinct(source);
@@ -201,9 +194,10 @@ TEST_F(Record, LoadsIntoASecondNewObjectUnchanged) {
 
     CSitewrightExtension loaded;
     EXPECT_EQ(0u, Loaded(bytes, [&](CArchive& ar) { loaded.Serialize(ar); }));
-    std::vector<bool> equal = ItemsEqual(loaded, source);
-    for (size_t i = 0; i < equal.size(); ++i) EXPECT_TRUE(equal[i]) << kItemNames[i];
-    EXPECT_TRUE(loaded.events == source.events);
+    for (const Setting& setting : SettingsTable()) {
+        if (setting.kind == SettingKind::Map) continue;
+        EXPECT_TRUE(SameValue(setting, loaded, source)) << setting.name;
+    }
     // The loaded entries join the new object's own "-1" entry.
     EXPECT_EQ(3, loaded.breakpointData.GetCount());
     CString value;
@@ -274,7 +268,7 @@ TEST_F(Record, CutAnywhereEndsWithEndOfFileAndKeepsTheItemsNotReached) {
         size_t reached = 0;
         while (reached < stored.size() && stored[reached]) ++reached;
         for (size_t i = reached; i < kept.size(); ++i)
-            ASSERT_TRUE(kept[i]) << "cut at " << cut << " changed " << kItemNames[i];
+            ASSERT_TRUE(kept[i]) << "cut at " << cut << " changed " << ItemName(i);
         ASSERT_GE(reached, previouslyLoaded) << "cut at " << cut;
         previouslyLoaded = reached;
 
@@ -284,7 +278,7 @@ TEST_F(Record, CutAnywhereEndsWithEndOfFileAndKeepsTheItemsNotReached) {
         }
         EXPECT_FALSE(loaded.breakpointData.GetCount() == 3) << "cut at " << cut;
     }
-    EXPECT_EQ(std::size(kItemNames), previouslyLoaded);
+    EXPECT_EQ(ItemsEqual(fresh, fresh).size(), previouslyLoaded);
 }
 
 TEST_F(Record, ALengthPrefixPastTheEndIsEndOfFile) {

@@ -5,9 +5,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "core/settings_table.h"
 #include "tests/support/archive_bytes.h"
 #include "tests/support/swhost_run.h"
 #include "tests/support/temp_folder.h"
@@ -57,6 +59,58 @@ void ReplaceStoredText(const fs::path& project, const std::u16string& from,
     WriteBytes(project, bytes.replace(at, stored.size(), StoredText(to)));
 }
 
+// Reads the double-quoted literal that starts at text[pos], with its \" \\ \n \r \t, and
+// moves pos behind it.
+std::string ReadLiteral(const std::string& text, size_t& pos) {
+    EXPECT_EQ('"', text[pos]) << text;
+    std::string value;
+    for (++pos; pos < text.size() && text[pos] != '"'; ++pos) {
+        if (text[pos] != '\\') {
+            value += text[pos];
+            continue;
+        }
+        char escaped = text[++pos];
+        value += escaped == 'n' ? '\n' : escaped == 'r' ? '\r' : escaped == 't' ? '\t' : escaped;
+    }
+    ++pos;
+    return value;
+}
+
+// The NAME=VALUE assignments that give the first calendar of `show` output the values it
+// shows, each value in the form `set` takes.
+std::vector<std::string> ShownAssignments(const std::string& show) {
+    std::istringstream in(show.substr(show.find("\ncalendar ")));
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    std::vector<std::string> assignments;
+    size_t i = 2;
+    for (const Setting& setting : SettingsTable()) {
+        const std::string& line = lines.at(i++);
+        const std::string name = setting.name;
+        EXPECT_EQ("  " + name + " ", line.substr(0, name.size() + 3)) << line;
+        std::string shown = line.substr(25);
+        std::string value;
+        if (setting.kind == SettingKind::Text) {
+            size_t pos = 0;
+            value = ReadLiteral(shown, pos);
+        } else if (setting.kind == SettingKind::List || setting.kind == SettingKind::Map) {
+            for (int n = std::stoi(shown), k = 0; k < n; ++k) {
+                const std::string& element = lines.at(i++);
+                size_t pos = element.find('"');
+                value += (k ? "\n" : "") + ReadLiteral(element, pos);
+                if (setting.kind == SettingKind::Map) {
+                    pos = element.find('"', pos);
+                    value += "=" + ReadLiteral(element, pos);
+                }
+            }
+        } else {
+            value = shown.substr(0, shown.find(' '));
+        }
+        assignments.push_back(std::string(setting.name) + "=" + value);
+    }
+    return assignments;
+}
+
 class ProjectCommands : public testing::Test {
 protected:
     void SetUp() override {
@@ -82,12 +136,12 @@ TEST_F(ProjectCommands, NewProjectHoldsSamplePagesAndADefaultCalendar) {
     for (const char* line :
          {"  Home                     index.html  [dayloom1]\n",
           "  About us/Team            about/team.html\n",
-          "calendar dayloom1 (object 1) on page Home\n", "  dataSource             5 (none)\n",
-          "  csvSeparator           \";\"\n", "  eventBackgroundColor   #3788D8\n",
-          "  initialDate            \"2024-03-12\"\n", "  events: 12\n",
-          "     6  title=\"Meeting\"  startdate=\"2024-03-12\"  starttime=\"10:30:00\"  "
-          "enddate=\"2024-03-12\"  endtime=\"12:30:00\"  color=\"#3788d8\"\n",
-          "  breakpointData: 1\n      -1  \"10\"\n"})
+          "calendar dayloom1 (object 1) on page Home\n  objectId               1\n",
+          "  dataSource             5 none\n", "  csvSeparator           \";\"\n",
+          "  eventBackgroundColor   #3788D8\n", "  initialDate            \"2024-03-12\"\n",
+          "  events                 12\n",
+          "     6  \"Meeting|2024-03-12|10:30:00|2024-03-12|12:30:00|#3788d8\"\n",
+          "  breakpointData         1\n        \"-1\"  \"10\"\n"})
         EXPECT_TRUE(Contains(run.out, line)) << line << "\nin:\n" << run.out;
 
     std::string before = ReadFileBytes(project_);
@@ -105,9 +159,8 @@ TEST_F(ProjectCommands, SetChangesSettingsThatShowAndPublishThenSee) {
     for (const char* line :
          {"  textColor              #112233\n", "  language               \"de\"\n",
           "  fontSize               14\n", "  extraOptions           \"a \\\"quoted\\\"\\nline\"\n",
-          "  events: 2\n",
-          "     1  title=\"Party\"  startdate=\"2024-03-20\"  starttime=\"18:00:00\"\n",
-          "     2  (empty)\n", "      -1  \"14\"\n"})
+          "  events                 2\n", "     1  \"Party|2024-03-20|18:00:00\"\n",
+          "     2  \"|\"\n", "        \"-1\"  \"14\"\n"})
         EXPECT_TRUE(Contains(show.out, line)) << line << "\nin:\n" << show.out;
 
     fs::path site = folder_.path() / "site";
@@ -120,6 +173,84 @@ TEST_F(ProjectCommands, SetChangesSettingsThatShowAndPublishThenSee) {
     EXPECT_TRUE(Contains(home, "#112233")) << home;
     EXPECT_TRUE(fs::exists(site / "about" / "team.html"));
     EXPECT_TRUE(fs::exists(site / "events.html"));
+}
+
+// Whatever a setting holds, setting it to what show prints leaves the project as it was.
+TEST_F(ProjectCommands, SetOfTheShownValuesChangesNothing) {
+    ASSERT_EQ(0, Run({"set", project_.string(), "--breakpoint", "2", "fontSize=20"}).status);
+    Outcome odd =
+        Run({"set", project_.string(), "dataSource=9", "textColor=#0A0B0C",
+             "reservedColor1=0xFF000001", "views=", "mysqlPassword=p\"w\\d\t",
+             "extraOptions=a: 1,\r\nb: 'x'\n", "events=A|2024-03-01||||\n\n|x|", "language=zh-tw"});
+    ASSERT_EQ(0, odd.status) << odd.err;
+    std::string before = ReadFileBytes(project_);
+    Outcome show = Show();
+    ASSERT_EQ(0, show.status) << show.err;
+
+    std::vector<std::string> args = {"set", project_.string()};
+    for (const std::string& assignment : ShownAssignments(show.out)) args.push_back(assignment);
+    Outcome set = Run(args);
+    ASSERT_EQ(0, set.status) << set.err;
+    EXPECT_EQ(before, ReadFileBytes(project_)) << show.out;
+    EXPECT_EQ(show.out, Show().out);
+}
+
+TEST_F(ProjectCommands, SettingsListsEverySettingWithItsChoices) {
+    Outcome run = Run({"settings"});
+    ASSERT_EQ(0, run.status) << run.err;
+    EXPECT_EQ(0u, run.out.find(std::to_string(SettingsTable().size()) + " settings"));
+    for (const Setting& setting : SettingsTable()) {
+        EXPECT_TRUE(Contains(run.out, "\n" + std::string(setting.name) + " (")) << setting.name;
+        for (const SettingChoice& choice : setting.choices)
+            EXPECT_TRUE(
+                Contains(run.out, setting.kind == SettingKind::Text
+                                      ? std::string(choice.name)
+                                      : " " + std::to_string(choice.number) + "  " + choice.name))
+                << setting.name << ": " << choice.name;
+    }
+    for (const char* line :
+         {"\ndataSource (number; General page): where the events come from\n  default: 5 none\n",
+          "       3  access-file    MS Access Database (local)\n",
+          "\nfontSize (number, points; Style page): ", "\n  default: \"Arial\"\n",
+          "\n  default: \"2024-03-12\" (made when the calendar is made)\n"})
+        EXPECT_TRUE(Contains(run.out, line)) << line;
+}
+
+TEST_F(ProjectCommands, SetTakesChoicesByNameAndSuggestsNamesForTypos) {
+    ASSERT_EQ(0, Run({"set", project_.string(), "dataSource=csv-file", "weekStart=monday",
+                      "titleFontStyle=bold-italic", "fullWidth=false"})
+                     .status);
+    Outcome show = Show();
+    for (const char* line :
+         {"  dataSource             0 csv-file\n", "  weekStart              1 monday\n",
+          "  titleFontStyle         3 bold-italic\n", "  fullWidth              0 false\n"})
+        EXPECT_TRUE(Contains(show.out, line)) << line;
+
+    std::string before = ReadFileBytes(project_);
+    struct Case {
+        std::string assignment;
+        std::string message;
+    } cases[] = {
+        {"langauge=de", "unknown setting 'langauge' (did you mean 'language'?)"},
+        {"Language=de", "unknown setting 'Language' (did you mean 'language'?)"},
+        {"buttonTextWek=w", "(did you mean 'buttonTextWeek'?)"},
+        {"textColour=#000000", "(did you mean 'textColor'?)"},
+        {"buttonTextDya=d", "(did you mean 'buttonTextDay'?)"},
+        {"colors=1", "unknown setting 'colors'; the project"},
+        {"dataSource=csvfile",
+         "needs a whole number or one of csv-file, csv-online, "
+         "mysql-online, access-file, json-online, none, not 'csvfile' "
+         "(did you mean 'csv-file'?)"},
+        {"weekStart=Monday", "(did you mean 'monday'?)"},
+        {"breakpointData=-1", "needs one KEY=VALUE entry per line, not '-1'"},
+        {"borderColor=#GGGGGG", "needs a colour #RRGGBB, not '#GGGGGG'"},
+    };
+    for (const Case& c : cases) {
+        Outcome run = Run({"set", project_.string(), c.assignment});
+        EXPECT_EQ(2, run.status) << c.assignment;
+        EXPECT_TRUE(Contains(run.err, c.message)) << c.assignment << ": " << run.err;
+    }
+    EXPECT_EQ(before, ReadFileBytes(project_));
 }
 
 TEST_F(ProjectCommands, APageNameIsTextInThePublishedPage) {

@@ -1,0 +1,17 @@
+// Suggestions for a mistyped name: the known names nearest to it.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The names nearest to `typed` by edit distance (letters inserted, removed, changed or two
+// swapped; case ignored): those at the least distance found, at most three, in the given
+// order. Names further than a third of their length (at least 2) are no suggestion; a name
+// that differs only in case is always one.
+std::vector<std::string> NearestNames(std::string_view typed,
+                                      const std::vector<std::string>& names);
+
+// " (did you mean 'a'?)", " (did you mean 'a' or 'b'?)", " (did you mean 'a', 'b' or 'c'?)",
+// or "" without suggestions.
+std::string DidYouMean(const std::vector<std::string>& suggestions);

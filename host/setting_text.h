@@ -1,0 +1,44 @@
+// Settings as swhost's commands read and write them: by member name, through the table the
+// library exports.
+//
+// The text form of a value, the one `set` takes and `show` prints:
+//   Number  decimal, or the name of one of its choices ("dataSource=csv-file")
+//   Flag    the same; its choices are "false" (0) and "true" (1)
+//   Color   #RRGGBB
+//   Text    the text itself
+//   List    one element per line ("" is an empty list)
+//   Map     one KEY=VALUE entry per line
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "core/settings_table.h"
+
+// Text as a double-quoted literal with \" \\ \n \r \t, so empty texts, blanks and line
+// breaks show; UnquoteText reads it back (nullopt when it is not such a literal).
+std::string QuoteText(const std::string& text);
+std::optional<std::string> UnquoteText(const std::string& literal);
+
+// The value as `show` prints it: the first line after the name (a list or map: its count),
+// then, for a list or map, one line per element ("  1  \"...\"", "  \"KEY\"  \"VALUE\"").
+// A number that is one of the choices is followed by the choice's name.
+std::vector<std::string> ShowLines(const Setting& setting, CSitewrightExtension& calendar);
+
+// The value in the text form above.
+std::string SettingText(const Setting& setting, CSitewrightExtension& calendar);
+
+// Sets the value from its text form. Returns an error message, and changes nothing, when the
+// text is not of the setting's kind.
+std::optional<std::string> SetSettingText(const Setting& setting, CSitewrightExtension& calendar,
+                                          const std::string& text);
+
+// Applies NAME=VALUE. An unknown name gets the nearest names in its message.
+std::optional<std::string> ApplyAssignment(std::span<const Setting> table,
+                                           CSitewrightExtension& calendar,
+                                           const std::string& assignment);
+
+// "number", "flag", "colour", "text", "list", "map".
+const char* KindName(SettingKind kind);
