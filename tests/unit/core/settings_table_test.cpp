@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -17,6 +16,30 @@ namespace {
 std::string ScriptResource(const char16_t* name) {
     std::span<const unsigned char> data = FindResourceData(RT_JS, name);
     return std::string(data.begin(), data.end());
+}
+
+bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+// True when word stands in text with no letter right before or after it.
+bool HasWord(const std::string& text, const std::string& word) {
+    for (size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) {
+        size_t end = at + word.size();
+        if ((at == 0 || !IsLetter(text[at - 1])) && (end == text.size() || !IsLetter(text[end])))
+            return true;
+    }
+    return false;
+}
+
+// The names of a views or navigation text, split at "," and " ".
+std::vector<std::string> Words(const std::string& text) {
+    std::vector<std::string> words(1);
+    for (char c : text) {
+        if (c == ',' || c == ' ')
+            words.emplace_back();
+        else
+            words.back() += c;
+    }
+    return words;
 }
 
 TEST(SettingsTable, NamesEveryMemberOnceAndReachesIt) {
@@ -63,11 +86,11 @@ TEST(SettingsTable, LanguagesAreTheLocalesOfTheBundle) {
     const std::string bundle = ScriptResource(u"fullcalendar-locales.min.js");
     ASSERT_FALSE(bundle.empty());
     std::vector<std::string> codes = {"en"};
-    const std::regex code("code:\"([A-Za-z-]+)\"");
-    for (auto it = std::sregex_iterator(bundle.begin(), bundle.end(), code);
-         it != std::sregex_iterator(); ++it) {
+    const std::string mark = "code:\"";
+    for (size_t at = bundle.find(mark); at != std::string::npos; at = bundle.find(mark, at)) {
+        at += mark.size();
         // Two entries register under the code of another ("es-us" as "es"); each code once.
-        std::string name = (*it)[1];
+        std::string name = bundle.substr(at, bundle.find('"', at) - at);
         if (std::find(codes.begin(), codes.end(), name) == codes.end()) codes.push_back(name);
     }
     std::vector<std::string> offered;
@@ -92,20 +115,14 @@ TEST(SettingsTable, ChoicesAreWhatThePagesAndTheBundleOffer) {
                 EXPECT_EQ(CString::FromUtf8(choice.name), CString(choice.text));
             }
         }
-        for (const char* word : setting.words)
-            EXPECT_TRUE(std::regex_search(
-                bundle, std::regex(std::string("[^A-Za-z]") + word + "[^A-Za-z]")))
-                << word;
+        for (const char* word : setting.words) EXPECT_TRUE(HasWord(bundle, word)) << word;
         // Every name a preset uses is one of the setting's words.
         for (const SettingChoice& preset : setting.choices) {
             if (setting.words.empty()) break;
-            std::string text = preset.name;
-            std::regex word("[^, ]+");
-            for (auto it = std::sregex_iterator(text.begin(), text.end(), word);
-                 it != std::sregex_iterator(); ++it)
+            for (const std::string& name : Words(preset.name))
                 EXPECT_NE(setting.words.end(),
-                          std::find(setting.words.begin(), setting.words.end(), it->str()))
-                    << it->str() << " in " << text;
+                          std::find(setting.words.begin(), setting.words.end(), name))
+                    << name << " in " << preset.name;
         }
     }
 }
