@@ -83,12 +83,11 @@ for src in $(perl -ne 'print "$1\n" while /<img\b[^>]*\bsrc="([^"]+)"/g' "$guide
 done
 [ "$slots" -gt 0 ] || fail "the guide has no screenshots"
 
-# Every setting of a new calendar, by the name the project commands use.
-"$swhost" new "$work/p.swp" >/dev/null || { echo "FAIL: swhost new failed" >&2; exit 1; }
-"$swhost" show "$work/p.swp" >"$work/show" || { echo "FAIL: swhost show failed" >&2; exit 1; }
-names=$(sed -n '/^calendar /,/^  events:/s/^  \([A-Za-z][A-Za-z0-9]*\)  .*/\1/p' "$work/show")
-[ -n "$names" ] || fail "swhost show listed no settings"
-for name in $names events; do
+# Every setting of the library's table, by the name the project commands use.
+"$swhost" settings >"$work/settings" || { echo "FAIL: swhost settings failed" >&2; exit 1; }
+names=$(sed -n 's/^\([A-Za-z][A-Za-z0-9]*\) (.*/\1/p' "$work/settings")
+[ -n "$names" ] || fail "swhost settings listed no settings"
+for name in $names; do
     grep -qw -- "$name" "$work/text" || fail "setting $name is not in the guide"
 done
 
