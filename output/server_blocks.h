@@ -11,11 +11,8 @@ class CSitewrightExtension;
 // Appends each line followed by CR LF.
 void AppendLines(CString& script, std::initializer_list<std::u16string_view> lines);
 
-// The readers: each starts after "<?php" and leaves the events in the PHP array `$events`.
+// The readers: each starts after "<?php" and its helpers (server_helpers.h) and leaves the
+// events in the PHP variable `$events`, an array or a generator.
 void AppendCsvReader(const CSitewrightExtension& calendar, CString& script);
 void AppendMySqlReader(const CSitewrightExtension& calendar, CString& script);
 void AppendJsonReader(const CSitewrightExtension& calendar, CString& script);
-
-// Shared by every reader: drops empty colours and links and links with a script scheme,
-// encodes `$events` so that it cannot leave the script element, and prints it as `events`.
-void AppendServerTail(CString& script);

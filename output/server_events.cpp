@@ -2,6 +2,7 @@
 
 #include "core/extension.h"
 #include "output/server_blocks.h"
+#include "output/server_helpers.h"
 
 void AppendLines(CString& script, std::initializer_list<std::u16string_view> lines) {
     for (std::u16string_view line : lines) {
@@ -11,21 +12,27 @@ void AppendLines(CString& script, std::initializer_list<std::u16string_view> lin
 }
 
 void AppendServerEvents(const CSitewrightExtension& calendar, CString& script) {
-    void (*reader)(const CSitewrightExtension&, CString&) = nullptr;
+    if (calendar.dataSource != CsvOnline && calendar.dataSource != MySqlOnline &&
+        calendar.dataSource != JsonOnline)
+        return;
+    script += u"<?php\r\n";
+    AppendEventHelpers(script);
     switch (calendar.dataSource) {
         case CsvOnline:
-            reader = AppendCsvReader;
-            break;
-        case MySqlOnline:
-            reader = AppendMySqlReader;
+            AppendTextHelpers(script);
+            AppendCsvHelpers(script);
+            AppendCsvReader(calendar, script);
             break;
         case JsonOnline:
-            reader = AppendJsonReader;
+            AppendTextHelpers(script);
+            AppendJsonHelpers(script);
+            AppendJsonReader(calendar, script);
             break;
         default:
-            return;
+            AppendMySqlReader(calendar, script);
+            break;
     }
-    script += u"<?php\r\n";
-    reader(calendar, script);
-    AppendServerTail(script);
+    // The events are printed as they are read, so a long file takes no more memory than one.
+    script += u"?>\r\n";
+    script += u"      var events = <?php dayloom_print_events($events); ?>;\r\n";
 }

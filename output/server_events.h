@@ -9,6 +9,8 @@ class CSitewrightExtension;
 // "<?php" to the script line that defines `events`; nothing for any other source. Setting
 // values are escaped for the PHP literals they land in, so PHP (and for the query, the
 // database server) sees them as typed. What the block does on the server: the file or table
-// is read per request; a missing or unreadable file gives an empty list; a database failure
-// ends the page with "SQL QUERY ERROR: " and the server's message.
+// is read per request and its events printed as they are read; files are decoded as on the
+// designer's machine; a file that cannot be read gives an empty list and prints nothing
+// else; a database failure shows "SQL QUERY ERROR: " and the server's message as text in
+// the calendar's element, and no calendar is drawn.
 void AppendServerEvents(const CSitewrightExtension& calendar, CString& script);

@@ -20,7 +20,10 @@ bool IsValidUtf8(std::string_view bytes) {
             ++i;
             continue;
         }
-        int extra = c >= 0xC2 && c <= 0xDF ? 1 : c >= 0xE0 && c <= 0xEF ? 2 : c >= 0xF0 && c <= 0xF4 ? 3 : 0;
+        int extra = c >= 0xC2 && c <= 0xDF   ? 1
+                    : c >= 0xE0 && c <= 0xEF ? 2
+                    : c >= 0xF0 && c <= 0xF4 ? 3
+                                             : 0;
         if (extra == 0 || i + static_cast<size_t>(extra) >= n) return false;
         unsigned char c1 = static_cast<unsigned char>(bytes[i + 1]);
         // The second byte's range excludes overlongs and surrogates.
@@ -34,6 +37,10 @@ bool IsValidUtf8(std::string_view bytes) {
     return true;
 }
 
+char16_t Windows1252Character(unsigned char byte) {
+    return byte >= 0x80 && byte <= 0x9F ? kCp1252High[byte - 0x80] : static_cast<char16_t>(byte);
+}
+
 CString EightBitToUtf16(std::string_view bytes) {
     if (IsValidUtf8(bytes)) {
         if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
@@ -41,9 +48,6 @@ CString EightBitToUtf16(std::string_view bytes) {
     }
     std::u16string text;
     text.reserve(bytes.size());
-    for (char ch : bytes) {
-        unsigned char b = static_cast<unsigned char>(ch);
-        text += b >= 0x80 && b <= 0x9F ? kCp1252High[b - 0x80] : static_cast<char16_t>(b);
-    }
+    for (char ch : bytes) text += Windows1252Character(static_cast<unsigned char>(ch));
     return CString(std::move(text));
 }

@@ -1,15 +1,17 @@
 // A CSV file on the web server, read by the page's PHP on every request.
 import assert from 'node:assert/strict';
-import { rmSync, writeFileSync } from 'node:fs';
+import { execFileSync } from 'node:child_process';
+import { existsSync, mkdirSync, rmSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { after, before, test } from 'node:test';
 
-import { withPage } from './support/browser.mjs';
+import { openPage, withBrowser, withPage } from './support/browser.mjs';
 import { LIST_VIEW, listedEvents, listIsEmpty } from './support/event-list.mjs';
 import { phpAvailable, startPhp } from './support/php-server.mjs';
+import { skipWithout } from './support/required.mjs';
 import { publishSite } from './support/site.mjs';
 
-const skip = !phpAvailable() && 'php is not installed';
+const skip = skipWithout(phpAvailable(), 'php');
 
 let site, php;
 before(async () => {
@@ -67,4 +69,67 @@ test('a missing file gives an empty calendar', { skip }, async () => {
         assert.equal(await listIsEmpty(page), true);
         assert.deepEqual(errors, []);
     });
+});
+
+// Files as designers save them, read on the designer's machine (CSV local, written into the
+// page at publishing) and on the web server (CSV online): the same events, whatever the
+// encoding or the separator, and markup in a title stays text.
+const utf8 = (text) => Buffer.from(text, 'utf8');
+const mark = Buffer.from([0xef, 0xbb, 0xbf]);
+const sameFiles = [
+    { what: 'Windows-1252, as spreadsheets save it', separator: ';',
+      bytes: Buffer.from('Caf\u00e9 M\u00fcller \u0080;2024-03-12;10:00:00\r\nR\u00e9sum\u00e9;2024-03-13\r\n', 'latin1'),
+      titles: ['Caf\u00e9 M\u00fcller \u20ac', 'R\u00e9sum\u00e9'] },
+    { what: 'UTF-8 with its mark', separator: ';', bytes: Buffer.concat([mark, utf8('Caf\u00e9;2024-03-12\n')]),
+      titles: ['Caf\u00e9'] },
+    { what: 'UTF-16LE with its mark', separator: '\t',
+      bytes: Buffer.from('\ufeffCaf\u00e9 \u{1F600}\t2024-03-12\r\n</script><script>window.injected = 1</script>\t2024-03-13\r\n', 'utf16le'),
+      titles: ['Caf\u00e9 \u{1F600}', '</script><script>window.injected = 1</script>'] },
+    { what: 'a section sign as separator', separator: '\u00a7',
+      bytes: utf8('A \u00e9\u00a72024-03-12\u00a710:00:00\n\nB\u00a72024-03-13\n'), titles: ['A \u00e9', 'B'] },
+    { what: 'an e acute as separator, Windows-1252', separator: '\u00e9',
+      bytes: Buffer.from('A\u00e92024-03-12\u00e910:00:00\nB \u00a7\u00e92024-03-13\n', 'latin1'), titles: ['A', 'B \u00a7'] },
+    { what: 'an emoji as separator', separator: '\u{1F600}',
+      bytes: utf8('A\u{1F600}2024-03-12\u{1F600}10:00:00\nB \u00e9\u{1F600}2024-03-13\n'), titles: ['A', 'B \u00e9'] },
+];
+
+test('a file gives the same events read on the designer\'s machine and on the web server', { skip }, async () => {
+    await withBrowser(async (browser) => {
+        for (const [index, file] of sameFiles.entries()) {
+            const path = join(site.dir, `same-${index}.csv`);
+            writeFileSync(path, file.bytes);
+            const settings = { onlineFilePath: path, localFilePath: path, csvSeparator: file.separator,
+                               initialDate: '2024-03-01', extraOptions: LIST_VIEW };
+            const local = publishSite({ dataSource: '0', ...settings });
+            publishSite({ dataSource: '1', ...settings }, { dir: join(site.dir, `same-${index}`) });
+            const shown = [];
+            for (const url of [local.url, `${php.url}same-${index}/`]) {
+                const { page, errors } = await openPage(browser, url);
+                shown.push((await listedEvents(page)).map((e) => `${e.date} ${e.time} ${e.title}`));
+                assert.equal(await page.evaluate(() => window.injected), undefined, file.what);
+                assert.deepEqual(errors, [], file.what);
+                await page.context().close();
+            }
+            assert.deepEqual(shown[1], shown[0], `${file.what}: the web server shows what the local file shows`);
+            assert.deepEqual([...new Set(shown[0].map((line) => line.split(' ').slice(2).join(' ')))], file.titles,
+                             file.what);
+        }
+    });
+});
+
+test('a folder or a pipe in place of the file gives an empty calendar and nothing else', { skip }, async () => {
+    mkdirSync(join(site.dir, 'folder.csv'), { recursive: true });
+    const pipe = join(site.dir, 'pipe.csv');
+    if (!existsSync(pipe)) execFileSync('mkfifo', [pipe]);
+    for (const name of ['folder.csv', 'pipe.csv']) {
+        const dir = join(site.dir, name.replace('.csv', ''));
+        publishSite({ dataSource: '1', onlineFilePath: join(site.dir, name), initialDate: '2024-03-01',
+                      extraOptions: LIST_VIEW }, { dir });
+        const text = await (await fetch(`${php.url}${name.replace('.csv', '')}/`)).text();
+        assert.match(text, /\r\n {6}var events = \[\];\r\n {6}var calendarEl/, name);
+        await withPage(`${php.url}${name.replace('.csv', '')}/`, {}, async ({ page, errors }) => {
+            assert.equal(await listIsEmpty(page), true, name);
+            assert.deepEqual(errors, [], name);
+        });
+    }
 });

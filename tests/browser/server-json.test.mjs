@@ -7,9 +7,10 @@ import { after, before, test } from 'node:test';
 import { withPage } from './support/browser.mjs';
 import { LIST_VIEW, listedEvents, listIsEmpty } from './support/event-list.mjs';
 import { phpAvailable, startPhp } from './support/php-server.mjs';
+import { skipWithout } from './support/required.mjs';
 import { publishSite } from './support/site.mjs';
 
-const skip = !phpAvailable() && 'php is not installed';
+const skip = skipWithout(phpAvailable(), 'php');
 
 let site, php;
 before(async () => {
@@ -55,6 +56,28 @@ for (const [what, content] of [['a missing document', null], ['a document that i
         assert.match(await response.text(), /var events = \[\];/);
         await withPage(php.url, {}, async ({ page, errors }) => {
             assert.equal(await listIsEmpty(page), true);
+            assert.deepEqual(errors, []);
+        });
+    });
+}
+
+// One bad value among good events: the others are shown.
+for (const [what, bytes, titles] of [
+    ['a byte that is not UTF-8 (a file saved as Windows-1252)',
+     Buffer.from('[{"title": "Caf\u00e9", "start": "2024-03-12"}, {"title": "B", "start": "2024-03-13"}]', 'latin1'),
+     ['Caf\u00e9', 'B']],
+    ['an escape of half a surrogate pair',
+     Buffer.from('[{"title": "A\\ud800", "start": "2024-03-12"}, {"title": "B \\ud83d\\ude00", "start": "2024-03-13"}]'),
+     ['A\ufffd', 'B \u{1F600}']],
+    ['an integer beyond 64 bits and a number beyond a double',
+     Buffer.from('[{"title": "A", "start": "2024-03-12", "id": 123456789012345678901234567890},' +
+                 ' {"title": "Lost", "start": "2024-03-12", "n": 1e999}, {"title": "B", "start": "2024-03-13"}]'),
+     ['A', 'B']],
+]) {
+    test(`${what} among good events leaves the others shown`, { skip }, async () => {
+        writeFileSync(documentPath(), bytes);
+        await withPage(php.url, {}, async ({ page, errors }) => {
+            assert.deepEqual((await listedEvents(page)).map((e) => e.title), titles);
             assert.deepEqual(errors, []);
         });
     });

@@ -7,9 +7,10 @@ import { withPage } from './support/browser.mjs';
 import { LIST_VIEW, listedEvents } from './support/event-list.mjs';
 import { mariadbAvailable, startMariaDb } from './support/mariadb.mjs';
 import { phpAvailable, startPhp } from './support/php-server.mjs';
+import { skipWithout } from './support/required.mjs';
 import { publishSite, tempDir } from './support/site.mjs';
 
-const skip = (!phpAvailable() && 'php is not installed') || (!mariadbAvailable() && 'mariadb-server is not installed');
+const skip = skipWithout(phpAvailable(), 'php') || skipWithout(mariadbAvailable(), 'mariadb-server');
 
 // Names and texts that are hard to write into PHP literals and SQL, as the designer types them.
 const hostile = {
@@ -105,18 +106,35 @@ test('quotes, backslashes, "$" and backticks in the settings reach the server as
     assert.ok(db.generalLog().includes(`Query\t${query}\n`), 'the query text in the server log is the one typed');
 });
 
+// A failure shows the server's message as text where the calendar would be, and no calendar;
+// the rest of the page is there. The message may hold what the designer typed, such as a
+// table name with markup in it, and stays text.
 for (const [what, settings, message] of [
     ['a wrong password', { mysqlPassword: 'wrong' },
      "SQL QUERY ERROR: Access denied for user 'web'@'127.0.0.1' (using password: YES)"],
     ['an unknown table', { mysqlTable: 'missing' }, "SQL QUERY ERROR: Table 'calendar.missing' doesn't exist"],
     ['an unknown database', { mysqlDatabase: 'nothing' },
      "SQL QUERY ERROR: Access denied for user 'web'@'127.0.0.1' to database 'nothing'"],
+    ['a table name that holds markup', { mysqlTable: '</script><script>window.injected = 1</script>' },
+     "SQL QUERY ERROR: Table 'calendar.</script><script>window.injected = 1</script>' doesn't exist"],
+    ['a filter that is no SQL', { mysqlFilter: "name = 'x" },
+     "SQL QUERY ERROR: You have an error in your SQL syntax; check the manual that corresponds to your " +
+     "MariaDB server version for the right syntax to use near ''x' at line 1"],
 ]) {
-    test(`${what} ends the page with the server's message, not a stack trace`, { skip }, async () => {
-        const response = await fetch(publishTable(what.replaceAll(' ', '-'), settings));
+    test(`${what} shows the server's message in the calendar's place`, { skip }, async () => {
+        const url = publishTable(what.replaceAll(' ', '-'), settings);
+        const response = await fetch(url);
         const text = await response.text();
         assert.equal(response.status, 200);
-        assert.ok(text.trimEnd().endsWith(message), `page ends with:\n${text.slice(-300)}`);
-        assert.doesNotMatch(text, /Fatal error|Stack trace|mysqli_sql_exception|Warning/);
+        assert.ok(text.trimEnd().endsWith('</html>'), `the page is whole:\n${text.slice(-300)}`);
+        assert.doesNotMatch(text, /Fatal error|Stack trace|mysqli_sql_exception|Warning|Notice/);
+        await withPage(url, {}, async ({ page, errors }) => {
+            await page.waitForFunction(() => document.getElementById('dayloom1').textContent !== '');
+            assert.equal(await page.textContent('#dayloom1'), message);
+            assert.equal(await page.$('#dayloom1 *'), null, 'the message is text, no markup');
+            assert.equal(await page.$('.fc'), null, 'no calendar is drawn');
+            assert.equal(await page.evaluate(() => window.injected), undefined);
+            assert.deepEqual(errors, []);
+        });
     });
 }

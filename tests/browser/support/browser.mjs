@@ -11,7 +11,8 @@
 //                                 opts.today 'YYYY-MM-DD' fixes Date to that day at noon
 //                                 (default 2024-03-05; null leaves the clock alone);
 //                                 opts.waitFor a selector to wait for after loading;
-//                                 opts.viewport (default 1280 x 1000)
+//                                 opts.viewport (default 1280 x 1000); opts.timeout for
+//                                 loading and waiting, in ms (default 15000)
 //   withPage(url, opts, fn)       withBrowser + openPage: returns await fn({page, errors,
 //                                 requests, browser})
 //   fixClock(page, today)         page.clock.setFixedTime at local noon of that day
@@ -67,10 +68,11 @@ export async function fixClock(page, today = DEFAULT_TODAY) {
 }
 
 export async function openPage(browser, url,
-                               { today = DEFAULT_TODAY, waitFor, viewport = { width: 1280, height: 1000 } } = {}) {
+                               { today = DEFAULT_TODAY, waitFor, viewport = { width: 1280, height: 1000 },
+                                 timeout = 15_000 } = {}) {
     const context = await browser.newContext({ viewport });
     const page = await context.newPage();
-    page.setDefaultTimeout(15_000);
+    page.setDefaultTimeout(timeout);
     const errors = [];
     const requests = [];
     // Chromium asks for /favicon.ico by itself; that is no fault of the page.

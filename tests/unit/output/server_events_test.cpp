@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -9,12 +10,6 @@
 #include "tests/support/text_assertions.h"
 
 namespace {
-
-std::u16string Joined(const std::vector<std::u16string>& lines) {
-    std::u16string text;
-    for (const std::u16string& line : lines) text += line + u"\r\n";
-    return text;
-}
 
 CString Block(const CSitewrightExtension& calendar) {
     CString script;
@@ -29,93 +24,43 @@ std::string LineStartingWith(const CString& block, const std::string& prefix) {
     return {};
 }
 
-// clang-format off
-const std::vector<std::u16string> kTail = {
-    u"   $kept = array();",
-    u"   foreach ($events as $event)",
-    u"   {",
-    u"      if (!is_array($event) && !is_object($event)) continue;",
-    u"      $event = (array)$event;",
-    u"      foreach ($event as $key => $value)",
-    u"      {",
-    u"         if ($value === null || ($value === '' && ($key == 'color' || $key == 'url'))) unset($event[$key]);",
-    u"      }",
-    u"      if (isset($event['url']) && !is_string($event['url'])) unset($event['url']);",
-    u"      if (isset($event['url']))",
-    u"      {",
-    u"         $link = ltrim(str_replace(array(\"\\t\", \"\\n\", \"\\r\"), '', $event['url']), \"\\x00..\\x20\");",
-    u"         if (preg_match('/^(javascript|vbscript|data):/i', $link)) unset($event['url']);",
-    u"      }",
-    u"      $kept[] = (object)$event;",
-    u"   }",
-    u"   $events = $kept;",
-    u"   $events_json = json_encode($events, JSON_UNESCAPED_SLASHES | JSON_HEX_TAG | JSON_HEX_AMP | JSON_INVALID_UTF8_SUBSTITUTE);",
-    u"   if ($events_json === false) $events_json = '[]';",
-    u"?>",
-    u"      var events = <?php echo $events_json; ?>;",
-};
-// clang-format on
-
-std::vector<std::u16string> WithTail(std::vector<std::u16string> lines) {
-    lines.insert(lines.end(), kTail.begin(), kTail.end());
-    return lines;
-}
-
-TEST(ServerEventsBlock, CsvFileReadsEveryRowIntoTheEventForm) {
-    CSitewrightExtension calendar;
-    calendar.dataSource = CsvOnline;
-    calendar.onlineFilePath = u"data/events.csv";
-    calendar.csvSeparator = u",";
-    // clang-format off
-    EXPECT_U16_EQ(
-        Joined(WithTail({
-            u"<?php",
-            u"   $keys = array('title', 'startdate', 'starttime', 'enddate', 'endtime', 'color', 'url');",
-            u"   $events = array();",
-            u"   $handle = @fopen('data/events.csv', 'r');",
-            u"   while ($handle !== false && ($row = fgetcsv($handle, 0, ',')) !== false) ",
-            u"   {",
-            u"      $row = array_pad($row, count($keys), '');",
-            u"      $event = array();",
-            u"      foreach ($keys as $i => $key)",
-            u"      {",
-            u"         if ($key == 'starttime')",
-            u"         {",
-            u"            $start_time = trim($row[$i]);",
-            u"            if (!empty($start_time))",
-            u"            {",
-            u"               $event['start'] = $row[array_search('startdate', $keys)] . 'T' . $row[$i];",
-            u"            }",
-            u"            else",
-            u"            {",
-            u"               $event['start'] = $row[array_search('startdate', $keys)];",
-            u"            }",
-            u"         }",
-            u"         else",
-            u"         if ($key == 'endtime')",
-            u"         {",
-            u"            $end_time = trim($row[$i]);",
-            u"            if (!empty($end_time))",
-            u"            {",
-            u"               $event['end'] = $row[array_search('enddate', $keys)] . 'T' . $row[$i];",
-            u"            }",
-            u"            else",
-            u"            {",
-            u"               $event['end'] = $row[array_search('enddate', $keys)];",
-            u"            }",
-            u"         }",
-            u"         else",
-            u"         if ($key != 'startdate' && $key != 'enddate')",
-            u"         {",
-            u"            $event[$key] = $row[$i];",
-            u"         }",
-            u"      }",
-            u"      array_push($events, $event);",
-            u"   }",
-            u"   if ($handle !== false) fclose($handle);",
-        })),
-        Block(calendar));
-    // clang-format on
+// The block around its reader: PHP from the first line, the helpers the reader calls, and the
+// script line that prints the events.
+TEST(ServerEventsBlock, EveryBlockPrintsTheEventsItsReaderLeaves) {
+    struct Case {
+        int source;
+        const char* reader;  // the line that fills $events
+        std::vector<const char*> helpers;
+    } cases[] = {
+        {CsvOnline,
+         "   $events = dayloom_csv_events('data/events.csv', ',');",
+         {"dayloom_print_events", "dayloom_open_text", "dayloom_csv_events"}},
+        {JsonOnline,
+         "   $events = dayloom_json_events('data/events.csv');",
+         {"dayloom_print_events", "dayloom_open_text", "dayloom_json_events"}},
+        {MySqlOnline,
+         "   if ($events_error !== null) dayloom_print_message('$ID$', 'SQL QUERY ERROR: ' . "
+         "$events_error);",
+         {"dayloom_print_events"}},
+    };
+    for (const Case& c : cases) {
+        CSitewrightExtension calendar;
+        calendar.dataSource = c.source;
+        calendar.onlineFilePath = u"data/events.csv";
+        calendar.csvSeparator = u",";
+        const std::vector<std::string> lines = CrLfLines(Block(calendar).view());
+        ASSERT_GE(lines.size(), 4u);
+        EXPECT_EQ("<?php", lines[0]);
+        EXPECT_EQ(c.reader, lines[lines.size() - 3]) << c.source;
+        EXPECT_EQ("?>", lines[lines.size() - 2]);
+        EXPECT_EQ("      var events = <?php dayloom_print_events($events); ?>;", lines.back());
+        std::string declared;
+        for (const std::string& line : lines)
+            if (line.rfind("   if (!function_exists('", 0) == 0) declared += line.substr(25) + " ";
+        std::string expected;
+        for (const char* helper : c.helpers) expected += std::string(helper) + "')) ";
+        EXPECT_EQ(expected, declared) << c.source;
+    }
 }
 
 TEST(ServerEventsBlock, CsvSeparatorIsTheFirstCharacterOrSemicolon) {
@@ -130,56 +75,35 @@ TEST(ServerEventsBlock, CsvSeparatorIsTheFirstCharacterOrSemicolon) {
         {u"\t", "'\t'"},
         {u"'", "'\\''"},  // escaped, or the page would not parse
         {u"\\", "'\\\\'"},
+        {u"\u00a7;", "'\xC2\xA7'"},  // the page is UTF-8
+        {u"\U0001F600;", "'\xF0\x9F\x98\x80'"},  // both halves of the pair
         // clang-format on
     };
     for (const Case& c : cases) {
         CSitewrightExtension calendar;
         calendar.dataSource = CsvOnline;
+        calendar.onlineFilePath = u"e.csv";
         calendar.csvSeparator = c.separator;
-        EXPECT_EQ("   while ($handle !== false && ($row = fgetcsv($handle, 0, " +
-                      std::string(c.argument) + ")) !== false) ",
-                  LineStartingWith(Block(calendar), "   while ("))
+        EXPECT_EQ("   $events = dayloom_csv_events('e.csv', " + std::string(c.argument) + ");",
+                  LineStartingWith(Block(calendar), "   $events = "))
             << "separator '" << ToUtf8(c.separator) << "'";
     }
 }
 
-TEST(ServerEventsBlock, MySqlTableIsQueriedWithDatesAndTimesJoined) {
+TEST(ServerEventsBlock, MySqlSettingsComeFirst) {
     CSitewrightExtension calendar;
     calendar.dataSource = MySqlOnline;
     calendar.mysqlHost = u"db.example.org";
     calendar.mysqlUser = u"calendar";
     calendar.mysqlPassword = u"secret";
     calendar.mysqlDatabase = u"site";
-    calendar.mysqlTable = u"events";
-    // clang-format off
-    EXPECT_U16_EQ(
-        Joined(WithTail({
-            u"<?php",
-            u"   $mysql_host = 'db.example.org';",
-            u"   $mysql_user = 'calendar';",
-            u"   $mysql_password = 'secret';",
-            u"   $mysql_database = 'site';",
-            u"   mysqli_report(MYSQLI_REPORT_OFF);",
-            u"   $db = @mysqli_connect($mysql_host, $mysql_user, $mysql_password) or die('SQL QUERY ERROR: ' . mysqli_connect_error());",
-            u"   mysqli_select_db($db, $mysql_database) or die('SQL QUERY ERROR: ' . mysqli_error($db));",
-            u"   mysqli_set_charset($db, 'utf8mb4') or die('SQL QUERY ERROR: ' . mysqli_error($db));",
-            u"   $sql = \"SELECT name, color, url, IF(starttime IS NULL, startdate, CONCAT(startdate, 'T', starttime)) AS start, IF(enddate IS NULL, '', IF(endtime IS NULL, enddate, CONCAT(enddate, 'T', endtime))) AS end FROM `events`\";",
-            u"   $result = mysqli_query($db, $sql) or die('SQL QUERY ERROR: ' . mysqli_error($db));",
-            u"   $events = array();",
-            u"   while ($row = mysqli_fetch_array($result, MYSQLI_ASSOC))",
-            u"   {",
-            u"      $event = array(",
-            u"      'title' => $row['name'],",
-            u"      'start' => $row['start'],",
-            u"      'end' => $row['end'],",
-            u"      'color' => $row['color'],",
-            u"      'url' => $row['url']);",
-            u"      $events[] = $event;",
-            u"   }",
-            u"   mysqli_close($db);",
-        })),
-        Block(calendar));
-    // clang-format on
+    const std::vector<std::string> lines = CrLfLines(Block(calendar).view());
+    auto start = std::find(lines.begin(), lines.end(), "   $mysql_host = 'db.example.org';");
+    ASSERT_NE(lines.end(), start);
+    EXPECT_EQ((std::vector<std::string>{
+                  "   $mysql_host = 'db.example.org';", "   $mysql_user = 'calendar';",
+                  "   $mysql_password = 'secret';", "   $mysql_database = 'site';"}),
+              std::vector<std::string>(start, start + 4));
 }
 
 TEST(ServerEventsBlock, MySqlQueryEndsWithTheTableAndTheFilter) {
@@ -212,21 +136,6 @@ TEST(ServerEventsBlock, MySqlQueryEndsWithTheTableAndTheFilter) {
     }
 }
 
-TEST(ServerEventsBlock, JsonDocumentIsDecodedAndEncodedAgain) {
-    CSitewrightExtension calendar;
-    calendar.dataSource = JsonOnline;
-    calendar.onlineFilePath = u"events.json";
-    EXPECT_U16_EQ(Joined(WithTail({
-                      u"<?php",
-                      u"   $events_json = @file_get_contents('events.json');",
-                      u"   $events = is_string($events_json) ? "
-                      u"json_decode(preg_replace('/^\\xEF\\xBB\\xBF/', '', $events_json)) : null;",
-                      u"   if (!is_array($events)) $events = array();",
-                  })),
-                  Block(calendar));
-    // clang-format on
-}
-
 TEST(ServerEventsBlock, SingleQuotedSettingsAreEscaped) {
     CSitewrightExtension calendar;
     calendar.dataSource = MySqlOnline;
@@ -243,8 +152,8 @@ TEST(ServerEventsBlock, SingleQuotedSettingsAreEscaped) {
 
     calendar.dataSource = JsonOnline;
     calendar.onlineFilePath = u"C:\\it's.json";
-    EXPECT_EQ("   $events_json = @file_get_contents('C:\\\\it\\'s.json');",
-              LineStartingWith(Block(calendar), "   $events_json"));
+    EXPECT_EQ("   $events = dayloom_json_events('C:\\\\it\\'s.json');",
+              LineStartingWith(Block(calendar), "   $events = "));
 }
 
 TEST(ServerEventsBlock, SitsBetweenTheScriptOpeningAndTheCalendar) {

@@ -1,8 +1,11 @@
 // The generated PHP run by the real interpreter: it parses whatever the settings hold, reads
 // the values back as typed, and turns files into the events the calendar gets.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/extension.h"
@@ -117,10 +120,44 @@ TEST_F(ServerPhp, FilesWithHostileNamesAreRead) {
     }
 }
 
+using namespace std::string_literals;
+
+// A page may hold several calendars: each block declares the helpers only once, and each
+// prints its own events.
+TEST_F(ServerPhp, SeveralCalendarsOnOnePageEachPrintTheirEvents) {
+    std::filesystem::path csv = Write("a.csv", "A;2024-03-12\n");
+    std::filesystem::path json = Write("b.json", "[{\"title\":\"B\",\"start\":\"2024-03-13\"}]");
+    std::string page;
+    for (int source : {int{MySqlOnline}, int{CsvOnline}, int{JsonOnline}, int{CsvOnline}}) {
+        CSitewrightExtension calendar;
+        calendar.dataSource = source;
+        calendar.onlineFilePath = CString::FromUtf8((source == CsvOnline ? csv : json).string());
+        if (source == MySqlOnline) calendar.mysqlHost = u"127.0.0.1:1";  // refused at once
+        page += Block(calendar).ToUtf8();
+    }
+    PhpResult run =
+        RunPhp("-d extension=mysqlnd -d extension=mysqli " + Write("page.php", page).string());
+    EXPECT_EQ(0, run.status) << run.output;
+    const std::string csvEvents = "[{\"title\":\"A\",\"start\":\"2024-03-12\",\"end\":\"\"}]";
+    EXPECT_EQ(
+        "      document.getElementById(\"$ID$\").textContent = \"SQL QUERY ERROR: Connection "
+        "refused\";\r\n",
+        run.output.substr(0, run.output.find('\n') + 1));
+    EXPECT_NE(
+        std::string::npos,
+        run.output.find(
+            "\";\r\n      return;\r\n      var events = [];\r\n      var events = " + csvEvents +
+            ";\r\n      var events = [{\"title\":\"B\",\"start\":\"2024-03-13\"}];\r\n"
+            "      var events = " +
+            csvEvents + ";\r\n"))
+        << run.output;
+}
+
 struct FileCase {
     const char* description;
-    const char* content;  // nullptr: the file does not exist
-    const char* events;   // what the script gets
+    std::optional<std::string> content;  // nothing: the file does not exist
+    const char* events;                  // what the script gets
+    const char16_t* separator = u";";
 };
 
 class ServerFiles : public PhpFolder {
@@ -128,15 +165,22 @@ protected:
     void ExpectEvents(int source, const FileCase& c) {
         std::string name = source == CsvOnline ? "events.csv" : "events.json";
         std::filesystem::remove(folder_ / name);
-        if (c.content) Write(name, c.content);
+        if (c.content) Write(name, *c.content);
+        ExpectEventsOf(source, CString::FromUtf8((folder_ / name).string()), c);
+    }
+    // The page printed nothing but the events line: no notice, no warning, no error.
+    void ExpectEventsOf(int source, const CString& path, const FileCase& c) {
         CSitewrightExtension calendar;
         calendar.dataSource = source;
-        calendar.onlineFilePath = CString::FromUtf8((folder_ / name).string());
+        calendar.onlineFilePath = path;
+        calendar.csvSeparator = c.separator;
         std::filesystem::path page = Write("page.php", Block(calendar).ToUtf8());
         EXPECT_EQ(c.events, EventsPrinted(RunPhp(page.string()).output)) << c.description;
     }
 };
 
+// Files are read as on the designer's machine: UTF-8 without its mark, else Windows-1252,
+// UTF-16LE after its mark; the text ends at a NUL.
 TEST_F(ServerFiles, CsvRowsBecomeEvents) {
     const FileCase cases[] = {
         {"a full row",
@@ -150,15 +194,115 @@ TEST_F(ServerFiles, CsvRowsBecomeEvents) {
         {"every row counts, a header too", "title;startdate\nA;2024-03-12\n",
          "[{\"title\":\"title\",\"start\":\"startdate\",\"end\":\"\"},"
          "{\"title\":\"A\",\"start\":\"2024-03-12\",\"end\":\"\"}]"},
+        {"quotes group a field", "\"Lunch; team\";2024-03-12\n",
+         "[{\"title\":\"Lunch; team\",\"start\":\"2024-03-12\",\"end\":\"\"}]"},
         {"markup in a title cannot end the script", "</script><!--&;2024-03-12\n",
          "[{\"title\":\"\\u003C/"
          "script\\u003E\\u003C!--\\u0026\",\"start\":\"2024-03-12\",\"end\":\"\"}]"},
-        {"text that is not UTF-8 still gives the event", "Caf\xe9;2024-03-12\n",
-         "[{\"title\":\"Caf\\ufffd\",\"start\":\"2024-03-12\",\"end\":\"\"}]"},
+        {"UTF-8 with its mark: the mark is no part of the title",
+         "\xEF\xBB\xBF"
+         "Caf\xC3\xA9;2024-03-12\n",
+         "[{\"title\":\"Caf\\u00e9\",\"start\":\"2024-03-12\",\"end\":\"\"}]"},
+        {"Windows-1252, as spreadsheets save it", "Caf\xE9 \x80 \x93\x81;2024-03-12\n",
+         "[{\"title\":\"Caf\\u00e9 \\u20ac "
+         "\\u201c\\u0081\",\"start\":\"2024-03-12\",\"end\":\"\"}]"},
+        {"one byte that is not UTF-8 makes the whole file Windows-1252",
+         "Caf\xC3\xA9;2024-03-12\nB\xE9;2024-03-13\n",
+         "[{\"title\":\"Caf\\u00c3\\u00a9\",\"start\":\"2024-03-12\",\"end\":\"\"},"
+         "{\"title\":\"B\\u00e9\",\"start\":\"2024-03-13\",\"end\":\"\"}]"},
+        {"UTF-8 cut in the middle of a character at the end", "A;2024-03-12\nB\xC3",
+         "[{\"title\":\"A\",\"start\":\"2024-03-12\",\"end\":\"\"},"
+         "{\"title\":\"B\\u00c3\",\"start\":\"\",\"end\":\"\"}]"},
+        {"UTF-16LE with its mark, a pair and a lone surrogate",
+         "\xFF\xFE"
+         "C\0\xE9\0 \0=\xD8\0\xDE;\0"
+         "2\0"
+         "0\0"
+         "2\0"
+         "4\0-\0"
+         "0\0"
+         "3\0-\0"
+         "1\0"
+         "2\0\r\0\n\0"
+         "B\0\x00\xD8;\0"
+         "2\0"
+         "0\0"
+         "2\0"
+         "4\0-\0"
+         "0\0"
+         "3\0-\0"
+         "1\0"
+         "3\0\n\0"s,
+         "[{\"title\":\"C\\u00e9 \\ud83d\\ude00\",\"start\":\"2024-03-12\",\"end\":\"\"},"
+         "{\"title\":\"B\\ufffd\",\"start\":\"2024-03-13\",\"end\":\"\"}]"},
+        {"the text ends at a NUL", "A;2024-03-12\nB\0;2024-03-13\nC;2024-03-14\n"s,
+         "[{\"title\":\"A\",\"start\":\"2024-03-12\",\"end\":\"\"},"
+         "{\"title\":\"B\",\"start\":\"\",\"end\":\"\"}]"},
         {"an empty file", "", "[]"},
-        {"a missing file", nullptr, "[]"},
+        {"a missing file", std::nullopt, "[]"},
     };
     for (const FileCase& c : cases) ExpectEvents(CsvOnline, c);
+}
+
+// fgetcsv takes a one-byte separator only; a longer one splits every line that is not empty,
+// trimmed, as on the designer's machine, whatever the file's encoding.
+TEST_F(ServerFiles, CsvSeparatorsOfMoreThanOneByteSplitEveryLine) {
+    const char* twoEvents =
+        "[{\"title\":\"A\",\"start\":\"2024-03-12T10:00\",\"end\":\"\"},"
+        "{\"title\":\"B \\u00e9\",\"start\":\"2024-03-13\",\"end\":\"\"}]";
+    const FileCase cases[] = {
+        {"section sign, UTF-8",
+         "  A\xC2\xA7"
+         "2024-03-12\xC2\xA7"
+         "10:00  \r\n\r\nB \xC3\xA9\xC2\xA7"
+         "2024-03-13\n",
+         twoEvents, u"\u00a7"},
+        {"section sign, Windows-1252",
+         "A\xA7"
+         "2024-03-12\xA7"
+         "10:00\nB \xE9\xA7"
+         "2024-03-13\n",
+         twoEvents, u"\u00a7"},
+        {"e acute, no line break at the end",
+         "A\xC3\xA9"
+         "2024-03-12\xC3\xA9"
+         "10:00\nB\xC3\xA9"
+         "2024-03-13",
+         "[{\"title\":\"A\",\"start\":\"2024-03-12T10:00\",\"end\":\"\"},"
+         "{\"title\":\"B\",\"start\":\"2024-03-13\",\"end\":\"\"}]",
+         u"\u00e9"},
+        {"an emoji",
+         "A\xF0\x9F\x98\x80"
+         "2024-03-12\xF0\x9F\x98\x80"
+         "10:00\nB \xC3\xA9\xF0\x9F\x98\x80"
+         "2024-03-13\n",
+         twoEvents, u"\U0001F600;"},
+        {"quotes stay text",
+         "\"A\xC2\xA7"
+         "B\"\xC2\xA7"
+         "2024-03-12\n",
+         "[{\"title\":\"\\\"A\",\"start\":\"B\\\"T2024-03-12\",\"end\":\"\"}]", u"\u00a7"},
+    };
+    for (const FileCase& c : cases) ExpectEvents(CsvOnline, c);
+}
+
+// What is no readable file gives no events and prints nothing into the script: no notice, no
+// error, and no wait on a pipe.
+TEST_F(ServerFiles, PathsThatAreNoFileGiveNoEvents) {
+    std::filesystem::create_directory(folder_ / "folder.csv");
+    ASSERT_EQ(0, mkfifo((folder_ / "pipe.csv").c_str(), 0600));
+    Write("real.csv", "A;2024-03-12\n");
+    const std::pair<const char*, CString> paths[] = {
+        {"a folder", CString::FromUtf8((folder_ / "folder.csv").string())},
+        {"a pipe", CString::FromUtf8((folder_ / "pipe.csv").string())},
+        {"a NUL in the path",
+         CString::FromUtf8((folder_ / "real.csv").string()) + CString(u"\0x", 2)},
+        {"an empty path", CString()},
+        {"a missing file", CString::FromUtf8((folder_ / "missing.csv").string())},
+    };
+    for (int source : {int{CsvOnline}, int{JsonOnline}})
+        for (const auto& [what, path] : paths)
+            ExpectEventsOf(source, path, {what, std::nullopt, "[]"});
 }
 
 TEST_F(ServerFiles, ScriptLinksAreLeftOut) {
@@ -172,7 +316,7 @@ TEST_F(ServerFiles, ScriptLinksAreLeftOut) {
         "DATA:text/html,<b>x</b>",
     };
     for (const char* link : links) {
-        FileCase c{link, nullptr, "[{\"title\":\"X\",\"start\":\"2024-03-12\",\"end\":\"\"}]"};
+        FileCase c{link, std::nullopt, "[{\"title\":\"X\",\"start\":\"2024-03-12\",\"end\":\"\"}]"};
         std::string row = std::string("X;2024-03-12;;;;;") + link + "\n";
         c.content = row.c_str();
         ExpectEvents(CsvOnline, c);
@@ -217,11 +361,34 @@ TEST_F(ServerFiles, JsonDocumentsBecomeEvents) {
          "[{\"title\":\"A\",\"start\":\"2024-03-12\"}]"},
         {"an object instead of a list", "{\"title\":\"A\",\"start\":\"2024-03-12\"}", "[]"},
         {"not JSON", "[{\"title\":", "[]"},
-        // Decodes to infinity, which json_encode cannot write: the script must still get a list.
+        // Decodes to infinity, which json_encode cannot write: that event alone is left out.
         {"a number too large to write back",
-         "[{\"title\":\"A\",\"start\":\"2024-03-12\",\"n\":1e999}]", "[]"},
+         "[{\"title\":\"A\",\"start\":\"2024-03-12\",\"n\":1e999},{\"title\":\"B\",\"start\":"
+         "\"2024-03-13\"}]",
+         "[{\"title\":\"B\",\"start\":\"2024-03-13\"}]"},
+        {"integers beyond 64 bits keep their digits",
+         "[{\"title\":\"A\",\"start\":\"2024-03-12\",\"id\":123456789012345678901234567890,\"n\":-"
+         "99999999999999999999,\"k\":42}]",
+         "[{\"title\":\"A\",\"start\":\"2024-03-12\",\"id\":\"123456789012345678901234567890\","
+         "\"n\":\"-99999999999999999999\",\"k\":42}]"},
+        {"one Windows-1252 byte: the document is read as Windows-1252",
+         "[{\"title\":\"Caf\xE9\",\"start\":\"2024-03-12\"},{\"title\":\"B\",\"start\":\"2024-03-"
+         "13\"}]",
+         "[{\"title\":\"Caf\\u00e9\",\"start\":\"2024-03-12\"},{\"title\":\"B\",\"start\":\"2024-"
+         "03-13\"}]"},
+        {"UTF-16LE with its mark", "\xFF\xFE[\0{\0\"\0t\0\"\0:\0\"\0\xE9\0\"\0}\0]\0"s,
+         "[{\"t\":\"\\u00e9\"}]"},
+        // json_decode refuses the whole document for one unpaired surrogate escape.
+        {"unpaired surrogate escapes stand for U+FFFD; pairs and escaped backslashes stay",
+         "[{\"title\":\"a\\ud800b\\uDC00c\",\"start\":\"2024-03-12\"},"
+         "{\"title\":\"\\ud83d\\ude00 \\\\ud800 \\\\\\ud83d\\ude00\",\"start\":\"2024-03-13\"}]",
+         "[{\"title\":\"a\\ufffdb\\ufffdc\",\"start\":\"2024-03-12\"},"
+         "{\"title\":\"\\ud83d\\ude00 \\\\ud800 \\\\\\ud83d\\ude00\",\"start\":\"2024-03-13\"}]"},
+        {"a high surrogate escape at the very end of a string",
+         "[{\"title\":\"x\\uD83D\",\"start\":\"2024-03-12\"}]",
+         "[{\"title\":\"x\\ufffd\",\"start\":\"2024-03-12\"}]"},
         {"an empty file", "", "[]"},
-        {"a missing file", nullptr, "[]"},
+        {"a missing file", std::nullopt, "[]"},
     };
     for (const FileCase& c : cases) ExpectEvents(JsonOnline, c);
 }

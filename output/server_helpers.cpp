@@ -1,0 +1,345 @@
+#include "output/server_helpers.h"
+
+#include <cstdio>
+
+#include "platform/code_page.h"
+
+// The functions are declared once per page: a page may hold several calendars.
+
+namespace {
+
+// clang-format off
+const char16_t kEventHelpers[] = uR"php(   if (!function_exists('dayloom_print_events'))
+   {
+      // What the calendar gets of one event: an object without NULL fields (FullCalendar
+      // shows them as "null"), without an empty colour or link, and without a link that is
+      // no text or would run script when clicked; nothing for an entry that is no object.
+      function dayloom_kept_event($event)
+      {
+         if (!is_array($event) && !is_object($event)) return null;
+         $event = (array)$event;
+         foreach ($event as $key => $value)
+         {
+            if ($value === null || ($value === '' && ($key == 'color' || $key == 'url'))) unset($event[$key]);
+         }
+         if (isset($event['url']) && !is_string($event['url'])) unset($event['url']);
+         if (isset($event['url']))
+         {
+            // The browser ignores tabs and line breaks anywhere in a link, and controls and
+            // blanks in front of it.
+            $link = ltrim(str_replace(array("\t", "\n", "\r"), '', $event['url']), "\x00..\x20");
+            if (preg_match('/^(javascript|vbscript|data):/i', $link)) unset($event['url']);
+         }
+         return (object)$event;
+      }
+      // Prints the events as one JSON array, each as it comes, so a long file needs no more
+      // memory than one event; one that json_encode cannot write is left out. HEX_TAG and
+      // HEX_AMP keep "</script>" and "<!--" from ending the script element.
+      function dayloom_print_events($events)
+      {
+         $flags = JSON_UNESCAPED_SLASHES | JSON_HEX_TAG | JSON_HEX_AMP | JSON_INVALID_UTF8_SUBSTITUTE;
+         $separator = '';
+         echo '[';
+         foreach ($events as $event)
+         {
+            $event = dayloom_kept_event($event);
+            $json = $event === null ? false : json_encode($event, $flags);
+            if ($json === false) continue;
+            echo $separator, $json;
+            $separator = ',';
+         }
+         echo ']';
+      }
+      // Shows message as text in the calendar's element instead of the calendar.
+      function dayloom_print_message($id, $message)
+      {
+         $flags = JSON_UNESCAPED_SLASHES | JSON_HEX_TAG | JSON_HEX_AMP | JSON_HEX_APOS | JSON_HEX_QUOT | JSON_INVALID_UTF8_SUBSTITUTE;
+         echo '      document.getElementById(', json_encode($id, $flags), ').textContent = ', json_encode($message, $flags), ";\r\n";
+         echo "      return;\r\n";
+      }
+   }
+)php";
+
+const char16_t kTextHelpersBeforeTable[] = uR"php(   if (!function_exists('dayloom_open_text'))
+   {
+      // A path the page may read: one on the server must name a readable regular file (a
+      // folder or a pipe gives no events, where reading would print notices or wait); an
+      // address with a scheme other than file:// is opened as it is.
+      function dayloom_readable_path($path)
+      {
+         if (!is_string($path) || $path === '' || strpos($path, "\0") !== false) return false;
+         if (preg_match('~^[a-z][a-z0-9+.-]*://~i', $path) && !preg_match('~^file://~i', $path)) return true;
+         return @is_file($path) && @is_readable($path);
+      }
+      // How the text of the file is stored, decided as on the designer's machine: UTF-16LE
+      // after the mark FF FE; UTF-8 when the bytes before the first NUL are valid UTF-8 (its
+      // mark EF BB BF is skipped); Windows-1252 otherwise. Returns array(encoding, length of
+      // the mark, whether a NUL ends the text), or false when the file cannot be read.
+      function dayloom_text_encoding($path)
+      {
+         $handle = @fopen($path, 'rb');
+         if ($handle === false) return false;
+         $head = '';
+         $valid = true;
+         $nul = false;
+         $carry = '';
+         while ($valid && !$nul && !feof($handle))
+         {
+            $chunk = @fread($handle, 65536);
+            if (!is_string($chunk))
+            {
+               fclose($handle);
+               return false;
+            }
+            if (strlen($head) < 3) $head .= substr($chunk, 0, 3 - strlen($head));
+            if (strlen($head) >= 2 && substr($head, 0, 2) === "\xFF\xFE")
+            {
+               fclose($handle);
+               return array('utf-16le', 2, true);
+            }
+            $end = strpos($chunk, "\0");
+            $nul = $end !== false;
+            $text = $carry . ($nul ? substr($chunk, 0, $end) : $chunk);
+            // A character cut by the end of the chunk waits for the rest of its bytes.
+            $cut = strlen($text);
+            for ($k = 1; !$nul && $k <= 3 && $k <= strlen($text); $k++)
+            {
+               $byte = ord($text[strlen($text) - $k]);
+               if ($byte >= 0xC0) $cut = strlen($text) - $k;
+               if ($byte >= 0xC0 || $byte < 0x80) break;
+            }
+            $carry = (string)substr($text, $cut);
+            $valid = preg_match('//u', substr($text, 0, $cut)) === 1;
+         }
+         fclose($handle);
+         if ($valid && $carry !== '') $valid = false;
+         if (!$valid) return array('windows-1252', 0, true);
+         return array('utf-8', substr($head, 0, 3) === "\xEF\xBB\xBF" ? 3 : 0, $nul);
+      }
+      // Windows-1252 bytes as UTF-8; the five bytes the code page leaves undefined become the
+      // C1 controls of the same value.
+      function dayloom_from_windows_1252($bytes)
+      {
+         static $table = null;
+         if ($table === null)
+         {
+)php";
+
+const char16_t kTextHelpersAfterTable[] = uR"php(            $table = array();
+            for ($byte = 0x80; $byte <= 0xFF; $byte++)
+            {
+               $code = $byte < 0xA0 ? $high[$byte - 0x80] : $byte;
+               $table[chr($byte)] = $code < 0x800
+                  ? chr(0xC0 | ($code >> 6)) . chr(0x80 | ($code & 0x3F))
+                  : chr(0xE0 | ($code >> 12)) . chr(0x80 | (($code >> 6) & 0x3F)) . chr(0x80 | ($code & 0x3F));
+            }
+         }
+         return strtr($bytes, $table);
+      }
+      // Whole UTF-16LE code units as UTF-8; a surrogate without its partner becomes U+FFFD.
+      function dayloom_from_utf16le($bytes)
+      {
+         $units = array_values(unpack('v*', $bytes));
+         $count = count($units);
+         $text = '';
+         for ($i = 0; $i < $count; $i++)
+         {
+            $code = $units[$i];
+            if ($code >= 0xD800 && $code <= 0xDBFF && $i + 1 < $count && $units[$i + 1] >= 0xDC00 && $units[$i + 1] <= 0xDFFF)
+            {
+               $code = 0x10000 + (($code - 0xD800) << 10) + ($units[++$i] - 0xDC00);
+            }
+            else if ($code >= 0xD800 && $code <= 0xDFFF)
+            {
+               $code = 0xFFFD;
+            }
+            if ($code < 0x80) $text .= chr($code);
+            else if ($code < 0x800) $text .= chr(0xC0 | ($code >> 6)) . chr(0x80 | ($code & 0x3F));
+            else if ($code < 0x10000) $text .= chr(0xE0 | ($code >> 12)) . chr(0x80 | (($code >> 6) & 0x3F)) . chr(0x80 | ($code & 0x3F));
+            else $text .= chr(0xF0 | ($code >> 18)) . chr(0x80 | (($code >> 12) & 0x3F)) . chr(0x80 | (($code >> 6) & 0x3F)) . chr(0x80 | ($code & 0x3F));
+         }
+         return $text;
+      }
+      // Turns the file's bytes into UTF-8 as they are read, up to the first NUL.
+      class dayloom_text_filter extends php_user_filter
+      {
+         private $pending = '';
+         private $ended = false;
+         public function filter($in, $out, &$consumed, $closing): int
+         {
+            $bytes = $this->pending;
+            while ($bucket = stream_bucket_make_writeable($in))
+            {
+               $consumed += $bucket->datalen;
+               if (!$this->ended) $bytes .= $bucket->data;
+            }
+            $this->pending = '';
+            if ($this->params === 'utf-16le')
+            {
+               // An odd byte, and a unit that starts a pair, wait for what follows; at the
+               // end an odd byte is dropped.
+               $whole = strlen($bytes) - strlen($bytes) % 2;
+               if (!$closing && $whole >= 2 && ord($bytes[$whole - 1]) >= 0xD8 && ord($bytes[$whole - 1]) <= 0xDB) $whole -= 2;
+               if (!$closing) $this->pending = (string)substr($bytes, $whole);
+               $text = dayloom_from_utf16le(substr($bytes, 0, $whole));
+            }
+            else if ($this->params === 'windows-1252')
+            {
+               $text = dayloom_from_windows_1252($bytes);
+            }
+            else
+            {
+               $text = $bytes;
+            }
+            $end = strpos($text, "\0");
+            if ($end !== false)
+            {
+               $text = substr($text, 0, $end);
+               $this->ended = true;
+               $this->pending = '';
+            }
+            if ($text !== '') stream_bucket_append($out, stream_bucket_new($this->stream, $text));
+            return PSFS_PASS_ON;
+         }
+      }
+      stream_filter_register('dayloom.text', 'dayloom_text_filter');
+      // The file at path as UTF-8 text from its first character on (dayloom_text_encoding),
+      // or false when it cannot be read.
+      function dayloom_open_text($path)
+      {
+         if (!dayloom_readable_path($path)) return false;
+         $encoding = dayloom_text_encoding($path);
+         $handle = $encoding === false ? false : @fopen($path, 'rb');
+         if ($handle === false) return false;
+         for ($skip = $encoding[1]; $skip > 0 && !feof($handle); $skip -= strlen($mark))
+         {
+            $mark = @fread($handle, $skip);
+            if (!is_string($mark)) break;
+         }
+         if ($encoding[0] !== 'utf-8' || $encoding[2]) stream_filter_append($handle, 'dayloom.text', STREAM_FILTER_READ, $encoding[0]);
+         return $handle;
+      }
+   }
+)php";
+
+const char16_t kCsvHelpers[] = uR"php(   if (!function_exists('dayloom_csv_events'))
+   {
+      // The next row: fgetcsv's, for a one-byte separator; fgetcsv takes no longer one, so then
+      // the next line that is not empty, without carriage returns and trimmed, split at the
+      // separator, as on the designer's machine. False at the end.
+      function dayloom_csv_row($handle, $separator)
+      {
+         if (strlen($separator) == 1) return fgetcsv($handle, 0, $separator, '"', '\\');
+         while (($line = fgets($handle)) !== false)
+         {
+            $line = trim(str_replace("\r", '', $line), " \t\n\x0B\x0C");
+            if ($line !== '') return explode($separator, $line);
+         }
+         return false;
+      }
+      // The rows of the file as events, one at a time: columns in the order of the event record,
+      // start and end joined from date and time.
+      function dayloom_csv_events($path, $separator)
+      {
+         $keys = array('title', 'startdate', 'starttime', 'enddate', 'endtime', 'color', 'url');
+         $handle = dayloom_open_text($path);
+         if ($handle === false) return;
+         while (($row = dayloom_csv_row($handle, $separator)) !== false)
+         {
+            $row = array_pad($row, count($keys), '');
+            $event = array();
+            foreach ($keys as $i => $key)
+            {
+               if ($key == 'starttime')
+               {
+                  $start_time = trim($row[$i]);
+                  if (!empty($start_time))
+                  {
+                     $event['start'] = $row[array_search('startdate', $keys)] . 'T' . $row[$i];
+                  }
+                  else
+                  {
+                     $event['start'] = $row[array_search('startdate', $keys)];
+                  }
+               }
+               else
+               if ($key == 'endtime')
+               {
+                  $end_time = trim($row[$i]);
+                  if (!empty($end_time))
+                  {
+                     $event['end'] = $row[array_search('enddate', $keys)] . 'T' . $row[$i];
+                  }
+                  else
+                  {
+                     $event['end'] = $row[array_search('enddate', $keys)];
+                  }
+               }
+               else
+               if ($key != 'startdate' && $key != 'enddate')
+               {
+                  $event[$key] = $row[$i];
+               }
+            }
+            yield $event;
+         }
+         fclose($handle);
+      }
+   }
+)php";
+
+const char16_t kJsonHelpers[] = uR"php(   if (!function_exists('dayloom_json_events'))
+   {
+      // An escape of a surrogate without its partner makes json_decode refuse the whole
+      // document: it stands for U+FFFD instead. Escapes are matched from the left, so the
+      // "\\" of an escaped backslash never starts one.
+      function dayloom_lone_surrogate($escape)
+      {
+         return strlen($escape[0]) == 6 ? '\ufffd' : $escape[0];
+      }
+      // The events of a JSON document, its text decoded as a CSV file's is; integers beyond
+      // 64 bits keep their digits (as text); anything but a list gives no events.
+      function dayloom_json_events($path)
+      {
+         $handle = dayloom_open_text($path);
+         if ($handle === false) return array();
+         $text = stream_get_contents($handle);
+         fclose($handle);
+         if (!is_string($text)) return array();
+         $text = preg_replace_callback('/\\\\(?:u[dD][89abAB][0-9a-fA-F]{2}(?:\\\\u[dD][c-fC-F][0-9a-fA-F]{2})?|u[dD][c-fC-F][0-9a-fA-F]{2}|.)/s', 'dayloom_lone_surrogate', $text);
+         $events = json_decode($text, false, 512, JSON_BIGINT_AS_STRING);
+         return is_array($events) ? $events : array();
+      }
+   }
+)php";
+// clang-format on
+
+// Code written with LF line ends, appended with CR LF.
+void AppendCode(CString& script, std::u16string_view code) {
+    for (char16_t ch : code) {
+        if (ch == u'\n') script += u'\r';
+        script += ch;
+    }
+}
+
+}  // namespace
+
+void AppendEventHelpers(CString& script) { AppendCode(script, kEventHelpers); }
+
+void AppendTextHelpers(CString& script) {
+    AppendCode(script, kTextHelpersBeforeTable);
+    script += u"            $high = array(";
+    for (int byte = 0x80; byte <= 0x9F; ++byte) {
+        char number[8];
+        std::snprintf(number, sizeof number, "0x%04X",
+                      Windows1252Character(static_cast<unsigned char>(byte)));
+        if (byte > 0x80) script += u", ";
+        script += CString::FromUtf8(number);
+    }
+    script += u");\r\n";
+    AppendCode(script, kTextHelpersAfterTable);
+}
+
+void AppendCsvHelpers(CString& script) { AppendCode(script, kCsvHelpers); }
+
+void AppendJsonHelpers(CString& script) { AppendCode(script, kJsonHelpers); }
