@@ -6,6 +6,7 @@
 #pragma once
 
 #include "core/export.h"
+#include "platform/color.h"
 #include "platform/cstring.h"
 #include "platform/rect.h"
 #include "platform/string_array.h"
@@ -25,9 +26,6 @@ enum DataSource : int {
     JsonOnline = 4,
     NoSource = 5,
 };
-
-// Colour value 0x00BBGGRR; this one means "no explicit colour".
-inline constexpr unsigned COLOR_DEFAULT = 0xFF000000;
 
 class DAYLOOM_EXPORT CSitewrightExtension {
 public:

@@ -4,16 +4,21 @@
 
 #include "platform/message_box_gui.h"
 #include "platform/module_path.h"
+#include "resources/dialog_templates.h"
 #include "resources/resource_table.h"
 
 namespace {
 
 __attribute__((constructor)) void OnLoad() {
     RegisterResourceTable(DayloomResources());
+    RegisterResourceTable(DayloomDialogTemplates());
     InstallGuiMessageBox();
 }
 
-__attribute__((destructor)) void OnUnload() { UnregisterResourceTable(DayloomResources()); }
+__attribute__((destructor)) void OnUnload() {
+    UnregisterResourceTable(DayloomDialogTemplates());
+    UnregisterResourceTable(DayloomResources());
+}
 
 }  // namespace
 

@@ -15,12 +15,8 @@ wxColour ToColour(COLORREF color) {
     return wxColour(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
 }
 
-// The host platform's dialog faces are not installed here; their metric twin is.
 wxString FaceName(const CString& face) {
-    if (face.CompareNoCase(u"MS Shell Dlg") == 0 || face.CompareNoCase(u"MS Shell Dlg 2") == 0 ||
-        face.CompareNoCase(u"MS Sans Serif") == 0 || face.IsEmpty())
-        return "Liberation Sans";
-    return wxString::FromUTF8(face.ToUtf8());
+    return wxString::FromUTF8(SubstituteFaceName(face).ToUtf8());
 }
 
 wxFont ToWxFont(const LOGFONT& description) {

@@ -4,14 +4,13 @@
 // but no display. Colours are 0x00BBGGRR; the top byte is ignored.
 #pragma once
 
+#include "platform/color.h"
 #include "platform/cstring.h"
 #include "platform/font.h"
 #include "platform/rect.h"
 
 class wxGraphicsContext;
 class wxImage;
-
-using COLORREF = unsigned;
 
 // Background modes.
 inline constexpr int TRANSPARENT = 1;

@@ -7,6 +7,13 @@ LOGFONT GetDefaultGuiFont() {
     return font;
 }
 
+CString SubstituteFaceName(const CString& face) {
+    if (face.IsEmpty() || face.CompareNoCase(u"MS Shell Dlg") == 0 ||
+        face.CompareNoCase(u"MS Shell Dlg 2") == 0 || face.CompareNoCase(u"MS Sans Serif") == 0)
+        return u"Liberation Sans";
+    return face;
+}
+
 bool CFont::CreateFontIndirect(const LOGFONT* description) {
     if (!description) return false;
     description_ = *description;

@@ -20,6 +20,11 @@ struct LOGFONT {
 // The system's default user-interface font (the host platform's DEFAULT_GUI_FONT).
 LOGFONT GetDefaultGuiFont();
 
+// The face that stands in for face here. The host platform's dialog faces ("MS Shell Dlg",
+// "MS Sans Serif") are not installed; their metric twin, Liberation Sans, is. An empty face
+// means the dialog face too. Other faces are their own.
+CString SubstituteFaceName(const CString& face);
+
 // A font created from a description; a device context draws with the one selected into it.
 class CFont {
 public:

@@ -2,6 +2,7 @@
 // error; the GUI layer installs a real box through the hook.
 #pragma once
 
+#include "platform/command_ids.h"
 #include "platform/cstring.h"
 
 // Button and icon flags, combined with |.
@@ -11,9 +12,6 @@ inline constexpr unsigned MB_ICONQUESTION = 0x00000020;
 inline constexpr unsigned MB_ICONEXCLAMATION = 0x00000030;
 inline constexpr unsigned MB_ICONINFORMATION = 0x00000040;
 inline constexpr unsigned MB_ICONMASK = 0x000000F0;  // the icon flags of a type
-
-// The button the user chose.
-inline constexpr int IDOK = 1;
 
 // Shows text with the given flags and returns the button chosen. Installed by the GUI layer.
 using MessageBoxHook = int (*)(const CString& text, unsigned type);

@@ -3,22 +3,16 @@
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/frame.h>
-#include <wx/init.h>
 #include <wx/modalhook.h>
 #include <wx/msgdlg.h>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "platform/message_box.h"
+#include "tests/support/gui_app.h"
 
 namespace {
-
-class TestApp : public wxApp {
-public:
-    bool OnInit() override { return true; }
-};
 
 // Records every modal dialog and answers it with OK, as a user would.
 class RecordingHook : public wxModalDialogHook {
@@ -45,42 +39,11 @@ protected:
     void Exit(wxDialog*) override {}
 };
 
-// The default handler opens a modal box of its own and the test would hang.
-void FailOnAssert(const wxString& file, int line, const wxString& func, const wxString& cond,
-                  const wxString& msg) {
-    ADD_FAILURE() << "wx assertion at " << file << ":" << line << " in " << func << ": " << cond
-                  << " " << msg;
-}
-
-// One GUI application for the whole process, started by the first test that needs it.
-class GuiApplication : public testing::Environment {
-public:
-    static bool Start() {
-        if (started_) return true;
-        wxSetAssertHandler(&FailOnAssert);
-        wxApp::SetInstance(new TestApp);
-        static char name[] = "gui_tests";
-        static char* argv[] = {name, nullptr};
-        int argc = 1;
-        if (!wxEntryStart(argc, argv)) return false;
-        started_ = wxTheApp->CallOnInit();
-        return started_;
-    }
-    void TearDown() override {
-        if (!started_) return;
-        wxTheApp->OnExit();
-        wxEntryCleanup();
-    }
-
-private:
-    static inline bool started_ = false;
-};
-
-class GuiMessageBoxTest : public testing::Test {
+class GuiMessageBoxTest : public GuiTest {
 protected:
     void SetUp() override {
-        if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display (run under xvfb-run)";
-        ASSERT_TRUE(GuiApplication::Start()) << "cannot start the GUI application";
+        GuiTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
         previous_ = SetMessageBoxHook(nullptr);
         InstallGuiMessageBox();
         hook_.Register();
@@ -135,9 +98,3 @@ TEST_F(GuiMessageBoxTest, BelongsToTheApplicationWindow) {
 }
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    testing::InitGoogleTest(&argc, argv);
-    testing::AddGlobalTestEnvironment(new GuiApplication);
-    return RUN_ALL_TESTS();
-}

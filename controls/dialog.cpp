@@ -1,0 +1,73 @@
+#include "controls/dialog.h"
+
+#include <wx/button.h>
+
+namespace {
+
+long FrameStyle(unsigned style) {
+    long wx = wxCAPTION;
+    if (style & WS_SYSMENU) wx |= wxSYSTEM_MENU | wxCLOSE_BOX;
+    if (style & WS_THICKFRAME) wx |= wxRESIZE_BORDER;
+    if ((style & WS_THICKFRAME) && (style & WS_MAXIMIZEBOX)) wx |= wxMAXIMIZE_BOX;
+    return wx;
+}
+
+}  // namespace
+
+CDialog::CDialog(int templateId, wxWindow* parent) : templateId_(templateId), parent_(parent) {}
+
+const DialogTemplate* CDialog::GetTemplate() const { return FindDialogTemplate(templateId_); }
+
+void CDialog::SetControlFactory(int templateId, ControlFactory factory) {
+    factories_[templateId] = std::move(factory);
+}
+
+bool CDialog::CreateFromTemplate() {
+    if (built_) return true;
+    const DialogTemplate* dialog = GetTemplate();
+    if (!dialog) return false;
+    if (!Create(parent_, wxID_ANY, wxString::FromUTF8(CString(dialog->caption).ToUtf8()),
+                wxDefaultPosition, wxDefaultSize, FrameStyle(dialog->style)))
+        return false;
+    wxSize client = BuildDialogItems(this, *dialog, factories_);
+    units_ = MeasureBaseUnits(this, GetFont());
+    SetClientSize(client);
+    Bind(wxEVT_INIT_DIALOG, [this](wxInitDialogEvent&) { OnInitDialog(); });
+    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnOK(); }, wxID_OK);
+    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnCancel(); }, wxID_CANCEL);
+    Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent&) { OnCancel(); });
+    Centre();
+    built_ = true;
+    return true;
+}
+
+int CDialog::DoModal() {
+    if (!CreateFromTemplate()) return -1;
+    int result = ShowModal();
+    return result == wxID_OK ? IDOK : result == wxID_CANCEL ? IDCANCEL : result;
+}
+
+bool CDialog::UpdateData(bool saveAndValidate) {
+    CDataExchange dx(this, saveAndValidate);
+    DoDataExchange(&dx);
+    return true;
+}
+
+void CDialog::EndDialog(int result) {
+    if (IsModal())
+        EndModal(result);
+    else
+        Hide();
+}
+
+bool CDialog::OnInitDialog() {
+    UpdateData(false);
+    return true;
+}
+
+void CDialog::OnOK() {
+    if (!UpdateData(true)) return;
+    EndDialog(IDOK);
+}
+
+void CDialog::OnCancel() { EndDialog(IDCANCEL); }

@@ -1,0 +1,208 @@
+#include "controls/dialog_builder.h"
+
+#include <gtk/gtk.h>
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/choice.h>
+#include <wx/combobox.h>
+#include <wx/dcclient.h>
+#include <wx/listctrl.h>
+#include <wx/radiobut.h>
+#include <wx/statbox.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+#include <wx/treectrl.h>
+
+#include <algorithm>
+
+#include "platform/font.h"
+#include "controls/up_down.h"
+
+namespace {
+
+wxString ToWx(const char16_t* text) {
+    return wxString::FromUTF8(CString(text).ToUtf8());
+}
+
+// GTK's theme pads its controls for a larger font than dialog templates were laid out
+// for: at the templates' sizes the text of combo boxes and buttons would be cut. Dialogs
+// built from templates take tighter padding, through a style class on their window.
+constexpr const char* kTemplateStyleClass = "dayloom-template";
+constexpr const char* kTemplateCss =
+    ".dayloom-template button { min-height: 0; min-width: 0; padding: 0 4px; }"
+    ".dayloom-template entry { min-height: 0; padding: 0 3px; }"
+    ".dayloom-template combobox button, .dayloom-template combobox entry"
+    " { min-height: 0; padding-top: 0; padding-bottom: 0; }"
+    ".dayloom-template checkbutton, .dayloom-template radiobutton { padding: 0; min-height: 0; }"
+    ".dayloom-template checkbutton check, .dayloom-template radiobutton radio"
+    " { min-height: 12px; min-width: 12px; margin: 0 3px 0 0; padding: 0; }";
+
+void UseTemplateStyle(wxWindow* parent) {
+    static bool installed = [] {
+        GdkScreen* screen = gdk_screen_get_default();
+        if (!screen) return false;
+        GtkCssProvider* provider = gtk_css_provider_new();
+        gtk_css_provider_load_from_data(provider, kTemplateCss, -1, nullptr);
+        gtk_style_context_add_provider_for_screen(screen, GTK_STYLE_PROVIDER(provider),
+                                                  GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
+        g_object_unref(provider);
+        return true;
+    }();
+    if (!installed) return;
+    if (auto* widget = static_cast<GtkWidget*>(parent->GetHandle()))
+        gtk_style_context_add_class(gtk_widget_get_style_context(widget), kTemplateStyleClass);
+}
+
+long WxStyle(const DialogItem& item) {
+    unsigned s = item.style;
+    switch (item.kind) {
+        case DialogItemKind::Label:
+            return wxST_NO_AUTORESIZE | ((s & SS_RIGHT)    ? wxALIGN_RIGHT
+                                         : (s & SS_CENTER) ? wxALIGN_CENTRE_HORIZONTAL
+                                                           : wxALIGN_LEFT);
+        case DialogItemKind::RadioButton:
+            return (s & WS_GROUP) ? wxRB_GROUP : 0;
+        case DialogItemKind::Edit:
+            return ((s & ES_MULTILINE) ? wxTE_MULTILINE : 0) |
+                   ((s & ES_PASSWORD) ? wxTE_PASSWORD : 0) |
+                   ((s & ES_READONLY) ? wxTE_READONLY : 0) | ((s & ES_RIGHT) ? wxTE_RIGHT : 0) |
+                   ((s & ES_CENTER) ? wxTE_CENTRE : 0) |
+                   ((s & ES_MULTILINE) && (s & WS_HSCROLL) ? wxTE_DONTWRAP : 0);
+        case DialogItemKind::ComboList:
+            return (s & CBS_SORT) ? wxCB_SORT : 0;
+        case DialogItemKind::ComboEdit:
+            return wxCB_DROPDOWN | ((s & CBS_SORT) ? wxCB_SORT : 0);
+        case DialogItemKind::ListReport:
+            return wxLC_REPORT | wxBORDER_THEME | ((s & LVS_SINGLESEL) ? wxLC_SINGLE_SEL : 0);
+        case DialogItemKind::Tree:
+            return wxBORDER_THEME | ((s & TVS_HASBUTTONS) ? wxTR_HAS_BUTTONS : wxTR_NO_BUTTONS) |
+                   ((s & TVS_HASLINES) ? 0 : wxTR_NO_LINES) |
+                   ((s & TVS_LINESATROOT) ? wxTR_LINES_AT_ROOT : 0);
+        default:
+            return 0;
+    }
+}
+
+wxWindow* CreateByKind(const DialogControlPlace& place) {
+    wxWindow* parent = place.parent;
+    const DialogItem& item = place.item;
+    wxString text = ToWx(item.text);
+    const wxPoint& pos = place.position;
+    const wxSize& size = place.size;
+    switch (item.kind) {
+        case DialogItemKind::Label:
+            return new wxStaticText(parent, place.id, text, pos, size, place.style);
+        case DialogItemKind::PushButton:
+        case DialogItemKind::DefaultButton:
+            return new wxButton(parent, place.id, text, pos, size, place.style);
+        case DialogItemKind::CheckBox:
+            return new wxCheckBox(parent, place.id, text, pos, size, place.style);
+        case DialogItemKind::RadioButton:
+            return new wxRadioButton(parent, place.id, text, pos, size, place.style);
+        case DialogItemKind::GroupBox:
+            return new wxStaticBox(parent, place.id, text, pos, size, place.style);
+        case DialogItemKind::Edit:
+            return new wxTextCtrl(parent, place.id, text, pos, size, place.style);
+        case DialogItemKind::ComboList:
+            return new wxChoice(parent, place.id, pos, size, 0, nullptr, place.style);
+        case DialogItemKind::ComboEdit:
+            return new wxComboBox(parent, place.id, text, pos, size, 0, nullptr, place.style);
+        case DialogItemKind::ListReport:
+            return new wxListCtrl(parent, place.id, pos, size, place.style);
+        case DialogItemKind::Tree:
+            return new wxTreeCtrl(parent, place.id, pos, size, place.style);
+        case DialogItemKind::UpDown:
+            return new CUpDownCtrl(parent, place.id, pos, size, place.style);
+    }
+    return nullptr;
+}
+
+// Room for the text beside check marks.
+void FitToToolkit(wxWindow* window, const DialogItem& item, const wxSize& size) {
+    wxSize best = window->GetBestSize();
+    switch (item.kind) {
+        case DialogItemKind::CheckBox:
+        case DialogItemKind::RadioButton:
+            window->SetSize(std::max(size.x, best.x), size.y);
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace
+
+int WindowIdOf(int templateId) {
+    switch (templateId) {
+        case IDOK:
+            return wxID_OK;
+        case IDCANCEL:
+            return wxID_CANCEL;
+        case IDHELP:
+            return wxID_HELP;
+        default:
+            return templateId + kWindowIdOffset;
+    }
+}
+
+int TemplateIdOf(int windowId) {
+    switch (windowId) {
+        case wxID_OK:
+            return IDOK;
+        case wxID_CANCEL:
+            return IDCANCEL;
+        case wxID_HELP:
+            return IDHELP;
+        default:
+            return windowId - kWindowIdOffset;
+    }
+}
+
+wxWindow* GetDlgItem(const wxWindow* dialog, int templateId) {
+    if (!dialog) return nullptr;
+    int id = WindowIdOf(templateId);
+    for (wxWindow* child : dialog->GetChildren())
+        if (child->GetId() == id) return child;
+    return nullptr;
+}
+
+wxFont DialogFont(const DialogTemplate& dialog) {
+    CString face = SubstituteFaceName(CString(dialog.fontFace));
+    return wxFont(wxFontInfo(dialog.pointSize > 0 ? dialog.pointSize : 8)
+                      .FaceName(wxString::FromUTF8(face.ToUtf8())));
+}
+
+DialogBaseUnits MeasureBaseUnits(wxWindow* window, const wxFont& font) {
+    wxClientDC dc(window);
+    dc.SetFont(font);
+    wxCoord width = 0, height = 0;
+    dc.GetTextExtent(kBaseUnitsAlphabet, &width, &height);
+    return BaseUnitsFromTextWidth(width, height);
+}
+
+wxSize BuildDialogItems(wxWindow* parent, const DialogTemplate& dialog,
+                        const ControlFactories& factories) {
+    UseTemplateStyle(parent);
+    wxFont font = DialogFont(dialog);
+    parent->SetFont(font);
+    DialogBaseUnits units = MeasureBaseUnits(parent, font);
+    for (const DialogItem& item : dialog.items) {
+        wxPoint position(ToPixelsX(item.rect.x, units), ToPixelsY(item.rect.y, units));
+        wxSize size(ToPixelsX(item.rect.cx, units), ToPixelsY(item.rect.cy, units));
+        // A combo box's template height is its list's; the box takes the toolkit's own.
+        if (item.kind == DialogItemKind::ComboList || item.kind == DialogItemKind::ComboEdit)
+            size.y = wxDefaultCoord;
+        DialogControlPlace place{parent,   item,          WindowIdOf(item.id), position,
+                                 size,     WxStyle(item), units};
+        auto factory = factories.find(item.id);
+        wxWindow* window =
+            factory != factories.end() ? factory->second(place) : CreateByKind(place);
+        if (!window) continue;
+        window->SetFont(font);
+        FitToToolkit(window, item, size);
+        if (item.kind == DialogItemKind::DefaultButton)
+            if (auto* button = dynamic_cast<wxButton*>(window)) button->SetDefault();
+        if (item.style & WS_DISABLED) window->Disable();
+    }
+    return wxSize(ToPixelsX(dialog.cx, units), ToPixelsY(dialog.cy, units));
+}

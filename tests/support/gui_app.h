@@ -1,0 +1,59 @@
+// The GUI application of the window tests: one per process, started by the first test
+// that needs it, with wx's assertions turned into test failures (the default handler opens
+// a modal box and the test would hang) and a private configuration folder, so that no test
+// touches the user's own settings.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <wx/modalhook.h>
+#include <wx/timer.h>
+
+#include <functional>
+#include <string>
+
+class wxWindow;
+
+// A fixture for tests that open windows: starts the application, or skips without a
+// display (fails instead under CI=true, where a missing display is a broken machine).
+class GuiTest : public testing::Test {
+protected:
+    void SetUp() override;
+};
+
+// Starts the application once; false when there is no display or it cannot start.
+bool StartGuiApplication();
+
+// The private configuration folder ($XDG_CONFIG_HOME) of the test process.
+const std::string& TestConfigFolder();
+
+// Runs the event loop for about ms milliseconds, then until the windows have drawn.
+void Pump(int ms = 50);
+// Runs the event loop until condition holds or timeoutMs pass; the condition's last value.
+bool PumpUntil(const std::function<bool()>& condition, int timeoutMs = 2000);
+
+// Saves what the screen shows of window (its frame included) as
+// <build>/screenshots/<name>.png and returns the file's path.
+std::string SaveScreenshot(wxWindow* window, const std::string& name);
+
+// While it lives, every modal dialog that opens runs steps once its modal loop runs (the
+// steps end it, as a user would). A dialog still open 20 seconds later fails the test and is
+// ended with wxID_ABORT, so a lost key press cannot hang the run.
+class ModalDriver : public wxModalDialogHook {
+public:
+    explicit ModalDriver(std::function<void(wxDialog*)> steps);
+    ~ModalDriver() override;
+    int entered() const { return entered_; }
+
+protected:
+    int Enter(wxDialog* dialog) override;
+    void Exit(wxDialog* dialog) override;
+
+private:
+    struct Watchdog : wxTimer {
+        wxDialog* dialog = nullptr;
+        void Notify() override;
+    };
+    std::function<void(wxDialog*)> steps_;
+    int entered_ = 0;
+    Watchdog watchdog_;
+};
