@@ -1,4 +1,11 @@
 # Build helpers shared by every layer.
+#
+# The layers depend one way: platform -> resources -> core -> output, site -> controls -> ui
+# -> module. A target sees the headers of the layers it links and no others: each folder's
+# headers are reached through an include folder of its own (dayloom_include_root), so
+# "#include "core/extension.h"" works where core is linked and fails elsewhere. A layer's
+# objects must link with the layers below it alone (dayloom_link_check), so no layer calls
+# one above it.
 
 function(dayloom_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor)
@@ -17,11 +24,27 @@ function(dayloom_warnings target)
   endif()
 endfunction()
 
-# A layer: an object library whose sources live in its folder.
+# Adds the include folder through which the headers of `folder` (a folder of the source
+# tree, or one file of it: "core/settings_table.h") are included as "folder/x.h". The folder
+# holds a link to the source and nothing else; `name` keeps include folders that expose
+# different parts of one folder apart.
+function(dayloom_include_root target scope name path)
+  set(root ${CMAKE_BINARY_DIR}/include-roots/${name})
+  get_filename_component(parent ${root}/${path} DIRECTORY)
+  if(NOT IS_SYMLINK ${root}/${path})
+    file(MAKE_DIRECTORY ${parent})
+    file(CREATE_LINK ${PROJECT_SOURCE_DIR}/${path} ${root}/${path} SYMBOLIC)
+  endif()
+  target_include_directories(${target} ${scope} ${root})
+endfunction()
+
+# A layer: an object library of the sources in its folder, whose headers are seen by the
+# targets that link it.
+#   dayloom_layer(NAME FOLDER folder SOURCES file... DEPENDS layer...)
 function(dayloom_layer name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
+  cmake_parse_arguments(ARG "" "FOLDER" "SOURCES;DEPENDS" ${ARGN})
   add_library(${name} OBJECT ${ARG_SOURCES})
-  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  dayloom_include_root(${name} PUBLIC ${ARG_FOLDER} ${ARG_FOLDER})
   target_link_libraries(${name} PUBLIC ${ARG_DEPENDS})
   dayloom_warnings(${name})
 endfunction()
@@ -33,7 +56,21 @@ function(dayloom_link_objects target)
   endforeach()
 endfunction()
 
-# Sanitizer link flags for executables that link sanitized objects.
-function(dayloom_executable_flags target)
-  dayloom_warnings(${target})
+# Links the objects of `layer` and of the object libraries below it into a shared object that
+# must resolve every symbol there and in the platform library: a call from the layer into a
+# layer above it fails the build. (Clang's sanitizer runtime lives in the executable, so the
+# check is left out there.)
+#   dayloom_link_check(layer BELOW layer...)
+function(dayloom_link_check layer)
+  cmake_parse_arguments(ARG "" "" "BELOW" ${ARGN})
+  if(DAYLOOM_SANITIZE AND CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    return()
+  endif()
+  # Object libraries linked directly give their objects, and all give their usage requirements.
+  add_library(${layer}_link_check SHARED)
+  target_link_libraries(${layer}_link_check PRIVATE ${layer} ${ARG_BELOW})
+  target_link_options(${layer}_link_check PRIVATE -Wl,--no-undefined)
+  set_target_properties(${layer}_link_check PROPERTIES LIBRARY_OUTPUT_DIRECTORY
+                        ${CMAKE_BINARY_DIR}/link-checks)
+  dayloom_warnings(${layer}_link_check)
 endfunction()

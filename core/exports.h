@@ -1,12 +1,16 @@
-// The plain exports the host looks up by name: the five of every extension, and the
-// settings table.
+// The plain exports the host looks up by name: the five of every extension, the settings
+// table, and what swhost's diagnostic commands read. Defined by the library module
+// (module/exports.cpp); the host compiles this header to know their types.
 #pragma once
 
 #include "core/export.h"
 #include "core/settings_table.h"
 #include "platform/bitmap.h"
+#include "platform/cstring.h"
+#include "platform/string_array.h"
 
 class CSitewrightExtension;
+class CXmlDocument;
 
 extern "C" {
 DAYLOOM_EXPORT CSitewrightExtension* CreateExtensionObject();
@@ -18,6 +22,15 @@ DAYLOOM_EXPORT HBITMAP GetToolbarBitmap();
 // The settings table (settings_table.h): its first row, and its row count in *count. The
 // rows reach the members of the objects that CreateExtensionObject made.
 DAYLOOM_EXPORT const Setting* GetSettingsTable(int* count);
+
+// The site outline the calendar read from SetSiteStructure (site/xml_document.h), owned by
+// the calendar; the caller may walk it (a walk moves the elements' cursors). Null for a null
+// calendar.
+DAYLOOM_EXPORT CXmlDocument* GetSiteStructure(CSitewrightExtension* calendar);
+
+// The user tables of an Access database file, as the General page lists them: 1 with the
+// names appended, or 0 with the reason in *message.
+DAYLOOM_EXPORT int ListTables(const char16_t* databasePath, CStringArray* names, CString* message);
 }
 
 // Texts the exports report.

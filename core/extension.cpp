@@ -1,9 +1,5 @@
 #include "core/extension.h"
 
-CSitewrightExtension::CSitewrightExtension() { SetDefaults(); }
-
-CSitewrightExtension::~CSitewrightExtension() = default;
-
 int CSitewrightExtension::GetVersion() { return 10; }
 int CSitewrightExtension::UseDIV() { return 1; }
 int CSitewrightExtension::IncludePngFix() { return 0; }
@@ -31,7 +27,9 @@ void CSitewrightExtension::SetID(int id) { objectId = id; }
 
 int CSitewrightExtension::GetAssetCount() { return dataSource == CsvLocal ? 1 : 0; }
 CString CSitewrightExtension::GetAssetFileName(int) { return localFilePath; }
-void CSitewrightExtension::SetAssetFileName(int, const char16_t* fileName) { localFilePath = fileName; }
+void CSitewrightExtension::SetAssetFileName(int, const char16_t* fileName) {
+    localFilePath = fileName;
+}
 
 void CSitewrightExtension::SetPublishFolders(CStringArray& folders) {
     publishFolders.RemoveAll();

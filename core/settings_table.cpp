@@ -160,9 +160,3 @@ std::span<const Setting> SettingsTable() {
 }
 
 #undef MEMBER
-
-const Setting* FindSetting(std::span<const Setting> table, std::string_view name) {
-    for (const Setting& setting : table)
-        if (name == setting.name) return &setting;
-    return nullptr;
-}

@@ -30,6 +30,16 @@
 
 class CSitewrightExtension;
 
+// Where the events come from: the value of dataSource, the index of the data source list.
+enum DataSource : int {
+    CsvLocal = 0,
+    CsvOnline = 1,
+    MySqlOnline = 2,
+    AccessLocal = 3,
+    JsonOnline = 4,
+    NoSource = 5,
+};
+
 // What a setting holds, and so the type of its member.
 enum class SettingKind {
     Number,  // int; whole number
@@ -149,7 +159,11 @@ private:
 std::span<const Setting> SettingsTable();
 
 // The row of the member named name (exact, case-sensitive), or null.
-const Setting* FindSetting(std::span<const Setting> table, std::string_view name);
+inline const Setting* FindSetting(std::span<const Setting> table, std::string_view name) {
+    for (const Setting& setting : table)
+        if (name == setting.name) return &setting;
+    return nullptr;
+}
 
 // Gives the member of calendar its default. A list default appends to the list and a map
 // default adds its entry, as they do on a new object.

@@ -3,13 +3,14 @@
 #include <string>
 #include <vector>
 
-#include "core/extension.h"
 #include "host/command.h"
 #include "host/library.h"
 #include "host/project.h"
 #include "host/project_file.h"
 #include "host/project_outline.h"
 #include "host/site_outline.h"
+#include "host/sitewright_extension.h"
+#include "site/xml_document.h"
 
 namespace {
 
@@ -89,7 +90,7 @@ int RunOutline(CommandContext& context) {
         reader = own = library.CreateExtensionObject();
         HandSiteStructure(*own, outline);
     }
-    PrintTree(reader->siteStructure);
+    PrintTree(*library.GetSiteStructure(reader));
     if (own) library.DeleteExtensionObject(own);
     return 0;
 }

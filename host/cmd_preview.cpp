@@ -5,13 +5,13 @@
 #include <optional>
 #include <string>
 
-#include "core/extension.h"
 #include "host/command.h"
 #include "host/library.h"
 #include "host/png_file.h"
 #include "host/project.h"
 #include "host/project_file.h"
 #include "host/project_outline.h"
+#include "host/sitewright_extension.h"
 #include "platform/device_context.h"
 
 namespace {

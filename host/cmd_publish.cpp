@@ -2,12 +2,13 @@
 #include <string>
 #include <vector>
 
-#include "core/extension.h"
 #include "host/command.h"
 #include "host/library.h"
+#include "host/project_outline.h"
 #include "host/setting_text.h"
 #include "host/site_outline.h"
 #include "host/site_writer.h"
+#include "host/sitewright_extension.h"
 
 namespace {
 
@@ -63,8 +64,7 @@ int RunPublish(CommandContext& context) {
         }
     }
     // Events read on the web server come from PHP in the page, which only a .php page runs.
-    int source = calendar->dataSource;
-    if (source == CsvOnline || source == MySqlOnline || source == JsonOnline)
+    if (ReadsEventsOnServer(library, *calendar))
         page.fileName = std::filesystem::path(page.fileName).replace_extension(".php").string();
     HandSiteStructure(*calendar,
                       {{OutlineItem::Kind::Page, page.title, OutlineUrl(page.fileName), {}}});

@@ -3,13 +3,13 @@
 #include <map>
 #include <string>
 
-#include "core/extension.h"
 #include "host/command.h"
 #include "host/library.h"
 #include "host/project.h"
 #include "host/project_file.h"
 #include "host/project_outline.h"
 #include "host/site_writer.h"
+#include "host/sitewright_extension.h"
 
 int RunPublishProject(CommandContext& context) {
     std::string projectPath, site;
@@ -61,7 +61,8 @@ int RunPublishProject(CommandContext& context) {
         // A page whose events are read on the server is published as .php, which may be the
         // address of another page.
         auto [other, fresh] = files.emplace(
-            std::filesystem::path(PublishedFileName(page)).lexically_normal().string(), &page);
+            std::filesystem::path(PublishedFileName(library, page)).lexically_normal().string(),
+            &page);
         if (!fresh) {
             std::fprintf(stderr, "swhost publish: the pages '%s' and '%s' would both be '%s'\n",
                          other->second->name.c_str(), page.name.c_str(), other->first.c_str());
@@ -72,7 +73,7 @@ int RunPublishProject(CommandContext& context) {
     std::vector<std::string> written;
     for (ProjectPage& page : project.pages) {
         PageSpec pageSpec;
-        pageSpec.fileName = PublishedFileName(page);
+        pageSpec.fileName = PublishedFileName(library, page);
         pageSpec.title = page.name;
         for (ProjectCalendar& item : page.calendars) {
             item.calendar->LoadBreakpointData(breakpoint, 0);

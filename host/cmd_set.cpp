@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "core/extension.h"
 #include "host/command.h"
 #include "host/library.h"
 #include "host/project.h"
 #include "host/project_edit.h"
 #include "host/setting_text.h"
+#include "host/sitewright_extension.h"
 
 namespace {
 

@@ -34,14 +34,15 @@ ExtensionLibrary::ExtensionLibrary(const std::string& path) : path_(path) {
     Resolve(handle_, "GetDescription", GetDescription, error_);
     Resolve(handle_, "GetToolbarText", GetToolbarText, error_);
     Resolve(handle_, "GetToolbarBitmap", GetToolbarBitmap, error_);
-    using TableFn = const Setting* (*)(int*);
-    TableFn table = nullptr;
+    decltype(&::GetSettingsTable) table = nullptr;
     if (Resolve(handle_, "GetSettingsTable", table, error_)) {
         int count = 0;
         const Setting* rows = table(&count);
         settings =
             std::span<const Setting>(rows, rows && count > 0 ? static_cast<size_t>(count) : 0);
     }
+    Resolve(handle_, "GetSiteStructure", GetSiteStructure, error_);
+    Resolve(handle_, "ListTables", ListTables, error_);
 }
 
 bool ExtensionLibrary::ReportOk() const {

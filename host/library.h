@@ -1,20 +1,20 @@
-// The extension library as the host sees it: a loaded module and its five exports.
+// The extension library as the host sees it: a loaded module, its five exports and the
+// ones swhost's commands use beside them (core/exports.h).
 #pragma once
 
 #include <span>
 #include <string>
 
+#include "core/exports.h"
 #include "core/settings_table.h"
-#include "platform/bitmap.h"
-
-class CSitewrightExtension;
+#include "host/sitewright_extension.h"
 
 class ExtensionLibrary {
 public:
-    using CreateFn = CSitewrightExtension* (*)();
-    using DeleteFn = void (*)(CSitewrightExtension*);
-    using TextFn = int (*)(char16_t*, int);
-    using BitmapFn = HBITMAP (*)();
+    using CreateFn = decltype(&::CreateExtensionObject);
+    using DeleteFn = decltype(&::DeleteExtensionObject);
+    using TextFn = decltype(&::GetDescription);
+    using BitmapFn = decltype(&::GetToolbarBitmap);
 
     // Loads the library at path; on failure error() says why.
     explicit ExtensionLibrary(const std::string& path);
@@ -35,6 +35,8 @@ public:
     BitmapFn GetToolbarBitmap = nullptr;
     // The library's settings table (its export GetSettingsTable).
     std::span<const Setting> settings;
+    decltype(&::GetSiteStructure) GetSiteStructure = nullptr;
+    decltype(&::ListTables) ListTables = nullptr;
 
 private:
     std::string path_;

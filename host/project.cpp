@@ -2,8 +2,8 @@
 
 #include <new>
 
-#include "core/extension.h"
 #include "host/library.h"
+#include "host/sitewright_extension.h"
 
 Project::~Project() {
     for (ProjectPage& page : pages)

@@ -41,6 +41,9 @@ public:
     // The page a calendar stands on.
     const ProjectPage* PageOf(const ProjectCalendar& calendar) const;
 
+    // The library that made the calendars.
+    ExtensionLibrary& library() const { return library_; }
+
 private:
     ExtensionLibrary& library_;
 };

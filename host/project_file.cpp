@@ -8,8 +8,8 @@
 #include <map>
 #include <vector>
 
-#include "core/extension.h"
 #include "host/project.h"
+#include "host/sitewright_extension.h"
 #include "platform/archive.h"
 #include "platform/file_descriptor.h"
 #include "platform/file_write.h"

@@ -2,24 +2,35 @@
 
 #include <filesystem>
 
-#include "core/extension.h"
+#include "host/library.h"
 #include "host/project.h"
+#include "host/sitewright_extension.h"
 
-std::string PublishedFileName(const ProjectPage& page) {
+bool ReadsEventsOnServer(const ExtensionLibrary& library, CSitewrightExtension& calendar) {
+    const int source = *FindSetting(library.settings, "dataSource")->Number(calendar);
+    return source == CsvOnline || source == MySqlOnline || source == JsonOnline;
+}
+
+std::string PublishedFileName(const ExtensionLibrary& library, const ProjectPage& page) {
     for (const ProjectCalendar& item : page.calendars) {
-        const int source = item.calendar->dataSource;
-        if (source == CsvOnline || source == MySqlOnline || source == JsonOnline)
+        if (ReadsEventsOnServer(library, *item.calendar))
             return std::filesystem::path(page.url).replace_extension(".php").string();
     }
     return page.url;
 }
 
+void HandSiteStructure(CSitewrightExtension& calendar, const std::vector<OutlineItem>& items) {
+    calendar.SetSiteStructure(SiteOutlineXml(items).c_str());
+}
+
 std::vector<OutlineItem> ProjectOutline(const Project& project) {
     std::vector<OutlineItem> items;
     for (const ProjectPage& page : project.pages)
-        AddOutlinePage(
-            items, page.folder,
-            {OutlineItem::Kind::Page, page.name, OutlineUrl(PublishedFileName(page)), {}});
+        AddOutlinePage(items, page.folder,
+                       {OutlineItem::Kind::Page,
+                        page.name,
+                        OutlineUrl(PublishedFileName(project.library(), page)),
+                        {}});
     return items;
 }
 

@@ -6,16 +6,25 @@
 
 #include "host/site_outline.h"
 
+class CSitewrightExtension;
+class ExtensionLibrary;
 class Project;
 struct ProjectPage;
 
+// True when the calendar's events are read by PHP on the web server (the sources CSV, MySQL
+// and JSON online), so only a page that PHP runs shows them.
+bool ReadsEventsOnServer(const ExtensionLibrary& library, CSitewrightExtension& calendar);
+
 // The file a page is published as, relative to the site folder: its url, with the extension
-// ".php" when one of its calendars reads its events on the server (only PHP runs them).
-std::string PublishedFileName(const ProjectPage& page);
+// ".php" when one of its calendars reads its events on the server.
+std::string PublishedFileName(const ExtensionLibrary& library, const ProjectPage& page);
 
 // The project's pages in their order, each in its folder; a folder stands where its first
 // page does. Page addresses as OutlineUrl gives them, of the files PublishedFileName names.
 std::vector<OutlineItem> ProjectOutline(const Project& project);
+
+// Passes the outline of items to the calendar (SetSiteStructure).
+void HandSiteStructure(CSitewrightExtension& calendar, const std::vector<OutlineItem>& items);
 
 // Hands every calendar of the project the project's outline.
 void HandProjectOutline(Project& project);

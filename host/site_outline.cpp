@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <iterator>
 
-#include "core/extension.h"
 #include "platform/cstring.h"
 
 namespace {
@@ -112,8 +111,4 @@ std::vector<OutlineItem> SamplePages() {
     blog.children = {Page("First post", "./blog/first-post.html"),
                      Page("Second post", "./blog/second-post.html")};
     return {Page("Home", "./index.html"), blog, Page("Contact", "./contact.html")};
-}
-
-void HandSiteStructure(CSitewrightExtension& calendar, const std::vector<OutlineItem>& items) {
-    calendar.SetSiteStructure(SiteOutlineXml(items).c_str());
 }

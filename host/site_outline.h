@@ -4,8 +4,6 @@
 #include <string>
 #include <vector>
 
-class CSitewrightExtension;
-
 struct OutlineItem {
     enum class Kind { Page, Folder };
 
@@ -51,6 +49,3 @@ std::string OutlineUrl(const std::string& sitePath);
 
 // The pages shown when no project is given.
 std::vector<OutlineItem> SamplePages();
-
-// Passes the outline of items to the calendar (SetSiteStructure).
-void HandSiteStructure(CSitewrightExtension& calendar, const std::vector<OutlineItem>& items);

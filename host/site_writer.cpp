@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <span>
 
-#include "core/extension.h"
+#include "host/sitewright_extension.h"
 #include "platform/file_write.h"
 #include "platform/string_array.h"
 

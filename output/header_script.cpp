@@ -1,3 +1,5 @@
+#include "output/header_script.h"
+
 #include "core/extension.h"
 #include "output/event_script.h"
 #include "output/js_string.h"
@@ -39,13 +41,11 @@ bool EndsWithLineTerminator(std::u16string_view text) {
 
 }  // namespace
 
-CString CSitewrightExtension::GetHtml(const char16_t*) {
-    return CString(u"<div id=\"$ID$\"></div>");
-}
+CString CalendarMarkup() { return CString(u"<div id=\"$ID$\"></div>"); }
 
-CString CSitewrightExtension::GetHeaderHtml() {
-    const CString folder = GetPublishSubFolder(u"x.js");
-    const bool english = language == u"en";
+CString HeaderScript(CSitewrightExtension& calendar) {
+    const CString folder = calendar.GetPublishSubFolder(u"x.js");
+    const bool english = calendar.language == u"en";
     CString script;
 
     AppendLibraryScript(script, folder, u"fullcalendar.min.js");
@@ -55,18 +55,18 @@ CString CSitewrightExtension::GetHeaderHtml() {
     script += u"   document.addEventListener('DOMContentLoaded', function()\r\n";
     script += u"   {\r\n";
 
-    switch (dataSource) {
+    switch (calendar.dataSource) {
         case CsvLocal:
         case AccessLocal:
-            AppendLocalEvents(*this, script);
+            AppendLocalEvents(calendar, script);
             break;
         case NoSource:
-            AppendSettingsEvents(events, script);
+            AppendSettingsEvents(calendar.events, script);
             break;
         case CsvOnline:
         case MySqlOnline:
         case JsonOnline:
-            AppendServerEvents(*this, script);
+            AppendServerEvents(calendar, script);
             break;
         default:
             break;  // an unknown source leaves `events` undefined
@@ -75,32 +75,33 @@ CString CSitewrightExtension::GetHeaderHtml() {
     script += u"      var calendarEl = document.getElementById('$ID$');\r\n";
     script += u"      var calendar = new FullCalendar.Calendar(calendarEl,\r\n";
     script += u"      {\r\n";
-    script += weekStart != 0 ? u"         firstDay: 1,\r\n" : u"         firstDay: 0,\r\n";
-    if (!english) AppendQuoted(script, u"         locale: '", language, u"',\r\n");
-    AppendQuoted(script, u"         buttonText: { today: '", buttonTextToday, u"', month: '");
-    AppendQuoted(script, u"", buttonTextMonth, u"', week: '");
-    AppendQuoted(script, u"", buttonTextWeek, u"', day: '");
-    AppendQuoted(script, u"", buttonTextDay, u"', list: '");
-    AppendQuoted(script, u"", buttonTextList, u"'},\r\n");
+    script += calendar.weekStart != 0 ? u"         firstDay: 1,\r\n" : u"         firstDay: 0,\r\n";
+    if (!english) AppendQuoted(script, u"         locale: '", calendar.language, u"',\r\n");
+    AppendQuoted(script, u"         buttonText: { today: '", calendar.buttonTextToday,
+                 u"', month: '");
+    AppendQuoted(script, u"", calendar.buttonTextMonth, u"', week: '");
+    AppendQuoted(script, u"", calendar.buttonTextWeek, u"', day: '");
+    AppendQuoted(script, u"", calendar.buttonTextDay, u"', list: '");
+    AppendQuoted(script, u"", calendar.buttonTextList, u"'},\r\n");
     script += u"         headerToolbar: \r\n";
     script += u"         {\r\n";
-    AppendQuoted(script, u"            left: '", navigation, u"',\r\n");
+    AppendQuoted(script, u"            left: '", calendar.navigation, u"',\r\n");
     script += u"            center: 'title',\r\n";
-    AppendQuoted(script, u"            right: '", views, u"'\r\n");
+    AppendQuoted(script, u"            right: '", calendar.views, u"'\r\n");
     script += u"         },\r\n";
-    if (!initialDate.IsEmpty())
-        AppendQuoted(script, u"         initialDate: '", initialDate, u"',\r\n");
+    if (!calendar.initialDate.IsEmpty())
+        AppendQuoted(script, u"         initialDate: '", calendar.initialDate, u"',\r\n");
     script += u"         navLinks: true,\r\n";
     script += u"         editable: false,\r\n";
     script += u"         dayMaxEvents: true,\r\n";
-    if (naturalHeight != 0) script += u"         contentHeight: 'auto',\r\n";
-    if (extraOptions.IsEmpty()) {
+    if (calendar.naturalHeight != 0) script += u"         contentHeight: 'auto',\r\n";
+    if (calendar.extraOptions.IsEmpty()) {
         script += u"         events: events\r\n";
     } else {
         script += u"         events: events,\r\n";
-        script += extraOptions;  // code by design: written as typed
+        script += calendar.extraOptions;  // code by design: written as typed
         // A "//" comment at the end of the options would otherwise swallow the closing "});".
-        if (!EndsWithLineTerminator(extraOptions.view())) script += u"\r\n";
+        if (!EndsWithLineTerminator(calendar.extraOptions.view())) script += u"\r\n";
     }
     script += u"      });\r\n";
     script += u"      calendar.render();\r\n";

@@ -1,17 +1,19 @@
+#include "output/placeholder.h"
+
 #include "core/exports.h"
 #include "core/extension.h"
 #include "platform/device_context.h"
 
-void CSitewrightExtension::Draw(CDC* dc, const CRect& rect) {
+void DrawPlaceholder(const CSitewrightExtension& calendar, CDC* dc, const CRect& rect) {
     if (!dc) return;
     CRect area = rect;
-    dc->FrameRect(area, borderColor);
+    dc->FrameRect(area, calendar.borderColor);
 
     LOGFONT description = GetDefaultGuiFont();
     CFont font;
     font.CreateFontIndirect(&description);
     CFont* previousFont = dc->SelectObject(&font);
-    COLORREF previousColor = dc->SetTextColor(textColor);
+    COLORREF previousColor = dc->SetTextColor(calendar.textColor);
     int previousMode = dc->SetBkMode(TRANSPARENT);
 
     dc->DrawText(kDisplayName, area, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS);
@@ -22,10 +24,7 @@ void CSitewrightExtension::Draw(CDC* dc, const CRect& rect) {
     font.DeleteObject();
 }
 
-void CSitewrightExtension::GetMinimumSize(int& width, int& height) {
+void PlaceholderMinimumSize(int& width, int& height) {
     width = 100;
     height = 100;
 }
-
-// The placeholder depends only on the rectangle Draw is given.
-void CSitewrightExtension::Move(const CRect&) {}

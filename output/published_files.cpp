@@ -26,23 +26,24 @@ int WriteResourceFile(const char16_t* name, const char16_t* type, const char16_t
     return WriteFileAtomically(path, data) ? 1 : 0;
 }
 
-CString CSitewrightExtension::PrepareImagesFolder(const char16_t* siteFolder,
-                                                  const char16_t* fileName) {
-    CString sub = GetPublishSubFolder(fileName);
+CString PrepareSubFolder(CSitewrightExtension& calendar, const char16_t* siteFolder,
+                         const char16_t* fileName) {
+    CString sub = calendar.GetPublishSubFolder(fileName);
     CreateFolderPath(CString(siteFolder) + sub);
     if (!sub.IsEmpty()) sub += u'/';
     return sub;
 }
 
-int CSitewrightExtension::CopyFiles(const char16_t* siteFolder, const char16_t*) {
-    CString destination = CString(siteFolder) + PrepareImagesFolder(siteFolder, u"x.js");
+int CopyCalendarFiles(CSitewrightExtension& calendar, const char16_t* siteFolder) {
+    CString destination = CString(siteFolder) + PrepareSubFolder(calendar, siteFolder, u"x.js");
     WriteResourceFile(u"fullcalendar.min.js", u"JS", destination);
-    if (language != u"en") WriteResourceFile(u"fullcalendar-locales.min.js", u"JS", destination);
+    if (calendar.language != u"en")
+        WriteResourceFile(u"fullcalendar-locales.min.js", u"JS", destination);
     return 1;  // the host is never told of a failed copy
 }
 
-void CSitewrightExtension::IncludeFonts(CStringArray& fonts) {
+void IncludeCalendarFont(const CSitewrightExtension& calendar, CStringArray& fonts) {
     for (const CString& font : fonts)
-        if (font == fontFamily) return;
-    fonts.Add(fontFamily);
+        if (font == calendar.fontFamily) return;
+    fonts.Add(calendar.fontFamily);
 }

@@ -2,6 +2,9 @@
 #pragma once
 
 #include "platform/cstring.h"
+#include "platform/string_array.h"
+
+class CSitewrightExtension;
 
 // Writes the library resource (type, name) as the file `folder`/`name`, with trailing "/" of
 // folder dropped and the name lower-cased. The write goes through a temporary file, so a
@@ -12,3 +15,15 @@ int WriteResourceFile(const char16_t* name, const char16_t* type, const char16_t
 // Creates every missing folder along path ("/"-separated). Nonzero when this call created
 // the last folder; zero when it existed already or could not be created.
 int CreateFolderPath(const char16_t* path);
+
+// Creates the publish sub-folder of fileName's kind inside siteFolder (which ends with "/")
+// and returns it with a "/" behind it; empty when none is assigned.
+CString PrepareSubFolder(CSitewrightExtension& calendar, const char16_t* siteFolder,
+                         const char16_t* fileName);
+
+// Writes the FullCalendar bundle, and the locales bundle unless the language is "en", into the
+// script sub-folder of siteFolder. Always 1: the host is never told of a failed copy.
+int CopyCalendarFiles(CSitewrightExtension& calendar, const char16_t* siteFolder);
+
+// Adds the calendar's font family to fonts unless it is there already.
+void IncludeCalendarFont(const CSitewrightExtension& calendar, CStringArray& fonts);

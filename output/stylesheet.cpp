@@ -1,3 +1,5 @@
+#include "output/stylesheet.h"
+
 #include "core/extension.h"
 #include "output/color_format.h"
 #include "output/font_size.h"
@@ -45,45 +47,48 @@ CString CssStringContent(const CString& text) {
 
 }  // namespace
 
-CString CSitewrightExtension::GetCSS() {
+CString Stylesheet(const CSitewrightExtension& calendar) {
     CString css;
     css += u"#$ID$\r\n";
     css += u"{\r\n";
-    AppendProperty(css, u"--fc-border-color", FormatHexColor(borderColor));
-    AppendProperty(css, u"--fc-button-text-color", FormatHexColor(buttonTextColor));
-    AppendProperty(css, u"--fc-button-bg-color", FormatHexColor(buttonBackgroundColor));
-    AppendProperty(css, u"--fc-button-border-color", FormatHexColor(buttonBackgroundColor));
-    AppendProperty(css, u"--fc-button-hover-bg-color", FormatHexColor(buttonHoverColor));
-    AppendProperty(css, u"--fc-button-hover-border-color", FormatHexColor(buttonHoverColor));
-    AppendProperty(css, u"--fc-button-active-bg-color", FormatHexColor(buttonHoverColor));
-    AppendProperty(css, u"--fc-button-active-border-color", FormatHexColor(buttonHoverColor));
-    AppendProperty(css, u"--fc-event-bg-color", FormatHexColor(eventBackgroundColor));
-    AppendProperty(css, u"--fc-event-border-color", FormatHexColor(eventBackgroundColor));
-    AppendProperty(css, u"--fc-event-text-color", FormatHexColor(eventTextColor));
-    AppendProperty(css, u"--fc-page-bg-color", FormatHexColor(backgroundColor));
+    AppendProperty(css, u"--fc-border-color", FormatHexColor(calendar.borderColor));
+    AppendProperty(css, u"--fc-button-text-color", FormatHexColor(calendar.buttonTextColor));
+    AppendProperty(css, u"--fc-button-bg-color", FormatHexColor(calendar.buttonBackgroundColor));
+    AppendProperty(css, u"--fc-button-border-color",
+                   FormatHexColor(calendar.buttonBackgroundColor));
+    AppendProperty(css, u"--fc-button-hover-bg-color", FormatHexColor(calendar.buttonHoverColor));
+    AppendProperty(css, u"--fc-button-hover-border-color",
+                   FormatHexColor(calendar.buttonHoverColor));
+    AppendProperty(css, u"--fc-button-active-bg-color", FormatHexColor(calendar.buttonHoverColor));
+    AppendProperty(css, u"--fc-button-active-border-color",
+                   FormatHexColor(calendar.buttonHoverColor));
+    AppendProperty(css, u"--fc-event-bg-color", FormatHexColor(calendar.eventBackgroundColor));
+    AppendProperty(css, u"--fc-event-border-color", FormatHexColor(calendar.eventBackgroundColor));
+    AppendProperty(css, u"--fc-event-text-color", FormatHexColor(calendar.eventTextColor));
+    AppendProperty(css, u"--fc-page-bg-color", FormatHexColor(calendar.backgroundColor));
     // Today's colour always shows through at 38 of 255.
-    AppendProperty(css, u"--fc-today-bg-color", FormatRgbaColor(todayBackgroundColor, 38));
-    AppendProperty(css, u"background-color", FormatHexColor(backgroundColor));
-    AppendProperty(css, u"color", FormatHexColor(textColor));
-    AppendProperty(css, u"font-family", u"'" + CssStringContent(fontFamily) + u"'");
-    AppendProperty(css, u"font-size", FontSizeToPixels(fontSize) + u"px");
-    if (clipOverflow != 0) AppendProperty(css, u"overflow", u"hidden");
+    AppendProperty(css, u"--fc-today-bg-color", FormatRgbaColor(calendar.todayBackgroundColor, 38));
+    AppendProperty(css, u"background-color", FormatHexColor(calendar.backgroundColor));
+    AppendProperty(css, u"color", FormatHexColor(calendar.textColor));
+    AppendProperty(css, u"font-family", u"'" + CssStringContent(calendar.fontFamily) + u"'");
+    AppendProperty(css, u"font-size", FontSizeToPixels(calendar.fontSize) + u"px");
+    if (calendar.clipOverflow != 0) AppendProperty(css, u"overflow", u"hidden");
     AppendProperty(css, u"vertical-align", u"top");
     AppendProperty(css, u"width", u"100%");
     css += u"}\r\n";
 
     // The style reads as two bits, italic and bold; beyond 3 only "bold" remains.
-    const bool italic = titleFontStyle == 1 || titleFontStyle == 3;
-    const bool bold = titleFontStyle >= 2;
+    const bool italic = calendar.titleFontStyle == 1 || calendar.titleFontStyle == 3;
+    const bool bold = calendar.titleFontStyle >= 2;
     css += u"#$ID$.fc .fc-toolbar-title\r\n";
     css += u"{\r\n";
-    AppendProperty(css, u"color", FormatHexColor(titleColor));
+    AppendProperty(css, u"color", FormatHexColor(calendar.titleColor));
     AppendProperty(css, u"font-style", italic ? u"italic" : u"normal");
-    AppendProperty(css, u"font-size", FontSizeToPixels(titleFontSize) + u"px");
+    AppendProperty(css, u"font-size", FontSizeToPixels(calendar.titleFontSize) + u"px");
     AppendProperty(css, u"font-weight", bold ? u"bold" : u"normal");
     css += u"}\r\n";
 
-    if (roundedButtons == 0) {
+    if (calendar.roundedButtons == 0) {
         css += u"#$ID$.fc .fc-button\r\n";
         css += u"{\r\n";
         AppendProperty(css, u"border-radius", u"0");
@@ -92,4 +97,4 @@ CString CSitewrightExtension::GetCSS() {
     return css;
 }
 
-CString CSitewrightExtension::GetBreakPointCSS(int, int, int, int) { return CString(); }
+CString BreakpointStylesheet() { return CString(); }

@@ -1,4 +1,6 @@
+#include "ui/properties.h"
+
 #include "core/extension.h"
 
 // The property sheet comes with the dialog work.
-void CSitewrightExtension::Properties(CWnd*) {}
+void RunPropertySheet(CSitewrightExtension&, CWnd*) {}

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/extension.h"
+#include "site/xml_document.h"
 #include "tests/support/text_assertions.h"
 
 namespace {
@@ -36,9 +37,9 @@ TEST(SiteOutline, MarkupInNamesKeepsTheTreeTheCalendarReads) {
         {Kind::Folder, "Q&A <new>", "", {{Kind::Page, "Say \"hi\" > bye", "./q.html?a=1&b=2", {}}}},
         {Kind::Page, "Home", "./index.html", {}}};
     CSitewrightExtension calendar;
-    HandSiteStructure(calendar, items);
+    calendar.SetSiteStructure(SiteOutlineXml(items).c_str());
 
-    CXmlDocument& outline = calendar.siteStructure;
+    CXmlDocument& outline = *calendar.siteStructure;
     CXmlElement* root = &outline.rootElement;
     EXPECT_U16_EQ(u"site", root->tagName);
     CXmlElement* folder = outline.GetFirstChild(root);

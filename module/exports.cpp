@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/extension.h"
+#include "output/table_list.h"
 #include "platform/resources.h"
 
 int CopyTextToBuffer(const char16_t* text, char16_t* buffer, int maximum) {
@@ -38,5 +39,18 @@ const Setting* GetSettingsTable(int* count) {
     std::span<const Setting> table = SettingsTable();
     if (count) *count = static_cast<int>(table.size());
     return table.data();
+}
+
+CXmlDocument* GetSiteStructure(CSitewrightExtension* calendar) {
+    return calendar ? calendar->siteStructure.get() : nullptr;
+}
+
+int ListTables(const char16_t* databasePath, CStringArray* names, CString* message) {
+    CStringArray found;
+    CString reason;
+    int listed = ListAccessTables(CString(databasePath), found, reason);
+    if (names) *names = found;
+    if (message) *message = reason;
+    return listed;
 }
 }
