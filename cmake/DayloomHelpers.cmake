@@ -58,12 +58,12 @@ endfunction()
 
 # Links the objects of `layer` and of the object libraries below it into a shared object that
 # must resolve every symbol there and in the platform library: a call from the layer into a
-# layer above it fails the build. (Clang's sanitizer runtime lives in the executable, so the
-# check is left out there.)
+# layer above it fails the build. The sanitizer builds leave it out: their checks refer to the
+# calendar object's type information, which the module holds, from every layer.
 #   dayloom_link_check(layer BELOW layer...)
 function(dayloom_link_check layer)
   cmake_parse_arguments(ARG "" "" "BELOW" ${ARGN})
-  if(DAYLOOM_SANITIZE AND CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+  if(DAYLOOM_SANITIZE)
     return()
   endif()
   # Object libraries linked directly give their objects, and all give their usage requirements.
