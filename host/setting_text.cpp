@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "core/event_record.h"
 #include "host/nearest_names.h"
 
 namespace {
@@ -92,6 +93,18 @@ std::optional<std::string> SetMap(const Setting& setting, CMapStringToString& me
                      CString::FromUtf8(line->substr(eq + 1)));
     }
     return std::nullopt;
+}
+
+// The record's fields that are not empty, by name: title="Lunch"  startdate="2024-03-12".
+std::string DescribeEvent(const CString& record) {
+    const EventFields split = SplitEventRecord(record.view());
+    std::string text;
+    for (size_t i = 0; i < kEventFieldCount; ++i) {
+        if (split.fields[i].empty()) continue;
+        text += (text.empty() ? "" : "  ") + ToUtf8(kEventFieldNames[i]) + "=" +
+                QuoteText(ToUtf8(split.fields[i]));
+    }
+    return text.empty() ? "(no fields)" : text;
 }
 
 std::string ColorText(unsigned color) {
@@ -232,6 +245,7 @@ std::vector<std::string> ShowLines(const Setting& setting, CSitewrightExtension&
                 char number[16];
                 std::snprintf(number, sizeof number, "%4d  ", i + 1);
                 lines.push_back(number + QuoteText(list[i].ToUtf8()));
+                lines.push_back("      " + DescribeEvent(list[i]));
             }
             return lines;
         }

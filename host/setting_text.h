@@ -23,8 +23,10 @@ std::string QuoteText(const std::string& text);
 std::optional<std::string> UnquoteText(const std::string& literal);
 
 // The value as `show` prints it: the first line after the name (a list or map: its count),
-// then, for a list or map, one line per element ("  1  \"...\"", "  \"KEY\"  \"VALUE\"").
-// A number that is one of the choices is followed by the choice's name.
+// then, for a list, two lines per event: the record ("   1  \"...\"") and its fields by name
+// ("      title=\"...\"  startdate=\"...\""); for a map one line per entry
+// ("      \"KEY\"  \"VALUE\""). A number that is one of the choices is followed by the
+// choice's name.
 std::vector<std::string> ShowLines(const Setting& setting, CSitewrightExtension& calendar);
 
 // The value in the text form above.

@@ -1,32 +1,10 @@
 #include "output/event_script.h"
 
-#include <array>
-
+#include "core/event_record.h"
 #include "output/js_string.h"
 #include "output/script_link.h"
 
 namespace {
-
-enum Field { kTitle, kStartDate, kStartTime, kEndDate, kEndTime, kColor, kUrl, kFieldCount };
-
-using Fields = std::array<std::u16string_view, kFieldCount>;
-
-// The fields in one pass over the record; missing ones stay empty.
-Fields SplitFields(std::u16string_view record, std::u16string_view separator) {
-    record = record.substr(0, record.find(u'\0'));
-    Fields fields{};
-    if (separator.empty()) {
-        fields[kTitle] = record;
-        return fields;
-    }
-    for (std::u16string_view& field : fields) {
-        const size_t end = record.find(separator);
-        field = record.substr(0, end);
-        if (end == std::u16string_view::npos) break;
-        record.remove_prefix(end + separator.size());
-    }
-    return fields;
-}
 
 // Date, then "T" and the time when there is one.
 void AppendDateTime(CString& script, std::u16string_view date, std::u16string_view time) {
@@ -40,23 +18,23 @@ void AppendDateTime(CString& script, std::u16string_view date, std::u16string_vi
 
 void AppendEventObject(CString& script, const CString& record, std::u16string_view separator,
                        bool last) {
-    const Fields field = SplitFields(record.view(), separator);
-    const std::u16string_view url = field[kUrl];
+    const EventFields field = SplitEventRecord(record.view(), separator);
+    const std::u16string_view url = field[EventField::Url];
 
     script += u"      {\r\n";
     script += u"         title: '";
-    AppendJsStringContent(script, field[kTitle]);
+    AppendJsStringContent(script, field[EventField::Title]);
     script += u"',\r\n";
-    if (!field[kColor].empty()) {
+    if (!field[EventField::Color].empty()) {
         script += u"         color: '";
-        AppendJsStringContent(script, field[kColor]);
+        AppendJsStringContent(script, field[EventField::Color]);
         script += u"',\r\n";
     }
     script += u"         start: '";
-    AppendDateTime(script, field[kStartDate], field[kStartTime]);
-    if (!field[kEndDate].empty() || !field[kEndTime].empty()) {
+    AppendDateTime(script, field[EventField::StartDate], field[EventField::StartTime]);
+    if (!field[EventField::EndDate].empty() || !field[EventField::EndTime].empty()) {
         script += u"',\r\n         end: '";
-        AppendDateTime(script, field[kEndDate], field[kEndTime]);
+        AppendDateTime(script, field[EventField::EndDate], field[EventField::EndTime]);
     }
     if (!url.empty() && !IsScriptLink(url)) {
         script += u"',\r\n         url: '";

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "core/event_record.h"
 #include "platform/code_page.h"
 
 // The functions are declared once per page: a page may hold several calendars.
@@ -222,7 +223,7 @@ const char16_t kTextHelpersAfterTable[] = uR"php(            $table = array();
    }
 )php";
 
-const char16_t kCsvHelpers[] = uR"php(   if (!function_exists('dayloom_csv_events'))
+const char16_t kCsvHelpersBeforeKeys[] = uR"php(   if (!function_exists('dayloom_csv_events'))
    {
       // The next row: fgetcsv's, for a one-byte separator; fgetcsv takes no longer one, so then
       // the next line that is not empty, without carriage returns and trimmed, split at the
@@ -241,8 +242,9 @@ const char16_t kCsvHelpers[] = uR"php(   if (!function_exists('dayloom_csv_event
       // start and end joined from date and time.
       function dayloom_csv_events($path, $separator)
       {
-         $keys = array('title', 'startdate', 'starttime', 'enddate', 'endtime', 'color', 'url');
-         $handle = dayloom_open_text($path);
+)php";
+
+const char16_t kCsvHelpersAfterKeys[] = uR"php(         $handle = dayloom_open_text($path);
          if ($handle === false) return;
          while (($row = dayloom_csv_row($handle, $separator)) !== false)
          {
@@ -340,6 +342,17 @@ void AppendTextHelpers(CString& script) {
     AppendCode(script, kTextHelpersAfterTable);
 }
 
-void AppendCsvHelpers(CString& script) { AppendCode(script, kCsvHelpers); }
+void AppendCsvHelpers(CString& script) {
+    AppendCode(script, kCsvHelpersBeforeKeys);
+    script += u"         $keys = array(";
+    for (std::u16string_view name : kEventFieldNames) {
+        if (name != kEventFieldNames.front()) script += u", ";
+        script += u'\'';
+        script += name;
+        script += u'\'';
+    }
+    script += u");\r\n";
+    AppendCode(script, kCsvHelpersAfterKeys);
+}
 
 void AppendJsonHelpers(CString& script) { AppendCode(script, kJsonHelpers); }

@@ -98,6 +98,7 @@ std::vector<std::string> ShownAssignments(const std::string& show) {
                 const std::string& element = lines.at(i++);
                 size_t pos = element.find('"');
                 value += (k ? "\n" : "") + ReadLiteral(element, pos);
+                if (setting.kind == SettingKind::List) ++i;  // the fields by name
                 if (setting.kind == SettingKind::Map) {
                     pos = element.find('"', pos);
                     value += "=" + ReadLiteral(element, pos);
@@ -140,7 +141,9 @@ TEST_F(ProjectCommands, NewProjectHoldsSamplePagesAndADefaultCalendar) {
           "  dataSource             5 none\n", "  csvSeparator           \";\"\n",
           "  eventBackgroundColor   #3788D8\n", "  initialDate            \"2024-03-12\"\n",
           "  events                 12\n",
-          "     6  \"Meeting|2024-03-12|10:30:00|2024-03-12|12:30:00|#3788d8\"\n",
+          "     6  \"Meeting|2024-03-12|10:30:00|2024-03-12|12:30:00|#3788d8\"\n"
+          "        title=\"Meeting\"  startdate=\"2024-03-12\"  starttime=\"10:30:00\"  "
+          "enddate=\"2024-03-12\"  endtime=\"12:30:00\"  color=\"#3788d8\"\n",
           "  breakpointData         1\n        \"-1\"  \"10\"\n"})
         EXPECT_TRUE(Contains(run.out, line)) << line << "\nin:\n" << run.out;
 
@@ -160,7 +163,7 @@ TEST_F(ProjectCommands, SetChangesSettingsThatShowAndPublishThenSee) {
          {"  textColor              #112233\n", "  language               \"de\"\n",
           "  fontSize               14\n", "  extraOptions           \"a \\\"quoted\\\"\\nline\"\n",
           "  events                 2\n", "     1  \"Party|2024-03-20|18:00:00\"\n",
-          "     2  \"|\"\n", "        \"-1\"  \"14\"\n"})
+          "     2  \"|\"\n        (no fields)\n", "        \"-1\"  \"14\"\n"})
         EXPECT_TRUE(Contains(show.out, line)) << line << "\nin:\n" << show.out;
 
     fs::path site = folder_.path() / "site";

@@ -1,0 +1,69 @@
+#include "core/event_record.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/extension.h"
+#include "tests/support/text_assertions.h"
+
+namespace {
+
+// One split gives each field as ExtractField gives it, field by field, for records of every
+// shape; and it holds views into the record, not copies.
+TEST(EventRecord, OneSplitGivesWhatExtractFieldGivesEachField) {
+    const std::u16string records[] = {
+        u"Meeting|2024-03-12|10:30:00|2024-03-12|12:30:00|#3788d8|https://example.org/",
+        u"All Day Event|2024-03-01||||#3788d8",  // six fields
+        u"Lunch|2024-03-12",
+        u"Lunch",
+        u"",
+        u"||||||",
+        u"A|b|c|d|e|f|g|beyond the seventh",
+        std::u16string(u"Cut|2024-03-01\0|hidden", 22),  // the record ends at its NUL
+        u"|starts empty",
+    };
+    for (const std::u16string& record : records) {
+        const EventFields split = SplitEventRecord(record);
+        const std::string shown = Visible(record);
+        size_t present = 0;
+        for (size_t i = 0; i < kEventFieldCount; ++i) {
+            CString field;
+            if (ExtractField(record.c_str(), static_cast<int>(i), u'|', field)) present = i + 1;
+            EXPECT_U16_EQ(field.view(), split.fields[i]) << shown << ", field " << i;
+            if (!split.fields[i].empty()) {
+                EXPECT_GE(split.fields[i].data(), record.data()) << shown;
+                EXPECT_LE(split.fields[i].data() + split.fields[i].size(),
+                          record.data() + record.size())
+                    << shown;
+            }
+        }
+        EXPECT_EQ(present, split.present) << shown;
+    }
+}
+
+TEST(EventRecord, SplitsAtTheSeparatorItIsGiven) {
+    struct Case {
+        const char16_t* record;
+        const char16_t* separator;
+        const char16_t* title;
+        const char16_t* startTime;
+    } cases[] = {
+        {u"Team;2024-03-12;10:30:00", u";", u"Team", u"10:30:00"},
+        {u"Team,2024-03-12,10:30:00", u",", u"Team", u"10:30:00"},
+        {u"Team|2024-03-12|10:30:00", u";", u"Team|2024-03-12|10:30:00", u""},
+        // a separator outside the basic plane is one character of two units
+        {u"Team\U0001F4C5"
+         "2024-03-12\U0001F4C5"
+         "09:00:00",
+         u"\U0001F4C5", u"Team", u"09:00:00"},
+        {u"Team|2024-03-12|10:30:00", u"", u"Team|2024-03-12|10:30:00", u""},
+    };
+    for (const Case& c : cases) {
+        const EventFields split = SplitEventRecord(c.record, c.separator);
+        EXPECT_U16_EQ(c.title, split[EventField::Title]) << Visible(c.record);
+        EXPECT_U16_EQ(c.startTime, split[EventField::StartTime]) << Visible(c.record);
+    }
+}
+
+}  // namespace
