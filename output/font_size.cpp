@@ -1,5 +1,8 @@
 #include "output/font_size.h"
 
+#include <array>
+#include <iterator>
+
 namespace {
 
 struct SizeRow {
@@ -18,6 +21,15 @@ constexpr SizeRow kSizes[] = {
 };
 
 }  // namespace
+
+std::span<const int> OfferedFontSizes() {
+    static const auto sizes = [] {
+        std::array<int, std::size(kSizes)> points{};
+        for (size_t i = 0; i < points.size(); ++i) points[i] = kSizes[i].points;
+        return points;
+    }();
+    return sizes;
+}
 
 CString FontSizeToPixels(int points) {
     for (const SizeRow& row : kSizes)

@@ -42,14 +42,12 @@ function privateOdbc() {
     return { ODBCSYSINI: dir };
 }
 
-const noAccess = !fixturesDir() && 'no shared fixtures (../shared/fixtures)';
-
 function publishTable(table) {
     return publishSite({ dataSource: '3', localFilePath: join(fixturesDir(), 'access', 'events.mdb'),
                          accessTable: table, csvSeparator: ',', ...common }, { env: privateOdbc() });
 }
 
-test('the Events table of an Access database gives the calendar its events', { skip: noAccess }, async () => {
+test('the Events table of an Access database gives the calendar its events', async () => {
     const site = publishTable('Events');
     await withPage(site.url, {}, async ({ page, errors }) => {
         assert.deepEqual(await listedEvents(page), [
@@ -67,7 +65,7 @@ test('the Events table of an Access database gives the calendar its events', { s
     });
 });
 
-test('typed Date/Time columns keep their events on the calendar', { skip: noAccess }, async () => {
+test('typed Date/Time columns keep their events on the calendar', async () => {
     const site = publishTable('Typed');
     await withPage(site.url, {}, async ({ page, errors }) => {
         assert.deepEqual(await listedEvents(page), [
@@ -78,7 +76,7 @@ test('typed Date/Time columns keep their events on the calendar', { skip: noAcce
     });
 });
 
-test('swhost tables lists the user tables the Table list offers', { skip: noAccess }, async () => {
+test('swhost tables lists the user tables the Table list offers', async () => {
     const env = privateOdbc();
     const listed = runSwhost(['tables', join(fixturesDir(), 'access', 'events.mdb')], { env });
     assert.equal(listed.status, 0, listed.stderr);
@@ -97,7 +95,7 @@ test('swhost tables lists the user tables the Table list offers', { skip: noAcce
     assert.match(missing.stderr, /cannot open the database '.*missing\.mdb': no such file/);
 });
 
-test('a missing table publishes an empty calendar and shows the driver\'s message', { skip: noAccess }, async () => {
+test('a missing table publishes an empty calendar and shows the driver\'s message', async () => {
     const dir = join(tempDir(), 'site');
     const published = runSwhost(['publish', dir, 'dataSource=3', 'accessTable=No Such Table',
                                  `localFilePath=${join(fixturesDir(), 'access', 'events.mdb')}`,

@@ -6,9 +6,10 @@ import { test } from 'node:test';
 
 import { phpAvailable } from './support/php-server.mjs';
 import { freePort, portAnswers, startProcess, waitFor } from './support/processes.mjs';
+import { skipWithout } from './support/required.mjs';
 import { publishSite, runSwhost, swhostPath, tempDir } from './support/site.mjs';
 
-test('a server-side calendar is published as index.php and served with its events', { skip: !phpAvailable() && 'php is not installed' }, async () => {
+test('a server-side calendar is published as index.php and served with its events', { skip: skipWithout(phpAvailable(), 'php') }, async () => {
     const site = publishSite({ dataSource: '4', onlineFilePath: 'events.json' });
     assert.equal(site.page, join(site.dir, 'index.php'));
     writeFileSync(join(site.dir, 'events.json'), '[{"title": "Served", "start": "2024-03-12"}]');

@@ -1,20 +1,9 @@
 #include "tests/support/node_script.h"
 
-#include <unistd.h>
-
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 
-namespace {
-
-std::string ReadAll(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-}  // namespace
+#include "tests/support/temp_folder.h"
 
 bool NodeAvailable() {
     static const bool available = std::system("node --version >/dev/null 2>&1") == 0;
@@ -22,17 +11,14 @@ bool NodeAvailable() {
 }
 
 std::optional<std::string> RunNode(const std::string& program, std::string* error) {
-    namespace fs = std::filesystem;
-    fs::path dir = fs::temp_directory_path() / ("dayloom-node-" + std::to_string(getpid()));
-    fs::create_directories(dir);
-    fs::path script = dir / "program.js", out = dir / "out.txt", err = dir / "err.txt";
-    std::ofstream(script, std::ios::binary) << program;
-    std::string command =
-        "node '" + script.string() + "' >'" + out.string() + "' 2>'" + err.string() + "'";
+    TempFolder folder;
+    folder.Write("program.js", program);
+    const std::filesystem::path dir = folder.path();
+    std::string command = "node '" + (dir / "program.js").string() + "' >'" +
+                          (dir / "out.txt").string() + "' 2>'" + (dir / "err.txt").string() + "'";
     int status = std::system(command.c_str());
-    std::string output = ReadAll(out);
-    if (error) *error = ReadAll(err);
-    fs::remove_all(dir);
+    std::string output = ReadFileBytes(dir / "out.txt");
+    if (error) *error = ReadFileBytes(dir / "err.txt");
     if (status != 0) return std::nullopt;
     return output;
 }

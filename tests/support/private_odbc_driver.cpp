@@ -4,8 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
+#include <memory>
+
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -28,25 +29,17 @@ public:
             problem = "the mdbtools ODBC driver (libmdbodbcW.so) is not installed";
             return;
         }
-        char pattern[] = "/tmp/dayloom-odbc-XXXXXX";
-        if (!mkdtemp(pattern)) {
-            problem = "cannot make a folder for the private odbcinst.ini";
-            return;
-        }
-        dir_ = pattern;
-        std::ofstream(dir_ / "odbcinst.ini") << "[Microsoft Access Driver (*.mdb)]\n"
-                                             << "Driver=" << driver << "\n";
-        setenv("ODBCSYSINI", dir_.c_str(), 1);
+        folder_ = std::make_unique<TempFolder>();
+        folder_->Write("odbcinst.ini",
+                       "[Microsoft Access Driver (*.mdb)]\nDriver=" + driver + "\n");
+        setenv("ODBCSYSINI", folder_->str().c_str(), 1);
         unsetenv("ODBCINSTINI");
         problem.clear();
     }
-    void TearDown() override {
-        std::error_code ignored;
-        if (!dir_.empty()) std::filesystem::remove_all(dir_, ignored);
-    }
+    void TearDown() override { folder_.reset(); }
 
 private:
-    std::filesystem::path dir_;
+    std::unique_ptr<TempFolder> folder_;
 };
 
 [[maybe_unused]] testing::Environment* const environment =
@@ -56,7 +49,4 @@ private:
 
 const std::string& PrivateOdbcDriverProblem() { return problem; }
 
-std::string AccessFixturesDir() {
-    std::string dir = DAYLOOM_FIXTURES_DIR "/access";
-    return std::filesystem::exists(dir + "/events.mdb") ? dir : std::string();
-}
+std::string AccessFixturesDir() { return DAYLOOM_FIXTURES_DIR "/access"; }

@@ -4,16 +4,20 @@
 
 #include <string>
 
+#include "tests/support/required_tool.h"
+
 // Empty when the driver is registered for this process; else why it is not.
 const std::string& PrivateOdbcDriverProblem();
 
-// The folder of the shared test fixtures' Access files; empty when absent.
+// The folder of the Access files among the test fixtures (tests/fixtures/access).
 std::string AccessFixturesDir();
 
-// Skips the current test when the driver or the fixtures are missing.
-#define SKIP_WITHOUT_ACCESS_FIXTURES()                                                       \
-    do {                                                                                     \
-        if (!PrivateOdbcDriverProblem().empty()) GTEST_SKIP() << PrivateOdbcDriverProblem(); \
-        if (AccessFixturesDir().empty())                                                     \
-            GTEST_SKIP() << "no Access fixtures at " DAYLOOM_FIXTURES_DIR "/access";         \
-    } while (0)
+// Tests that read Access files need the driver: without it they fail under CI=true and are
+// skipped elsewhere.
+#define REQUIRE_ACCESS_DRIVER()                                                         \
+    do {                                                                                \
+        if (!PrivateOdbcDriverProblem().empty()) {                                      \
+            if (RunningInCi()) FAIL() << PrivateOdbcDriverProblem() << ", and CI=true"; \
+            GTEST_SKIP() << PrivateOdbcDriverProblem();                                 \
+        }                                                                               \
+    } while (false)

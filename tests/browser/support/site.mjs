@@ -2,12 +2,10 @@
 //
 // ctest passes SWHOST (the swhost program), DAYLOOM_BUILD_DIR and DAYLOOM_FIXTURES_DIR;
 // run by hand (`node --test tests/browser/x.test.mjs`) the defaults are build/swhost
-// and ../shared/fixtures beside the repository.
+// and the repository's tests/fixtures.
 //
 //   swhostPath(), buildDir()      paths of the program and of the build tree
-//   fixturesDir()                 the shared test data folder, or null when it is absent
-//                                 (tests that need it: `test(name, {skip: !fixturesDir() &&
-//                                 'no fixtures'}, ...)`)
+//   fixturesDir()                 the test data folder (tests/fixtures)
 //   tempDir(prefix)               a new empty folder, removed when the process ends
 //                                 (kept when DAYLOOM_KEEP_TEMP is set)
 //   runSwhost(args, {env, cwd})   runs swhost; {status, stdout, stderr}, never throws
@@ -42,8 +40,7 @@ export function swhostPath() {
 }
 
 export function fixturesDir() {
-    const dir = process.env.DAYLOOM_FIXTURES_DIR || join(repoDir, '..', 'shared', 'fixtures');
-    return existsSync(dir) ? dir : null;
+    return process.env.DAYLOOM_FIXTURES_DIR || join(repoDir, 'tests', 'fixtures');
 }
 
 const tempDirs = [];

@@ -5,7 +5,6 @@
 
 #include "core/extension.h"
 #include "platform/archive.h"
-#include "platform/local_date.h"
 #include "tests/support/archive_bytes.h"
 #include "tests/support/fixed_date.h"
 #include "tests/support/temp_folder.h"
@@ -15,8 +14,7 @@ namespace {
 
 class FixedDate : public testing::Test {
 protected:
-    void SetUp() override { SetLocalDateOverride(LocalDate{2024, 3, 5}); }
-    void TearDown() override { SetLocalDateOverride(std::nullopt); }
+    FixedToday today;  // 5 March 2024
 };
 
 TEST_F(FixedDate, NewObjectMovesSamplesIntoTheCurrentMonth) {
@@ -39,7 +37,7 @@ TEST_F(FixedDate, ANewCalendarStoresTheRecordOfItsDefaults) {
     CSitewrightExtension calendar;
     Bytes stored = Stored([&](CArchive& ar) { calendar.Serialize(ar); });
     std::string golden =
-        ReadFileBytes(DAYLOOM_TEST_FIXTURES "/records/new-calendar-2024-03-05.rec");
+        ReadFileBytes(DAYLOOM_FIXTURES_DIR "/records/new-calendar-2024-03-05.rec");
     ASSERT_FALSE(golden.empty());
     EXPECT_EQ(Hex(Bytes(golden.begin(), golden.end())), Hex(stored));
     EXPECT_EQ(-1, calendar.currentBreakpoint);

@@ -5,8 +5,8 @@
 #include "core/extension.h"
 #include "core/settings_table.h"
 #include "platform/archive.h"
-#include "platform/local_date.h"
 #include "tests/support/archive_bytes.h"
+#include "tests/support/fixed_date.h"
 #include "tests/support/text_assertions.h"
 
 namespace {
@@ -78,8 +78,7 @@ Bytes MapBytes(CMapStringToString& map) {
 
 class Record : public testing::Test {
 protected:
-    void SetUp() override { SetLocalDateOverride(LocalDate{2024, 3, 5}); }
-    void TearDown() override { SetLocalDateOverride(std::nullopt); }
+    FixedToday today;  // 5 March 2024
 };
 
 TEST_F(Record, OfANewObjectStartsAndEndsAsTheHostExpects) {

@@ -11,6 +11,7 @@
 
 #include "core/settings_table.h"
 #include "tests/support/archive_bytes.h"
+#include "tests/support/fixed_date.h"
 #include "tests/support/swhost_run.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/text_assertions.h"
@@ -114,11 +115,7 @@ std::vector<std::string> ShownAssignments(const std::string& show) {
 
 class ProjectCommands : public testing::Test {
 protected:
-    void SetUp() override {
-        setenv("DAYLOOM_TODAY", "2024-03-05", 1);
-        ASSERT_EQ(0, Run({"new", project_.string()}).status);
-    }
-    void TearDown() override { unsetenv("DAYLOOM_TODAY"); }
+    void SetUp() override { ASSERT_EQ(0, Run({"new", project_.string()}).status); }
 
     // Runs swhost; `shell` goes before it in the same shell, e.g. to set a resource limit.
     Outcome Run(const std::vector<std::string>& args, const std::string& shell = "") {
@@ -127,6 +124,7 @@ protected:
 
     Outcome Show() { return Run({"show", project_.string()}); }
 
+    FixedToday today_;  // 5 March 2024, for the swhost runs too
     TempFolder folder_;
     fs::path project_ = folder_.path() / "demo.swp";
 };

@@ -12,6 +12,7 @@
 
 #include "tests/support/small_disk.h"
 #include "tests/support/swhost_run.h"
+#include "tests/support/fixed_date.h"
 #include "tests/support/temp_folder.h"
 
 namespace fs = std::filesystem;
@@ -24,9 +25,6 @@ bool Contains(const std::string& text, const std::string& part) {
 
 class ProjectEdits : public testing::Test {
 protected:
-    void SetUp() override { setenv("DAYLOOM_TODAY", "2024-03-05", 1); }
-    void TearDown() override { unsetenv("DAYLOOM_TODAY"); }
-
     SwhostOutcome Run(const std::vector<std::string>& args, const std::string& shell = "") {
         return RunSwhost(folder_.path(), args, shell);
     }
@@ -37,6 +35,7 @@ protected:
         return run.out;
     }
 
+    FixedToday today_;  // 5 March 2024, for the swhost runs too
     TempFolder folder_;
     fs::path project_ = folder_.path() / "site.swp";
 };

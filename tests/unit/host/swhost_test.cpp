@@ -13,6 +13,7 @@
 #include "core/exports.h"
 #include "tests/support/private_odbc_driver.h"
 #include "tests/support/swhost_run.h"
+#include "tests/support/temp_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -29,20 +30,13 @@ std::string ReadFile(const fs::path& path) {
 
 class Swhost : public testing::Test {
 protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("swhost-test-" + std::to_string(getpid()) + "-" +
-                testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-        // Root may write anywhere; a path below a plain file cannot be created by anyone.
-        std::ofstream(dir_ / "plain-file") << "x";
-    }
-    void TearDown() override { fs::remove_all(dir_); }
+    // Root may write anywhere; a path below a plain file cannot be created by anyone.
+    void SetUp() override { folder_.Write("plain-file", "x"); }
 
     Outcome RunSwhost(const std::vector<std::string>& args) { return ::RunSwhost(dir_, args); }
 
-    fs::path dir_;
+    TempFolder folder_;
+    const fs::path& dir_ = folder_.path();
 };
 
 TEST_F(Swhost, InfoDescribesTheLibrary) {
@@ -210,7 +204,7 @@ TEST_F(Swhost, PublishReplacesThePageAndSaysWhereTheSiteIs) {
 // the driver would wait on the pipe for ever. `tables` fails; `publish` shows the message and
 // publishes the calendar without events, as for any database that cannot be read.
 TEST_F(Swhost, AccessDatabasesOpenWhateverTheirNameAndWhatIsNoFileIsRefused) {
-    SKIP_WITHOUT_ACCESS_FIXTURES();
+    REQUIRE_ACCESS_DRIVER();
     const fs::path odd = dir_ / "a;b}c" / "events;DBQ={x}.mdb";
     fs::create_directories(odd.parent_path());
     fs::copy_file(AccessFixturesDir() + "/events.mdb", odd);

@@ -33,7 +33,7 @@ struct TableCase {
 class AccessTables : public testing::TestWithParam<TableCase> {};
 
 TEST_P(AccessTables, RowsBecomeSemicolonLines) {
-    SKIP_WITHOUT_ACCESS_FIXTURES();
+    REQUIRE_ACCESS_DRIVER();
     MessageCapture messages;
     CStringArray lines;
     CString table = CString::FromUtf8(GetParam().table);
@@ -69,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST(ReadAccessRows, AppendsAfterWhatTheListHolds) {
-    SKIP_WITHOUT_ACCESS_FIXTURES();
+    REQUIRE_ACCESS_DRIVER();
     CStringArray lines;
     lines.Add(u"kept");
     EXPECT_EQ(1, ReadAccessRows(Fixture("events.mdb"), u"Holidays", lines));
@@ -78,7 +78,7 @@ TEST(ReadAccessRows, AppendsAfterWhatTheListHolds) {
 }
 
 TEST(ReadAccessRows, MissingTableShowsTheDriversMessage) {
-    SKIP_WITHOUT_ACCESS_FIXTURES();
+    REQUIRE_ACCESS_DRIVER();
     MessageCapture messages;
     CStringArray lines;
     EXPECT_EQ(0, ReadAccessRows(Fixture("events.mdb"), u"No Such Table", lines));
@@ -89,7 +89,7 @@ TEST(ReadAccessRows, MissingTableShowsTheDriversMessage) {
 }
 
 TEST(ReadAccessRows, MissingFileShowsAMessageNamingIt) {
-    SKIP_WITHOUT_ACCESS_FIXTURES();
+    REQUIRE_ACCESS_DRIVER();
     MessageCapture messages;
     CStringArray lines;
     EXPECT_EQ(0, ReadAccessRows(u"/nonexistent/dayloom.mdb", u"Events", lines));
@@ -103,7 +103,7 @@ TEST(ReadAccessRows, MissingFileShowsAMessageNamingIt) {
 // The path reaches the driver whole whatever it holds, and what is no file is refused before
 // the driver sees it (it would wait for a writer on a pipe), with a message naming it.
 TEST(ReadAccessRows, OpensAnyFileNameAndRefusesWhatIsNoFile) {
-    SKIP_WITHOUT_ACCESS_FIXTURES();
+    REQUIRE_ACCESS_DRIVER();
     enum class Kind { Copy, Pipe, Folder };
     struct Case {
         const char* name;
@@ -146,7 +146,7 @@ TEST(ReadAccessRows, OpensAnyFileNameAndRefusesWhatIsNoFile) {
 }
 
 TEST(ReadAccessRows, FailedReadKeepsTheRowsBeforeIt) {
-    SKIP_WITHOUT_ACCESS_FIXTURES();
+    REQUIRE_ACCESS_DRIVER();
     static int fetches;
     fetches = 0;
     OdbcApi api = RealOdbcApi();
@@ -163,7 +163,7 @@ TEST(ReadAccessRows, FailedReadKeepsTheRowsBeforeIt) {
 }
 
 TEST(ReadAccessRows, CraftedTableNameStaysOneIdentifier) {
-    SKIP_WITHOUT_ACCESS_FIXTURES();
+    REQUIRE_ACCESS_DRIVER();
     MessageCapture messages;
     CStringArray lines;
     // Unquoted, this would read Events; quoted it names a table that does not exist.

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "tests/support/required_tool.h"
 #include "tests/support/text_assertions.h"
 
 namespace {
@@ -59,7 +60,7 @@ TEST(FormatRgbaColor, DecimalPointIgnoresTheLocale) {
     CString text = FormatRgbaColor(0x28DCFF, 38);
     std::setlocale(LC_NUMERIC, "C");
     unsetenv("LOCPATH");
-    if (!comma) GTEST_SKIP() << "no locale with a decimal comma could be made (localedef)";
+    REQUIRE_TOOL(comma, "a locale with a decimal comma (localedef and Debian's locales)");
     EXPECT_U16_EQ(u"rgba(255,220,40,0.15)", text);
 }
 

@@ -273,7 +273,7 @@ TEST_F(HeaderScript, MarkupIsOneEmptyElement) {
 // The whole script, run against stand-ins for the page and the calendar library: hostile
 // settings and event fields must reach the calendar exactly as typed.
 TEST_F(HeaderScript, HostileValuesReachTheCalendarAsTyped) {
-    if (!NodeAvailable()) GTEST_SKIP() << "node is not installed";
+    REQUIRE_TOOL(NodeAvailable(), "node");
     const std::u16string hostile = u"Mom's \"day\" </script><b>x\\ <!-- \r\n\u2028";
     calendar.events.RemoveAll();
     calendar.events.Add(CString(hostile) + u"|2024-03-05||||" + CString(hostile) +

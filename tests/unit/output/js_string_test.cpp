@@ -6,6 +6,7 @@
 #include <cctype>
 
 #include "tests/support/node_script.h"
+#include "tests/support/required_tool.h"
 #include "tests/support/text_assertions.h"
 
 namespace {
@@ -48,7 +49,7 @@ std::string Lower(std::string text) {
 }
 
 TEST(JsStringContent, HostileValuesReadBackExactlyInNode) {
-    if (!NodeAvailable()) GTEST_SKIP() << "node is not installed";
+    REQUIRE_TOOL(NodeAvailable(), "node");
     std::string program, expected;
     for (const HostileValue& row : kHostileValues) {
         program += PrintUnits(Literal(row.value).ToUtf8());

@@ -81,7 +81,7 @@ TEST(AppendLocalEvents, UnreadableSourcesGiveAnEmptyArray) {
 }
 
 TEST(AppendLocalEvents, AccessRowsSplitAtSemicolonWhateverTheSeparator) {
-    SKIP_WITHOUT_ACCESS_FIXTURES();
+    REQUIRE_ACCESS_DRIVER();
     CSitewrightExtension calendar;
     calendar.dataSource = AccessLocal;
     calendar.localFilePath = CString::FromUtf8(AccessFixturesDir() + "/events.mdb");

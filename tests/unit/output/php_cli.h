@@ -10,6 +10,7 @@
 #include <string>
 
 #include "tests/support/required_tool.h"
+#include "tests/support/temp_folder.h"
 
 inline bool PhpAvailable() { return std::system("php -v >/dev/null 2>&1") == 0; }
 
@@ -36,21 +37,11 @@ inline PhpResult RunPhp(const std::string& arguments) {
 // A fixture with a fresh folder, removed afterwards; needs php (REQUIRE_TOOL).
 class PhpFolder : public testing::Test {
 protected:
-    void SetUp() override {
-        REQUIRE_TOOL(PhpAvailable(), "php");
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "dayloom-php-XXXXXX").string();
-        ASSERT_NE(nullptr, mkdtemp(pattern.data()));
-        folder_ = pattern;
-    }
-    void TearDown() override {
-        std::error_code ec;
-        if (!folder_.empty()) std::filesystem::remove_all(folder_, ec);
-    }
+    void SetUp() override { REQUIRE_TOOL(PhpAvailable(), "php"); }
     std::filesystem::path Write(const std::string& name, const std::string& content) {
-        std::filesystem::path file = folder_ / name;
-        std::ofstream(file, std::ios::binary) << content;
-        return file;
+        temp_.Write(name, content);
+        return folder_ / name;
     }
-    std::filesystem::path folder_;
+    TempFolder temp_;
+    const std::filesystem::path& folder_ = temp_.path();
 };

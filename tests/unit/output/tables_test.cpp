@@ -32,14 +32,14 @@ std::vector<std::string> ListTables(const char* file, const char16_t* typeFilter
 }
 
 TEST(CTables, TypeFilterListsUserTablesOnly) {
-    SKIP_WITHOUT_ACCESS_FIXTURES();
+    REQUIRE_ACCESS_DRIVER();
     EXPECT_EQ((std::vector<std::string>{"Events", "Holidays", "Team Events", "Tags", "Semicolons",
                                         "Typed"}),
               ListTables("events.mdb", u"'TABLE'"));
 }
 
 TEST(CTables, DatabaseWithoutUserTablesIsAtBothEnds) {
-    SKIP_WITHOUT_ACCESS_FIXTURES();
+    REQUIRE_ACCESS_DRIVER();
     CDatabase database;
     database.OpenEx(AccessConnect("no-tables.mdb"));
     CTables tables(&database);
@@ -50,7 +50,7 @@ TEST(CTables, DatabaseWithoutUserTablesIsAtBothEnds) {
 }
 
 TEST(CTables, FilterNamesSeveralTypesAndEmptyMeansAll) {
-    SKIP_WITHOUT_ACCESS_FIXTURES();
+    REQUIRE_ACCESS_DRIVER();
     std::vector<std::string> all = ListTables("events.mdb", u"");
     EXPECT_EQ(all, ListTables("events.mdb", u"'TABLE', 'system table'"));
     EXPECT_TRUE(ListTables("events.mdb", u"'VIEW'").empty());
@@ -60,7 +60,7 @@ TEST(CTables, FilterNamesSeveralTypesAndEmptyMeansAll) {
 }
 
 TEST(CTables, RowMembersCarryTheCatalogueColumns) {
-    SKIP_WITHOUT_ACCESS_FIXTURES();
+    REQUIRE_ACCESS_DRIVER();
     CDatabase database;
     database.OpenEx(AccessConnect("club.mdb"));
     CTables tables(&database);
@@ -73,7 +73,7 @@ TEST(CTables, RowMembersCarryTheCatalogueColumns) {
 }
 
 TEST(CTables, NoStatementHandleGivesZero) {
-    SKIP_WITHOUT_ACCESS_FIXTURES();
+    REQUIRE_ACCESS_DRIVER();
     CDatabase database;
     database.OpenEx(AccessConnect("events.mdb"));
     OdbcApi api = RealOdbcApi();
@@ -93,7 +93,7 @@ TEST(CTables, NoStatementHandleGivesZero) {
 
 // The driver may answer that it is still working; the listing is asked for again.
 TEST(CTables, StillExecutingIsAskedAgain) {
-    SKIP_WITHOUT_ACCESS_FIXTURES();
+    REQUIRE_ACCESS_DRIVER();
     static int calls;
     calls = 0;
     OdbcApi api = RealOdbcApi();
@@ -108,7 +108,7 @@ TEST(CTables, StillExecutingIsAskedAgain) {
 }
 
 TEST(CTables, FailedListingThrowsWithTheDiagnostics) {
-    SKIP_WITHOUT_ACCESS_FIXTURES();
+    REQUIRE_ACCESS_DRIVER();
     CDatabase database;
     database.OpenEx(AccessConnect("events.mdb"));
     OdbcApi api = RealOdbcApi();

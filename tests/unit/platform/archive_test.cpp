@@ -9,6 +9,7 @@
 #include <string>
 
 #include "tests/support/archive_bytes.h"
+#include "tests/support/required_tool.h"
 #include "tests/support/text_assertions.h"
 
 namespace {
@@ -225,7 +226,7 @@ TEST_F(ArchiveFile, KnowsTheBytesLeftFromWhereTheFileStands) {
 
 TEST(ArchiveFileErrors, AFailedWriteIsReported) {
     int fd = open("/dev/full", O_WRONLY);
-    if (fd < 0) GTEST_SKIP() << "/dev/full is not available";
+    REQUIRE_TOOL(fd >= 0, "/dev/full");
     {
         FileStream stream(fd);
         CArchive ar(stream, CArchive::store);

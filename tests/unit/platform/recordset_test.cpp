@@ -29,7 +29,7 @@ std::vector<std::string> Titles(CRecordset& rows) {
 
 // A long value (a memo, say) arrives over several SQLGetData calls and is joined.
 TEST(CRecordset, LongValuesArriveWhole) {
-    SKIP_WITHOUT_ACCESS_FIXTURES();
+    REQUIRE_ACCESS_DRIVER();
     static const std::u16string longTitle = [] {
         std::u16string text;
         for (int i = 0; i < 3000; ++i) text += static_cast<char16_t>(u'a' + i % 26);
@@ -67,7 +67,7 @@ TEST(CRecordset, LongValuesArriveWhole) {
 }
 
 TEST(CRecordset, WalksRowsAndDescribesColumns) {
-    SKIP_WITHOUT_ACCESS_FIXTURES();
+    REQUIRE_ACCESS_DRIVER();
     CDatabase database;
     EXPECT_TRUE(database.OpenEx(u"ODBC;" + EventsConnect()));
     CRecordset rows(&database);
@@ -91,7 +91,7 @@ TEST(CRecordset, WalksRowsAndDescribesColumns) {
 }
 
 TEST(CDatabase, FailuresThrowReadableMessages) {
-    SKIP_WITHOUT_ACCESS_FIXTURES();
+    REQUIRE_ACCESS_DRIVER();
     CDatabase database;
     try {
         database.OpenEx(u"DRIVER={No Such Driver};DBQ=/x.mdb");
