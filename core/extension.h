@@ -27,6 +27,10 @@ class CDC;
 class CWnd;
 class CXmlDocument;
 
+// A file name of the script files' kind: GetPublishSubFolder of it is the sub-folder into
+// which the published site's scripts go.
+inline constexpr const char16_t* kScriptFileName = u"x.js";
+
 class DAYLOOM_EXPORT CSitewrightExtension {
 public:
     CSitewrightExtension();
@@ -78,7 +82,10 @@ public:
     void SetDefaults();
     void StoreBreakpointData();
     CString PrepareImagesFolder(const char16_t* siteFolder, const char16_t* fileName);
-    // Publish sub-folder assigned to the file's kind, lower case; empty when none.
+    // The publish sub-folder that the host assigned to the kind of fileName (its extension,
+    // without regard to case), or empty when none is. Every stored publish-folder record is
+    // lower-cased in place on the way, as the host's own library does, so the result is in
+    // lower case too.
     CString GetPublishSubFolder(const char16_t* fileName);
 
     // ---- settings: data source ----

@@ -13,7 +13,7 @@
 namespace {
 
 // Tells the user where the site is and what was written into it.
-void PrintSite(const std::filesystem::path& site, const PageSpec& page,
+void PrintSite(const std::filesystem::path& site, const PageToPublish& page,
                const std::vector<std::string>& written) {
     std::error_code ec;
     std::filesystem::path root = std::filesystem::absolute(site, ec).lexically_normal();
@@ -39,7 +39,7 @@ int RunPublish(CommandContext& context) {
     std::filesystem::path site = context.args[0];
     ExtensionLibrary library(context.libraryPath);
     if (!library.ReportOk()) return 1;
-    PageSpec page;
+    PageToPublish page;
     std::vector<std::string> assignments;
     for (size_t i = 1; i < context.args.size(); ++i) {
         if (context.args[i] != "--page") {

@@ -72,14 +72,14 @@ int RunPublishProject(CommandContext& context) {
 
     std::vector<std::string> written;
     for (ProjectPage& page : project.pages) {
-        PageSpec pageSpec;
-        pageSpec.fileName = PublishedFileName(library, page);
-        pageSpec.title = page.name;
+        PageToPublish published;
+        published.fileName = PublishedFileName(library, page);
+        published.title = page.name;
         for (ProjectCalendar& item : page.calendars) {
             item.calendar->LoadBreakpointData(breakpoint, 0);
-            pageSpec.calendars.push_back({item.calendar, item.elementId});
+            published.calendars.push_back({item.calendar, item.elementId});
         }
-        if (auto error = PublishPage(site, pageSpec, written)) {
+        if (auto error = PublishPage(site, published, written)) {
             std::fprintf(stderr, "swhost publish: %s; the site is not complete\n", error->c_str());
             return 1;
         }

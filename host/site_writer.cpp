@@ -94,7 +94,7 @@ bool StaysInSite(const std::string& pageFile) {
     return true;
 }
 
-std::optional<std::string> PublishPage(const std::filesystem::path& site, const PageSpec& page,
+std::optional<std::string> PublishPage(const std::filesystem::path& site, const PageToPublish& page,
                                        std::vector<std::string>& written) {
     std::string head, style, body;
     CStringArray fonts;

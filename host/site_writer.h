@@ -14,7 +14,8 @@ struct PageCalendar {
     std::string elementId;  // replaces "$ID$" in the calendar's fragments
 };
 
-struct PageSpec {
+// One page as the host writes it into the site: its file, its title and its calendars.
+struct PageToPublish {
     std::string fileName = "index.html";  // relative to the site folder, may be in sub-folders
     std::string title = "Dayloom calendar";
     std::vector<PageCalendar> calendars;
@@ -35,5 +36,5 @@ bool StaysInSite(const std::string& pageFile);
 // was not written in this publish (kept in written) is a failure: its message gives the
 // system's reason when the calendar met one, and the page is then not written. Returns an
 // error message on failure.
-std::optional<std::string> PublishPage(const std::filesystem::path& site, const PageSpec& page,
+std::optional<std::string> PublishPage(const std::filesystem::path& site, const PageToPublish& page,
                                        std::vector<std::string>& written);

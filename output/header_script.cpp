@@ -44,7 +44,7 @@ bool EndsWithLineTerminator(std::u16string_view text) {
 CString CalendarMarkup() { return CString(u"<div id=\"$ID$\"></div>"); }
 
 CString HeaderScript(CSitewrightExtension& calendar) {
-    const CString folder = calendar.GetPublishSubFolder(u"x.js");
+    const CString folder = calendar.GetPublishSubFolder(kScriptFileName);
     const bool english = calendar.language == u"en";
     CString script;
 

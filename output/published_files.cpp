@@ -35,7 +35,8 @@ CString PrepareSubFolder(CSitewrightExtension& calendar, const char16_t* siteFol
 }
 
 int CopyCalendarFiles(CSitewrightExtension& calendar, const char16_t* siteFolder) {
-    CString destination = CString(siteFolder) + PrepareSubFolder(calendar, siteFolder, u"x.js");
+    CString destination =
+        CString(siteFolder) + PrepareSubFolder(calendar, siteFolder, kScriptFileName);
     WriteResourceFile(u"fullcalendar.min.js", u"JS", destination);
     if (calendar.language != u"en")
         WriteResourceFile(u"fullcalendar-locales.min.js", u"JS", destination);

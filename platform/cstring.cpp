@@ -77,20 +77,38 @@ void FormatInto(std::u16string& out, const char16_t* format, va_list args) {
             ++p;
             continue;
         }
+        // Flags, then the width and the precision apart: a text's precision cuts it.
         std::string conversion = "%";
         const char16_t* q = p + 1;
-        while (*q && std::u16string_view(u"-+ #0").find(*q) != std::u16string_view::npos)
+        bool left = false;
+        while (*q && std::u16string_view(u"-+ #0").find(*q) != std::u16string_view::npos) {
+            left = left || *q == u'-';
             conversion += static_cast<char>(*q++);
-        int width = -1;
+        }
+        int width = 0;
         if (*q == u'*') {
             width = va_arg(args, int);
-            conversion += std::to_string(width);
             ++q;
+        } else {
+            while (*q >= u'0' && *q <= u'9') width = width * 10 + (*q++ - u'0');
         }
-        while (*q >= u'0' && *q <= u'9') conversion += static_cast<char>(*q++);
+        if (width < 0) {  // a negative width from the arguments means "-" and its size
+            left = true;
+            conversion += '-';
+            width = -width;
+        }
+        if (width > 0) conversion += std::to_string(width);
+        int precision = -1;
         if (*q == u'.') {
-            conversion += static_cast<char>(*q++);
-            while (*q >= u'0' && *q <= u'9') conversion += static_cast<char>(*q++);
+            ++q;
+            precision = 0;
+            if (*q == u'*') {
+                precision = va_arg(args, int);  // negative: as if none was given
+                ++q;
+            } else {
+                while (*q >= u'0' && *q <= u'9') precision = precision * 10 + (*q++ - u'0');
+            }
+            if (precision >= 0) conversion += "." + std::to_string(precision);
         }
         bool isLong = false;
         while (*q == u'l' || *q == u'h') {
@@ -127,14 +145,14 @@ void FormatInto(std::u16string& out, const char16_t* format, va_list args) {
                 break;
             case u's': {
                 const char16_t* s = va_arg(args, const char16_t*);
-                std::u16string text = s ? s : u"(null)";
-                int w = 0;
-                bool left = conversion.find('-') != std::string::npos;
-                size_t digits = conversion.find_first_of("123456789");
-                if (digits != std::string::npos) w = std::atoi(conversion.c_str() + digits);
-                if (static_cast<int>(text.size()) < w && !left) out.append(w - text.size(), u' ');
+                std::u16string_view text = s ? s : u"(null)";
+                if (precision >= 0 && text.size() > static_cast<size_t>(precision))
+                    text = text.substr(0, static_cast<size_t>(precision));
+                const size_t pad =
+                    static_cast<size_t>(width) > text.size() ? width - text.size() : 0;
+                if (!left) out.append(pad, u' ');
                 out += text;
-                if (static_cast<int>(text.size()) < w && left) out.append(w - text.size(), u' ');
+                if (left) out.append(pad, u' ');
                 break;
             }
             case 0:

@@ -100,8 +100,9 @@ public:
     CString& MakeUpper();
 
     // printf-style formatting. Conversions: %d %i %u %x %X %c %f %e %g %% with
-    // flags, width and precision; %s takes a const char16_t* (null prints as
-    // "(null)"). The format text itself may hold any UTF-16.
+    // flags, width and precision (each may be "*"); %s takes a const char16_t* (null
+    // prints as "(null)"), its precision the most UTF-16 units printed. The format text
+    // itself may hold any UTF-16.
     void Format(const char16_t* format, ...);
     void AppendFormat(const char16_t* format, ...);
 

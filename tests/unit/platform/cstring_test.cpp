@@ -34,6 +34,14 @@ TEST(CStringFormat, Conversions) {
         {"null text", format(u"%s", static_cast<const char16_t*>(nullptr)), u"(null)"},
         {"format holds any UTF-16", format(u"\u65E5%d\u672C", 1), u"\u65E51\u672C"},
         {"star width", format(u"[%*d]", 4, 7), u"[   7]"},
+        {"negative star width aligns left", format(u"[%*d]", -4, 7), u"[7   ]"},
+        // a text's precision is the most units it prints, not a width
+        {"text precision", format(u"[%.3s]", u"abcdef"), u"[abc]"},
+        {"text width and precision", format(u"[%5.2s][%-5.2s]", u"abcdef", u"abcdef"),
+         u"[   ab][ab   ]"},
+        {"star precision", format(u"[%.*s][%.*s]", 1, u"xyz", -1, u"xyz"), u"[x][xyz]"},
+        {"precision longer than the text", format(u"[%.9s]", u"ab"), u"[ab]"},
+        {"number precision", format(u"[%.3d][%6.3d][%.*f]", 7, 7, 1, 2.25), u"[007][   007][2.2]"},
     };
     for (const Case& c : cases) EXPECT_U16_EQ(c.expected, c.text) << c.name;
 
