@@ -30,14 +30,14 @@ std::u16string_view TrimmedPiece(std::u16string_view piece) {
 
 }  // namespace
 
-int ReadTextLines(const char16_t* path, CStringArray& lines) {
+int ReadTextLines(const char16_t* path, CStringArray& lines, std::vector<int>* lineNumbers) {
     std::optional<std::string> bytes = ReadWholeFile(CString(path));
     if (!bytes) return 0;
     CString decoded = DecodeText(*bytes);
     bytes.reset();
     std::u16string_view text = decoded.view();
     text = text.substr(0, text.find(u'\0'));
-    for (;;) {
+    for (int number = 1;; ++number) {
         const size_t end = text.find(u'\n');
         std::u16string_view piece = TrimmedPiece(text.substr(0, end));
         if (!piece.empty()) {
@@ -46,6 +46,7 @@ int ReadTextLines(const char16_t* path, CStringArray& lines) {
             const int index = lines.GetSize();
             lines.SetSize(index + 1);
             lines[index] = CString(std::move(line));
+            if (lineNumbers) lineNumbers->push_back(number);
         }
         if (end == std::u16string_view::npos) break;
         text.remove_prefix(end + 1);

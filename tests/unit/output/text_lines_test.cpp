@@ -88,6 +88,17 @@ TEST(ReadTextLines, AppendsToWhatTheListHolds) {
     EXPECT_EQ((std::vector<std::string>{"kept", "new"}), Utf8Lines(lines));
 }
 
+TEST(ReadTextLines, NumbersEachLineAsTheFileDoes) {
+    TempFolder dir;
+    CStringArray lines;
+    std::vector<int> numbers;
+    const std::u16string text = u"\uFEFFa\r\n\r\n  \n b\rc\n\nd";
+    EXPECT_EQ(1, ReadTextLines(dir.Write("a.csv", "\xFF\xFE" + Utf16Le(text.substr(1))), lines,
+                               &numbers));
+    EXPECT_EQ((std::vector<std::string>{"a", "bc", "d"}), Utf8Lines(lines));
+    EXPECT_EQ((std::vector<int>{1, 4, 6}), numbers);
+}
+
 TEST(ReadTextLines, UnreadablePathsGiveZeroAndNothing) {
     TempFolder dir;
     // A pipe nobody writes to would block the read; an endless device would fill memory.
