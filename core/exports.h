@@ -31,6 +31,19 @@ DAYLOOM_EXPORT CXmlDocument* GetSiteStructure(CSitewrightExtension* calendar);
 // The user tables of an Access database file, as the General page lists them: 1 with the
 // names appended, or 0 with the reason in *message.
 DAYLOOM_EXPORT int ListTables(const char16_t* databasePath, CStringArray* names, CString* message);
+
+// The events the calendar's page holds as it is generated, split into their seven fields
+// (title, startdate, starttime, enddate, endtime, color, url) as its script splits them: each
+// in turn to visit, with its place in the source (the event's number for the events kept in
+// the settings, the line's number in the file for a local CSV file, the row's number for an
+// Access table). 1 when the source was read whole; 0 when it could not be, or when the events
+// are read on the web server.
+DAYLOOM_EXPORT int ReadKnownEvents(CSitewrightExtension* calendar,
+                                   void (*visit)(void* context, int place, const CString* fields),
+                                   void* context);
+
+// 1 when publishing leaves the event link url out because it would run script in the page.
+DAYLOOM_EXPORT int IsScriptUrl(const char16_t* url);
 }
 
 // Texts the exports report.

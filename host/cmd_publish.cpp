@@ -2,9 +2,12 @@
 #include <string>
 #include <vector>
 
+#include "host/calendar_report.h"
 #include "host/command.h"
 #include "host/library.h"
+#include "host/page_links.h"
 #include "host/project_outline.h"
+#include "host/report.h"
 #include "host/setting_text.h"
 #include "host/site_outline.h"
 #include "host/site_writer.h"
@@ -24,14 +27,15 @@ void PrintSite(const std::filesystem::path& site, const PageToPublish& page,
 
 }  // namespace
 
-int RunPublishProject(CommandContext& context);
+int RunPublishProject(CommandContext& context, bool strict);
 
 int RunPublish(CommandContext& context) {
+    const bool strict = std::erase(context.args, std::string("--strict")) > 0;
     // A site folder is never a file, so a file here is meant as a project (and damage in it is
     // reported as such).
     std::error_code ec;
     if (!context.args.empty() && std::filesystem::is_regular_file(context.args[0], ec))
-        return RunPublishProject(context);
+        return RunPublishProject(context, strict);
     if (context.args.empty()) {
         std::fprintf(stderr, "swhost publish: missing SITE_DIR (try 'swhost publish --help')\n");
         return 2;
@@ -71,11 +75,17 @@ int RunPublish(CommandContext& context) {
     page.calendars.push_back({calendar, "dayloom1"});
     std::vector<std::string> written;
     auto error = PublishPage(site, page, written);
-    library.DeleteExtensionObject(calendar);
     if (error) {
+        library.DeleteExtensionObject(calendar);
         std::fprintf(stderr, "swhost publish: %s\n", error->c_str());
         return 1;
     }
     PrintSite(site, page, written);
-    return 0;
+    std::fflush(stdout);
+    Report report;
+    ReportCalendar(report, {"dayloom1", page.title, page.fileName}, library, *calendar,
+                   SitePages({page.fileName}));
+    library.DeleteExtensionObject(calendar);
+    report.Print();
+    return strict && report.warnings() > 0 ? 1 : 0;
 }

@@ -8,10 +8,11 @@
 #include "host/project.h"
 #include "host/project_file.h"
 #include "host/project_outline.h"
+#include "host/project_report.h"
 #include "host/site_writer.h"
 #include "host/sitewright_extension.h"
 
-int RunPublishProject(CommandContext& context) {
+int RunPublishProject(CommandContext& context, bool strict) {
     std::string projectPath, site;
     int breakpoint = -1;
     for (size_t i = 0; i < context.args.size(); ++i) {
@@ -86,5 +87,8 @@ int RunPublishProject(CommandContext& context) {
     }
     std::printf("published %s from %s\n", site.c_str(), projectPath.c_str());
     for (const std::string& file : written) std::printf("  %s\n", file.c_str());
-    return 0;
+    std::fflush(stdout);
+    Report report = ReportProject(project);
+    report.Print();
+    return strict && report.warnings() > 0 ? 1 : 0;
 }

@@ -2,6 +2,8 @@
 
 #include "host/command.h"
 
+int RunCheck(CommandContext& context);
+int RunEvents(CommandContext& context);
 int RunInfo(CommandContext& context);
 int RunNew(CommandContext& context);
 int RunOutline(CommandContext& context);
@@ -46,14 +48,38 @@ const std::vector<Command>& Commands() {
          "  Prints every setting of a calendar in the order of its stored record: its kind,\n"
          "  unit and page, a description, its default, and its choices by name and number.\n",
          RunSettings},
+        {"events", "list, add, change or remove the events a calendar keeps",
+         "events PROJECT [--calendar ID] [add FIELD=VALUE... | edit N FIELD=VALUE... | remove N]\n"
+         "  Without an action lists the events of the calendar ID (default: the first),\n"
+         "  numbered, with their fields by name. add appends an event, edit N changes the\n"
+         "  fields given of event N (an empty value clears one), remove N removes it; then\n"
+         "  the project is saved. The fields: title, startdate (or start), starttime (or\n"
+         "  time), enddate (or end), endtime, color, url; for example\n"
+         "    swhost events site.swp add title=Carols start=2026-12-24 time=18:00\n"
+         "  Dates are YYYY-MM-DD, times HH:MM or HH:MM:SS. An event the visitor's browser\n"
+         "  would drop or show elsewhere (a date it cannot read, a day that does not exist,\n"
+         "  an end before the start) or a link that would run script is refused.\n",
+         RunEvents},
+        {"check", "report what the visitor will not see as meant, without publishing",
+         "check PROJECT\n"
+         "  Reads every calendar's events as publishing does and prints, to standard error,\n"
+         "  a line per calendar (its page, its source, how many events it read) and a line\n"
+         "  per problem: 'warning: CALENDAR: SUBJECT: what is wrong: what the visitor sees'\n"
+         "  (dates FullCalendar cannot read, ends before starts, links to pages the site\n"
+         "  does not have, settings it does not know, missing or empty files and tables),\n"
+         "  and 'note: ...' for what only the web server can tell. Exits 1 when there is a\n"
+         "  warning. 'swhost publish' prints the same report after the site.\n",
+         RunCheck},
         {"publish", "publish a project, or a site with one new calendar",
-         "publish PROJECT SITE_DIR [--breakpoint N]\n"
-         "       swhost publish SITE_DIR [--page PATH] [NAME=VALUE...]\n"
+         "publish PROJECT SITE_DIR [--breakpoint N] [--strict]\n"
+         "       swhost publish SITE_DIR [--page PATH] [NAME=VALUE...] [--strict]\n"
          "  The first form publishes every page of the project file PROJECT into SITE_DIR,\n"
          "  its calendars at breakpoint N (default -1). The second creates a calendar with\n"
          "  its defaults, applies the settings given, and writes the page PATH inside\n"
          "  SITE_DIR (default index.html; .php when the events are read on the server) with\n"
-         "  its script and style files. Scripts always go to SITE_DIR/scripts.\n",
+         "  its script and style files. Scripts always go to SITE_DIR/scripts. Then it\n"
+         "  prints the report of 'swhost check' to standard error; warnings do not stop the\n"
+         "  publishing, but with --strict any warning makes the exit status 1.\n",
          RunPublish},
         {"serve", "look at a published site through PHP's built-in web server",
          "serve SITE_DIR [--port N]\n"

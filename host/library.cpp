@@ -43,6 +43,8 @@ ExtensionLibrary::ExtensionLibrary(const std::string& path) : path_(path) {
     }
     Resolve(handle_, "GetSiteStructure", GetSiteStructure, error_);
     Resolve(handle_, "ListTables", ListTables, error_);
+    Resolve(handle_, "ReadKnownEvents", ReadKnownEvents, error_);
+    Resolve(handle_, "IsScriptUrl", IsScriptUrl, error_);
 }
 
 bool ExtensionLibrary::ReportOk() const {

@@ -37,6 +37,8 @@ public:
     std::span<const Setting> settings;
     decltype(&::GetSiteStructure) GetSiteStructure = nullptr;
     decltype(&::ListTables) ListTables = nullptr;
+    decltype(&::ReadKnownEvents) ReadKnownEvents = nullptr;
+    decltype(&::IsScriptUrl) IsScriptUrl = nullptr;
 
 private:
     std::string path_;

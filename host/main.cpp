@@ -2,6 +2,7 @@
 // drives it through its exports and virtual operations, and publishes sites.
 #include <cstdio>
 #include <cstring>
+#include <stdexcept>
 #include <string>
 
 #include "host/command.h"
@@ -48,7 +49,12 @@ int main(int argc, char** argv) {
         if (name != command.name) continue;
         context.args.assign(argv + i, argv + argc);
         if (WantsHelp(command, context.args)) return 0;
-        return command.run(context);
+        try {
+            return command.run(context);
+        } catch (const std::runtime_error& error) {
+            std::fprintf(stderr, "swhost %s: %s\n", command.name, error.what());
+            return 1;
+        }
     }
     std::fprintf(stderr, "swhost: unknown command '%s' (try 'swhost --help')\n", name.c_str());
     return 2;

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "core/extension.h"
+#include "output/local_sources.h"
+#include "output/script_link.h"
 #include "output/table_list.h"
 #include "platform/resources.h"
 
@@ -52,5 +54,14 @@ int ListTables(const char16_t* databasePath, CStringArray* names, CString* messa
     if (names) *names = found;
     if (message) *message = reason;
     return listed;
+}
+
+int ReadKnownEvents(CSitewrightExtension* calendar,
+                    void (*visit)(void* context, int place, const CString* fields), void* context) {
+    return calendar && visit ? ForEachKnownEvent(*calendar, visit, context) : 0;
+}
+
+int IsScriptUrl(const char16_t* url) {
+    return url && IsScriptLink(std::u16string_view(url)) ? 1 : 0;
 }
 }

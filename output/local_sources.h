@@ -11,5 +11,17 @@ class CSitewrightExtension;
 // unreadable source gives an array with no objects.
 void AppendLocalEvents(const CSitewrightExtension& calendar, CString& script);
 
+// Called with each event of a calendar: where it stands in its source (see ForEachKnownEvent)
+// and its seven fields (title, startdate, starttime, enddate, endtime, color, url).
+using EventVisitor = void (*)(void* context, int place, const CString* fields);
+
+// The events a calendar's page holds as it is generated, split as the page's script splits
+// them: those kept in the settings (source 5; place: the event's number), or read from the
+// local CSV file (source 0; place: the line's number in the file, blank lines counted) or
+// Access table (source 3; place: the row's number). Returns 1 when the source was read whole;
+// 0 when it could not be (the events read before the failure were visited) or when the
+// events are read on the web server (none visited).
+int ForEachKnownEvent(const CSitewrightExtension& calendar, EventVisitor visit, void* context);
+
 // 1 when path exists and is a folder (wantFolder nonzero) or a file (wantFolder 0), else 0.
 int PathExists(const char16_t* path, int wantFolder);

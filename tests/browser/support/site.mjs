@@ -17,9 +17,10 @@
 //                                 opts.env, opts.args (more arguments after the settings),
 //                                 opts.page (the page's path in the site, passed as
 //                                 --page; default index.html).
-//                                 Returns {dir, page, url, stdout}: page is the page file
-//                                 written (index.php or index.html, or opts.page with
-//                                 .php or .html), url its file:// URL.
+//                                 Returns {dir, page, url, stdout, report}: page is the page
+//                                 file written (index.php or index.html, or opts.page with
+//                                 .php or .html), url its file:// URL, report what swhost
+//                                 printed to standard error.
 //                                 Throws with swhost's message when it fails.
 import { spawnSync } from 'node:child_process';
 import { existsSync, mkdtempSync, rmSync } from 'node:fs';
@@ -82,5 +83,5 @@ export function publishSite(settings = {},
     const stem = (pagePath ?? 'index.html').replace(/\.[^./]*$/, '');
     const page = [`${stem}.php`, `${stem}.html`].map((name) => join(site, name)).find(existsSync);
     if (!page) throw new Error(`swhost publish wrote no page into ${site}:\n${result.stdout}`);
-    return { dir: site, page, url: pathToFileURL(page).href, stdout: result.stdout };
+    return { dir: site, page, url: pathToFileURL(page).href, stdout: result.stdout, report: result.stderr };
 }

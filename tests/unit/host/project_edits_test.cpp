@@ -1,5 +1,5 @@
-// swhost loses no edit: runs at once, projects reached through links, saves that were killed,
-// and a disk that fills up.
+// swhost loses no edit: runs at once, projects reached through links, saves that were killed.
+// A disk that fills up: tests/host/full_disk_test.cpp.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <unistd.h>
@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/small_disk.h"
 #include "tests/support/swhost_run.h"
 #include "tests/support/fixed_date.h"
 #include "tests/support/temp_folder.h"
@@ -135,21 +134,6 @@ TEST_F(ProjectEdits, TheNextSaveRemovesTheTemporaryOfASaveThatWasKilled) {
     ASSERT_EQ(0, next.status) << next.err;
     EXPECT_EQ((std::vector<std::string>{live, "site.swp"}), folder_.Listing());
     EXPECT_TRUE(Contains(Show(project_), "\"fr\"\n"));
-}
-
-TEST_F(ProjectEdits, AFullDiskIsReportedWithTheSystemsReason) {
-    SmallDisk disk(folder_.path() / "disk", 64 * 1024);
-    ASSERT_TRUE(disk.Ready()) << disk.Problem();
-    const fs::path project = disk.path() / "site.swp";
-    New(project);
-    const std::string before = ReadFileBytes(project);
-
-    SwhostOutcome run = Run({"set", project.string(), "extraOptions=" + std::string(100000, 'x')});
-    EXPECT_EQ(1, run.status);
-    EXPECT_TRUE(Contains(run.err, "No space left on device")) << run.err;
-    EXPECT_TRUE(Contains(run.err, "site.swp")) << run.err;
-    EXPECT_EQ(before, ReadFileBytes(project));
-    EXPECT_EQ(std::vector<std::string>{"site.swp"}, disk.Listing());
 }
 
 }  // namespace

@@ -1,0 +1,20 @@
+// One calendar in the report: where it stands, where its events come from and how many were
+// read, and every setting, event or source the visitor will not see as the designer meant.
+#pragma once
+
+#include <string>
+
+class CSitewrightExtension;
+class ExtensionLibrary;
+class Report;
+class SitePages;
+
+struct CalendarPlace {
+    std::string elementId;
+    std::string pageName;
+    std::string pageFile;  // the file the page is published as, relative to the site folder
+};
+
+// Adds the calendar's lines to the report; the library reads its events as publishing does.
+void ReportCalendar(Report& report, const CalendarPlace& place, const ExtensionLibrary& library,
+                    CSitewrightExtension& calendar, const SitePages& pages);

@@ -1,0 +1,29 @@
+// An event's seven fields as UTF-8 texts the host checks and edits, made by core's one split
+// of the record (core/event_record.h).
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/cstring.h"
+
+struct EventText {
+    std::string title, startdate, starttime, enddate, endtime, color, url;
+
+    // The fields of record, split at separator as the page's script splits them.
+    static EventText FromRecord(const CString& record, std::u16string_view separator = u"|");
+    // The fields of a record split elsewhere (the library's seven texts).
+    static EventText FromFields(const CString* fields);
+    // The record of the fields, joined with "|"; none may hold "|".
+    CString ToRecord() const;
+};
+
+// The fields by name, in record order: the record's names, and the short name the events
+// command also takes (start, time, end) or nullptr.
+struct EventTextField {
+    const char* name;
+    const char* alias;
+    std::string EventText::*member;
+};
+const std::vector<EventTextField>& EventTextFields();
+const EventTextField* FindEventTextField(const std::string& name);

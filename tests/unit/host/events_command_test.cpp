@@ -1,0 +1,166 @@
+// swhost events: the events a calendar keeps, listed, added, changed and removed from the
+// command line, with the dates checked as the visitor's browser reads them.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "tests/support/swhost_run.h"
+#include "tests/support/temp_folder.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool Contains(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+}
+
+class EventsCommand : public testing::Test {
+protected:
+    void SetUp() override {
+        setenv("DAYLOOM_TODAY", "2024-03-05", 1);
+        ASSERT_EQ(0, Run({"new", project_.string()}).status);
+    }
+    void TearDown() override { unsetenv("DAYLOOM_TODAY"); }
+
+    SwhostOutcome Run(const std::vector<std::string>& args) {
+        return RunSwhost(folder_.path(), args);
+    }
+    SwhostOutcome Events(std::vector<std::string> args) {
+        args.insert(args.begin(), {"events", project_.string()});
+        return Run(args);
+    }
+    std::string List() {
+        SwhostOutcome run = Events({});
+        EXPECT_EQ(0, run.status) << run.err;
+        return run.out;
+    }
+
+    TempFolder folder_;
+    fs::path project_ = folder_.path() / "site.swp";
+};
+
+TEST_F(EventsCommand, ListsTheEventsNumberedWithTheirFieldsNamed) {
+    std::string list = List();
+    EXPECT_EQ(0u, list.find("calendar dayloom1: 12 events\n")) << list;
+    EXPECT_TRUE(Contains(list,
+                         "     6  title=\"Meeting\"  startdate=\"2024-03-12\"  "
+                         "starttime=\"10:30:00\"  enddate=\"2024-03-12\"  endtime=\"12:30:00\"  "
+                         "color=\"#3788d8\"\n"))
+        << list;
+}
+
+TEST_F(EventsCommand, AddEditAndRemoveChangeTheProject) {
+    SwhostOutcome add =
+        Events({"add", "title=Carols", "start=2026-12-24", "time=18:00", "color=#aa0000"});
+    ASSERT_EQ(0, add.status) << add.err;
+    EXPECT_TRUE(Contains(add.out,
+                         "added event 13: title=\"Carols\"  startdate=\"2026-12-24\"  "
+                         "starttime=\"18:00\"  color=\"#aa0000\"\n"))
+        << add.out;
+    EXPECT_TRUE(Contains(List(),
+                         "    13  title=\"Carols\"  startdate=\"2026-12-24\"  "
+                         "starttime=\"18:00\"  color=\"#aa0000\"\n"));
+
+    // Fields not named keep their values; an empty value clears a field.
+    SwhostOutcome edit = Events(
+        {"edit", "13", "starttime=", "enddate=2026-12-26", "url=events.html", "title=Carols & co"});
+    ASSERT_EQ(0, edit.status) << edit.err;
+    EXPECT_TRUE(Contains(List(),
+                         "    13  title=\"Carols & co\"  startdate=\"2026-12-24\"  "
+                         "enddate=\"2026-12-26\"  color=\"#aa0000\"  url=\"events.html\"\n"));
+
+    SwhostOutcome remove = Events({"remove", "1"});
+    ASSERT_EQ(0, remove.status) << remove.err;
+    EXPECT_TRUE(Contains(remove.out, "removed event 1: title=\"All Day Event\"")) << remove.out;
+    std::string list = List();
+    EXPECT_EQ(0u, list.find("calendar dayloom1: 12 events\n")) << list;
+    EXPECT_TRUE(Contains(list, "     1  title=\"Long Event\"")) << list;
+    EXPECT_TRUE(Contains(list, "    12  title=\"Carols & co\"")) << list;
+
+    // The stored record is the one the calendar publishes.
+    fs::path site = folder_.path() / "site";
+    ASSERT_EQ(0, Run({"publish", project_.string(), site.string()}).status);
+    std::string home = ReadFileBytes(site / "index.html");
+    EXPECT_TRUE(Contains(home,
+                         "title: 'Carols & co',\r\n         color: '#aa0000',\r\n"
+                         "         start: '2026-12-24',\r\n         end: '2026-12-26',\r\n"
+                         "         url: 'events.html'\r\n"))
+        << home;
+}
+
+TEST_F(EventsCommand, EventsTheBrowserWouldLoseOrMoveAreRefused) {
+    const std::string before = ReadFileBytes(project_);
+    struct Case {
+        std::vector<std::string> args;
+        int status;
+        const char* message;
+    } cases[] = {
+        {{"add", "title=X", "start=31/12/2026"},
+         1,
+         "startdate \"31/12/2026\" is not a date FullCalendar reads (YYYY-MM-DD, "
+         "YYYY-MM-DDTHH:MM[:SS] or YYYY-MM-DD HH:MM[:SS]): the visitor does not see the event"},
+        {{"add", "title=X"}, 1, "startdate is empty: the visitor does not see the event"},
+        {{"add", "title=X", "start=2026-12-24", "time=9:30"},
+         1,
+         "starttime \"9:30\" is not a time FullCalendar reads (HH:MM or HH:MM:SS)"},
+        {{"add", "title=X", "start=2026-02-30"},
+         1,
+         "start \"2026-02-30\" is read by FullCalendar as 2026-03-02"},
+        {{"add", "title=X", "start=2026-12-24", "end=2026-12-20"},
+         1,
+         "the event ends (2026-12-20) before it starts (2026-12-24): the visitor sees the event "
+         "without its end"},
+        {{"add", "title=X", "start=2026-12-24", "endtime=20:00"},
+         1,
+         "endtime \"20:00\" has no enddate"},
+        {{"add", "title=X", "start=2026-12-24", "url= JavaScript:alert(1)"},
+         1,
+         "would run script in the page: publishing leaves it out"},
+        {{"edit", "6", "endtime=09:00"},
+         1,
+         "the event ends (2024-03-12 09:00) before it starts (2024-03-12 10:30:00)"},
+        {{"add", "title=a|b", "start=2026-12-24"}, 2, "title cannot hold '|'"},
+        {{"add", "place=Hall", "start=2026-12-24"}, 2, "unknown field 'place'; the fields are"},
+        {{"add", "start"}, 2, "expected FIELD=VALUE"},
+        {{"add"}, 2, "add needs fields"},
+        {{"edit", "13", "title=X"}, 1, "calendar dayloom1 has no event 13 (it has 12)"},
+        {{"edit", "0", "title=X"}, 2, "edit needs the event's number"},
+        {{"remove", "x"}, 2, "remove needs the event's number"},
+        {{"remove", "1", "title=X"}, 2, "remove takes no fields"},
+        {{"rename", "1"}, 2, "unknown action 'rename'"},
+        {{"--calendar", "nope"}, 1, "the project has no calendar nope"},
+    };
+    for (const Case& c : cases) {
+        SwhostOutcome run = Events(c.args);
+        EXPECT_EQ(c.status, run.status) << c.args.back() << ": " << run.err;
+        EXPECT_TRUE(Contains(run.err, c.message)) << c.args.back() << ": " << run.err;
+    }
+    EXPECT_EQ(before, ReadFileBytes(project_));
+}
+
+TEST_F(EventsCommand, AddsRunAtOnceAllLand) {
+    std::vector<std::vector<std::string>> runs;
+    for (int i = 1; i <= 6; ++i)
+        runs.push_back({"events", project_.string(), "add", "title=Added " + std::to_string(i),
+                        "start=2024-03-2" + std::to_string(i)});
+    for (const SwhostOutcome& run : RunSwhostAtOnce(folder_.path(), runs))
+        EXPECT_EQ(0, run.status) << run.err;
+    std::string list = List();
+    EXPECT_EQ(0u, list.find("calendar dayloom1: 18 events\n")) << list;
+    for (int i = 1; i <= 6; ++i)
+        EXPECT_TRUE(Contains(list, "title=\"Added " + std::to_string(i) + "\"")) << list;
+}
+
+TEST_F(EventsCommand, ACalendarReadingAFileIsToldItsOwnEventsDoNotShow) {
+    ASSERT_EQ(0, Run({"set", project_.string(), "dataSource=0"}).status);
+    SwhostOutcome add = Events({"add", "title=X", "start=2026-12-24"});
+    ASSERT_EQ(0, add.status) << add.err;
+    EXPECT_TRUE(Contains(add.err, "reads its events from a local CSV file (dataSource 0)"))
+        << add.err;
+}
+
+}  // namespace

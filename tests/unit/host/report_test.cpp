@@ -1,0 +1,296 @@
+// The report of swhost check and publish: one project per fault, each with the line it must
+// print, and a clean project that prints none.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "tests/support/private_odbc_driver.h"
+#include "tests/support/swhost_run.h"
+#include "tests/support/temp_folder.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool Contains(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+}
+
+int CountLines(const std::string& text, const std::string& prefix) {
+    int count = 0;
+    for (size_t at = 0; at < text.size();) {
+        size_t end = text.find('\n', at);
+        if (end == std::string::npos) end = text.size();
+        if (text.compare(at, prefix.size(), prefix) == 0) ++count;
+        at = end + 1;
+    }
+    return count;
+}
+
+class PublishReport : public testing::Test {
+protected:
+    void SetUp() override {
+        setenv("DAYLOOM_TODAY", "2024-03-05", 1);
+        ASSERT_EQ(0, Run({"new", clean_.string()}).status);
+        std::ofstream(folder_.path() / "events.csv")
+            << "Meeting;2024-03-12;10:30;2024-03-12;12:00\nLunch;2024-03-12\n";
+        std::ofstream(folder_.path() / "header.csv")
+            << "title;startdate;starttime\nMeeting;2024-03-12;10:30\n";
+        std::ofstream(folder_.path() / "empty.csv");
+        std::ofstream(folder_.path() / "blank.csv") << "\n  \r\n";
+        std::ofstream(folder_.path() / "bad.csv") << "Meeting;2024-03-12\n\nLunch;12.03.2024\n";
+    }
+    void TearDown() override { unsetenv("DAYLOOM_TODAY"); }
+
+    SwhostOutcome Run(const std::vector<std::string>& args) {
+        return RunSwhost(folder_.path(), args);
+    }
+    // A copy of the clean project with the settings given.
+    fs::path Project(const std::vector<std::string>& settings) {
+        fs::path project = folder_.path() / "case.swp";
+        fs::copy_file(clean_, project, fs::copy_options::overwrite_existing);
+        if (!settings.empty()) {
+            std::vector<std::string> args = {"set", project.string()};
+            args.insert(args.end(), settings.begin(), settings.end());
+            SwhostOutcome set = Run(args);
+            EXPECT_EQ(0, set.status) << set.err;
+        }
+        return project;
+    }
+    std::string File(const char* name) { return (folder_.path() / name).string(); }
+
+    TempFolder folder_;
+    fs::path clean_ = folder_.path() / "clean.swp";
+};
+
+struct FaultCase {
+    const char* name;
+    std::vector<std::string> settings;
+    std::string line;  // the warning, as far as it is given
+};
+
+void ExpectOneWarning(const FaultCase& c, const SwhostOutcome& run) {
+    EXPECT_EQ(1, run.status) << c.name << "\n" << run.err;
+    EXPECT_TRUE(Contains(run.err, "\n" + c.line)) << c.name << "\n" << run.err;
+    EXPECT_EQ(1, CountLines(run.err, "warning: ")) << c.name << "\n" << run.err;
+    EXPECT_TRUE(Contains(run.err, "\n1 warning\n")) << c.name << "\n" << run.err;
+}
+
+TEST_F(PublishReport, ACleanProjectPrintsNoWarning) {
+    for (const std::vector<std::string>& settings : std::vector<std::vector<std::string>>{
+             {},
+             {"dataSource=0", "localFilePath=" + File("events.csv")},
+             // A first line that names the columns is dropped by the browser: only a note.
+             {"dataSource=0", "localFilePath=" + File("header.csv"), "events="},
+             // Any name in either part of the toolbar; any number for a flag.
+             {"language=zh-tw", "weekStart=monday", "views=listYear today,title",
+              "navigation=prev,next dayGridMonth", "fullWidth=5", "initialDate="},
+         }) {
+        SwhostOutcome run = Run({"check", Project(settings).string()});
+        EXPECT_EQ(0, run.status) << run.err;
+        EXPECT_EQ(0, CountLines(run.err, "warning: ")) << run.err;
+        EXPECT_TRUE(Contains(run.err, "\nno warnings\n")) << run.err;
+    }
+    SwhostOutcome run = Run({"check", clean_.string()});
+    EXPECT_EQ(
+        "calendar dayloom1 on page 'Home' (index.html): events kept in the project, 12 "
+        "events read\nno warnings\n",
+        run.err);
+}
+
+TEST_F(PublishReport, EachFaultPrintsItsLine) {
+    const FaultCase cases[] = {
+        {"start date in another form",
+         {"events=Party|31/12/2026"},
+         "warning: dayloom1: event 1 \"Party\": startdate \"31/12/2026\" is not a date "
+         "FullCalendar reads (YYYY-MM-DD, YYYY-MM-DDTHH:MM[:SS] or YYYY-MM-DD HH:MM[:SS]): the "
+         "visitor does not see the event"},
+        {"start time without its leading zero",
+         {"events=Party|2024-03-12|9:30"},
+         "warning: dayloom1: event 1 \"Party\": starttime \"9:30\" is not a time FullCalendar "
+         "reads (HH:MM or HH:MM:SS): the visitor does not see the event"},
+        {"a day the month does not have",
+         {"events=Party|2024-02-30"},
+         "warning: dayloom1: event 1 \"Party\": start \"2024-02-30\" is read by FullCalendar as "
+         "2024-03-01: the visitor sees the event start then"},
+        {"no start date",
+         {"events=Party"},
+         "warning: dayloom1: event 1 \"Party\": startdate is empty: the visitor does not see the "
+         "event"},
+        {"end before start",
+         {"events=Party|2024-03-12|20:00|2024-03-12|18:00"},
+         "warning: dayloom1: event 1 \"Party\": the event ends (2024-03-12 18:00) before it "
+         "starts (2024-03-12 20:00): the visitor sees the event without its end"},
+        {"end that is not read",
+         {"events=Party|2024-03-12||2024-03-1"},
+         "warning: dayloom1: event 1 \"Party\": enddate \"2024-03-1\" is not a date FullCalendar "
+         "reads"},
+        {"link to a page the site does not have",
+         {"events=Party|2024-03-12||||#fff|event.html"},
+         "warning: dayloom1: event 1 \"Party\": url \"event.html\" leads to 'event.html', which "
+         "is not a page of the site (its pages: index.html, events.html, about/team.html, "
+         "about/contact.html): the visitor finds no page there"},
+        {"link that would run script",
+         {"events=Party|2024-03-12||||#fff|javascript:alert(1)"},
+         "warning: dayloom1: event 1 \"Party\": url \"javascript:alert(1)\" would run script in "
+         "the page: publishing leaves it out, and the visitor sees the event without its link"},
+        {"initial date in another form",
+         {"initialDate=12.03.2024"},
+         "warning: dayloom1: initialDate: \"12.03.2024\" is not a date FullCalendar reads"},
+        {"initial date a month out of range",
+         {"initialDate=2024-13-01"},
+         "warning: dayloom1: initialDate: \"2024-13-01\" is read by FullCalendar as 2025-01-01: "
+         "the calendar opens there"},
+        {"week start outside its choices",
+         {"weekStart=9"},
+         "warning: dayloom1: weekStart: 9 is not one of its choices (0 sunday, 1 monday): the "
+         "week starts on Monday, as for every value but 0"},
+        {"title style outside its choices",
+         {"titleFontStyle=-1"},
+         "warning: dayloom1: titleFontStyle: -1 is not one of its choices (0 normal, 1 italic, 2 "
+         "bold, 3 bold-italic): the title is drawn in normal type"},
+        {"language FullCalendar does not have",
+         {"language=klingon"},
+         "warning: dayloom1: language: \"klingon\" is not one of the 78 language codes: "
+         "FullCalendar shows English"},
+        {"language in capitals",
+         {"language=EN"},
+         "warning: dayloom1: language: \"EN\" is not one of the 78 language codes: FullCalendar "
+         "takes it as \"en\", and the page loads the languages' file for nothing"},
+        {"language with a region FullCalendar does not have",
+         {"language=de-LI"},
+         "warning: dayloom1: language: \"de-LI\" is not one of the 78 language codes: "
+         "FullCalendar takes it as \"de\""},
+        {"language that is no language tag",
+         {"language=zh_CN"},
+         "warning: dayloom1: language: \"zh_CN\" is not one of the 78 language codes, nor a "
+         "language tag: FullCalendar stops on it, and the visitor sees no calendar at all"},
+        {"language mistyped",
+         {"language=deu"},
+         "warning: dayloom1: language: \"deu\" is not one of the 78 language codes (did you "
+         "mean 'de' or 'eu'?): FullCalendar shows English"},
+        {"view name mistyped",
+         {"views=dayGridMonth,timeGridweek"},
+         "warning: dayloom1: views: \"timeGridweek\" is no view or button of FullCalendar (did "
+         "you mean 'timeGridWeek'?): the toolbar shows an empty button that does nothing"},
+        {"navigation name mistyped",
+         {"navigation=prev,nxt today"},
+         "warning: dayloom1: navigation: \"nxt\" is no view or button of FullCalendar (did you "
+         "mean 'next'?)"},
+        {"data source outside the list",
+         {"dataSource=7"},
+         "warning: dayloom1: dataSource: 7 is not one of the sources (0 to 5)"},
+        {"CSV file missing",
+         {"dataSource=0", "localFilePath=" + File("none.csv")},
+         "warning: dayloom1: localFilePath: the CSV file '" + File("none.csv") +
+             "' cannot be read (No such file or directory): the visitor sees no events"},
+        {"CSV file that is a folder",
+         {"dataSource=0", "localFilePath=" + folder_.str()},
+         "warning: dayloom1: localFilePath: '" + folder_.str() +
+             "' is a folder, not a CSV file: the visitor sees no events"},
+        {"CSV file that is a device",
+         {"dataSource=0", "localFilePath=/dev/zero"},
+         "warning: dayloom1: localFilePath: '/dev/zero' is not a regular file"},
+        {"empty CSV file",
+         {"dataSource=0", "localFilePath=" + File("empty.csv")},
+         "warning: dayloom1: localFilePath: the CSV file '" + File("empty.csv") +
+             "' is empty: the visitor sees no events"},
+        {"CSV file of blank lines",
+         {"dataSource=0", "localFilePath=" + File("blank.csv")},
+         "warning: dayloom1: localFilePath: the CSV file '" + File("blank.csv") +
+             "' holds only blank lines"},
+        {"no CSV file named",
+         {"dataSource=0", "localFilePath="},
+         "warning: dayloom1: localFilePath: is empty: there is no CSV file to read"},
+        {"separator that splits no line",
+         {"dataSource=0", "localFilePath=" + File("events.csv"), "csvSeparator=,"},
+         "warning: dayloom1: csvSeparator: \",\" splits no line of '" + File("events.csv") +
+             "': every line is a title alone, without a date, and the visitor sees no events"},
+        {"CSV line of a date in another form, named by its line in the file",
+         {"dataSource=0", "localFilePath=" + File("bad.csv")},
+         "warning: dayloom1: bad.csv line 3 \"Lunch\": startdate \"12.03.2024\" is not a date "
+         "FullCalendar reads"},
+        {"server file without a path",
+         {"dataSource=1", "onlineFilePath="},
+         "warning: dayloom1: onlineFilePath: is empty: the page opens no CSV file"},
+        {"MySQL without a table",
+         {"dataSource=2", "mysqlTable="},
+         "warning: dayloom1: mysqlTable: is empty: the query names no table"},
+    };
+    for (const FaultCase& c : cases)
+        ExpectOneWarning(c, Run({"check", Project(c.settings).string()}));
+}
+
+TEST_F(PublishReport, AccessFaultsNameTheTables) {
+    REQUIRE_ACCESS_DRIVER();
+    const std::string mdb = AccessFixturesDir() + "/events.mdb";
+    std::ofstream(folder_.path() / "empty.mdb");
+    const FaultCase cases[] = {
+        {"table not in the database",
+         {"dataSource=3", "localFilePath=" + mdb, "accessTable=Event"},
+         "warning: dayloom1: accessTable: \"Event\" is not a table of '" + mdb +
+             "' (its tables: Events, Holidays, Team Events, Tags, Semicolons, Typed): the "
+             "visitor sees no events"},
+        {"no table named",
+         {"dataSource=3", "localFilePath=" + mdb, "accessTable="},
+         "warning: dayloom1: accessTable: is empty (its tables: Events, Holidays"},
+        {"empty database file",
+         {"dataSource=3", "localFilePath=" + File("empty.mdb"), "accessTable=Events"},
+         "warning: dayloom1: localFilePath: the database '" + File("empty.mdb") +
+             "' is empty: the visitor sees no events"},
+        {"database missing",
+         {"dataSource=3", "localFilePath=" + File("none.mdb"), "accessTable=Events"},
+         "warning: dayloom1: localFilePath: the database '" + File("none.mdb") +
+             "' cannot be read (No such file or directory)"},
+        {"a row's link to a page the site does not have",
+         {"dataSource=3", "localFilePath=" + mdb, "accessTable=events"},
+         "warning: dayloom1: table \"events\" row 4 \"Caf\xC3\xA9 M\xC3\xBCller\": url "
+         "\"./cafe.html\" leads to 'cafe.html', which is not a page of the site"},
+    };
+    for (const FaultCase& c : cases)
+        ExpectOneWarning(c, Run({"check", Project(c.settings).string()}));
+
+    SwhostOutcome typed = Run(
+        {"check", Project({"dataSource=3", "localFilePath=" + mdb, "accessTable=Typed"}).string()});
+    EXPECT_EQ(0, typed.status) << typed.err;
+    EXPECT_TRUE(Contains(typed.err,
+                         "calendar dayloom1 on page 'Home' (index.html): Access table "
+                         "'Typed' of '" +
+                             mdb + "', 2 rows read\n"))
+        << typed.err;
+}
+
+TEST_F(PublishReport, PublishPrintsTheReportAndStrictTurnsWarningsIntoFailure) {
+    const fs::path faulty = Project({"events=Party|31/12/2026", "weekStart=1"});
+    const fs::path site = folder_.path() / "site";
+    SwhostOutcome publish = Run({"publish", faulty.string(), site.string()});
+    EXPECT_EQ(0, publish.status) << publish.err;
+    EXPECT_TRUE(Contains(publish.out, "published ")) << publish.out;
+    EXPECT_TRUE(Contains(publish.err, "warning: dayloom1: event 1 \"Party\"")) << publish.err;
+    EXPECT_TRUE(fs::exists(site / "index.html"));
+
+    fs::remove_all(site);
+    SwhostOutcome strict = Run({"publish", faulty.string(), site.string(), "--strict"});
+    EXPECT_EQ(1, strict.status) << strict.err;
+    EXPECT_TRUE(fs::exists(site / "index.html")) << "warnings do not stop the publishing";
+    EXPECT_EQ(1, Run({"check", faulty.string()}).status);
+
+    EXPECT_EQ(0, Run({"publish", clean_.string(), site.string(), "--strict"}).status);
+    // The site of one new calendar takes its settings from the command line.
+    SwhostOutcome one =
+        Run({"publish", (folder_.path() / "one").string(), "--strict", "initialDate=2024-13-01"});
+    EXPECT_EQ(1, one.status);
+    EXPECT_TRUE(Contains(one.err, "calendar dayloom1 on page 'Dayloom calendar' (index.html)"))
+        << one.err;
+    EXPECT_TRUE(Contains(one.err,
+                         "warning: dayloom1: initialDate: \"2024-13-01\" is read by "
+                         "FullCalendar as 2025-01-01: the calendar opens there\n"))
+        << one.err;
+    EXPECT_EQ(0, Run({"publish", (folder_.path() / "one").string(), "--strict"}).status);
+}
+
+}  // namespace
