@@ -236,7 +236,7 @@ std::string KeptEvents(const Context& context) {
     const int lost = ReportEvents(context, known.events, [](const KnownEvent& event) {
         return "event " + std::to_string(event.place);
     });
-    return "events kept in the project, " + Counted(known.events.size(), "event", lost);
+    return "its own events, " + Counted(known.events.size(), "event", lost);
 }
 
 // Where a file that PHP opens on every visit must be: relative paths are taken from the

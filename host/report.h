@@ -1,6 +1,6 @@
 // The report of what the visitor will see, written to standard error one line at a time:
 //
-//   calendar dayloom1 on page 'Home' (index.html): events kept in the project, 12 read
+//   calendar dayloom1 on page 'Home' (index.html): its own events, 12 events read
 //   warning: dayloom1: event 3 "Lunch": startdate "2024-3-12" is not a date ...
 //   note: dayloom1: onlineFilePath: the web server must hold the file at ...
 //   2 warnings

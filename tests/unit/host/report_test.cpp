@@ -97,7 +97,7 @@ TEST_F(PublishReport, ACleanProjectPrintsNoWarning) {
     }
     SwhostOutcome run = Run({"check", clean_.string()});
     EXPECT_EQ(
-        "calendar dayloom1 on page 'Home' (index.html): events kept in the project, 12 "
+        "calendar dayloom1 on page 'Home' (index.html): its own events, 12 "
         "events read\nno warnings\n",
         run.err);
 }
