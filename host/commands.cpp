@@ -39,7 +39,9 @@ const std::vector<Command>& Commands() {
          "  Changes settings by member name (see 'swhost settings') of the calendar ID\n"
          "  (default: the first) and saves the project. Numbers are decimal or a choice's\n"
          "  name (dataSource=csv-file), colours #RRGGBB, lists one element per line, maps one\n"
-         "  KEY=VALUE per line. With --breakpoint the font size is changed for breakpoint N.\n"
+         "  KEY=VALUE per line. NAME=@FILE takes the value from the file FILE, one element\n"
+         "  of a list or map per line (a value that starts with @ is written @@). With\n"
+         "  --breakpoint the font size is changed for breakpoint N.\n"
          "  An unknown name or a value of the wrong type changes nothing. Runs that change\n"
          "  one project at once wait for each other, so every change lands.\n",
          RunSet},

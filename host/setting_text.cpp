@@ -1,11 +1,17 @@
 #include "host/setting_text.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 
 #include "core/event_record.h"
 #include "host/nearest_names.h"
+#include "platform/file_descriptor.h"
 
 namespace {
 
@@ -114,6 +120,48 @@ std::string ColorText(unsigned color) {
     else
         std::snprintf(text, sizeof text, "#%02X%02X%02X", color & 0xFF, color >> 8 & 0xFF,
                       color >> 16 & 0xFF);
+    return text;
+}
+
+// The bytes of a regular file; a folder, pipe or device is refused rather than read or waited on.
+std::optional<std::string> ReadValueFile(const std::string& path, std::string& error) {
+    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    struct stat status {};
+    if (file.get() < 0 || ::fstat(file.get(), &status) != 0) {
+        error = std::strerror(errno);
+        return std::nullopt;
+    }
+    if (!S_ISREG(status.st_mode)) {
+        error = S_ISDIR(status.st_mode) ? "it is a folder" : "it is not a regular file";
+        return std::nullopt;
+    }
+    std::string bytes;
+    char buffer[1 << 16];
+    for (;;) {
+        ssize_t got = ::read(file.get(), buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) {
+            error = std::strerror(errno);
+            return std::nullopt;
+        }
+        if (got == 0) return bytes;
+        bytes.append(buffer, static_cast<size_t>(got));
+    }
+}
+
+// A file's lines as the value's text: the break that ends the last line (LF or CR LF) is no
+// part of it, and in a list or map every line may end with CR LF as well as LF.
+std::string ValueOfFile(const Setting& setting, std::string content) {
+    if (content.ends_with('\n')) {
+        content.pop_back();
+        if (content.ends_with('\r')) content.pop_back();
+    }
+    if (setting.kind != SettingKind::List && setting.kind != SettingKind::Map) return content;
+    std::string text;
+    text.reserve(content.size());
+    for (size_t i = 0; i < content.size(); ++i)
+        if (content[i] != '\r' || i + 1 == content.size() || content[i + 1] != '\n')
+            text += content[i];
     return text;
 }
 
@@ -299,5 +347,16 @@ std::optional<std::string> ApplyAssignment(std::span<const Setting> table,
         for (const Setting& s : table) names.push_back(s.name);
         return "unknown setting '" + name + "'" + DidYouMean(NearestNames(name, names));
     }
-    return SetSettingText(*setting, calendar, assignment.substr(eq + 1));
+    std::string value = assignment.substr(eq + 1);
+    if (value.rfind("@@", 0) == 0) {
+        value.erase(0, 1);
+    } else if (value.rfind('@', 0) == 0) {
+        const std::string path = value.substr(1);
+        std::string error;
+        std::optional<std::string> content = ReadValueFile(path, error);
+        if (!content)
+            return "cannot read the value of '" + name + "' from '" + path + "': " + error;
+        value = ValueOfFile(*setting, std::move(*content));
+    }
+    return SetSettingText(*setting, calendar, value);
 }

@@ -37,7 +37,10 @@ std::string SettingText(const Setting& setting, CSitewrightExtension& calendar);
 std::optional<std::string> SetSettingText(const Setting& setting, CSitewrightExtension& calendar,
                                           const std::string& text);
 
-// Applies NAME=VALUE. An unknown name gets the nearest names in its message.
+// Applies NAME=VALUE. An unknown name gets the nearest names in its message. NAME=@FILE takes
+// the value from the file FILE, as if it stood inline: the line break that ends the file's last
+// line is left out, and a list's or map's lines may end with CR LF. A value that starts with
+// "@" is written "@@..." inline.
 std::optional<std::string> ApplyAssignment(std::span<const Setting> table,
                                            CSitewrightExtension& calendar,
                                            const std::string& assignment);

@@ -254,6 +254,76 @@ TEST_F(ProjectCommands, SetTakesChoicesByNameAndSuggestsNamesForTypos) {
     EXPECT_EQ(before, ReadFileBytes(project_));
 }
 
+// NAME=@FILE is the inline value read from a file: a file's last line break is no part of
+// the value, and a list or map may have CR LF line ends.
+TEST_F(ProjectCommands, SetTakesAValueFromAFileAsIfItStoodInline) {
+    struct Case {
+        const char* name;
+        std::string inlineValue;
+        std::string fileContent;
+    } cases[] = {
+        {"events", "Party|2024-03-20|18:00:00\nLunch|2024-03-21||||#00ff00",
+         "Party|2024-03-20|18:00:00\r\nLunch|2024-03-21||||#00ff00\r\n"},
+        {"events", "A|2024-03-01\n\nB|2024-03-02", "A|2024-03-01\n\nB|2024-03-02"},
+        {"events", "", ""},
+        {"breakpointData", "-1=10\n2=14", "-1=10\n2=14\n"},
+        {"extraOptions", "slotMinTime: '08:00:00',\r\nweekends: false",
+         "slotMinTime: '08:00:00',\r\nweekends: false\r\n"},
+        {"language", "de", "de\n"},
+        {"buttonTextToday", "caf\xC3\xA9\r", "caf\xC3\xA9\r"},
+        {"fontSize", "14", "14\n"},
+        {"dataSource", "csv-file", "csv-file"},
+    };
+    const fs::path byFile = folder_.path() / "by-file.swp";
+    const fs::path byValue = folder_.path() / "by-value.swp";
+    const fs::path value = folder_.path() / "value.txt";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + "=" + c.inlineValue);
+        for (const fs::path& project : {byFile, byValue}) {
+            fs::remove(project);
+            ASSERT_EQ(0, Run({"new", project.string()}).status);
+        }
+        WriteBytes(value, c.fileContent);
+        Outcome file = Run({"set", byFile.string(), std::string(c.name) + "=@" + value.string()});
+        ASSERT_EQ(0, file.status) << file.err;
+        Outcome given = Run({"set", byValue.string(), c.name + ("=" + c.inlineValue)});
+        ASSERT_EQ(0, given.status) << given.err;
+        EXPECT_TRUE(ReadFileBytes(byValue) == ReadFileBytes(byFile))
+            << Run({"show", byValue.string()}).out << "\nbut from the file:\n"
+            << Run({"show", byFile.string()}).out;
+    }
+
+    // "@@" stands for a value that starts with "@".
+    ASSERT_EQ(0, Run({"set", project_.string(), "buttonTextToday=@@home"}).status);
+    EXPECT_TRUE(Contains(Show().out, "  buttonTextToday        \"@home\"\n"));
+}
+
+TEST_F(ProjectCommands, AValueFileThatCannotBeReadChangesNothing) {
+    const std::string before = ReadFileBytes(project_);
+    const fs::path missing = folder_.path() / "missing.txt";
+    struct Case {
+        std::string assignment;
+        std::string message;
+    } cases[] = {
+        {"events=@" + missing.string(),
+         "cannot read the value of 'events' from '" + missing.string() +
+             "': No such file or directory; the project was not changed"},
+        {"extraOptions=@" + folder_.path().string(), "': it is a folder"},
+        {"events=@", "cannot read the value of 'events' from '': No such file or directory"},
+    };
+    for (const Case& c : cases) {
+        Outcome run = Run({"set", project_.string(), "language=de", c.assignment});
+        EXPECT_EQ(2, run.status) << c.assignment;
+        EXPECT_TRUE(Contains(run.err, c.message)) << c.assignment << ": " << run.err;
+    }
+    EXPECT_EQ(before, ReadFileBytes(project_));
+    Outcome publish = Run({"publish", (folder_.path() / "site").string(),
+                           "events=@" + missing.string()});
+    EXPECT_EQ(2, publish.status);
+    EXPECT_TRUE(Contains(publish.err, "swhost publish: cannot read the value of 'events'"))
+        << publish.err;
+}
+
 TEST_F(ProjectCommands, APageNameIsTextInThePublishedPage) {
     std::string bytes = ReadFileBytes(project_);
     size_t name = bytes.find(std::string("H\0o\0m\0e\0", 8));
