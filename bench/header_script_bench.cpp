@@ -1,7 +1,14 @@
-// The header script of a calendar with many events: its cost must grow linearly.
-#include <benchmark/benchmark.h>
+// The header script of a calendar with many events, beside a builder that reserves the
+// script's size and appends the same UTF-16 text, event by event: the cost of the bytes alone.
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <string>
+#include <vector>
 
 #include "core/extension.h"
+#include "output/event_script.h"
+#include "support/side_by_side.h"
 
 namespace {
 
@@ -23,21 +30,63 @@ void FillEvents(CSitewrightExtension& calendar, int count) {
     }
 }
 
-void BM_GetHeaderHtml(benchmark::State& state) {
+struct Case {
     CSitewrightExtension calendar;
+    std::vector<std::u16string> pieces;  // the script: its start, each event, its end
+    size_t units = 0;
+};
+
+// The calendar with count events, and its script cut into the pieces the builder appends.
+Case& CaseOf(int count) {
+    static std::map<int, Case> cases;
+    auto [it, fresh] = cases.try_emplace(count);
+    Case& c = it->second;
+    if (!fresh) return c;
     CStringArray folders;
     folders.Add(u"js|scripts");
-    calendar.SetPublishFolders(folders);
-    FillEvents(calendar, static_cast<int>(state.range(0)));
-    size_t bytes = 0;
-    for (auto _ : state) {
-        CString script = calendar.GetHeaderHtml();
-        bytes = static_cast<size_t>(script.GetLength()) * sizeof(char16_t);
-        benchmark::DoNotOptimize(script);
+    c.calendar.SetPublishFolders(folders);
+    FillEvents(c.calendar, count);
+    const std::u16string script = c.calendar.GetHeaderHtml().str();
+    const std::u16string opening = u"      var events = [\r\n";
+    const size_t start = script.find(opening) + opening.size();
+    c.pieces.push_back(script.substr(0, start));
+    size_t at = start;
+    for (int i = 0; i < count; ++i) {
+        CString object;
+        AppendEventObject(object, c.calendar.events[i], u"|", i + 1 == count);
+        c.pieces.push_back(object.str());
+        at += object.GetLength();
     }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
-    state.SetComplexityN(state.range(0));
-    state.counters["script_bytes"] = static_cast<double>(bytes);
+    c.pieces.push_back(script.substr(at));
+    std::u16string joined;
+    for (const std::u16string& piece : c.pieces) joined += piece;
+    if (joined != script) {
+        std::fprintf(stderr, "the builder's pieces are not the script\n");
+        std::exit(1);
+    }
+    c.units = script.size();
+    return c;
+}
+
+std::string Name(const char* side, int64_t count) { return side + std::to_string(count); }
+
+void BM_GetHeaderHtml(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    Case& c = CaseOf(count);
+    side_by_side::Sides(
+        state, {{Name("ours/", count),
+                 [&] {
+                     CString script = c.calendar.GetHeaderHtml();
+                     benchmark::DoNotOptimize(script.c_str());
+                 }},
+                {Name("builder/", count), [&] {
+                     std::u16string script;
+                     script.reserve(c.units);
+                     for (const std::u16string& piece : c.pieces) script += piece;
+                     benchmark::DoNotOptimize(script.data());
+                 }}});
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * c.units * 2));
+    state.counters["script_bytes"] = static_cast<double>(c.units * 2);
 }
 
 BENCHMARK(BM_GetHeaderHtml)
@@ -45,8 +94,20 @@ BENCHMARK(BM_GetHeaderHtml)
     ->Arg(10000)
     ->Arg(100000)
     ->Unit(benchmark::kMillisecond)
-    ->Complexity(benchmark::oN);
+    ->UseManualTime()
+    ->MinTime(1.0);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    return side_by_side::Main(argc, argv, [] {
+        for (int count : {1000, 10000, 100000}) {
+            char path[64];
+            std::snprintf(path, sizeof path, "GetHeaderHtml, %d events", count);
+            side_by_side::CompareTimes(path, Name("ours/", count), Name("builder/", count),
+                                       "reserve + append", 2.0);
+        }
+        side_by_side::CompareTimes("GetHeaderHtml, 100000 events / 10000", "ours/100000",
+                                   "ours/10000", "10000 events", 11.0);
+    });
+}

@@ -1,11 +1,12 @@
-// The outline reader on a 20 MB outline, beside a DOM parse of the same text by pugixml.
-// Bytes processed are characters of the text (all ASCII), so the MB/s figures compare directly.
-#include <benchmark/benchmark.h>
-
+// The outline reader on a 20 MB outline, beside a DOM parse of the same text by pugixml, as
+// UTF-8 (its own form) and as the UTF-16 the reader gets. Each side builds its tree and frees
+// it again. Bytes processed are characters of the text (all ASCII), so the MB/s figures compare
+// directly.
 #include <pugixml.hpp>
 #include <string>
 
 #include "site/xml_document.h"
+#include "support/side_by_side.h"
 
 namespace {
 
@@ -32,43 +33,37 @@ const std::u16string& OutlineUtf16() {
     return text;
 }
 
-void BM_OutlineReaderLoad(benchmark::State& state) {
-    const std::u16string& text = OutlineUtf16();
-    for (auto _ : state) {
-        CXmlDocument document;
-        document.Load(text.c_str());
-        benchmark::DoNotOptimize(document.rootElement.childElements.size());
-    }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+void Ours() {
+    CXmlDocument document;
+    document.Load(OutlineUtf16().c_str());
+    benchmark::DoNotOptimize(document.rootElement.childElements.size());
 }
-BENCHMARK(BM_OutlineReaderLoad)->Unit(benchmark::kMillisecond);
 
-// pugixml in its own form: UTF-8, parsed in a copy of the buffer.
-void BM_PugixmlDomUtf8(benchmark::State& state) {
-    const std::string& text = Outline();
-    for (auto _ : state) {
-        pugi::xml_document document;
-        auto result = document.load_buffer(text.data(), text.size(), pugi::parse_default,
-                                           pugi::encoding_utf8);
-        benchmark::DoNotOptimize(result.status);
-    }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+void Pugixml(const void* data, size_t bytes, pugi::xml_encoding encoding) {
+    pugi::xml_document document;
+    auto result = document.load_buffer(data, bytes, pugi::parse_default, encoding);
+    benchmark::DoNotOptimize(result.status);
 }
-BENCHMARK(BM_PugixmlDomUtf8)->Unit(benchmark::kMillisecond);
 
-// pugixml given the same UTF-16 text the reader gets.
-void BM_PugixmlDomUtf16(benchmark::State& state) {
-    const std::u16string& text = OutlineUtf16();
-    for (auto _ : state) {
-        pugi::xml_document document;
-        auto result = document.load_buffer(text.data(), text.size() * 2, pugi::parse_default,
-                                           pugi::encoding_utf16_le);
-        benchmark::DoNotOptimize(result.status);
-    }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+void BM_OutlineLoad(benchmark::State& state) {
+    const std::string& utf8 = Outline();
+    const std::u16string& utf16 = OutlineUtf16();
+    side_by_side::Sides(
+        state, {{"ours", Ours},
+                {"pugixml/utf16",
+                 [&] { Pugixml(utf16.data(), utf16.size() * 2, pugi::encoding_utf16_le); }},
+                {"pugixml/utf8", [&] { Pugixml(utf8.data(), utf8.size(), pugi::encoding_utf8); }}});
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * utf16.size()));
 }
-BENCHMARK(BM_PugixmlDomUtf16)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OutlineLoad)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(2.0);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    return side_by_side::Main(argc, argv, [] {
+        side_by_side::CompareTimes("outline Load, 20 M characters", "ours", "pugixml/utf16",
+                                   "pugixml DOM, UTF-16", 1.0);
+        side_by_side::CompareTimes("outline Load, 20 M characters", "ours", "pugixml/utf8",
+                                   "pugixml DOM, UTF-8", 2.0);
+    });
+}

@@ -1,0 +1,168 @@
+// `swhost publish` of a project whose calendar holds 100,000 events, run as a user runs it,
+// beside the I/O floor of the same work: read the project file, and write every file the
+// publish wrote (the same bytes), each flushed to the disk and renamed into place. Also the
+// publish's peak memory (its maximum resident set) against the size of the page it wrote.
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "support/side_by_side.h"
+
+extern char** environ;
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kEvents = 100000;
+
+// Runs the program with args, its output thrown away; its exit status, or -1.
+int Spawn(std::vector<std::string> args) {
+    std::vector<char*> argv;
+    for (std::string& arg : args) argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    int status = -1;
+    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
+        int waited = 0;
+        if (waitpid(pid, &waited, 0) == pid && WIFEXITED(waited)) status = WEXITSTATUS(waited);
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    return status;
+}
+
+int Swhost(std::vector<std::string> args) {
+    args.insert(args.begin(), DAYLOOM_SWHOST);
+    return Spawn(std::move(args));
+}
+
+// swhost's peak resident set in bytes, measured by the small starter; 0 when it failed.
+double SwhostPeakBytes(const fs::path& scratch, std::vector<std::string> args) {
+    const fs::path file = scratch / "peak-kb";
+    args.insert(args.begin(), {DAYLOOM_PEAK_MEMORY, file.string(), DAYLOOM_SWHOST});
+    if (Spawn(std::move(args)) != 0) return 0;
+    std::ifstream in(file);
+    double kilobytes = 0;
+    in >> kilobytes;
+    return kilobytes * 1024;
+}
+
+std::string ReadBytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+struct Project {
+    fs::path dir, project, site;
+    std::vector<std::pair<fs::path, std::string>> written;  // what a publish wrote
+    double pageBytes = 0;
+    bool ready = false;
+
+    Project() {
+        char pattern[] = "/tmp/dayloom-publish-bench-XXXXXX";
+        dir = mkdtemp(pattern);
+        project = dir / "project.swp";
+        site = dir / "site";
+        const char* shapes[] = {
+            "Meeting %d|2024-03-12|10:30:00|2024-03-12|12:30:00|#3788d8",
+            "All Day Event %d|2024-03-01||||#3788d8",
+            "Click %d|2024-03-28||||#3788d8|https://www.example.org/",
+            "Mom's party %d </script>|2024-03-09|16:00:00|||",
+        };
+        std::ofstream events(dir / "events.txt", std::ios::binary);
+        for (int i = 0; i < kEvents; ++i) {
+            char line[128];
+            events.write(line, std::snprintf(line, sizeof line, shapes[i % 4], i));
+            events << '\n';
+        }
+        events.close();
+        ready = Swhost({"new", project.string()}) == 0 &&
+                Swhost({"set", project.string(), "events=@" + (dir / "events.txt").string()}) ==
+                    0 &&
+                Swhost({"publish", project.string(), site.string()}) == 0;
+        if (!ready) return;
+        for (const auto& entry : fs::recursive_directory_iterator(site))
+            if (entry.is_regular_file()) written.emplace_back(entry.path(), ReadBytes(entry.path()));
+        pageBytes = static_cast<double>(fs::file_size(site / "index.html"));
+    }
+    ~Project() {
+        std::error_code ignored;
+        fs::remove_all(dir, ignored);
+    }
+};
+
+Project& TheProject() {
+    static Project project;
+    return project;
+}
+
+// Reading the project and writing the files as a save does, without anything in between.
+void IoFloor(const Project& project) {
+    benchmark::DoNotOptimize(ReadBytes(project.project).size());
+    for (const auto& [path, bytes] : project.written) {
+        const fs::path temporary = path.string() + ".floor";
+        int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+        if (fd < 0) std::abort();
+        for (size_t done = 0; done < bytes.size();) {
+            ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
+            if (n <= 0) std::abort();
+            done += static_cast<size_t>(n);
+        }
+        if (fsync(fd) != 0 || close(fd) != 0) std::abort();
+        fs::rename(temporary, path);
+    }
+}
+
+void BM_Publish(benchmark::State& state) {
+    Project& project = TheProject();
+    if (!project.ready) {
+        state.SkipWithError("swhost could not make and publish the project");
+        return;
+    }
+    bool failed = false;
+    side_by_side::Sides(state, {{"publish",
+                                 [&] {
+                                     failed = failed || Swhost({"publish", project.project.string(),
+                                                                project.site.string()}) != 0;
+                                 }},
+                                {"floor", [&] { IoFloor(project); }}});
+    if (failed) state.SkipWithError("swhost publish failed");
+}
+BENCHMARK(BM_Publish)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    return side_by_side::Main(argc, argv, [] {
+        Project& project = TheProject();
+        side_by_side::CompareTimes("swhost publish, 100000 events", "publish", "floor",
+                                   "read project + write, fsync, rename", 1.5);
+        if (!project.ready) return;
+        double peak = 0;
+        for (int run = 0; run < 3; ++run) {
+            const double bytes =
+                SwhostPeakBytes(project.dir, {"publish", project.project.string(),
+                                              project.site.string()});
+            if (peak == 0 || (bytes > 0 && bytes < peak)) peak = bytes;
+        }
+        constexpr double kMB = 1 << 20;
+        side_by_side::CompareValues("swhost publish, 100000 events: peak memory", peak / kMB,
+                                    "the page", project.pageBytes / kMB, "MB", 3.0);
+        char note[160];
+        std::snprintf(note, sizeof note,
+                      "A swhost that only loads the library ('swhost info') peaks at %.1f MB.",
+                      SwhostPeakBytes(project.dir, {"info"}) / kMB);
+        side_by_side::Note(note);
+    });
+}
