@@ -1,5 +1,6 @@
 #include "tests/support/gui_app.h"
 
+#include <X11/Xlib.h>
 #include <gtk/gtk.h>
 #include <stdlib.h>
 #include <unistd.h>
@@ -126,6 +127,40 @@ bool PumpUntil(const std::function<bool()>& condition, int timeoutMs) {
         Pump(10);
     }
     return true;
+}
+
+OtherApplication::OtherApplication() {
+    Display* display = XOpenDisplay(nullptr);
+    display_ = display;
+    if (!display) return;
+    window_ = XCreateSimpleWindow(display, DefaultRootWindow(display), 600, 600, 50, 50, 0, 0, 0);
+    XMapWindow(display, window_);
+    XSync(display, False);
+}
+
+OtherApplication::~OtherApplication() {
+    auto* display = static_cast<Display*>(display_);
+    if (!display) return;
+    XDestroyWindow(display, window_);
+    XCloseDisplay(display);
+}
+
+bool OtherApplication::TakeFocus() {
+    auto* display = static_cast<Display*>(display_);
+    if (!display) return false;
+    usleep(50000);  // mapped before it takes the focus
+    XSetInputFocus(display, window_, RevertToParent, CurrentTime);
+    XSync(display, False);
+    return true;
+}
+
+unsigned ScreenPixel(int x, int y) {
+    GdkPixbuf* pixels = gdk_pixbuf_get_from_window(gdk_get_default_root_window(), x, y, 1, 1);
+    if (!pixels) return 0xFFFFFFFF;
+    const guchar* p = gdk_pixbuf_get_pixels(pixels);
+    unsigned color = p[0] | p[1] << 8 | p[2] << 16;
+    g_object_unref(pixels);
+    return color;
 }
 
 std::string SaveScreenshot(wxWindow* window, const std::string& name) {

@@ -31,6 +31,25 @@ void Pump(int ms = 50);
 // Runs the event loop until condition holds or timeoutMs pass; the condition's last value.
 bool PumpUntil(const std::function<bool()>& condition, int timeoutMs = 2000);
 
+// Another X client, with a window of its own, that takes the input focus: for the tests of
+// what a window does when the user turns to another application.
+class OtherApplication {
+public:
+    OtherApplication();
+    ~OtherApplication();
+    OtherApplication(const OtherApplication&) = delete;
+    OtherApplication& operator=(const OtherApplication&) = delete;
+    // False when the display cannot be opened.
+    bool TakeFocus();
+
+private:
+    void* display_ = nullptr;
+    unsigned long window_ = 0;
+};
+
+// The colour the screen shows at a point (screen coordinates), 0x00BBGGRR.
+unsigned ScreenPixel(int x, int y);
+
 // Saves what the screen shows of window (its frame included) as
 // <build>/screenshots/<name>.png and returns the file's path.
 std::string SaveScreenshot(wxWindow* window, const std::string& name);
