@@ -11,3 +11,6 @@ target_link_libraries(dayloom_wx INTERFACE ${wxWidgets_LIBRARIES})
 # tests' screen captures. Only the controls and the window tests link it.
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(GTK3 REQUIRED IMPORTED_TARGET gtk+-3.0)
+
+# fontconfig: the font list asks it which fonts are TrueType and which are symbol fonts.
+pkg_check_modules(FONTCONFIG REQUIRED IMPORTED_TARGET fontconfig)

@@ -199,6 +199,8 @@ wxSize BuildDialogItems(wxWindow* parent, const DialogTemplate& dialog,
             factory != factories.end() ? factory->second(place) : CreateByKind(place);
         if (!window) continue;
         window->SetFont(font);
+        if (auto* list = dynamic_cast<wxItemContainer*>(window))
+            for (const char16_t* entry : item.listItems) list->Append(ToWx(entry));
         FitToToolkit(window, item, size);
         if (item.kind == DialogItemKind::DefaultButton)
             if (auto* button = dynamic_cast<wxButton*>(window)) button->SetDefault();

@@ -53,6 +53,9 @@ struct DialogItem {
     const char16_t* text;  // caption or initial text; "&" marks the mnemonic letter
     DialogRect rect;
     unsigned style;  // the WS_, ES_, CBS_, SS_, TVS_ and LVS_ flags below
+    // A combo box's first items, added when it is made (after what a factory's control
+    // added itself; a sorted box sorts them in).
+    std::span<const char16_t* const> listItems = {};
 };
 
 struct DialogTemplate {

@@ -5,6 +5,8 @@
 
 inline constexpr int FW_NORMAL = 400;
 inline constexpr int FW_BOLD = 700;
+inline constexpr int ANSI_CHARSET = 0;
+inline constexpr int SYMBOL_CHARSET = 2;
 
 // A font as a description. lfHeight < 0 is the character height in pixels,
 // > 0 the cell height in pixels, 0 a default height.
@@ -13,6 +15,7 @@ struct LOGFONT {
     int lfWeight = FW_NORMAL;
     bool lfItalic = false;
     bool lfUnderline = false;
+    int lfCharSet = ANSI_CHARSET;
     CString lfFaceName;
     friend bool operator==(const LOGFONT&, const LOGFONT&) = default;
 };

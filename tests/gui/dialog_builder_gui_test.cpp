@@ -31,6 +31,8 @@ constexpr int kKind = 5053;
 constexpr int kUrl = 5033;
 constexpr int kRounded = 5094;
 
+constexpr const char16_t* kFlags[] = {u"true", u"false"};
+
 constexpr DialogItem kItems[] = {
     {5000, DialogItemKind::Label, u"&Title:", {7, 9, 40, 8}, 0},
     {kTitle, DialogItemKind::Edit, u"", {50, 7, 120, 12}, ES_AUTOHSCROLL | WS_TABSTOP},
@@ -44,6 +46,7 @@ constexpr DialogItem kItems[] = {
     {5006, DialogItemKind::RadioButton, u"Week", {184, 44, 50, 10}, 0},
     {5007, DialogItemKind::Label, u"Right", {240, 30, 40, 8}, SS_RIGHT},
     {5008, DialogItemKind::UpDown, u"", {280, 44, 11, 14}, WS_DISABLED},
+    {5012, DialogItemKind::ComboList, u"", {236, 44, 40, 37}, CBS_SORT, kFlags},
     {kNotes, DialogItemKind::Edit, u"", {7, 64, 163, 40}, ES_MULTILINE | ES_WANTRETURN | WS_VSCROLL},
     {5009, DialogItemKind::ListReport, u"", {7, 108, 163, 50}, LVS_SINGLESEL},
     {5010, DialogItemKind::Tree, u"", {178, 66, 115, 92},
@@ -140,6 +143,9 @@ TEST_F(DialogBuilderTest, EveryItemStandsAtItsRectangleWithItsKindAndMovedId) {
     EXPECT_EQ(dialog.GetDlgItem(IDOK), dialog.GetDefaultItem());
     EXPECT_TRUE(dialog.GetDlgItem(5005)->HasFlag(wxRB_GROUP));
     EXPECT_TRUE(dialog.GetDlgItem(kNotes)->HasFlag(wxTE_MULTILINE));
+    auto* flags = dynamic_cast<wxChoice*>(dialog.GetDlgItem(5012));
+    ASSERT_EQ(2u, flags->GetCount()) << "the template's list items";
+    EXPECT_EQ("false", flags->GetString(0)) << "a sorted box sorts them";
 
     dialog.Show();
     SaveScreenshot(&dialog, "dialog_builder_all_kinds");
