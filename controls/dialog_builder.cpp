@@ -132,6 +132,14 @@ void FitToToolkit(wxWindow* window, const DialogItem& item, const wxSize& size) 
 
 }  // namespace
 
+namespace {
+
+constexpr int kFrameworkIds = 0xE000;    // the host's framework ids, 4000 of them
+constexpr int kFrameworkWindowIds = 6000;  // free in wx between its own ids and ours
+constexpr int kLargestWindowId = 32766;
+
+}  // namespace
+
 int WindowIdOf(int templateId) {
     switch (templateId) {
         case IDOK:
@@ -140,9 +148,12 @@ int WindowIdOf(int templateId) {
             return wxID_CANCEL;
         case IDHELP:
             return wxID_HELP;
-        default:
-            return templateId + kWindowIdOffset;
     }
+    if (templateId >= 0 && templateId <= kLargestWindowId - kWindowIdOffset)
+        return templateId + kWindowIdOffset;
+    if (templateId >= kFrameworkIds && templateId < kFrameworkIds + 4000)
+        return templateId - kFrameworkIds + kFrameworkWindowIds;
+    return wxID_ANY;
 }
 
 int TemplateIdOf(int windowId) {
@@ -153,14 +164,16 @@ int TemplateIdOf(int windowId) {
             return IDCANCEL;
         case wxID_HELP:
             return IDHELP;
-        default:
-            return windowId - kWindowIdOffset;
     }
+    if (windowId >= kWindowIdOffset) return windowId - kWindowIdOffset;
+    if (windowId >= kFrameworkWindowIds && windowId < kFrameworkWindowIds + 4000)
+        return windowId - kFrameworkWindowIds + kFrameworkIds;
+    return windowId;
 }
 
 wxWindow* GetDlgItem(const wxWindow* dialog, int templateId) {
-    if (!dialog) return nullptr;
     int id = WindowIdOf(templateId);
+    if (!dialog || id == wxID_ANY) return nullptr;
     for (wxWindow* child : dialog->GetChildren())
         if (child->GetId() == id) return child;
     return nullptr;

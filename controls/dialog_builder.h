@@ -8,10 +8,11 @@
 // one the templates were drawn for.
 //
 // Window ids: wx reserves 4999 to 5999 for its own buttons (a control with id 5101 would
-// answer Escape as OK), so a window's id is its template id + kWindowIdOffset; IDOK, IDCANCEL
-// and IDHELP become wxID_OK, wxID_CANCEL and wxID_HELP, so the toolkit's Enter and Escape
-// handling reaches them. Code keeps using template ids through WindowIdOf, TemplateIdOf and
-// GetDlgItem.
+// answer Escape as OK) and takes none above 32766, so a window's id is its template id +
+// kWindowIdOffset (template ids up to 22766), the host's framework ids 0xE000 to 0xEF9F (the
+// size grip's 0xE801 among them) become 6000 to 9999, and IDOK, IDCANCEL and IDHELP become
+// wxID_OK, wxID_CANCEL and wxID_HELP, so the toolkit's Enter and Escape handling reaches
+// them. Code keeps using template ids through WindowIdOf, TemplateIdOf and GetDlgItem.
 //
 // A dialog that wants a control of its own class for an item (a colour picker for a push
 // button, say) gives a factory for that template id; the factory creates the window with the
@@ -31,6 +32,7 @@ class wxWindow;
 
 inline constexpr int kWindowIdOffset = 10000;
 
+// wxID_ANY for a template id outside the ranges above.
 int WindowIdOf(int templateId);
 int TemplateIdOf(int windowId);
 

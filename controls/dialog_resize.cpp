@@ -1,0 +1,91 @@
+#include "controls/dialog_resize.h"
+
+#include <gtk/gtk.h>
+
+#include "controls/size_grip.h"
+
+// The layout's view of the dialog's controls, by template id.
+class CDialogResize::Target : public ResizeTarget {
+public:
+    explicit Target(CDialogResize& dialog) : dialog_(dialog) {}
+    std::optional<CRect> ControlRect(int id) const override {
+        wxWindow* control = dialog_.GetDlgItem(id);
+        if (!control) return std::nullopt;
+        wxRect r = control->GetRect();
+        return CRect{r.x, r.y, r.x + r.width, r.y + r.height};
+    }
+    void MoveControl(int id, const CRect& r) override {
+        if (wxWindow* control = dialog_.GetDlgItem(id))
+            control->SetSize(r.left, r.top, r.Width(), r.Height());
+    }
+    void InvalidateControl(int id) override {
+        if (wxWindow* control = dialog_.GetDlgItem(id)) control->Refresh();
+    }
+    void RedrawAll() override {
+        dialog_.Refresh();
+        dialog_.Update();
+    }
+
+private:
+    CDialogResize& dialog_;
+};
+
+CDialogResize::CDialogResize(int templateId, wxWindow* parent) : CDialog(templateId, parent) {
+    Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+        event.Skip();
+        wxSize client = GetClientSize();
+        OnSizeChanged(IsIconized()    ? SizeType::Minimized
+                      : IsMaximized() ? SizeType::Maximized
+                                      : SizeType::Restored,
+                      client.x, client.y);
+    });
+}
+
+const ResizeMapEntry* CDialogResize::GetResizeMap() const {
+    static const ResizeMapEntry map[] = {RESIZE_MAP_END};
+    return map;
+}
+
+void CDialogResize::InitResizing(bool addGrip, bool useMinSize, unsigned forcedStyles) {
+    if ((forcedStyles & WS_THICKFRAME) && !HasFlag(wxRESIZE_BORDER)) {
+        SetWindowStyleFlag(GetWindowStyleFlag() | wxRESIZE_BORDER);
+        gtk_window_set_resizable(GTK_WINDOW(GetHandle()), TRUE);
+    }
+    resizeData_.clear();
+    minTrackSize_ = {-1, -1};
+    wxSize client = GetClientSize();
+    initialClientSize_ = {client.x, client.y};
+    hasGrip_ = false;
+    if (addGrip && !GetDlgItem(GRIP_CONTROL_ID)) {
+        wxSize size = CSizeGrip::StandardSize();
+        gripWindow_ = new CSizeGrip(this, WindowIdOf(GRIP_CONTROL_ID),
+                                    wxPoint(client.x - size.x, client.y - size.y), size);
+        hasGrip_ = true;
+        wxRect r = gripWindow_->GetRect();
+        resizeData_.push_back({GRIP_CONTROL_ID,
+                               RESIZE_MOVE_X | RESIZE_MOVE_Y | RESIZE_REPAINT | RESIZE_GRIP,
+                               {r.x, r.y, r.x + r.width, r.y + r.height}});
+    }
+    if (useMinSize) {
+        wxSize outer = GetSize();
+        minTrackSize_ = {outer.x, outer.y};
+        SetMinSize(outer);
+    }
+    Target target(*this);
+    AddResizeRecords(GetResizeMap(), target, resizeData_);
+}
+
+void CDialogResize::UpdateLayout(int cx, int cy) {
+    Target target(*this);
+    UpdateResizeLayout(resizeData_, initialClientSize_, cx, cy, target);
+}
+
+void CDialogResize::OnSizeChanged(SizeType type, int cx, int cy) {
+    if (hasGrip_ && gripWindow_) {
+        if (type == SizeType::Maximized)
+            gripWindow_->Hide();
+        else if (type == SizeType::Restored)
+            gripWindow_->Show();
+    }
+    if (type != SizeType::Minimized) UpdateLayout(cx, cy);
+}

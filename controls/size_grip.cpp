@@ -1,0 +1,72 @@
+#include "controls/size_grip.h"
+
+#include <wx/dcclient.h>
+#include <wx/toplevel.h>
+
+#include <algorithm>
+
+#include "platform/system_metrics.h"
+
+namespace {
+
+wxColour Colour(COLORREF color) {
+    return wxColour(GetRValue(color), GetGValue(color), GetBValue(color));
+}
+
+}  // namespace
+
+CSizeGrip::CSizeGrip(wxWindow* parent, wxWindowID id, const wxPoint& position,
+                     const wxSize& size)
+    : wxWindow(parent, id, position, size, wxBORDER_NONE) {
+    SetCursor(wxCursor(wxCURSOR_SIZENWSE));
+    Bind(wxEVT_PAINT, &CSizeGrip::OnPaint, this);
+    Bind(wxEVT_LEFT_DOWN, &CSizeGrip::OnLeftDown, this);
+    Bind(wxEVT_MOTION, &CSizeGrip::OnMotion, this);
+    Bind(wxEVT_LEFT_UP, &CSizeGrip::OnLeftUp, this);
+    Bind(wxEVT_MOUSE_CAPTURE_LOST, [](wxMouseCaptureLostEvent&) {});
+}
+
+wxSize CSizeGrip::StandardSize() {
+    return wxSize(GetSystemMetrics(SM_CXVSCROLL), GetSystemMetrics(SM_CYHSCROLL));
+}
+
+void CSizeGrip::OnPaint(wxPaintEvent&) {
+    wxPaintDC dc(this);
+    wxSize size = GetClientSize();
+    dc.SetBackground(wxBrush(Colour(GetSysColor(COLOR_BTNFACE))));
+    dc.Clear();
+    // Three ridges, each a shadow line below a highlight line, toward the corner.
+    const int w = size.x, h = size.y;
+    for (int i = 0; i < 3; ++i) {
+        int offset = 4 * i + 2;
+        if (offset >= std::min(w, h)) break;
+        dc.SetPen(wxPen(Colour(GetSysColor(COLOR_BTNHIGHLIGHT))));
+        dc.DrawLine(w - offset - 1, h, w, h - offset - 1);
+        dc.SetPen(wxPen(Colour(GetSysColor(COLOR_BTNSHADOW))));
+        dc.DrawLine(w - offset, h, w, h - offset);
+        dc.DrawLine(w - offset + 1, h, w, h - offset + 1);
+    }
+}
+
+void CSizeGrip::OnLeftDown(wxMouseEvent& event) {
+    wxWindow* top = wxGetTopLevelParent(this);
+    if (!top) return;
+    dragStart_ = ClientToScreen(event.GetPosition());
+    startSize_ = top->GetSize();
+    if (!HasCapture()) CaptureMouse();
+}
+
+void CSizeGrip::OnMotion(wxMouseEvent& event) {
+    if (!HasCapture() || !event.LeftIsDown()) return;
+    wxWindow* top = wxGetTopLevelParent(this);
+    wxPoint now = ClientToScreen(event.GetPosition());
+    wxSize minimum = top->GetMinSize();
+    wxSize size(std::max(startSize_.x + now.x - dragStart_.x, std::max(minimum.x, 1)),
+                std::max(startSize_.y + now.y - dragStart_.y, std::max(minimum.y, 1)));
+    if (size != top->GetSize()) top->SetSize(size);
+}
+
+void CSizeGrip::OnLeftUp(wxMouseEvent& event) {
+    OnMotion(event);
+    if (HasCapture()) ReleaseMouse();
+}
