@@ -197,7 +197,6 @@ wxSize BuildDialogItems(wxWindow* parent, const DialogTemplate& dialog,
                         const ControlFactories& factories) {
     UseTemplateStyle(parent);
     wxFont font = DialogFont(dialog);
-    parent->SetFont(font);
     DialogBaseUnits units = MeasureBaseUnits(parent, font);
     for (const DialogItem& item : dialog.items) {
         wxPoint position(ToPixelsX(item.rect.x, units), ToPixelsY(item.rect.y, units));
@@ -219,5 +218,9 @@ wxSize BuildDialogItems(wxWindow* parent, const DialogTemplate& dialog,
             if (auto* button = dynamic_cast<wxButton*>(window)) button->SetDefault();
         if (item.style & WS_DISABLED) window->Disable();
     }
+    // Only now: children made after it would inherit the font without the toolkit applying
+    // it to them, and setting the same font again is ignored (GTK's text views and wx's
+    // generic tree then draw in the desktop's font).
+    parent->SetFont(font);
     return wxSize(ToPixelsX(dialog.cx, units), ToPixelsY(dialog.cy, units));
 }

@@ -44,6 +44,11 @@ DAYLOOM_EXPORT int ReadKnownEvents(CSitewrightExtension* calendar,
 
 // 1 when publishing leaves the event link url out because it would run script in the page.
 DAYLOOM_EXPORT int IsScriptUrl(const char16_t* url);
+
+// The window of "swhost controls" with one of each of the dialogs' controls, run modally over
+// parent (the host's window, or null); closed after closeAfterMs milliseconds when above 0.
+// Needs a running GUI application. The dialog's result; -1 when it cannot be shown.
+DAYLOOM_EXPORT int ShowControlsDemo(void* parent, int closeAfterMs);
 }
 
 // Texts the exports report.

@@ -3,6 +3,7 @@
 #include "host/command.h"
 
 int RunCheck(CommandContext& context);
+int RunControls(CommandContext& context);
 int RunEvents(CommandContext& context);
 int RunInfo(CommandContext& context);
 int RunNew(CommandContext& context);
@@ -106,6 +107,14 @@ const std::vector<Command>& Commands() {
          "  calendar ID, or its first; a new one when no project is given) over white, WxH\n"
          "  pixels (default 300x200), into FILE.\n",
          RunPreview},
+        {"controls", "try the dialogs' controls in a window (needs a display)",
+         "controls [--close-after SECONDS]\n"
+         "  Opens a window with one of each of the controls the calendar's dialogs use: a\n"
+         "  colour picker with a default box and one without, the font list, the URL history\n"
+         "  (\"Remember\" adds the typed address; it is kept in ~/.config/Sitewright/swhost)\n"
+         "  and a log of the colour messages. The window can be resized. With --close-after\n"
+         "  it closes itself. Needs a display (DISPLAY); no other command does.\n",
+         RunControls},
     };
     return commands;
 }

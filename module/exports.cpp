@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "controls/controls_demo.h"
 #include "core/extension.h"
 #include "output/local_sources.h"
 #include "output/script_link.h"
@@ -63,5 +64,9 @@ int ReadKnownEvents(CSitewrightExtension* calendar,
 
 int IsScriptUrl(const char16_t* url) {
     return url && IsScriptLink(std::u16string_view(url)) ? 1 : 0;
+}
+
+int ShowControlsDemo(void* parent, int closeAfterMs) {
+    return RunControlsDemo(static_cast<wxWindow*>(parent), closeAfterMs);
 }
 }

@@ -164,12 +164,16 @@ unsigned ScreenPixel(int x, int y) {
 }
 
 std::string SaveScreenshot(wxWindow* window, const std::string& name) {
+    Pump(100);
+    return SaveScreenshot(window->GetScreenRect(), name);
+}
+
+std::string SaveScreenshot(const wxRect& rect, const std::string& name) {
     namespace fs = std::filesystem;
     fs::path folder = fs::path(DAYLOOM_BUILD_DIR) / "screenshots";
     fs::create_directories(folder);
     std::string path = (folder / (name + ".png")).string();
-    Pump(100);
-    wxRect rect = window->GetScreenRect();
+    Pump(50);
     GdkPixbuf* pixels = gdk_pixbuf_get_from_window(gdk_get_default_root_window(), rect.x, rect.y,
                                                    rect.width, rect.height);
     if (!pixels) {

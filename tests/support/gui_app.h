@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 #include <wx/modalhook.h>
+#include <wx/gdicmn.h>
 #include <wx/timer.h>
 
 #include <functional>
@@ -53,6 +54,8 @@ unsigned ScreenPixel(int x, int y);
 // Saves what the screen shows of window (its frame included) as
 // <build>/screenshots/<name>.png and returns the file's path.
 std::string SaveScreenshot(wxWindow* window, const std::string& name);
+// The same for a rectangle of the screen.
+std::string SaveScreenshot(const wxRect& screen, const std::string& name);
 
 // While it lives, every modal dialog that opens runs steps once its modal loop runs (the
 // steps end it, as a user would). A dialog still open 20 seconds later fails the test and is
