@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <bit>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -226,30 +227,39 @@ uint64_t CArchive::ReadCount() {
 CArchive& CArchive::operator<<(const CString& text) {
     const std::u16string& units = text.str();
     const uint64_t n = units.size();
-    WriteByte(0xFF);
-    WriteWord(0xFFFE);
+    // The prefix goes out in one write: the UTF-16 tag, then the length in its shortest form.
+    uint8_t prefix[1 + 2 + 1 + 2 + 4 + 8] = {0xFF, 0xFE, 0xFF};
+    size_t size = 3;
+    auto put = [&](uint64_t value, size_t bytes) {
+        for (size_t i = 0; i < bytes; ++i) prefix[size++] = static_cast<uint8_t>(value >> (8 * i));
+    };
     if (n < 0xFF) {
-        WriteByte(static_cast<uint8_t>(n));
+        put(n, 1);
     } else {
-        WriteByte(0xFF);
+        put(0xFF, 1);
         if (n < 0xFFFE) {
-            WriteWord(static_cast<uint16_t>(n));
+            put(n, 2);
         } else {
-            WriteWord(0xFFFF);
+            put(0xFFFF, 2);
             if (n < 0xFFFFFFFF) {
-                WriteDword(static_cast<uint32_t>(n));
+                put(n, 4);
             } else {
-                WriteDword(0xFFFFFFFF);
-                WriteQword(n);
+                put(0xFFFFFFFF, 4);
+                put(n, 8);
             }
         }
     }
-    std::vector<uint8_t> bytes(units.size() * 2);
-    for (size_t i = 0; i < units.size(); ++i) {
-        bytes[2 * i] = static_cast<uint8_t>(units[i]);
-        bytes[2 * i + 1] = static_cast<uint8_t>(units[i] >> 8);
+    Write(prefix, size);
+    if constexpr (std::endian::native == std::endian::little) {
+        Write(units.data(), units.size() * 2);
+    } else {
+        std::vector<uint8_t> bytes(units.size() * 2);
+        for (size_t i = 0; i < units.size(); ++i) {
+            bytes[2 * i] = static_cast<uint8_t>(units[i]);
+            bytes[2 * i + 1] = static_cast<uint8_t>(units[i] >> 8);
+        }
+        Write(bytes.data(), bytes.size());
     }
-    Write(bytes.data(), bytes.size());
     return *this;
 }
 
@@ -270,7 +280,29 @@ uint64_t CArchive::ReadTextLength(bool& utf16) {
     return ReadQword();
 }
 
+// A UTF-16 text whose prefix and units the stream holds in memory: read straight from there.
+bool CArchive::ReadBufferedText(CString& text) {
+    const std::span<const uint8_t> ahead = stream_.Buffered();
+    if (ahead.size() < 4 || ahead[0] != 0xFF || ahead[1] != 0xFE || ahead[2] != 0xFF) return false;
+    size_t length = ahead[3], prefix = 4;
+    if (length == 0xFF) {
+        if (ahead.size() < 6) return false;
+        length = ahead[4] | size_t{ahead[5]} << 8;
+        prefix = 6;
+        if (length == 0xFFFF) return false;  // longer texts take the general way
+    }
+    if ((ahead.size() - prefix) / 2 < length) return false;
+    std::u16string units(length, u'\0');
+    std::memcpy(units.data(), ahead.data() + prefix, length * 2);
+    if constexpr (std::endian::native != std::endian::little)
+        for (char16_t& unit : units) unit = static_cast<char16_t>(unit >> 8 | unit << 8);
+    stream_.Skip(prefix + length * 2);
+    text = CString(std::move(units));
+    return true;
+}
+
 CArchive& CArchive::operator>>(CString& text) {
+    if (IsLoading() && ReadBufferedText(text)) return *this;
     bool utf16;
     const uint64_t length = ReadTextLength(utf16);
     const uint64_t unitSize = utf16 ? 2 : 1;
@@ -279,16 +311,17 @@ CArchive& CArchive::operator>>(CString& text) {
     if (length > static_cast<uint64_t>(INT_MAX))
         throw CArchiveException(CArchiveException::badFormat);
 
-    std::string bytes(static_cast<size_t>(length * unitSize), '\0');
-    Read(bytes.data(), bytes.size());
     if (!utf16) {
+        std::string bytes(static_cast<size_t>(length), '\0');
+        Read(bytes.data(), bytes.size());
         text = EightBitToUtf16(bytes);
         return *this;
     }
+    // The units land in the text's own buffer; the target changes only once all are read.
     std::u16string units(static_cast<size_t>(length), u'\0');
-    for (size_t i = 0; i < units.size(); ++i)
-        units[i] = static_cast<char16_t>(static_cast<uint8_t>(bytes[2 * i]) |
-                                         static_cast<uint8_t>(bytes[2 * i + 1]) << 8);
+    Read(units.data(), units.size() * 2);
+    if constexpr (std::endian::native != std::endian::little)
+        for (char16_t& unit : units) unit = static_cast<char16_t>(unit >> 8 | unit << 8);
     text = CString(std::move(units));
     return *this;
 }

@@ -51,6 +51,11 @@ public:
     virtual void Write(const void* data, size_t size) = 0;
     // Bytes that a loading reader can still get.
     virtual uint64_t Remaining() const = 0;
+    // The next bytes to read that the stream holds in memory already (none when it holds
+    // none), and taking size of them as read; the archive reads short texts from them
+    // without a call per field.
+    virtual std::span<const uint8_t> Buffered() const { return {}; }
+    virtual void Skip(size_t size) { (void)size; }
     // Pushes buffered bytes out; throws CArchiveException(generic) on failure.
     virtual void Flush() {}
 };
@@ -63,6 +68,8 @@ public:
     size_t Read(void* data, size_t size) override;
     void Write(const void*, size_t) override;  // throws readOnly
     uint64_t Remaining() const override { return data_.size() - position_; }
+    std::span<const uint8_t> Buffered() const override { return data_.subspan(position_); }
+    void Skip(size_t size) override { position_ += size; }
 
 private:
     std::span<const uint8_t> data_;
@@ -97,6 +104,10 @@ public:
     size_t Read(void* data, size_t size) override;
     void Write(const void* data, size_t size) override;
     uint64_t Remaining() const override;
+    std::span<const uint8_t> Buffered() const override {
+        return std::span<const uint8_t>(readBuffer_).subspan(readPosition_);
+    }
+    void Skip(size_t size) override { readPosition_ += size; }
     void Flush() override;
 
 private:
@@ -148,6 +159,7 @@ public:
 
 private:
     uint64_t ReadTextLength(bool& utf16);
+    bool ReadBufferedText(CString& text);
     uint8_t ReadByte();
     uint16_t ReadWord();
     uint32_t ReadDword();

@@ -1,4 +1,5 @@
 // The list and map encodings: a count, then the elements (or keys and values) as text.
+#include <algorithm>
 #include <climits>
 
 #include "platform/archive.h"
@@ -28,6 +29,10 @@ void CStringArray::Serialize(CArchive& archive) {
     }
     int count = ReadElementCount(archive, 1);
     std::vector<CString> loaded;
+    // Room for what the data can hold at the least (a text takes four bytes or more when it
+    // is UTF-16, as stored ones are), capped, so a damaged count reserves little.
+    loaded.reserve(static_cast<size_t>(
+        std::min<uint64_t>({static_cast<uint64_t>(count), archive.BytesLeft() / 4, 1u << 20})));
     for (int i = 0; i < count; ++i) archive >> loaded.emplace_back();
     items_ = std::move(loaded);
 }

@@ -212,6 +212,28 @@ TEST_F(ArchiveFile, RoundTripsAcrossBufferBoundaries) {
     EXPECT_ARCHIVE_THROWS(ar >> seven, endOfFile);
 }
 
+// Short texts are read from the stream's buffer when they lie in it whole; those that straddle
+// the end of a buffer are read the long way.
+TEST_F(ArchiveFile, ShortTextsOnEitherSideOfEachBufferEnd) {
+    std::vector<CString> texts;
+    for (int i = 0; i < 20000; ++i) texts.push_back(Units(static_cast<size_t>(i % 300)));
+    {
+        FileStream stream(fd_);
+        CArchive ar(stream, CArchive::store);
+        for (const CString& text : texts) ar << text;
+        ar.Flush();
+    }
+    Rewind();
+    FileStream stream(fd_);
+    CArchive ar(stream, CArchive::load);
+    for (size_t i = 0; i < texts.size(); ++i) {
+        CString text;
+        ar >> text;
+        ASSERT_TRUE(text == texts[i]) << "text " << i;
+    }
+    EXPECT_EQ(0u, ar.BytesLeft());
+}
+
 TEST_F(ArchiveFile, KnowsTheBytesLeftFromWhereTheFileStands) {
     Bytes bytes = FromHex("00 00 00 00 FF FE FF FF FF FF FF FF FF 7F 41 00");
     ASSERT_EQ(static_cast<ssize_t>(bytes.size()), write(fd_, bytes.data(), bytes.size()));
