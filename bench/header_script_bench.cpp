@@ -73,18 +73,17 @@ std::string Name(const char* side, int64_t count) { return side + std::to_string
 void BM_GetHeaderHtml(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
     Case& c = CaseOf(count);
-    side_by_side::Sides(
-        state, {{Name("ours/", count),
-                 [&] {
-                     CString script = c.calendar.GetHeaderHtml();
-                     benchmark::DoNotOptimize(script.c_str());
-                 }},
-                {Name("builder/", count), [&] {
-                     std::u16string script;
-                     script.reserve(c.units);
-                     for (const std::u16string& piece : c.pieces) script += piece;
-                     benchmark::DoNotOptimize(script.data());
-                 }}});
+    side_by_side::Sides(state, {{Name("ours/", count),
+                                 [&] {
+                                     CString script = c.calendar.GetHeaderHtml();
+                                     benchmark::DoNotOptimize(script.c_str());
+                                 }},
+                                {Name("builder/", count), [&] {
+                                     std::u16string script;
+                                     script.reserve(c.units);
+                                     for (const std::u16string& piece : c.pieces) script += piece;
+                                     benchmark::DoNotOptimize(script.data());
+                                 }}});
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * c.units * 2));
     state.counters["script_bytes"] = static_cast<double>(c.units * 2);
 }

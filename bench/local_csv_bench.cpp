@@ -111,7 +111,7 @@ void Escaped(std::u16string& out, std::u16string_view value) {
     size_t plain = 0;
     for (size_t i = 0; i < value.size(); ++i) {
         const char16_t ch = value[i];
-        const char16_t* escape = ch == u'\\'  ? u"\\\\"
+        const char16_t* escape = ch == u'\\'   ? u"\\\\"
                                  : ch == u'\'' ? u"\\'"
                                  : ch == u'"'  ? u"\\\""
                                  : ch == u'\r' ? u"\\r"

@@ -87,13 +87,14 @@ struct Project {
             events << '\n';
         }
         events.close();
-        ready = Swhost({"new", project.string()}) == 0 &&
-                Swhost({"set", project.string(), "events=@" + (dir / "events.txt").string()}) ==
-                    0 &&
-                Swhost({"publish", project.string(), site.string()}) == 0;
+        ready =
+            Swhost({"new", project.string()}) == 0 &&
+            Swhost({"set", project.string(), "events=@" + (dir / "events.txt").string()}) == 0 &&
+            Swhost({"publish", project.string(), site.string()}) == 0;
         if (!ready) return;
         for (const auto& entry : fs::recursive_directory_iterator(site))
-            if (entry.is_regular_file()) written.emplace_back(entry.path(), ReadBytes(entry.path()));
+            if (entry.is_regular_file())
+                written.emplace_back(entry.path(), ReadBytes(entry.path()));
         pageBytes = static_cast<double>(fs::file_size(site / "index.html"));
     }
     ~Project() {
@@ -151,9 +152,8 @@ int main(int argc, char** argv) {
         if (!project.ready) return;
         double peak = 0;
         for (int run = 0; run < 3; ++run) {
-            const double bytes =
-                SwhostPeakBytes(project.dir, {"publish", project.project.string(),
-                                              project.site.string()});
+            const double bytes = SwhostPeakBytes(
+                project.dir, {"publish", project.project.string(), project.site.string()});
             if (peak == 0 || (bytes > 0 && bytes < peak)) peak = bytes;
         }
         constexpr double kMB = 1 << 20;

@@ -110,11 +110,10 @@ void BM_StoreRecord(benchmark::State& state) {
     const int64_t count = state.range(0);
     CSitewrightExtension calendar;
     FillEvents(calendar, static_cast<int>(count));
-    side_by_side::Sides(state, {{Name("store/", count),
-                                 [&] { benchmark::DoNotOptimize(Stored(calendar).data()); }},
-                                {Name("raw write/", count), [&] {
-                                     benchmark::DoNotOptimize(RawStored(calendar).data());
-                                 }}});
+    side_by_side::Sides(
+        state, {{Name("store/", count), [&] { benchmark::DoNotOptimize(Stored(calendar).data()); }},
+                {Name("raw write/", count),
+                 [&] { benchmark::DoNotOptimize(RawStored(calendar).data()); }}});
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * Stored(calendar).size()));
 }
 

@@ -238,14 +238,17 @@ int CString::Compare(const char16_t* other) const {
     return r < 0 ? -1 : r > 0 ? 1 : 0;
 }
 
-int CString::CompareNoCase(const char16_t* other) const {
-    std::u16string_view b = other ? other : u"";
-    size_t n = std::min(text_.size(), b.size());
+int CompareNoCase(std::u16string_view a, std::u16string_view b) {
+    size_t n = std::min(a.size(), b.size());
     for (size_t i = 0; i < n; ++i) {
-        char16_t x = FoldCase(text_[i], false), y = FoldCase(b[i], false);
+        char16_t x = FoldCase(a[i], false), y = FoldCase(b[i], false);
         if (x != y) return x < y ? -1 : 1;
     }
-    return text_.size() == b.size() ? 0 : text_.size() < b.size() ? -1 : 1;
+    return a.size() == b.size() ? 0 : a.size() < b.size() ? -1 : 1;
+}
+
+int CString::CompareNoCase(const char16_t* other) const {
+    return ::CompareNoCase(text_, other ? other : u"");
 }
 
 int CString::Find(char16_t ch, int start) const {

@@ -116,3 +116,6 @@ std::u16string Utf8ToUtf16(std::string_view utf8);
 
 // White space test shared by the trimming operations.
 bool IsWhiteSpace(char16_t ch);
+
+// CString::CompareNoCase on any two texts: <0, 0, >0, ASCII and Latin-1 letters folded.
+int CompareNoCase(std::u16string_view a, std::u16string_view b);

@@ -1,52 +1,96 @@
 // The site outline: a small, forgiving XML reader and its element tree.
 //
 // The reader makes one pass, validates nothing and never fails: any text gives a
-// tree, possibly empty or oddly shaped. References (DecodeReferences) are decoded in
+// tree, possibly empty or oddly shaped. References (DecodeReferencesInto) are decoded in
 // attribute values and in text; tag names, attribute names and attributeText keep them.
+//
+// The document holds the whole tree: its elements, a copy of the text and the texts it
+// decoded live in storage it takes in a few large blocks and gives back at once, on the next
+// Load, Clear or its destruction. Every pointer into the tree and every text of it (CXmlText)
+// is valid until then.
 #pragma once
 
-#include <iterator>
-#include <list>
+#include <cstddef>
 #include <memory>
 #include <string_view>
 
 #include "platform/cstring.h"
 #include "platform/object.h"
-#include "platform/string_map.h"
+#include "site/xml_text.h"
 
 class CXmlElement : public CObject {
 public:
-    using ChildList = std::list<std::unique_ptr<CXmlElement>>;
+    // The children in document order, as a range of CXmlElement*.
+    class ChildList {
+    public:
+        class iterator {
+        public:
+            using value_type = CXmlElement*;
+            using difference_type = std::ptrdiff_t;
+            iterator() = default;
+            explicit iterator(CXmlElement* element) : element_(element) {}
+            CXmlElement* operator*() const { return element_; }
+            CXmlElement* operator->() const { return element_; }
+            iterator& operator++();
+            iterator operator++(int) {
+                iterator before = *this;
+                ++*this;
+                return before;
+            }
+            friend bool operator==(iterator, iterator) = default;
+
+        private:
+            CXmlElement* element_ = nullptr;
+        };
+
+        iterator begin() const { return iterator(first_); }
+        iterator end() const { return iterator(); }
+        size_t size() const { return size_; }
+        bool empty() const { return size_ == 0; }
+        CXmlElement* front() const { return first_; }
+        CXmlElement* back() const { return last_; }
+
+    private:
+        friend class CXmlDocument;
+        CXmlElement* first_ = nullptr;
+        CXmlElement* last_ = nullptr;
+        size_t size_ = 0;
+    };
 
     CXmlElement() = default;
-    // Frees the subtree without recursion, so a deeply nested outline cannot
-    // exhaust the stack.
-    ~CXmlElement() override;
+    ~CXmlElement() override = default;  // the document frees its elements all at once
     CXmlElement(const CXmlElement&) = delete;
     CXmlElement& operator=(const CXmlElement&) = delete;
 
     // The attribute's value, or empty text; names are case-sensitive.
-    // Inline, like the walk below, so the host can read a tree the library built.
     CString GetAttribute(const char16_t* name) const {
-        CString value;
-        attributeMap.Lookup(CString(name), value);
-        return value;
+        const CXmlText* value = attributeMap.Find(name ? name : u"");
+        return value ? CString(*value) : CString();
     }
 
-    CString tagName;        // as written, case kept
-    CString attributeText;  // the tag's text after the name, trimmed
+    CXmlText tagName;        // as written, case kept
+    CXmlText attributeText;  // the tag's text after the name, trimmed
     ChildList childElements;
-    CMapStringToString attributeMap;
+    CXmlAttributes attributeMap;
     CXmlElement* parentElement = nullptr;
-    // Where GetNextChild goes on; childElements.end() when no walk is under way.
-    ChildList::iterator childCursor = childElements.end();
-    CString innerText;  // the last run of character data before a tag, trimmed, decoded
+    // The child GetNextChild gives next; null when no walk is under way or it has ended.
+    CXmlElement* childCursor = nullptr;
+    CXmlText innerText;  // the last run of character data before a tag, trimmed, decoded
+
+private:
+    friend class CXmlDocument;
+    CXmlElement* nextSibling_ = nullptr;
 };
+
+inline CXmlElement::ChildList::iterator& CXmlElement::ChildList::iterator::operator++() {
+    element_ = element_->nextSibling_;
+    return *this;
+}
 
 class CXmlDocument {
 public:
-    CXmlDocument() = default;
-    virtual ~CXmlDocument() = default;
+    CXmlDocument();
+    virtual ~CXmlDocument();
     CXmlDocument(const CXmlDocument&) = delete;
     CXmlDocument& operator=(const CXmlDocument&) = delete;
 
@@ -62,19 +106,22 @@ public:
     // Starts a walk over element's children: the first child, or null.
     // One walk per element at a time; walks over different elements are independent.
     CXmlElement* GetFirstChild(CXmlElement* element) {
-        element->childCursor = element->childElements.begin();
+        element->childCursor = element->childElements.front();
         return GetNextChild(element);
     }
     // The next child of the walk GetFirstChild began, or null at its end.
     CXmlElement* GetNextChild(CXmlElement* element) {
-        if (element->childCursor == element->childElements.end()) return nullptr;
-        return (element->childCursor++)->get();
+        CXmlElement* child = element->childCursor;
+        if (child) element->childCursor = child->nextSibling_;
+        return child;
     }
 
-    CString sourceText;  // the last text given to Load
+    CXmlText sourceText;  // the last text given to Load
     CXmlElement rootElement;
     CXmlElement* currentElement = &rootElement;  // where the reader is; the root otherwise
 
 private:
-    void OpenElement(std::u16string_view content);
+    class Reader;
+    class Storage;
+    std::unique_ptr<Storage> storage_;
 };

@@ -44,56 +44,59 @@ bool NumericReference(std::u16string_view body, char32_t& code) {
     return IsXmlCharacter(code);
 }
 
-void AppendCodePoint(std::u16string& out, char32_t code) {
-    if (code < 0x10000) {
-        out += static_cast<char16_t>(code);
-        return;
-    }
-    code -= 0x10000;
-    out += static_cast<char16_t>(0xD800 + (code >> 10));
-    out += static_cast<char16_t>(0xDC00 + (code & 0x3FF));
-}
-
-// Appends the character that the reference body (between "&" and ";") stands for.
-bool AppendReference(std::u16string& out, std::u16string_view body) {
+// Writes the character that the reference body (between "&" and ";") stands for; the number of
+// units written, 0 when the body is no reference.
+size_t WriteReference(std::u16string_view body, char16_t* out) {
     if (!body.empty() && body[0] == u'#') {
         char32_t code = 0;
-        if (!NumericReference(body, code)) return false;
-        AppendCodePoint(out, code);
-        return true;
+        if (!NumericReference(body, code)) return 0;
+        if (code < 0x10000) {
+            out[0] = static_cast<char16_t>(code);
+            return 1;
+        }
+        code -= 0x10000;
+        out[0] = static_cast<char16_t>(0xD800 + (code >> 10));
+        out[1] = static_cast<char16_t>(0xDC00 + (code & 0x3FF));
+        return 2;
     }
     for (const NamedEntity& entity : kNamedEntities) {
         if (body == entity.name) {
-            out += entity.character;
-            return true;
+            out[0] = entity.character;
+            return 1;
         }
     }
-    return false;
+    return 0;
 }
 
 }  // namespace
 
-CString DecodeReferences(std::u16string_view text) {
+size_t DecodeReferencesInto(std::u16string_view text, char16_t* out) {
     constexpr auto npos = std::u16string_view::npos;
-    if (text.find(u'&') == npos) return CString(text);
-    std::u16string out;
-    out.reserve(text.size());
+    char16_t* const start = out;
     size_t from = 0;
     while (from < text.size()) {
-        size_t amp = text.find(u'&', from);
-        out.append(text.substr(from, amp == npos ? npos : amp - from));
+        const size_t amp = text.find(u'&', from);
+        const size_t plain = (amp == npos ? text.size() : amp) - from;
+        text.copy(out, plain, from);
+        out += plain;
         if (amp == npos) break;
         // A reference ends at the first ";" before the next "&", so every stretch of the
         // text is searched once and a text of many "&" stays linear.
-        size_t next = text.find(u'&', amp + 1);
-        std::u16string_view candidate = text.substr(amp + 1, next == npos ? npos : next - amp - 1);
-        size_t semicolon = candidate.find(u';');
-        if (semicolon != npos && AppendReference(out, candidate.substr(0, semicolon))) {
+        const size_t next = text.find(u'&', amp + 1);
+        const std::u16string_view candidate =
+            text.substr(amp + 1, next == npos ? npos : next - amp - 1);
+        const size_t semicolon = candidate.find(u';');
+        // The shortest reference ("&lt;") is four units and gives at most two, so out never
+        // overtakes the room the source text gives it.
+        const size_t written =
+            semicolon == npos ? 0 : WriteReference(candidate.substr(0, semicolon), out);
+        if (written) {
+            out += written;
             from = amp + 1 + semicolon + 1;
         } else {
-            out += u'&';
+            *out++ = u'&';
             from = amp + 1;
         }
     }
-    return CString(std::move(out));
+    return static_cast<size_t>(out - start);
 }

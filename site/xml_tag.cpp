@@ -1,6 +1,6 @@
 #include "site/xml_tag.h"
 
-#include "site/xml_references.h"
+#include "platform/unit_search.h"
 
 TagKind ClassifyTag(std::u16string_view tag, std::u16string& content) {
     content.clear();
@@ -22,32 +22,34 @@ TagKind ClassifyTag(std::u16string_view tag, std::u16string& content) {
     return kind;
 }
 
-void ParseAttributes(std::u16string_view text, CMapStringToString& map) {
-    constexpr auto npos = std::u16string_view::npos;
-    size_t from = 0;
-    while (from < text.size()) {
-        size_t equals = text.find(u'=', from);
-        if (equals == npos) return;
-        CString key(TrimmedView(text.substr(from, equals - from)));
-        size_t open = text.find(u'"', equals + 1);
-        if (open == npos) {
-            map.SetAt(key, CString());
+void SplitAttributes(std::u16string_view text, std::vector<RawAttribute>& pairs) {
+    pairs.clear();
+    const char16_t* at = text.data();
+    const char16_t* const end = at + text.size();
+    while (at < end) {
+        // Names are short: a plain loop finds their "=" soonest.
+        const char16_t* equals = at;
+        while (equals < end && *equals != u'=') ++equals;
+        if (equals == end) return;
+        const std::u16string_view name =
+            TrimmedView(std::u16string_view(at, static_cast<size_t>(equals - at)));
+        const char16_t* open =
+            equals + 1 < end && equals[1] == u'"' ? equals + 1 : FindUnit(equals + 1, end, u'"');
+        if (open == end) {
+            pairs.push_back({name, {}, false});
             return;
         }
-        size_t close = text.find(u'"', open + 1);
-        if (close == npos) {
-            map.SetAt(key, DecodeReferences(text.substr(open + 1)));
-            return;
+        // The closing quote, noting on the way whether the value holds a reference; the value
+        // runs to the end of the text when there is no closing quote.
+        bool hasReference = false;
+        const char16_t* close = FindEither(open + 1, end, u'"', u'&');
+        while (close != end && *close == u'&') {
+            hasReference = true;
+            close = FindEither(close + 1, end, u'"', u'&');
         }
-        map.SetAt(key, DecodeReferences(text.substr(open + 1, close - open - 1)));
-        from = close + 1;
+        pairs.push_back({name, std::u16string_view(open + 1, static_cast<size_t>(close - open - 1)),
+                         hasReference});
+        if (close == end) return;
+        at = close + 1;
     }
-}
-
-std::u16string_view TrimmedView(std::u16string_view text) {
-    size_t first = 0;
-    size_t last = text.size();
-    while (first < last && IsWhiteSpace(text[first])) ++first;
-    while (last > first && IsWhiteSpace(text[last - 1])) --last;
-    return text.substr(first, last - first);
 }

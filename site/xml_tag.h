@@ -1,11 +1,11 @@
-// The two routines the outline reader runs on each tag it meets.
+// The routines the outline reader runs on the tags it meets.
 #pragma once
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/cstring.h"
-#include "platform/string_map.h"
 
 enum class TagKind {
     Open,         // <name ...>
@@ -19,11 +19,30 @@ enum class TagKind {
 // Any text is accepted; a stray "<" inside the buffer is dropped.
 TagKind ClassifyTag(std::u16string_view tag, std::u16string& content);
 
-// Reads name="value" pairs into map, a later name replacing an earlier value.
-// A value is the next double-quoted text after "="; an unquoted or unterminated
-// value ends the parse. References in values are decoded (DecodeReferences);
-// names stay as written.
-void ParseAttributes(std::u16string_view text, CMapStringToString& map);
+// A name="value" pair as written: the name trimmed, the value between its quotes (or to the
+// end of the text when the closing quote is missing), references not yet decoded.
+struct RawAttribute {
+    std::u16string_view name;
+    std::u16string_view value;
+    bool hasReference;  // an "&" in the value
+};
+
+// Reads the name="value" pairs of an attribute text into pairs (emptied first), in the order
+// written, repeated names included. A value is the next double-quoted text after "="; an
+// unquoted or unterminated value ends the parse.
+void SplitAttributes(std::u16string_view text, std::vector<RawAttribute>& pairs);
+
+// IsWhiteSpace, with the answer for ASCII at hand.
+inline bool IsBlank(char16_t ch) {
+    if (ch <= u' ') return ch == u' ' || (ch >= 0x09 && ch <= 0x0D);
+    return ch > u'~' && IsWhiteSpace(ch);
+}
 
 // text without white space at either end.
-std::u16string_view TrimmedView(std::u16string_view text);
+inline std::u16string_view TrimmedView(std::u16string_view text) {
+    size_t first = 0;
+    size_t last = text.size();
+    while (first < last && IsBlank(text[first])) ++first;
+    while (last > first && IsBlank(text[last - 1])) --last;
+    return text.substr(first, last - first);
+}

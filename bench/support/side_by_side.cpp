@@ -21,7 +21,9 @@ struct Row {
     bool met;
 };
 
-const char* Status(const Row& row) { return row.ratio == "-" ? "not run" : row.met ? "met" : "MISSED"; }
+const char* Status(const Row& row) {
+    return row.ratio == "-" ? "not run" : row.met ? "met" : "MISSED";
+}
 
 std::vector<Row>& Rows() {
     static std::vector<Row> rows;
@@ -123,13 +125,11 @@ int Main(int argc, char** argv, const std::function<void()>& compare) {
                 "ours / baseline", "goal", "");
     for (const Row& row : Rows())
         std::printf("%-44s %-12s %-46s %-22s %-26s %s\n", row.path.c_str(), row.ours.c_str(),
-                    row.baseline.c_str(), row.ratio.c_str(), row.goal.c_str(),
-                    Status(row));
+                    row.baseline.c_str(), row.ratio.c_str(), row.goal.c_str(), Status(row));
     for (const std::string& note : Notes()) std::printf("%s\n", note.c_str());
     for (const Row& row : Rows())
         std::printf("figure|%s|%s|%s|%s|%s|%s\n", row.path.c_str(), row.ours.c_str(),
-                    row.baseline.c_str(), row.ratio.c_str(), row.goal.c_str(),
-                    Status(row));
+                    row.baseline.c_str(), row.ratio.c_str(), row.goal.c_str(), Status(row));
     for (const std::string& note : Notes()) std::printf("note|%s\n", note.c_str());
     return 0;
 }
