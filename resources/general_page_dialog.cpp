@@ -1,0 +1,72 @@
+#include "resources/dialog_list.h"
+
+namespace {
+
+constexpr unsigned kEdit = ES_AUTOHSCROLL | WS_TABSTOP;
+constexpr unsigned kBox = WS_TABSTOP;
+
+// clang-format off
+constexpr DialogItem kItems[] = {
+    {IDC_STATIC, DialogItemKind::GroupBox, u"Data source", {6, 4, 380, 134}, 0},
+    // Wider than the host's 40 units: the stand-in face needs them for the text on one line.
+    {IDC_STATIC, DialogItemKind::Label, u"&Data source:", {12, 16, 60, 12}, 0},
+    {IDC_GENERAL_DATA_SOURCE, DialogItemKind::ComboList, u"", {80, 16, 150, 61}, kBox},
+    {IDC_GENERAL_FILE_LABEL, DialogItemKind::Label, u"Filename:", {12, 33, 40, 12}, 0},
+    {IDC_GENERAL_FILE, DialogItemKind::Edit, u"", {80, 33, 242, 12}, kEdit},
+    {IDC_GENERAL_URL, DialogItemKind::Edit, u"", {80, 33, 242, 12}, kEdit},
+    {IDC_GENERAL_BROWSE, DialogItemKind::PushButton, u"&Browse...", {328, 32, 50, 14}, kBox},
+    {IDC_GENERAL_MYSQL_HOST_LABEL, DialogItemKind::Label, u"MySQL server:", {12, 33, 55, 12}, 0},
+    {IDC_GENERAL_MYSQL_HOST, DialogItemKind::Edit, u"", {80, 33, 242, 12}, kEdit},
+    {IDC_GENERAL_MYSQL_DATABASE_LABEL, DialogItemKind::Label, u"MySQL database:", {12, 50, 59, 12}, 0},
+    {IDC_GENERAL_MYSQL_DATABASE, DialogItemKind::Edit, u"", {80, 50, 242, 12}, kEdit},
+    {IDC_GENERAL_MYSQL_USER_LABEL, DialogItemKind::Label, u"MySQL username:", {12, 67, 59, 12}, 0},
+    {IDC_GENERAL_MYSQL_USER, DialogItemKind::Edit, u"", {80, 67, 242, 12}, kEdit},
+    {IDC_GENERAL_MYSQL_PASSWORD_LABEL, DialogItemKind::Label, u"MySQL password:", {12, 84, 59, 12}, 0},
+    {IDC_GENERAL_MYSQL_PASSWORD, DialogItemKind::Edit, u"", {80, 84, 242, 12}, kEdit | ES_PASSWORD},
+    {IDC_GENERAL_MYSQL_TABLE_LABEL, DialogItemKind::Label, u"MySQL table:", {12, 101, 59, 12}, 0},
+    {IDC_GENERAL_MYSQL_TABLE, DialogItemKind::Edit, u"", {80, 101, 242, 12}, kEdit},
+    {IDC_GENERAL_MYSQL_FILTER_LABEL, DialogItemKind::Label, u"MySQL filter:", {12, 118, 59, 12}, 0},
+    {IDC_GENERAL_MYSQL_FILTER, DialogItemKind::Edit, u"", {80, 118, 242, 12}, kEdit},
+    {IDC_GENERAL_SEPARATOR_LABEL, DialogItemKind::Label, u"Separator:", {12, 50, 59, 12}, 0},
+    {IDC_GENERAL_SEPARATOR, DialogItemKind::Edit, u"", {80, 50, 40, 12}, kEdit},
+    {IDC_GENERAL_TABLE_LABEL, DialogItemKind::Label, u"Table:", {12, 50, 59, 12}, 0},
+    {IDC_GENERAL_TABLE, DialogItemKind::ComboList, u"", {80, 50, 150, 100}, kBox},
+    {IDC_GENERAL_EVENTS, DialogItemKind::ListReport, u"", {12, 33, 310, 98},
+     LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_NOSORTHEADER | WS_BORDER | WS_TABSTOP},
+    {IDC_GENERAL_ADD, DialogItemKind::PushButton, u"Add...", {328, 32, 50, 14}, kBox},
+    {IDC_GENERAL_EDIT, DialogItemKind::PushButton, u"Edit...", {328, 50, 50, 14}, kBox},
+    {IDC_GENERAL_DELETE, DialogItemKind::PushButton, u"Delete", {328, 68, 50, 14}, kBox},
+    {IDC_GENERAL_MOVE_UP, DialogItemKind::PushButton, u"Move Up", {328, 86, 50, 14}, kBox},
+    {IDC_GENERAL_MOVE_DOWN, DialogItemKind::PushButton, u"Move Down", {328, 104, 50, 14}, kBox},
+
+    {IDC_STATIC, DialogItemKind::GroupBox, u"Calendar", {6, 142, 380, 178}, 0},
+    {IDC_STATIC, DialogItemKind::Label, u"Week:", {12, 154, 58, 12}, 0},
+    {IDC_GENERAL_WEEK_TEXT, DialogItemKind::Edit, u"", {80, 154, 85, 12}, kEdit},
+    {IDC_STATIC, DialogItemKind::Label, u"List:", {236, 154, 53, 12}, 0},
+    {IDC_GENERAL_LIST_TEXT, DialogItemKind::Edit, u"", {293, 154, 85, 12}, kEdit},
+    {IDC_STATIC, DialogItemKind::Label, u"Day:", {12, 172, 42, 12}, 0},
+    {IDC_GENERAL_DAY_TEXT, DialogItemKind::Edit, u"", {80, 172, 85, 12}, kEdit},
+    {IDC_STATIC, DialogItemKind::Label, u"Month:", {236, 172, 53, 12}, 0},
+    {IDC_GENERAL_MONTH_TEXT, DialogItemKind::Edit, u"", {293, 172, 85, 12}, kEdit},
+    {IDC_STATIC, DialogItemKind::Label, u"Today:", {12, 190, 53, 12}, 0},
+    {IDC_GENERAL_TODAY_TEXT, DialogItemKind::Edit, u"", {80, 190, 85, 12}, kEdit},
+    {IDC_STATIC, DialogItemKind::Label, u"Initial date:", {236, 190, 53, 12}, 0},
+    {IDC_GENERAL_INITIAL_DATE, DialogItemKind::Edit, u"", {293, 190, 85, 12}, kEdit},
+    {IDC_STATIC, DialogItemKind::Label, u"Language:", {12, 208, 40, 12}, 0},
+    {IDC_GENERAL_LANGUAGE, DialogItemKind::ComboEdit, u"", {80, 208, 85, 70}, CBS_AUTOHSCROLL | kBox},
+    {IDC_GENERAL_WEEK_START_LABEL, DialogItemKind::Label, u"Week start:", {236, 208, 40, 12}, 0},
+    {IDC_GENERAL_WEEK_START, DialogItemKind::ComboList, u"", {293, 208, 85, 70}, kBox},
+    {IDC_STATIC, DialogItemKind::Label, u"Views:", {12, 227, 53, 12}, 0},
+    {IDC_GENERAL_VIEWS, DialogItemKind::ComboEdit, u"", {80, 226, 298, 30}, CBS_AUTOHSCROLL | kBox},
+    {IDC_STATIC, DialogItemKind::Label, u"Navigation:", {12, 245, 53, 12}, 0},
+    {IDC_GENERAL_NAVIGATION, DialogItemKind::ComboEdit, u"", {80, 244, 298, 30}, CBS_AUTOHSCROLL | kBox},
+    {IDC_STATIC, DialogItemKind::Label, u"Extra options:", {12, 262, 53, 12}, 0},
+    {IDC_GENERAL_EXTRA_OPTIONS, DialogItemKind::Edit, u"", {80, 262, 298, 50},
+     ES_MULTILINE | ES_WANTRETURN | WS_VSCROLL | WS_TABSTOP},
+};
+// clang-format on
+
+}  // namespace
+
+const DialogTemplate kGeneralPageDialog = {IDD_GENERAL_PAGE, u"General", 392, 325,
+                                           u"MS Sans Serif", 8, WS_CHILD | WS_CAPTION, kItems};
