@@ -1,6 +1,28 @@
 #include "ui/properties.h"
 
+#include "controls/property_sheet.h"
 #include "core/extension.h"
+#include "platform/window.h"
+#include "ui/general_page.h"
+#include "ui/style_page.h"
 
-// The property sheet comes with the dialog work.
-void RunPropertySheet(CSitewrightExtension&, CWnd*) {}
+void RunPropertySheet(CSitewrightExtension& calendar, CWnd* parent) {
+    CPropertySheet sheet(u"Dayloom",
+                         parent ? static_cast<wxWindow*>(parent->GetSafeHwnd()) : nullptr, 0);
+    sheet.headerFlags |= PSH_NOAPPLYNOW | PSH_HASHELP;
+    // The sheet deletes its pages.
+    auto* general = new CPropertiesDlg;
+    auto* style = new CStylePage;
+    general->pageFlags |= PSP_HASHELP;
+    style->pageFlags |= PSP_HASHELP;
+    sheet.AddPage(general);
+    sheet.AddPage(style);
+
+    general->copies.CopyFrom(calendar);
+    general->siteStructure = calendar.siteStructure.get();
+    style->copies.CopyFrom(calendar);
+    if (sheet.DoModal() != IDOK) return;
+    general->copies.CopyTo(calendar);
+    style->copies.CopyTo(calendar);
+    calendar.StoreBreakpointData();
+}

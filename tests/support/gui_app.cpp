@@ -11,6 +11,7 @@
 #include <wx/timer.h>
 #include <wx/window.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -82,6 +83,8 @@ bool StartGuiApplication() {
     if (application.started) return true;
     if (!HasDisplay()) return false;
     setenv("XDG_CONFIG_HOME", application.config.str().c_str(), 1);
+    // GTK's settings stay in memory: no desktop settings service runs under Xvfb.
+    setenv("GSETTINGS_BACKEND", "memory", 1);
     wxSetAssertHandler(&FailOnAssert);
     wxApp::SetInstance(new TestApp);
     static char name[] = "gui_tests";
@@ -199,6 +202,8 @@ ModalDriver::~ModalDriver() {
 }
 
 int ModalDriver::Enter(wxDialog* dialog) {
+    if (std::find(open_.begin(), open_.end(), dialog) != open_.end()) return wxID_NONE;
+    open_.push_back(dialog);
     ++entered_;
     dialog->CallAfter([this, dialog] { steps_(dialog); });
     watchdog_.dialog = dialog;
@@ -206,7 +211,15 @@ int ModalDriver::Enter(wxDialog* dialog) {
     return wxID_NONE;
 }
 
-void ModalDriver::Exit(wxDialog*) { watchdog_.Stop(); }
+void ModalDriver::Exit(wxDialog* dialog) {
+    std::erase(open_, dialog);
+    watchdog_.Stop();
+    // The dialog below a nested one is watched again.
+    if (!open_.empty()) {
+        watchdog_.dialog = open_.back();
+        watchdog_.StartOnce(20000);
+    }
+}
 
 void ModalDriver::Watchdog::Notify() {
     if (!dialog || !dialog->IsModal()) return;

@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 class wxWindow;
 
@@ -59,7 +60,8 @@ std::string SaveScreenshot(const wxRect& screen, const std::string& name);
 
 // While it lives, every modal dialog that opens runs steps once its modal loop runs (the
 // steps end it, as a user would). A dialog still open 20 seconds later fails the test and is
-// ended with wxID_ABORT, so a lost key press cannot hang the run.
+// ended with wxID_ABORT, so a lost key press cannot hang the run. A dialog that announces
+// itself twice (GTK's file dialog does) runs its steps once.
 class ModalDriver : public wxModalDialogHook {
 public:
     explicit ModalDriver(std::function<void(wxDialog*)> steps);
@@ -76,6 +78,7 @@ private:
         void Notify() override;
     };
     std::function<void(wxDialog*)> steps_;
+    std::vector<wxDialog*> open_;
     int entered_ = 0;
     Watchdog watchdog_;
 };

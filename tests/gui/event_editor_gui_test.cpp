@@ -1,0 +1,334 @@
+#include "ui/event_dialog.h"
+
+#include <gtest/gtest.h>
+#include <wx/choice.h>
+#include <wx/combobox.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+#include <wx/treectrl.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "controls/color_grid.h"
+#include "controls/color_picker.h"
+#include "controls/history_combo.h"
+#include "platform/application_profile.h"
+#include "platform/registry.h"
+#include "resources/dialog_list.h"
+#include "site/xml_document.h"
+#include "tests/support/calendar_sheet.h"
+#include "tests/support/gui_app.h"
+#include "tests/support/gui_input.h"
+#include "ui/select_page_dialog.h"
+
+namespace {
+
+std::string Utf8(const wxString& text) { return text.utf8_string(); }
+
+// What the dialog shows of its link.
+struct LinkView {
+    int linkTo;
+    std::string label;
+    bool urlBoxShown;
+    bool pageShown;
+    bool targetEnabled;
+    std::string text;  // the URL box's text, or the page field's when it is shown
+
+    friend bool operator==(const LinkView&, const LinkView&) = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const LinkView& v) {
+    return out << "{linkTo " << v.linkTo << ", label '" << v.label << "', url box "
+               << v.urlBoxShown << ", page " << v.pageShown << ", target " << v.targetEnabled
+               << ", '" << v.text << "'}";
+}
+
+LinkView ViewOf(CAddDataSetDlg* editor) {
+    LinkView view;
+    view.linkTo = ControlOf<wxChoice>(editor, IDC_EVENT_LINK_TYPE)->GetSelection();
+    view.label = Utf8(FindControl(editor, IDC_EVENT_LINK_LABEL)->GetLabel());
+    view.urlBoxShown = FindControl(editor, IDC_EVENT_URL)->IsShown();
+    view.pageShown = FindControl(editor, IDC_EVENT_PAGE)->IsShown();
+    EXPECT_EQ(view.pageShown, FindControl(editor, IDC_EVENT_SELECT)->IsShown());
+    view.targetEnabled = FindControl(editor, IDC_EVENT_TARGET)->IsThisEnabled();
+    EXPECT_EQ(view.targetEnabled, FindControl(editor, IDC_EVENT_TARGET_LABEL)->IsThisEnabled());
+    view.text = view.pageShown ? Utf8(ControlOf<wxTextCtrl>(editor, IDC_EVENT_PAGE)->GetValue())
+                               : Utf8(ControlOf<wxComboBox>(editor, IDC_EVENT_URL)->GetValue());
+    return view;
+}
+
+const LinkView kPagePrompt{1, "&Page:", false, true, true, "Click 'Select' to choose a page"};
+LinkView External(const std::string& url) { return {0, "&URL:", true, false, true, url}; }
+LinkView Page(const std::string& name) { return {1, "&Page:", false, true, true, name}; }
+LinkView Initial(const std::string& url) { return {1, "URL:", true, false, false, url}; }
+
+class EventEditorTest : public GuiTest {
+protected:
+    void SetUp() override {
+        GuiTest::SetUp();
+        outline_.Load(kSampleOutline);
+        ClearHistory();
+    }
+
+    // Runs an editor over url; steps drive it and end it; others get nested dialogs.
+    int Run(CAddDataSetDlg& editor, const std::function<void(CAddDataSetDlg*)>& steps,
+            const std::function<void(wxDialog*)>& others = {}) {
+        editor.siteStructure = &outline_;
+        int result = 0;
+        ModalDriver driver([&](wxDialog* dialog) {
+            if (dialog == &editor)
+                steps(&editor);
+            else if (others)
+                others(dialog);
+            else
+                dialog->EndModal(wxID_CANCEL);
+        });
+        result = editor.DoModal();
+        return result;
+    }
+
+    // The stored history, "URL_History0" on, as the registry holds it.
+    static std::vector<std::string> History() {
+        std::vector<std::string> values;
+        HKEY key = nullptr;
+        if (RegCreateKeyEx(HKEY_CURRENT_USER, AppRegistryPath(u"URL_History"), 0, nullptr, 0,
+                           KEY_ALL_ACCESS, nullptr, &key, nullptr) != ERROR_SUCCESS)
+            return values;
+        for (int n = 0;; ++n) {
+            CString name;
+            name.Format(u"URL_History%d", n);
+            unsigned char data[1024];
+            DWORD size = sizeof data;
+            if (RegQueryValueEx(key, name, nullptr, nullptr, data, &size) != ERROR_SUCCESS) break;
+            std::string value = CString(reinterpret_cast<const char16_t*>(data)).ToUtf8();
+            // The first empty value ends the history, as the box reads it.
+            if (value.empty()) break;
+            values.push_back(value);
+        }
+        RegCloseKey(key);
+        return values;
+    }
+    static void SetHistory(const std::vector<std::u16string>& values) {
+        HKEY key = nullptr;
+        ASSERT_EQ(ERROR_SUCCESS, RegCreateKeyEx(HKEY_CURRENT_USER, AppRegistryPath(u"URL_History"),
+                                                0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key,
+                                                nullptr));
+        for (size_t n = 0; n < values.size(); ++n) {
+            CString name;
+            name.Format(u"URL_History%d", static_cast<int>(n));
+            RegSetValueEx(key, name, 0, REG_SZ,
+                          reinterpret_cast<const unsigned char*>(values[n].c_str()),
+                          static_cast<DWORD>((values[n].size() + 1) * 2));
+        }
+        RegCloseKey(key);
+    }
+    // Every value a test can have written, emptied.
+    static void ClearHistory() { SetHistory(std::vector<std::u16string>(20)); }
+
+    CXmlDocument outline_;
+};
+
+TEST_F(EventEditorTest, AddOpensEmptyOnAPageLinkAndOkGivesEmptyTexts) {
+    CAddDataSetDlg editor;
+    int result = Run(editor, [&](CAddDataSetDlg* dialog) {
+        EXPECT_EQ(kPagePrompt, ViewOf(dialog));
+        EXPECT_EQ(FindControl(dialog, IDC_EVENT_START_DATE), wxWindow::FindFocus())
+            << "the focus starts in Start date";
+        EXPECT_EQ("YYYY-MM-DD",
+                  Utf8(ControlOf<wxTextCtrl>(dialog, IDC_EVENT_START_DATE)->GetHint()));
+        EXPECT_EQ("HH:MM", Utf8(ControlOf<wxTextCtrl>(dialog, IDC_EVENT_END_TIME)->GetHint()));
+        for (int id : {IDC_EVENT_ALPHA, IDC_EVENT_ALPHA_SPIN})
+            EXPECT_FALSE(FindControl(dialog, id)->IsThisEnabled()) << id;
+        EXPECT_EQ(COLOR_DEFAULT, ControlOf<CColorPicker>(dialog, IDC_EVENT_COLOR)->GetColor());
+        PressOk(dialog);
+    });
+    EXPECT_EQ(IDOK, result);
+    for (const CString* text : {&editor.title, &editor.startdate, &editor.starttime,
+                                &editor.enddate, &editor.endtime, &editor.url})
+        EXPECT_EQ(CString(), *text);
+    EXPECT_EQ(COLOR_DEFAULT, editor.eventColor);
+    EXPECT_EQ(std::vector<std::string>{}, History()) << "an empty address is not remembered";
+}
+
+TEST_F(EventEditorTest, LinkToSwitchesBetweenAnAddressAndAPage) {
+    CAddDataSetDlg editor;
+    Run(editor, [&](CAddDataSetDlg* dialog) {
+        auto* linkTo = ControlOf<wxChoice>(dialog, IDC_EVENT_LINK_TYPE);
+        ChooseByKeys(linkTo, 0);
+        EXPECT_EQ(External("http://"), ViewOf(dialog));
+        EXPECT_EQ(FindControl(dialog, IDC_EVENT_URL), wxWindow::FindFocus());
+        ChooseByKeys(linkTo, 1);
+        EXPECT_EQ(kPagePrompt, ViewOf(dialog));
+        EXPECT_EQ(FindControl(dialog, IDC_EVENT_SELECT), wxWindow::FindFocus());
+        PressOk(dialog);
+    });
+    EXPECT_EQ(CString(), editor.url) << "entering Page mode empties the address";
+}
+
+TEST_F(EventEditorTest, AStoredLinkOpensInTheStateItAsksFor) {
+    const struct {
+        const char16_t* url;
+        LinkView view;
+    } cases[] = {
+        {u"https://example.com/a", External("https://example.com/a")},
+        {u"mailto:team@example.com", External("mailto:team@example.com")},
+        // The page's name as the link spells it, found without regard to case.
+        {u"./HOME.html", Page("HOME")},
+        {u"./first post.html", Page("first post")},
+        {u"./blog.html", Page("blog")},  // folders are found too
+        {u"./missing.html", Initial("./missing.html")},
+        {u"events/list.html", Initial("events/list.html")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(CString(c.url).ToUtf8());
+        CAddDataSetDlg editor;
+        editor.url = c.url;
+        Run(editor, [&](CAddDataSetDlg* dialog) {
+            EXPECT_EQ(c.view, ViewOf(dialog));
+            PressOk(dialog);
+        });
+        EXPECT_EQ(CString(c.url), editor.url) << "OK without changes keeps the link";
+    }
+}
+
+TEST_F(EventEditorTest, AddressModeKeepsAPageLinkAndReplacesAnythingElse) {
+    const struct {
+        const char16_t* url;
+        const char* shown;
+    } cases[] = {
+        {u"./index.html", "./index.html"},
+        {u"./missing.html", "./missing.html"},
+        {u"events/list.html", "http://"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(CString(c.url).ToUtf8());
+        CAddDataSetDlg editor;
+        editor.url = c.url;
+        Run(editor, [&](CAddDataSetDlg* dialog) {
+            ChooseByKeys(ControlOf<wxChoice>(dialog, IDC_EVENT_LINK_TYPE), 0);
+            EXPECT_EQ(External(c.shown), ViewOf(dialog));
+            PressOk(dialog);
+        });
+        EXPECT_EQ(c.shown, editor.url.ToUtf8());
+    }
+}
+
+TEST_F(EventEditorTest, SelectTakesThePickedPageAndKeepsWhatWasTyped) {
+    CAddDataSetDlg editor;
+    std::string preselected = "unset";
+    Run(
+        editor,
+        [&](CAddDataSetDlg* dialog) {
+            TypeInto(FindControl(dialog, IDC_EVENT_NAME), "Launch");
+            ClickOn(FindControl(dialog, IDC_EVENT_SELECT));
+            EXPECT_EQ(Page("First post"), ViewOf(dialog));
+            EXPECT_EQ("Launch", Utf8(ControlOf<wxTextCtrl>(dialog, IDC_EVENT_NAME)->GetValue()))
+                << "the name typed before the picker opened is kept";
+            PressOk(dialog);
+        },
+        [&](wxDialog* dialog) {
+            auto* picker = dynamic_cast<CSelectPageDlg*>(dialog);
+            ASSERT_NE(nullptr, picker);
+            preselected = picker->preselectName.ToUtf8();
+            wxTreeCtrl* tree = picker->GetPageTree();
+            wxTreeItemIdValue cookie;
+            wxTreeItemId blog = tree->GetFirstChild(tree->GetRootItem(), cookie);
+            tree->Expand(blog);
+            tree->SelectItem(tree->GetFirstChild(blog, cookie));
+            PressOk(picker);
+        });
+    EXPECT_EQ("Click 'Select' to choose a page", preselected);
+    EXPECT_EQ(CString(u"Launch"), editor.title);
+    EXPECT_EQ(CString(u"./first-post.html"), editor.url);
+    EXPECT_EQ(std::vector<std::string>{}, History()) << "a page link is not remembered";
+}
+
+TEST_F(EventEditorTest, ACancelledPickerChangesNothing) {
+    CAddDataSetDlg editor;
+    editor.url = u"./Home.html";
+    Run(
+        editor,
+        [&](CAddDataSetDlg* dialog) {
+            ClickOn(FindControl(dialog, IDC_EVENT_SELECT));
+            EXPECT_EQ(Page("Home"), ViewOf(dialog));
+            PressOk(dialog);
+        },
+        [&](wxDialog* dialog) { PressCancel(dialog); });
+    EXPECT_EQ(CString(u"./Home.html"), editor.url);
+}
+
+TEST_F(EventEditorTest, TheAddressBoxOffersAndRemembersTheHistory) {
+    SetHistory({u"https://one.example/|", u"https://two.example/|note"});
+    const struct {
+        const char* typed;
+        bool cancel;
+        std::vector<std::string> after;
+    } cases[] = {
+        {"  https://three.example/  ", false,
+         {"https://one.example/|", "https://two.example/|note", "https://three.example/|"}},
+        {"HTTPS://ONE.EXAMPLE/", false,
+         {"https://one.example/|", "https://two.example/|note", "https://three.example/|"}},
+        {"http://", false,
+         {"https://one.example/|", "https://two.example/|note", "https://three.example/|"}},
+        {"https://four.example/", true,
+         {"https://one.example/|", "https://two.example/|note", "https://three.example/|"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        CAddDataSetDlg editor;
+        std::vector<std::string> offered;
+        int result = Run(editor, [&](CAddDataSetDlg* dialog) {
+            ChooseByKeys(ControlOf<wxChoice>(dialog, IDC_EVENT_LINK_TYPE), 0);
+            auto* box = ControlOf<CHistoryCombo>(dialog, IDC_EVENT_URL);
+            for (unsigned i = 0; i < box->GetCount(); ++i)
+                offered.push_back(Utf8(box->GetString(i)));
+            TypeInto(box, c.typed);
+            if (c.cancel)
+                PressCancel(dialog);
+            else
+                PressOk(dialog);
+        });
+        EXPECT_EQ(c.cancel ? IDCANCEL : IDOK, result);
+        EXPECT_GE(offered.size(), 2u);
+        EXPECT_EQ("https://one.example/", offered[0]);
+        EXPECT_EQ(c.after, History());
+        if (!c.cancel) {
+            EXPECT_EQ(c.typed, editor.url.ToUtf8()) << "the address is kept as typed";
+        }
+    }
+}
+
+TEST_F(EventEditorTest, TheColourPickerOffersTheDefaultBox) {
+    CAddDataSetDlg editor;
+    editor.eventColor = 0x00D88837;
+    Run(editor, [&](CAddDataSetDlg* dialog) {
+        auto* picker = ControlOf<CColorPicker>(dialog, IDC_EVENT_COLOR);
+        EXPECT_EQ(0x00D88837u, picker->GetColor());
+        EXPECT_EQ(CString(u"default"), picker->GetDefaultBoxText());
+        PickInPopup(picker, CELL_DEFAULT);
+        EXPECT_EQ(COLOR_DEFAULT, picker->GetColor());
+        PressOk(dialog);
+    });
+    EXPECT_EQ(COLOR_DEFAULT, editor.eventColor);
+}
+
+TEST_F(EventEditorTest, Screenshot) {
+    CAddDataSetDlg editor;
+    editor.title = u"Summer party";
+    editor.startdate = u"2024-07-12";
+    editor.starttime = u"18:00";
+    editor.enddate = u"2024-07-12";
+    editor.endtime = u"23:00";
+    editor.eventColor = 0x00D88837;
+    editor.url = u"./home.html";
+    Run(editor, [&](CAddDataSetDlg* dialog) {
+        MovePointerAway();
+        SaveScreenshot(dialog, "event-editor");
+        PressCancel(dialog);
+    });
+}
+
+}  // namespace

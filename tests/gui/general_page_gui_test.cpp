@@ -1,0 +1,450 @@
+#include "ui/general_page.h"
+
+#include <gtest/gtest.h>
+#include <gtk/gtk.h>
+#include <wx/choice.h>
+#include <wx/combobox.h>
+#include <wx/filedlg.h>
+#include <wx/listctrl.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "controls/property_sheet.h"
+#include "core/extension.h"
+#include "resources/dialog_list.h"
+#include "tests/support/calendar_sheet.h"
+#include "tests/support/gui_app.h"
+#include "tests/support/gui_input.h"
+#include "tests/support/message_capture.h"
+#include "tests/support/private_odbc_driver.h"
+#include "tests/support/temp_folder.h"
+#include "ui/event_dialog.h"
+#include "ui/event_rows.h"
+
+namespace {
+
+std::string Utf8(const wxString& text) { return text.utf8_string(); }
+
+std::vector<std::string> Records(const CStringArray& events) {
+    std::vector<std::string> records;
+    for (const CString& record : events) records.push_back(record.ToUtf8());
+    return records;
+}
+
+CStringArray Events(const std::vector<std::u16string>& records) {
+    CStringArray events;
+    for (const auto& record : records) events.Add(CString(record));
+    return events;
+}
+
+// The list's rows, each as its cells joined with "|".
+std::vector<std::string> Rows(wxListCtrl* list) {
+    std::vector<std::string> rows;
+    for (int row = 0; row < list->GetItemCount(); ++row) {
+        std::string text;
+        for (int column = 0; column < list->GetColumnCount(); ++column)
+            text += (column ? "|" : "") + Utf8(list->GetItemText(row, column));
+        rows.push_back(text);
+    }
+    return rows;
+}
+
+std::vector<int> SelectedRows(wxListCtrl* list) {
+    std::vector<int> rows;
+    for (int row = 0; row < list->GetItemCount(); ++row)
+        if (list->GetItemState(row, wxLIST_STATE_SELECTED)) rows.push_back(row);
+    return rows;
+}
+
+void ClickRow(wxListCtrl* list, int row) {
+    wxRect rect;
+    ASSERT_TRUE(list->GetItemRect(row, rect));
+    ClickAt(list, rect.x + 8, rect.y + rect.height / 2);
+}
+
+void Click(CPropertiesDlg* page, int id) { ClickOn(FindControl(page, id)); }
+
+// Chooses a file in GTK's file dialog, as the user's double click on it would.
+void ChooseFile(wxFileDialog* files, const std::string& path) {
+    gtk_file_chooser_set_filename(GTK_FILE_CHOOSER(files->GetHandle()), path.c_str());
+    Pump(200);
+    gtk_dialog_response(GTK_DIALOG(files->GetHandle()), GTK_RESPONSE_ACCEPT);
+}
+
+class GeneralPageTest : public GuiTest {};
+
+// Every control that only some sources show.
+const std::set<int> kSourceControls = {
+    IDC_GENERAL_FILE_LABEL, IDC_GENERAL_FILE, IDC_GENERAL_URL, IDC_GENERAL_BROWSE,
+    IDC_GENERAL_MYSQL_HOST_LABEL, IDC_GENERAL_MYSQL_HOST, IDC_GENERAL_MYSQL_DATABASE_LABEL,
+    IDC_GENERAL_MYSQL_DATABASE, IDC_GENERAL_MYSQL_USER_LABEL, IDC_GENERAL_MYSQL_USER,
+    IDC_GENERAL_MYSQL_PASSWORD_LABEL, IDC_GENERAL_MYSQL_PASSWORD, IDC_GENERAL_MYSQL_TABLE_LABEL,
+    IDC_GENERAL_MYSQL_TABLE, IDC_GENERAL_MYSQL_FILTER_LABEL, IDC_GENERAL_MYSQL_FILTER,
+    IDC_GENERAL_SEPARATOR_LABEL, IDC_GENERAL_SEPARATOR, IDC_GENERAL_TABLE_LABEL,
+    IDC_GENERAL_TABLE, IDC_GENERAL_EVENTS, IDC_GENERAL_ADD, IDC_GENERAL_EDIT,
+    IDC_GENERAL_DELETE, IDC_GENERAL_MOVE_UP, IDC_GENERAL_MOVE_DOWN,
+};
+
+TEST_F(GeneralPageTest, EachSourceShowsItsControlsAndHidesTheOthers) {
+    const struct {
+        int source;
+        std::set<int> shown;
+        const char* fileLabel;
+    } cases[] = {
+        {CsvLocal,
+         {IDC_GENERAL_FILE_LABEL, IDC_GENERAL_FILE, IDC_GENERAL_BROWSE, IDC_GENERAL_SEPARATOR_LABEL,
+          IDC_GENERAL_SEPARATOR},
+         "Filename:"},
+        {CsvOnline,
+         {IDC_GENERAL_FILE_LABEL, IDC_GENERAL_URL, IDC_GENERAL_SEPARATOR_LABEL,
+          IDC_GENERAL_SEPARATOR},
+         "URL:"},
+        {MySqlOnline,
+         {IDC_GENERAL_MYSQL_HOST_LABEL, IDC_GENERAL_MYSQL_HOST, IDC_GENERAL_MYSQL_DATABASE_LABEL,
+          IDC_GENERAL_MYSQL_DATABASE, IDC_GENERAL_MYSQL_USER_LABEL, IDC_GENERAL_MYSQL_USER,
+          IDC_GENERAL_MYSQL_PASSWORD_LABEL, IDC_GENERAL_MYSQL_PASSWORD,
+          IDC_GENERAL_MYSQL_TABLE_LABEL, IDC_GENERAL_MYSQL_TABLE, IDC_GENERAL_MYSQL_FILTER_LABEL,
+          IDC_GENERAL_MYSQL_FILTER},
+         "Filename:"},
+        {AccessLocal,
+         {IDC_GENERAL_FILE_LABEL, IDC_GENERAL_FILE, IDC_GENERAL_BROWSE, IDC_GENERAL_TABLE_LABEL,
+          IDC_GENERAL_TABLE},
+         "Filename:"},
+        {JsonOnline, {IDC_GENERAL_FILE_LABEL, IDC_GENERAL_URL}, "URL:"},
+        {NoSource,
+         {IDC_GENERAL_EVENTS, IDC_GENERAL_ADD, IDC_GENERAL_EDIT, IDC_GENERAL_DELETE,
+          IDC_GENERAL_MOVE_UP, IDC_GENERAL_MOVE_DOWN},
+         "Filename:"},
+    };
+    auto calendar = NewCalendar();
+    RunSheet(*calendar, [&](CPropertySheet& sheet) {
+        CPropertiesDlg* page = GeneralPageOf(&sheet);
+        auto* source = ControlOf<wxChoice>(page, IDC_GENERAL_DATA_SOURCE);
+        // Walked from the last source back, so every one is reached by a change.
+        for (auto c = std::rbegin(cases); c != std::rend(cases); ++c) {
+            SCOPED_TRACE(c->source);
+            ChooseByKeys(source, c->source);
+            ASSERT_EQ(c->source, source->GetSelection());
+            EXPECT_EQ(c->source, page->dataSource) << "the change reads the controls";
+            for (int id : kSourceControls)
+                EXPECT_EQ(c->shown.count(id) == 1, FindControl(page, id)->IsShown()) << id;
+            EXPECT_EQ(c->fileLabel, Utf8(FindControl(page, IDC_GENERAL_FILE_LABEL)->GetLabel()));
+            EXPECT_TRUE(FindControl(page, IDC_GENERAL_LANGUAGE)->IsShown());
+            if (c->source == MySqlOnline) SaveScreenshot(&sheet, "general-page-mysql");
+        }
+        PressCancel(&sheet);
+    });
+}
+
+TEST_F(GeneralPageTest, SwitchingSourcesKeepsWhatWasTypedAndTheEventList) {
+    auto calendar = NewCalendar();
+    std::vector<std::string> before;
+    for (const CString& record : calendar->events)
+        before.push_back(RecordOfRow(RowOfRecord(record)).ToUtf8());
+    RunSheet(*calendar, [&](CPropertySheet& sheet) {
+        CPropertiesDlg* page = GeneralPageOf(&sheet);
+        auto* source = ControlOf<wxChoice>(page, IDC_GENERAL_DATA_SOURCE);
+        auto* list = page->GetEventList();
+        const std::vector<std::string> rows = Rows(list);
+        ChooseByKeys(source, CsvLocal);
+        TypeInto(FindControl(page, IDC_GENERAL_FILE), "/data/events.csv");
+        TypeInto(FindControl(page, IDC_GENERAL_SEPARATOR), ",");
+        ChooseByKeys(source, MySqlOnline);
+        TypeInto(FindControl(page, IDC_GENERAL_MYSQL_HOST), "db.example.org");
+        ChooseByKeys(source, NoSource);
+        EXPECT_EQ(rows, Rows(list));
+        ChooseByKeys(source, CsvLocal);
+        EXPECT_EQ("/data/events.csv",
+                  Utf8(ControlOf<wxTextCtrl>(page, IDC_GENERAL_FILE)->GetValue()));
+        PressOk(&sheet);
+    });
+    EXPECT_EQ(CsvLocal, calendar->dataSource);
+    EXPECT_EQ(CString(u"/data/events.csv"), calendar->localFilePath);
+    EXPECT_EQ(CString(u","), calendar->csvSeparator);
+    EXPECT_EQ(CString(u"db.example.org"), calendar->mysqlHost);
+    EXPECT_EQ(before, Records(calendar->events))
+        << "the events come back from the list whatever the source";
+}
+
+TEST_F(GeneralPageTest, BrowseOffersTheFilesOfTheSource) {
+    REQUIRE_ACCESS_DRIVER();
+    const struct {
+        int source;
+        const char* wildcard;
+        std::string chosen;
+    } cases[] = {
+        {CsvLocal, "CSV (*.csv)|*.csv|All files (*.*)|*", ""},
+        {AccessLocal, "MS Access Database (*.mdb)|*.mdb|All files (*.*)|*", ""},
+        {AccessLocal, "MS Access Database (*.mdb)|*.mdb|All files (*.*)|*",
+         AccessFixturesDir() + "/club.mdb"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.source);
+        auto calendar = NewCalendar();
+        calendar->dataSource = c.source;
+        calendar->localFilePath = u"/before/file";
+        std::string wildcard;
+        std::vector<std::string> tables;
+        RunSheet(
+            *calendar,
+            [&](CPropertySheet& sheet) {
+                CPropertiesDlg* page = GeneralPageOf(&sheet);
+                Click(page, IDC_GENERAL_BROWSE);
+                wxChoice* list = page->GetTableList();
+                for (unsigned i = 0; i < list->GetCount(); ++i)
+                    tables.push_back(Utf8(list->GetString(i)));
+                PressOk(&sheet);
+            },
+            [&](wxDialog* dialog) {
+                auto* files = dynamic_cast<wxFileDialog*>(dialog);
+                ASSERT_NE(nullptr, files);
+                wildcard = Utf8(files->GetWildcard());
+                if (c.chosen.empty())
+                    files->EndModal(wxID_CANCEL);
+                else
+                    ChooseFile(files, c.chosen);
+            });
+        EXPECT_EQ(c.wildcard, wildcard);
+        if (c.chosen.empty()) {
+            EXPECT_EQ(CString(u"/before/file"), calendar->localFilePath);
+        } else {
+            EXPECT_EQ(c.chosen, calendar->localFilePath.ToUtf8());
+            EXPECT_EQ((std::vector<std::string>{"Club Schedule", "Officials"}), tables)
+                << "a file chosen for the Access source lists its tables";
+            EXPECT_EQ(CString(u"Club Schedule"), calendar->accessTable);
+        }
+    }
+}
+
+TEST_F(GeneralPageTest, TheTableListShowsTheTablesOfTheAccessFile) {
+    REQUIRE_ACCESS_DRIVER();
+    TempFolder folder;
+    folder.Write("notes.mdb", "not a database at all\n");
+    const std::vector<std::string> eventsTables = {"Events", "Holidays", "Team Events",
+                                                   "Tags",   "Semicolons", "Typed"};
+    const struct {
+        const char* why;
+        std::string file;
+        const char16_t* accessTable;
+        std::vector<std::string> listed;
+        const char16_t* stored;  // accessTable after OK
+        bool message;
+    } cases[] = {
+        {"the stored table, whatever its case", AccessFixturesDir() + "/events.mdb", u"holidays",
+         eventsTables, u"Holidays", false},
+        {"a table the file lacks: the first one", AccessFixturesDir() + "/events.mdb", u"Nope",
+         eventsTables, u"Events", false},
+        {"no prefix match: 'Team' is not 'Team Events'", AccessFixturesDir() + "/events.mdb",
+         u"Team", eventsTables, u"Events", false},
+        {"a database without tables", AccessFixturesDir() + "/no-tables.mdb", u"Holidays", {},
+         u"Holidays", false},
+        {"a missing file", folder.str() + "/missing.mdb", u"Holidays", {}, u"Holidays", false},
+        {"a folder", folder.str(), u"Holidays", {}, u"Holidays", false},
+        {"a file that is no database", folder.str() + "/notes.mdb", u"Holidays", {}, u"Holidays",
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        auto calendar = NewCalendar();
+        calendar->dataSource = AccessLocal;
+        calendar->localFilePath = CString::FromUtf8(c.file);
+        calendar->accessTable = c.accessTable;
+        MessageCapture messages;
+        std::vector<std::string> listed;
+        RunSheet(*calendar, [&](CPropertySheet& sheet) {
+            wxChoice* list = GeneralPageOf(&sheet)->GetTableList();
+            for (unsigned i = 0; i < list->GetCount(); ++i)
+                listed.push_back(Utf8(list->GetString(i)));
+            if (!listed.empty()) {
+                EXPECT_EQ(c.stored, CString::FromUtf8(Utf8(list->GetStringSelection())));
+            }
+            PressOk(&sheet);
+        });
+        EXPECT_EQ(c.listed, listed);
+        EXPECT_EQ(CString(c.stored), calendar->accessTable);
+        ASSERT_EQ(c.message ? 1u : 0u, messages.shown().size());
+        if (c.message) {
+            EXPECT_EQ(MB_ICONEXCLAMATION, messages.shown()[0].type & MB_ICONMASK);
+        }
+    }
+}
+
+TEST_F(GeneralPageTest, ChoosingATableStoresIt) {
+    REQUIRE_ACCESS_DRIVER();
+    auto calendar = NewCalendar();
+    calendar->dataSource = AccessLocal;
+    calendar->localFilePath = CString::FromUtf8(AccessFixturesDir() + "/events.mdb");
+    calendar->accessTable = u"Events";
+    RunSheet(*calendar, [&](CPropertySheet& sheet) {
+        ChooseByKeys(GeneralPageOf(&sheet)->GetTableList(), 2);
+        PressOk(&sheet);
+    });
+    EXPECT_EQ(CString(u"Team Events"), calendar->accessTable);
+}
+
+TEST_F(GeneralPageTest, TheEventListMovesAndDeletesRowsByTheSelection) {
+    auto calendar = NewCalendar();
+    calendar->events = Events({u"A|2024-01-01||||#3788d8", u"B|2024-01-02|10:00||||./index.html",
+                               u"C|2024-01-03|||||", u"D|2024-01-04|||||x|eighth"});
+    RunSheet(*calendar, [&](CPropertySheet& sheet) {
+        CPropertiesDlg* page = GeneralPageOf(&sheet);
+        wxListCtrl* list = page->GetEventList();
+        const std::vector<std::string> start = Rows(list);
+        ASSERT_EQ(4u, start.size());
+        EXPECT_EQ("A|2024-01-01||||#3788d8|", start[0]) << "a missing seventh field is empty";
+        EXPECT_EQ("D|2024-01-04|||||x", start[3]) << "an eighth field is not read";
+
+        // Without a selection the buttons do nothing.
+        for (int id : {IDC_GENERAL_DELETE, IDC_GENERAL_MOVE_UP, IDC_GENERAL_MOVE_DOWN})
+            Click(page, id);
+        EXPECT_EQ(start, Rows(list));
+
+        ClickRow(list, 0);
+        EXPECT_EQ(std::vector<int>{0}, SelectedRows(list));
+        Click(page, IDC_GENERAL_MOVE_UP);
+        EXPECT_EQ(start, Rows(list)) << "the first row cannot move up";
+
+        ClickRow(list, 2);
+        Click(page, IDC_GENERAL_MOVE_UP);
+        EXPECT_EQ((std::vector<std::string>{start[0], start[2], start[1], start[3]}), Rows(list));
+        EXPECT_EQ(std::vector<int>{1}, SelectedRows(list)) << "Move Up keeps the row selected";
+        EXPECT_TRUE(list->GetItemState(1, wxLIST_STATE_FOCUSED));
+        Click(page, IDC_GENERAL_MOVE_UP);
+        EXPECT_EQ((std::vector<std::string>{start[2], start[0], start[1], start[3]}), Rows(list));
+
+        Click(page, IDC_GENERAL_MOVE_DOWN);
+        EXPECT_EQ((std::vector<std::string>{start[0], start[2], start[1], start[3]}), Rows(list));
+        EXPECT_TRUE(SelectedRows(list).empty()) << "Move Down leaves no row selected";
+        Click(page, IDC_GENERAL_MOVE_DOWN);
+        EXPECT_EQ((std::vector<std::string>{start[0], start[2], start[1], start[3]}), Rows(list))
+            << "a second Move Down needs a new selection";
+
+        ClickRow(list, 3);
+        Click(page, IDC_GENERAL_MOVE_DOWN);
+        EXPECT_EQ((std::vector<std::string>{start[0], start[2], start[1], start[3]}), Rows(list))
+            << "the last row cannot move down";
+
+        ClickRow(list, 0);
+        Click(page, IDC_GENERAL_DELETE);
+        EXPECT_EQ((std::vector<std::string>{start[2], start[1], start[3]}), Rows(list));
+        EXPECT_TRUE(SelectedRows(list).empty()) << "no row is selected after a delete";
+        PressOk(&sheet);
+    });
+    EXPECT_EQ((std::vector<std::string>{"C|2024-01-03|||||", "B|2024-01-02|10:00||||./index.html",
+                                        "D|2024-01-04|||||x"}),
+              Records(calendar->events))
+        << "every record has seven fields: a six-field one gains one, an eight-field one loses one";
+}
+
+// Drives the Event editor that Add or Edit opened: types into the boxes given and confirms.
+struct EditorInput {
+    std::string name, startDate;
+    bool cancel = false;
+};
+
+void DriveEditor(wxDialog* dialog, const EditorInput& input) {
+    auto* editor = dynamic_cast<CAddDataSetDlg*>(dialog);
+    ASSERT_NE(nullptr, editor);
+    if (!input.name.empty()) TypeInto(FindControl(editor, IDC_EVENT_NAME), input.name);
+    if (!input.startDate.empty())
+        TypeInto(FindControl(editor, IDC_EVENT_START_DATE), input.startDate);
+    if (input.cancel)
+        PressCancel(editor);
+    else
+        PressOk(editor);
+}
+
+TEST_F(GeneralPageTest, AddAndEditGoThroughTheEventEditor) {
+    auto calendar = NewCalendar();
+    calendar->events = Events({u"Lower|2024-01-01||||#3788d8|", u"Named|2024-01-02||||red|"});
+    std::vector<COLORREF> editorColors;
+    std::vector<EditorInput> inputs = {
+        {"Party", "2024-05-01"},  // Add
+        {"", "", true},           // Add, cancelled
+        {"", ""},                 // Edit row 0 unchanged
+        {"", ""},                 // Edit row 1 unchanged
+        {"a|b", ""},              // Edit row 2: a "|" typed into the name
+    };
+    size_t next = 0;
+    RunSheet(
+        *calendar,
+        [&](CPropertySheet& sheet) {
+            CPropertiesDlg* page = GeneralPageOf(&sheet);
+            wxListCtrl* list = page->GetEventList();
+            const int widthBefore = list->GetColumnWidth(0);
+            Click(page, IDC_GENERAL_ADD);
+            EXPECT_EQ(3, list->GetItemCount());
+            EXPECT_TRUE(SelectedRows(list).empty()) << "the added row is not selected";
+            EXPECT_EQ(widthBefore, list->GetColumnWidth(0)) << "columns are fitted once";
+            Click(page, IDC_GENERAL_ADD);
+            EXPECT_EQ(3, list->GetItemCount()) << "a cancelled editor adds nothing";
+            for (int row : {0, 1, 2}) {
+                ClickRow(list, row);
+                Click(page, IDC_GENERAL_EDIT);
+                EXPECT_EQ(std::vector<int>{row}, SelectedRows(list))
+                    << "an edited row stays selected";
+            }
+            PressOk(&sheet);
+        },
+        [&](wxDialog* dialog) {
+            ASSERT_LT(next, inputs.size());
+            if (auto* editor = dynamic_cast<CAddDataSetDlg*>(dialog))
+                editorColors.push_back(editor->eventColor);
+            DriveEditor(dialog, inputs[next++]);
+        });
+    EXPECT_EQ(inputs.size(), next);
+    EXPECT_EQ((std::vector<COLORREF>{COLOR_DEFAULT, COLOR_DEFAULT, 0x00D88837, 0xFFFFFFFF,
+                                     COLOR_DEFAULT}),
+              editorColors)
+        << "an empty cell is no colour; a cell without '#' opens as 0xFFFFFFFF";
+    EXPECT_EQ((std::vector<std::string>{"Lower|2024-01-01||||#3788D8|",
+                                        "Named|2024-01-02||||#FFFFFF|", "a|b|2024-05-01|||||"}),
+              Records(calendar->events))
+        << "confirmed colours are written upper case; a typed '|' is stored as it is";
+}
+
+TEST_F(GeneralPageTest, StoredTextsOfTheEditableListsStayAsTheyWere) {
+    const struct {
+        const char16_t* language;
+        const char16_t* views;
+        const char16_t* navigation;
+        int languageEntry;  // the entry the box has selected; -1: not checked
+    } cases[] = {
+        // "de-at" and "ar-dz", "pt-br", "sr-cyrl", "uz-cy" come first in the list.
+        {u"de", u"dayGridMonth,dayGridWeek", u"prev,next", 18},
+        {u"ar", u"dayGridMonth,timeGridWeek,timeGridDay,listWeek", u"today prev,next", 8},
+        {u"pt", u"listYear", u"", 57},
+        {u"sr", u"", u"prevYear,prev,next,nextYear today", 66},
+        {u"uz", u"dayGridMonth", u"prev", 74},
+        // Letter case picks the entry but the stored text is shown and kept.
+        {u"DE", u"DAYGRIDMONTH,DAYGRIDWEEK,DAYGRIDDAY", u"Prev,Next Today", -1},
+        {u"xx", u"multiMonthYear", u"next", -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(CString(c.language).ToUtf8());
+        auto calendar = NewCalendar();
+        calendar->language = c.language;
+        calendar->views = c.views;
+        calendar->navigation = c.navigation;
+        RunSheet(*calendar, [&](CPropertySheet& sheet) {
+            CPropertiesDlg* page = GeneralPageOf(&sheet);
+            auto* language = ControlOf<wxComboBox>(page, IDC_GENERAL_LANGUAGE);
+            EXPECT_EQ(CString(c.language).ToUtf8(), Utf8(language->GetValue()));
+            if (c.languageEntry >= 0) {
+                EXPECT_EQ(c.languageEntry, language->GetSelection());
+            }
+            EXPECT_EQ(CString(c.views).ToUtf8(),
+                      Utf8(ControlOf<wxComboBox>(page, IDC_GENERAL_VIEWS)->GetValue()));
+            PressOk(&sheet);
+        });
+        EXPECT_EQ(CString(c.language), calendar->language);
+        EXPECT_EQ(CString(c.views), calendar->views);
+        EXPECT_EQ(CString(c.navigation), calendar->navigation);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,222 @@
+#include "ui/properties.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <wx/choice.h>
+#include <wx/listctrl.h>
+#include <wx/notebook.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "controls/color_picker.h"
+#include "controls/property_page.h"
+#include "controls/property_sheet.h"
+#include "core/extension.h"
+#include "core/module.h"
+#include "core/settings_table.h"
+#include "resources/dialog_list.h"
+#include "tests/support/calendar_sheet.h"
+#include "tests/support/fixed_date.h"
+#include "tests/support/gui_app.h"
+#include "tests/support/gui_input.h"
+#include "tests/support/scoped_env.h"
+#include "tests/support/temp_folder.h"
+#include "ui/general_page.h"
+#include "ui/help_file.h"
+#include "ui/style_page.h"
+
+namespace {
+
+// Every setting as text, walked from the table: what a test compares before and after.
+std::vector<std::string> Settings(CSitewrightExtension& calendar) {
+    std::vector<std::string> lines;
+    for (const Setting& setting : SettingsTable()) {
+        std::ostringstream line;
+        line << setting.name << "=";
+        setting.Visit(calendar, [&](const auto& member) {
+            using T = std::decay_t<decltype(member)>;
+            if constexpr (std::is_same_v<T, CString>) {
+                line << member.ToUtf8();
+            } else if constexpr (std::is_same_v<T, CStringArray>) {
+                for (const CString& item : member) line << "[" << item.ToUtf8() << "]";
+            } else if constexpr (std::is_same_v<T, CMapStringToString>) {
+                std::vector<std::string> entries;
+                for (auto position = member.GetStartPosition(); position;) {
+                    CString key, value;
+                    member.GetNextAssoc(position, key, value);
+                    entries.push_back(key.ToUtf8() + ":" + value.ToUtf8());
+                }
+                std::sort(entries.begin(), entries.end());
+                for (const std::string& entry : entries) line << "[" << entry << "]";
+            } else {
+                line << member;
+            }
+        });
+        lines.push_back(line.str());
+    }
+    return lines;
+}
+
+// A calendar whose every setting of the two pages differs from its default, each one a value
+// its control can show as it is.
+std::unique_ptr<CSitewrightExtension> CalendarWithEverySettingChanged() {
+    auto calendar = NewCalendar();
+    unsigned color = 0x00102030;
+    for (const Setting& setting : SettingsTable()) {
+        if (setting.page == SettingPage::None) continue;
+        if (int* number = setting.Number(*calendar))
+            *number = setting.choices.empty() ? 0 : setting.choices.back().number;
+        if (unsigned* value = setting.Color(*calendar)) *value = color += 0x00030507;
+        if (CString* text = setting.Text(*calendar))
+            *text = CString::FromUtf8(std::string("my ") + setting.name);
+        if (CStringArray* list = setting.List(*calendar)) {
+            list->RemoveAll();
+            list->Add(u"One|2024-02-01|09:00|2024-02-01|10:00|#123456|https://example.org/");
+            list->Add(u"Two|2024-02-02|||||");
+        }
+    }
+    calendar->dataSource = MySqlOnline;
+    calendar->language = u"de";  // "de-at" comes first in the list
+    calendar->fontSize = 14;
+    calendar->titleFontSize = 20;
+    calendar->fontFamily = u"Liberation Serif";
+    calendar->LoadBreakpointData(2, 0);
+    return calendar;
+}
+
+class PropertySheetTest : public GuiTest {};
+
+TEST_F(PropertySheetTest, TwoPagesWithOkCancelAndHelpAndNoApply) {
+    auto calendar = NewCalendar();
+    RunSheet(*calendar, [&](CPropertySheet& sheet) {
+        EXPECT_EQ("Dayloom", sheet.GetTitle());
+        ASSERT_EQ(2, sheet.GetPageCount());
+        EXPECT_EQ("General", sheet.GetTabControl()->GetPageText(0));
+        EXPECT_EQ("Style", sheet.GetTabControl()->GetPageText(1));
+        EXPECT_EQ(0, sheet.GetActiveIndex());
+        EXPECT_NE(nullptr, sheet.FindWindow(wxID_OK));
+        EXPECT_NE(nullptr, sheet.FindWindow(wxID_CANCEL));
+        ASSERT_NE(nullptr, sheet.FindWindow(wxID_HELP));
+        EXPECT_TRUE(sheet.FindWindow(wxID_HELP)->IsEnabled());
+        EXPECT_EQ(nullptr, sheet.FindWindow(wxID_APPLY));
+        EXPECT_FALSE(sheet.GetPage(1)->IsBuilt()) << "the Style page is made when first shown";
+        ClickTab(sheet, 1);
+        EXPECT_TRUE(sheet.GetPage(1)->IsBuilt());
+        EXPECT_TRUE(sheet.FindWindow(wxID_HELP)->IsEnabled());
+        PressCancel(&sheet);
+    });
+}
+
+TEST_F(PropertySheetTest, OkWithoutChangesKeepsEverySettingAndStoresTheBreakpoint) {
+    for (bool showStyle : {false, true}) {
+        SCOPED_TRACE(showStyle ? "Style page shown" : "Style page never shown");
+        auto calendar = CalendarWithEverySettingChanged();
+        std::vector<std::string> before = Settings(*calendar);
+        RunSheet(*calendar, [&](CPropertySheet& sheet) {
+            if (showStyle) ClickTab(sheet, 1);
+            PressOk(&sheet);
+        });
+        CString stored;
+        ASSERT_TRUE(calendar->breakpointData.Lookup(u"2", stored)) << "OK stores the breakpoint";
+        EXPECT_EQ(CString(u"14"), stored);
+        calendar->breakpointData.RemoveKey(u"2");
+        const std::vector<std::string> after = Settings(*calendar);
+        ASSERT_EQ(before.size(), after.size());
+        for (size_t i = 0; i < before.size(); ++i) EXPECT_EQ(before[i], after[i]);
+    }
+}
+
+TEST_F(PropertySheetTest, EveryWayOfLeavingButOkChangesNothing) {
+    enum class Leave { Cancel, Escape, CloseBox };
+    for (Leave leave : {Leave::Cancel, Leave::Escape, Leave::CloseBox}) {
+        SCOPED_TRACE(static_cast<int>(leave));
+        auto calendar = NewCalendar();
+        calendar->LoadBreakpointData(3, 0);
+        const std::vector<std::string> before = Settings(*calendar);
+        RunSheet(
+            *calendar,
+            [&](CPropertySheet& sheet) {
+                CPropertiesDlg* general = GeneralPageOf(&sheet);
+                TypeInto(FindControl(general, IDC_GENERAL_TODAY_TEXT), "heute");
+                wxListCtrl* list = general->GetEventList();
+                list->SetItemState(1, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+                ClickOn(FindControl(general, IDC_GENERAL_MOVE_UP));
+                ClickOn(FindControl(general, IDC_GENERAL_DELETE));
+                ClickOn(FindControl(general, IDC_GENERAL_ADD));
+                ChooseByKeys(ControlOf<wxChoice>(general, IDC_GENERAL_DATA_SOURCE), CsvOnline);
+                ClickTab(sheet, 1);
+                CStylePage* style = StylePageOf(&sheet);
+                ChooseByKeys(ControlOf<wxChoice>(style, IDC_STYLE_FONT_SIZE), 2);
+                ControlOf<CColorPicker>(style, IDC_STYLE_BORDER)->SetColor(0x00FF0000);
+                ClickTab(sheet, 0);
+                switch (leave) {
+                    case Leave::Cancel:
+                        PressCancel(&sheet);
+                        break;
+                    case Leave::Escape:
+                        FindControl(general, IDC_GENERAL_WEEK_TEXT)->SetFocus();
+                        PressKey(WXK_ESCAPE);
+                        break;
+                    case Leave::CloseBox:
+                        sheet.Close();
+                        break;
+                }
+            },
+            // The Event editor that Add opened: a new event is confirmed.
+            [&](wxDialog* editor) {
+                TypeInto(FindControl(editor, IDC_EVENT_NAME), "Added");
+                PressOk(editor);
+            });
+        EXPECT_EQ(before, Settings(*calendar)) << "the breakpoint store included";
+    }
+}
+
+TEST_F(PropertySheetTest, HelpOnEitherPageOpensTheDocumentBesideTheLibrary) {
+    TempFolder folder;
+    const std::filesystem::path opened = folder.path() / "opened.txt";
+    folder.Write("viewer.sh", "#!/bin/sh\nprintf '%s\\n' \"$@\" >> \"" + opened.string() + "\"\n");
+    chmod((folder.path() / "viewer.sh").c_str(), 0755);
+    ScopedEnv viewer("DAYLOOM_OPEN_COMMAND", (folder.path() / "viewer.sh").string());
+    auto calendar = NewCalendar();
+    auto lines = [&] {
+        std::vector<std::string> read;
+        std::ifstream in(opened);
+        for (std::string line; std::getline(in, line);) read.push_back(line);
+        return read;
+    };
+    RunSheet(*calendar, [&](CPropertySheet& sheet) {
+        ClickOn(sheet.FindWindow(wxID_HELP));
+        ASSERT_TRUE(PumpUntil([&] { return lines().size() == 1; }));
+        ClickTab(sheet, 1);
+        sheet.GetPage(1)->SetFocus();
+        PressKey(WXK_F1);
+        ASSERT_TRUE(PumpUntil([&] { return lines().size() == 2; })) << "F1 is Help too";
+        EXPECT_TRUE(sheet.IsModal()) << "the sheet stays open";
+        PressCancel(&sheet);
+    });
+    const std::string document = HelpDocumentPath(GetLibraryFilePath()).ToUtf8();
+    EXPECT_EQ((std::vector<std::string>{document, document}), lines());
+}
+
+// The pictures of the user guide: a new calendar (its sample events of a fixed month), with a
+// font family this machine has.
+TEST_F(PropertySheetTest, Screenshots) {
+    FixedToday today({2024, 6, 12});
+    auto calendar = NewCalendar();
+    calendar->fontFamily = u"Liberation Sans";
+    RunSheet(*calendar, [&](CPropertySheet& sheet) {
+        MovePointerAway();
+        SaveScreenshot(&sheet, "general-page");
+        ClickTab(sheet, 1);
+        MovePointerAway();
+        SaveScreenshot(&sheet, "style-page");
+        PressCancel(&sheet);
+    });
+}
+
+}  // namespace

@@ -1,0 +1,48 @@
+#include "tests/support/gui_input.h"
+
+#include <wx/window.h>
+#include <wx/textentry.h>
+#include <wx/uiaction.h>
+#include <wx/gdicmn.h>
+
+#include "tests/support/gui_app.h"
+
+void ClickAt(wxWindow* window, int x, int y) {
+    wxUIActionSimulator input;
+    input.MouseMove(window->ClientToScreen(wxPoint(x, y)));
+    Pump(30);
+    input.MouseClick();
+    Pump(60);
+}
+
+void ClickOn(wxWindow* window) {
+    const wxSize size = window->GetClientSize();
+    ClickAt(window, size.x / 2, size.y / 2);
+}
+
+void DoubleClickAt(wxWindow* window, int x, int y) {
+    wxUIActionSimulator input;
+    input.MouseMove(window->ClientToScreen(wxPoint(x, y)));
+    Pump(30);
+    input.MouseDblClick();
+    Pump(100);
+}
+
+void TypeInto(wxWindow* window, const std::string& text) {
+    window->SetFocus();
+    Pump(30);
+    if (auto* entry = dynamic_cast<wxTextEntry*>(window)) entry->SelectAll();
+    wxUIActionSimulator input;
+    input.Text(text.c_str());
+    Pump(60);
+}
+
+void PressKey(int key, int modifiers) {
+    wxUIActionSimulator().Char(key, modifiers);
+    Pump(60);
+}
+
+void MovePointerAway() {
+    wxUIActionSimulator().MouseMove(wxGetDisplaySize().x - 1, wxGetDisplaySize().y - 1);
+    Pump(60);
+}

@@ -1,0 +1,129 @@
+#include "ui/event_dialog.h"
+
+#include <wx/choice.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include "controls/color_picker.h"
+#include "controls/history_combo.h"
+#include "resources/dialog_list.h"
+#include "site/xml_document.h"
+#include "ui/page_links.h"
+#include "ui/select_page_dialog.h"
+
+namespace {
+
+constexpr int kExternal = 0;
+constexpr int kPage = 1;
+
+wxString ToWx(const CString& text) { return wxString::FromUTF8(text.ToUtf8()); }
+
+}  // namespace
+
+CAddDataSetDlg::CAddDataSetDlg(wxWindow* parent) : CDialog(IDD_EVENT, parent) {
+    SetControlFactory(IDC_EVENT_COLOR, MakeControl<CColorPicker>);
+    SetControlFactory(IDC_EVENT_URL, MakeControl<CHistoryCombo>);
+}
+
+void CAddDataSetDlg::DoDataExchange(CDataExchange* dx) {
+    DDX_Text(dx, IDC_EVENT_START_DATE, startdate);
+    DDX_Text(dx, IDC_EVENT_START_TIME, starttime);
+    DDX_Text(dx, IDC_EVENT_END_DATE, enddate);
+    DDX_Text(dx, IDC_EVENT_END_TIME, endtime);
+    DDX_Text(dx, IDC_EVENT_NAME, title);
+    DDX_CBString(dx, IDC_EVENT_URL, url);
+    DDX_CBIndex(dx, IDC_EVENT_LINK_TYPE, linkType);
+    DDX_Text(dx, IDC_EVENT_PAGE, pageName);
+    DDX_PickerColor(dx, IDC_EVENT_COLOR, eventColor);
+}
+
+bool CAddDataSetDlg::OnInitDialog() {
+    // The template shows them; the dialog starts without them.
+    GetDlgItem(IDC_EVENT_PAGE)->Hide();
+    GetDlgItem(IDC_EVENT_SELECT)->Hide();
+    CDialog::OnInitDialog();
+    for (int id : {IDC_EVENT_START_DATE, IDC_EVENT_END_DATE})
+        dynamic_cast<wxTextCtrl*>(GetDlgItem(id))->SetHint("YYYY-MM-DD");
+    for (int id : {IDC_EVENT_START_TIME, IDC_EVENT_END_TIME})
+        dynamic_cast<wxTextCtrl*>(GetDlgItem(id))->SetHint("HH:MM");
+    dynamic_cast<CHistoryCombo*>(GetDlgItem(IDC_EVENT_URL))->ReadEntries(u"URL_History");
+    DetectLinkType();
+    if (url.IsEmpty()) {
+        UpdateData(true);
+        ApplyLinkType(linkType);
+        UpdateData(false);
+    }
+    dynamic_cast<CColorPicker*>(GetDlgItem(IDC_EVENT_COLOR))->SetDefaultBoxText(u"default");
+
+    Bind(wxEVT_CHOICE, [this](wxCommandEvent&) { OnLinkTypeChanged(); },
+         WindowIdOf(IDC_EVENT_LINK_TYPE));
+    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnSelectPage(); }, WindowIdOf(IDC_EVENT_SELECT));
+    // Whatever the link logic focused, the dialog opens in the first box.
+    GetDlgItem(IDC_EVENT_START_DATE)->SetFocus();
+    return true;
+}
+
+void CAddDataSetDlg::ShowLinkControls(bool page) {
+    GetDlgItem(IDC_EVENT_TARGET_LABEL)->Enable();
+    GetDlgItem(IDC_EVENT_TARGET)->Enable();
+    GetDlgItem(IDC_EVENT_SELECT)->Show(page);
+    GetDlgItem(IDC_EVENT_PAGE)->Show(page);
+    GetDlgItem(IDC_EVENT_URL)->Show(!page);
+    GetDlgItem(IDC_EVENT_LINK_LABEL)->SetLabel(page ? "&Page:" : "&URL:");
+}
+
+void CAddDataSetDlg::DetectLinkType() {
+    auto* linkTo = dynamic_cast<wxChoice*>(GetDlgItem(IDC_EVENT_LINK_TYPE));
+    if (url.Find(u':') >= 0) {
+        linkTo->SetSelection(kExternal);
+        ShowLinkControls(false);
+        return;
+    }
+    if (url.Find(u"./") < 0) return;
+    pageName = PageNameOfLink(url);
+    if (!siteStructure || !FindPageByName(*siteStructure, pageName)) return;
+    linkTo->SetSelection(kPage);
+    ShowLinkControls(true);
+    dynamic_cast<wxTextCtrl*>(GetDlgItem(IDC_EVENT_PAGE))->ChangeValue(ToWx(pageName));
+}
+
+void CAddDataSetDlg::ApplyLinkType(int type) {
+    if (type == kExternal) {
+        if (url.Find(u"./") < 0) url = u"http://";
+        ShowLinkControls(false);
+        GetDlgItem(IDC_EVENT_URL)->SetFocus();
+    } else if (type == kPage) {
+        ShowLinkControls(true);
+        url.Empty();
+        pageName = kChoosePagePrompt;
+        GetDlgItem(IDC_EVENT_SELECT)->SetFocus();
+    } else {
+        GetDlgItem(IDC_EVENT_URL)->SetFocus();
+    }
+}
+
+void CAddDataSetDlg::OnLinkTypeChanged() {
+    UpdateData(true);
+    ApplyLinkType(linkType);
+    UpdateData(false);
+}
+
+void CAddDataSetDlg::OnSelectPage() {
+    // What was typed in the other boxes is kept when the members go back into them.
+    UpdateData(true);
+    CSelectPageDlg picker;
+    picker.siteStructure = siteStructure;
+    picker.preselectName = pageName;
+    if (picker.DoModal() != IDOK) return;
+    if (CXmlElement* page = picker.selectedElement) {
+        pageName = page->GetAttribute(u"name");
+        url = page->GetAttribute(u"url");
+    }
+    linkType = kPage;
+    UpdateData(false);
+}
+
+void CAddDataSetDlg::OnOK() {
+    dynamic_cast<CHistoryCombo*>(GetDlgItem(IDC_EVENT_URL))->RememberText();
+    CDialog::OnOK();
+}

@@ -1,0 +1,45 @@
+// CAddDataSetDlg: the Event editor, the modal dialog in which the General page adds an event
+// to its list or changes one: name, start and end date and time (stored as typed; nothing is
+// checked), colour, and a link either to an outside address, typed into a box that remembers
+// earlier addresses, or to a page of the site, chosen in the page picker.
+//
+// The caller sets the first seven members and siteStructure, runs DoModal, and on IDOK reads
+// the seven back. The link's target and alpha have no place in an event: those controls are
+// never read.
+#pragma once
+
+#include "controls/dialog.h"
+#include "platform/color.h"
+#include "platform/cstring.h"
+
+class CXmlDocument;
+
+class CAddDataSetDlg : public CDialog {
+public:
+    explicit CAddDataSetDlg(wxWindow* parent = nullptr);
+
+    CString title;
+    CString startdate;
+    CString starttime;
+    CString enddate;
+    CString endtime;
+    COLORREF eventColor = COLOR_DEFAULT;  // COLOR_DEFAULT: the event has no colour of its own
+    CString url;
+    int linkType = 1;  // 0 "External web address", 1 "Page in this project"
+    CString pageName;
+    CXmlDocument* siteStructure = nullptr;  // not owned
+
+protected:
+    bool OnInitDialog() override;
+    void DoDataExchange(CDataExchange* dx) override;
+    void OnOK() override;
+
+private:
+    // The controls as a stored link asks: External for an address with a scheme, Page for a
+    // "./" link to a page of the outline; otherwise the template's layout stays.
+    void DetectLinkType();
+    void ApplyLinkType(int type);
+    void ShowLinkControls(bool page);
+    void OnLinkTypeChanged();
+    void OnSelectPage();
+};

@@ -1,0 +1,26 @@
+// The General page's event list as plain text: each row holds the seven fields of one
+// EventRecord (core/event_record.h) in its cells, and the colour cell holds "#RRGGBB" or is
+// empty for an event without a colour of its own.
+#pragma once
+
+#include <array>
+
+#include "core/event_record.h"
+#include "platform/color.h"
+#include "platform/cstring.h"
+
+using EventRow = std::array<CString, kEventFieldCount>;
+
+// The cells of a stored record: fields 0 to 6, a missing field empty, an eighth and later
+// ones dropped. The colour stays as stored.
+EventRow RowOfRecord(const CString& record);
+// The record of a row: the seven cells joined with "|", nothing escaped.
+CString RecordOfRow(const EventRow& row);
+
+// A colour cell's text as a colour: the hexadecimal number after the first "#", read as the C
+// library's wcstol reads base 16 into a 32-bit long (leading blanks, a sign and "0x" taken,
+// digits up to the first other character, out-of-range values held at the limits), laid out
+// 0xRRGGBB; 0xFFFFFFFF without a "#". "#3788d8" gives 0x00D88837.
+COLORREF ParseColorText(const CString& text);
+// The colour cell of a colour: empty for COLOR_DEFAULT, else "#RRGGBB" in upper case.
+CString ColorCellText(COLORREF color);

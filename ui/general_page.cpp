@@ -1,0 +1,320 @@
+#include "ui/general_page.h"
+
+#include <wx/choice.h>
+#include <wx/combobox.h>
+#include <wx/listctrl.h>
+#include <wx/stattext.h>
+
+#include <algorithm>
+#include <initializer_list>
+
+#include "controls/file_dialog.h"
+#include "output/local_sources.h"
+#include "output/table_list.h"
+#include "platform/message_box.h"
+#include "resources/dialog_list.h"
+#include "ui/combo_text.h"
+#include "ui/event_dialog.h"
+#include "ui/event_rows.h"
+
+namespace {
+
+wxString ToWx(const CString& text) { return wxString::FromUTF8(text.ToUtf8()); }
+CString FromWx(const wxString& text) { return CString::FromUtf8(text.utf8_string()); }
+
+constexpr unsigned SourceBit(int source) { return 1u << source; }
+
+// Which data sources show which controls.
+struct SourceControls {
+    std::initializer_list<int> ids;
+    unsigned sources;
+};
+const SourceControls kSourceControls[] = {
+    {{IDC_GENERAL_FILE_LABEL},
+     SourceBit(CsvLocal) | SourceBit(CsvOnline) | SourceBit(AccessLocal) | SourceBit(JsonOnline)},
+    {{IDC_GENERAL_FILE, IDC_GENERAL_BROWSE}, SourceBit(CsvLocal) | SourceBit(AccessLocal)},
+    {{IDC_GENERAL_URL}, SourceBit(CsvOnline) | SourceBit(JsonOnline)},
+    {{IDC_GENERAL_SEPARATOR_LABEL, IDC_GENERAL_SEPARATOR},
+     SourceBit(CsvLocal) | SourceBit(CsvOnline)},
+    {{IDC_GENERAL_MYSQL_HOST_LABEL, IDC_GENERAL_MYSQL_HOST, IDC_GENERAL_MYSQL_DATABASE_LABEL,
+      IDC_GENERAL_MYSQL_DATABASE, IDC_GENERAL_MYSQL_USER_LABEL, IDC_GENERAL_MYSQL_USER,
+      IDC_GENERAL_MYSQL_PASSWORD_LABEL, IDC_GENERAL_MYSQL_PASSWORD, IDC_GENERAL_MYSQL_TABLE_LABEL,
+      IDC_GENERAL_MYSQL_TABLE, IDC_GENERAL_MYSQL_FILTER_LABEL, IDC_GENERAL_MYSQL_FILTER},
+     SourceBit(MySqlOnline)},
+    {{IDC_GENERAL_TABLE_LABEL, IDC_GENERAL_TABLE}, SourceBit(AccessLocal)},
+    {{IDC_GENERAL_EVENTS, IDC_GENERAL_ADD, IDC_GENERAL_EDIT, IDC_GENERAL_DELETE,
+      IDC_GENERAL_MOVE_UP, IDC_GENERAL_MOVE_DOWN},
+     SourceBit(NoSource)},
+};
+
+constexpr const char16_t* kColumns[] = {u"Name",     u"Start Date", u"Start Time", u"End Date",
+                                        u"End Time", u"Color",      u"URL"};
+constexpr int kColorColumn = 5;
+
+// The choices of a setting, as its list on the page offers them.
+void AppendChoices(wxWindow* window, const char* settingName) {
+    auto* box = dynamic_cast<wxItemContainer*>(window);
+    const Setting* setting = FindSetting(SettingsTable(), settingName);
+    if (!box || !setting) return;
+    for (const SettingChoice& choice : setting->choices) box->Append(ToWx(choice.text));
+}
+
+int SelectedRow(wxListCtrl* list) {
+    return static_cast<int>(list->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED));
+}
+
+void ClearSelection(wxListCtrl* list) {
+    for (long row = 0; row < list->GetItemCount(); ++row)
+        list->SetItemState(row, 0, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
+}
+
+EventRow ReadRow(wxListCtrl* list, int row) {
+    EventRow cells;
+    for (size_t column = 0; column < cells.size(); ++column)
+        cells[column] = FromWx(list->GetItemText(row, static_cast<int>(column)));
+    return cells;
+}
+
+void WriteCells(wxListCtrl* list, int row, const EventRow& cells) {
+    for (size_t column = 0; column < cells.size(); ++column)
+        list->SetItem(row, static_cast<int>(column), ToWx(cells[column]));
+}
+
+void InsertRow(wxListCtrl* list, int row, const EventRow& cells) {
+    list->InsertItem(row, ToWx(cells[0]));
+    WriteCells(list, row, cells);
+}
+
+// The Event editor over a row's cells; true (and the cells changed) when it ends with OK.
+bool EditInEventEditor(EventRow& cells, CXmlDocument* siteStructure) {
+    CAddDataSetDlg editor;
+    editor.title = cells[0];
+    editor.startdate = cells[1];
+    editor.starttime = cells[2];
+    editor.enddate = cells[3];
+    editor.endtime = cells[4];
+    editor.eventColor =
+        cells[kColorColumn].IsEmpty() ? COLOR_DEFAULT : ParseColorText(cells[kColorColumn]);
+    editor.url = cells[6];
+    editor.siteStructure = siteStructure;
+    if (editor.DoModal() != IDOK) return false;
+    cells = {editor.title,   editor.startdate, editor.starttime,
+             editor.enddate, editor.endtime,   ColorCellText(editor.eventColor),
+             editor.url};
+    return true;
+}
+
+}  // namespace
+
+CPropertiesDlg::CPropertiesDlg()
+    : CHelpPage(IDD_GENERAL_PAGE),
+      copies(SettingsTable(), SettingPage::General),
+      dataSource(copies.Number("dataSource")),
+      localFilePath(copies.Text("localFilePath")),
+      onlineFilePath(copies.Text("onlineFilePath")),
+      csvSeparator(copies.Text("csvSeparator")),
+      mysqlHost(copies.Text("mysqlHost")),
+      mysqlDatabase(copies.Text("mysqlDatabase")),
+      mysqlUser(copies.Text("mysqlUser")),
+      mysqlPassword(copies.Text("mysqlPassword")),
+      mysqlTable(copies.Text("mysqlTable")),
+      mysqlFilter(copies.Text("mysqlFilter")),
+      accessTable(copies.Text("accessTable")),
+      events(copies.List("events")),
+      buttonTextToday(copies.Text("buttonTextToday")),
+      buttonTextMonth(copies.Text("buttonTextMonth")),
+      buttonTextWeek(copies.Text("buttonTextWeek")),
+      buttonTextDay(copies.Text("buttonTextDay")),
+      buttonTextList(copies.Text("buttonTextList")),
+      weekStart(copies.Number("weekStart")),
+      language(copies.Text("language")),
+      views(copies.Text("views")),
+      navigation(copies.Text("navigation")),
+      initialDate(copies.Text("initialDate")),
+      extraOptions(copies.Text("extraOptions")) {}
+
+wxListCtrl* CPropertiesDlg::GetEventList() const {
+    return dynamic_cast<wxListCtrl*>(GetDlgItem(IDC_GENERAL_EVENTS));
+}
+
+wxChoice* CPropertiesDlg::GetTableList() const {
+    return dynamic_cast<wxChoice*>(GetDlgItem(IDC_GENERAL_TABLE));
+}
+
+void CPropertiesDlg::DoDataExchange(CDataExchange* dx) {
+    DDX_CBIndex(dx, IDC_GENERAL_DATA_SOURCE, dataSource);
+    DDX_Text(dx, IDC_GENERAL_FILE, localFilePath);
+    DDX_Text(dx, IDC_GENERAL_MYSQL_DATABASE, mysqlDatabase);
+    DDX_Text(dx, IDC_GENERAL_MYSQL_PASSWORD, mysqlPassword);
+    DDX_Text(dx, IDC_GENERAL_MYSQL_HOST, mysqlHost);
+    DDX_Text(dx, IDC_GENERAL_MYSQL_TABLE, mysqlTable);
+    DDX_Text(dx, IDC_GENERAL_MYSQL_USER, mysqlUser);
+    DDX_Text(dx, IDC_GENERAL_URL, onlineFilePath);
+    DDX_Text(dx, IDC_GENERAL_SEPARATOR, csvSeparator);
+    DDX_Text(dx, IDC_GENERAL_MYSQL_FILTER, mysqlFilter);
+    DDX_CBIndex(dx, IDC_GENERAL_WEEK_START, weekStart);
+    DDX_Text(dx, IDC_GENERAL_MONTH_TEXT, buttonTextMonth);
+    DDX_Text(dx, IDC_GENERAL_WEEK_TEXT, buttonTextWeek);
+    DDX_Text(dx, IDC_GENERAL_TODAY_TEXT, buttonTextToday);
+    DDX_Text(dx, IDC_GENERAL_LIST_TEXT, buttonTextList);
+    DDX_Text(dx, IDC_GENERAL_DAY_TEXT, buttonTextDay);
+    DDX_CBWholeText(dx, IDC_GENERAL_LANGUAGE, language);
+    DDX_CBWholeText(dx, IDC_GENERAL_VIEWS, views);
+    DDX_CBWholeText(dx, IDC_GENERAL_NAVIGATION, navigation);
+    DDX_Text(dx, IDC_GENERAL_INITIAL_DATE, initialDate);
+    DDX_Text(dx, IDC_GENERAL_EXTRA_OPTIONS, extraOptions);
+}
+
+void CPropertiesDlg::FillChoices() {
+    AppendChoices(GetDlgItem(IDC_GENERAL_DATA_SOURCE), "dataSource");
+    AppendChoices(GetDlgItem(IDC_GENERAL_WEEK_START), "weekStart");
+    AppendChoices(GetDlgItem(IDC_GENERAL_LANGUAGE), "language");
+    AppendChoices(GetDlgItem(IDC_GENERAL_VIEWS), "views");
+    AppendChoices(GetDlgItem(IDC_GENERAL_NAVIGATION), "navigation");
+}
+
+bool CPropertiesDlg::OnInitDialog() {
+    FillChoices();
+    CHelpPage::OnInitDialog();
+    UpdateSourceControls();
+    if (dataSource == AccessLocal) FillTableList();
+
+    wxListCtrl* list = GetEventList();
+    for (int column = 0; column < static_cast<int>(std::size(kColumns)); ++column)
+        list->InsertColumn(column, ToWx(kColumns[column]), wxLIST_FORMAT_LEFT);
+    for (int row = 0; row < events.GetSize(); ++row) InsertRow(list, row, RowOfRecord(events[row]));
+    AutoSizeColumns(list);
+
+    auto bind = [this](const auto& type, int id, void (CPropertiesDlg::*handler)()) {
+        Bind(type, [this, handler](wxEvent&) { (this->*handler)(); }, WindowIdOf(id));
+    };
+    bind(wxEVT_CHOICE, IDC_GENERAL_DATA_SOURCE, &CPropertiesDlg::OnSourceChanged);
+    bind(wxEVT_BUTTON, IDC_GENERAL_BROWSE, &CPropertiesDlg::OnBrowse);
+    bind(wxEVT_CHOICE, IDC_GENERAL_TABLE, &CPropertiesDlg::OnTableChosen);
+    bind(wxEVT_BUTTON, IDC_GENERAL_ADD, &CPropertiesDlg::OnAdd);
+    bind(wxEVT_BUTTON, IDC_GENERAL_EDIT, &CPropertiesDlg::OnEdit);
+    bind(wxEVT_LIST_ITEM_ACTIVATED, IDC_GENERAL_EVENTS, &CPropertiesDlg::OnEdit);
+    bind(wxEVT_BUTTON, IDC_GENERAL_DELETE, &CPropertiesDlg::OnDelete);
+    bind(wxEVT_BUTTON, IDC_GENERAL_MOVE_UP, &CPropertiesDlg::OnMoveUp);
+    bind(wxEVT_BUTTON, IDC_GENERAL_MOVE_DOWN, &CPropertiesDlg::OnMoveDown);
+    return true;
+}
+
+void CPropertiesDlg::UpdateSourceControls() {
+    for (const SourceControls& group : kSourceControls) {
+        const bool shown =
+            dataSource >= 0 && dataSource < 32 && (group.sources & SourceBit(dataSource));
+        for (int id : group.ids)
+            if (wxWindow* control = GetDlgItem(id)) control->Show(shown);
+    }
+    const bool online = dataSource == CsvOnline || dataSource == JsonOnline;
+    if (wxWindow* label = GetDlgItem(IDC_GENERAL_FILE_LABEL))
+        label->SetLabel(online ? "URL:" : "Filename:");
+}
+
+void CPropertiesDlg::OnSourceChanged() {
+    UpdateData(true);
+    UpdateSourceControls();
+    if (dataSource == AccessLocal) FillTableList();
+}
+
+void CPropertiesDlg::OnBrowse() {
+    const bool access = dataSource == AccessLocal;
+    CFileDialog dialog(true, access ? u"mdb" : u"csv", access ? u"*.mdb" : u"*.csv",
+                       OFN_HIDEREADONLY | OFN_EXPLORER | OFN_NOVALIDATE,
+                       access ? u"MS Access Database (*.mdb)|*.mdb|All files (*.*)|*.*||"
+                              : u"CSV (*.csv)|*.csv|All files (*.*)|*.*||",
+                       this);
+    if (dialog.DoModal() != IDOK) return;
+    UpdateData(true);
+    localFilePath = dialog.GetPathName();
+    UpdateData(false);
+    if (dataSource == AccessLocal) FillTableList();
+}
+
+void CPropertiesDlg::FillTableList() {
+    wxChoice* box = GetTableList();
+    if (!box) return;
+    box->Clear();
+    if (localFilePath.IsEmpty() || !PathExists(localFilePath, 0)) return;
+    CStringArray names;
+    CString message;
+    if (!ListAccessTables(localFilePath, names, message))
+        AfxMessageBox(message, MB_ICONEXCLAMATION | MB_OK);
+    // What was listed before an error stays.
+    for (const CString& name : names) box->Append(ToWx(name));
+    if (box->IsEmpty()) return;
+    int chosen = FindWholeText(*box, accessTable);
+    box->SetSelection(chosen >= 0 ? chosen : 0);
+    accessTable = FromWx(box->GetStringSelection());
+}
+
+void CPropertiesDlg::OnTableChosen() {
+    wxChoice* box = GetTableList();
+    if (box && box->GetSelection() >= 0) accessTable = FromWx(box->GetStringSelection());
+}
+
+void CPropertiesDlg::OnAdd() {
+    EventRow cells;
+    if (!EditInEventEditor(cells, siteStructure)) return;
+    wxListCtrl* list = GetEventList();
+    InsertRow(list, list->GetItemCount(), cells);
+}
+
+void CPropertiesDlg::OnEdit() {
+    wxListCtrl* list = GetEventList();
+    const int row = SelectedRow(list);
+    if (row < 0) return;
+    EventRow cells = ReadRow(list, row);
+    if (EditInEventEditor(cells, siteStructure)) WriteCells(list, row, cells);
+}
+
+void CPropertiesDlg::OnDelete() {
+    wxListCtrl* list = GetEventList();
+    const int row = SelectedRow(list);
+    if (row < 0) return;
+    list->DeleteItem(row);
+    ClearSelection(list);
+}
+
+void CPropertiesDlg::OnMoveUp() {
+    wxListCtrl* list = GetEventList();
+    const int row = SelectedRow(list);
+    if (row <= 0) return;
+    EventRow cells = ReadRow(list, row);
+    list->DeleteItem(row);
+    InsertRow(list, row - 1, cells);
+    ClearSelection(list);
+    list->SetItemState(row - 1, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED,
+                       wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
+}
+
+void CPropertiesDlg::OnMoveDown() {
+    wxListCtrl* list = GetEventList();
+    const int row = SelectedRow(list);
+    if (row < 0 || row >= list->GetItemCount() - 1) return;
+    EventRow cells = ReadRow(list, row);
+    list->DeleteItem(row);
+    InsertRow(list, row + 1, cells);
+    ClearSelection(list);
+}
+
+void CPropertiesDlg::OnOK() {
+    events.RemoveAll();
+    wxListCtrl* list = GetEventList();
+    for (int row = 0; row < list->GetItemCount(); ++row)
+        events.Add(RecordOfRow(ReadRow(list, row)));
+    CHelpPage::OnOK();
+}
+
+void AutoSizeColumns(wxListCtrl* list) {
+    list->Freeze();
+    for (int column = 0; column < list->GetColumnCount(); ++column) {
+        list->SetColumnWidth(column, wxLIST_AUTOSIZE);
+        const int content = list->GetColumnWidth(column);
+        list->SetColumnWidth(column, wxLIST_AUTOSIZE_USEHEADER);
+        const int withHeader = list->GetColumnWidth(column);
+        list->SetColumnWidth(column, std::max({content, withHeader, 10}));
+    }
+    list->Thaw();
+}
