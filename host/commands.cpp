@@ -4,6 +4,7 @@
 
 int RunCheck(CommandContext& context);
 int RunControls(CommandContext& context);
+int RunEdit(CommandContext& context);
 int RunEvents(CommandContext& context);
 int RunInfo(CommandContext& context);
 int RunNew(CommandContext& context);
@@ -46,6 +47,14 @@ const std::vector<Command>& Commands() {
          "  An unknown name or a value of the wrong type changes nothing. Runs that change\n"
          "  one project at once wait for each other, so every change lands.\n",
          RunSet},
+        {"edit", "edit a calendar of a project on its property sheet",
+         "edit PROJECT [--calendar ID]\n"
+         "  Opens the page editor window with the placeholder of the calendar ID (default:\n"
+         "  the first) and, over it, the calendar's property sheet, as the designer's host\n"
+         "  does. OK saves the project when a setting changed; Cancel, Escape or closing\n"
+         "  the sheet leaves the file as it was. Needs a display (DISPLAY). Help opens\n"
+         "  the library's help document with xdg-open, or $DAYLOOM_OPEN_COMMAND.\n",
+         RunEdit},
         {"settings", "list every setting with its kind, default and choices",
          "settings\n"
          "  Prints every setting of a calendar in the order of its stored record: its kind,\n"

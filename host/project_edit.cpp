@@ -16,7 +16,7 @@ int EditProject(const char* command, ExtensionLibrary& library, const std::files
         std::fprintf(stderr, "swhost %s: %s\n", command, error->c_str());
         return 1;
     }
-    if (int status = change(project)) return status;
+    if (int status = change(project)) return status == kLeaveProjectUnsaved ? 0 : status;
     if ((error = SaveProject(project, lock.file()))) {
         std::fprintf(stderr, "swhost %s: %s\n", command, error->c_str());
         return 1;

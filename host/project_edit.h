@@ -7,8 +7,12 @@
 class ExtensionLibrary;
 class Project;
 
+// What change returns when it changed nothing: the file stays as it is and the status is 0.
+inline constexpr int kLeaveProjectUnsaved = -1;
+
 // Holds the project at path against other changes (ProjectLock), reads it, lets change edit it
-// and saves it. change returns 0 to save, or the exit status after it has reported why not.
-// Errors are printed to standard error after "swhost COMMAND: ". Returns the exit status.
+// and saves it. change returns 0 to save, kLeaveProjectUnsaved to leave the file alone, or the
+// exit status after it has reported why not. Errors are printed to standard error after
+// "swhost COMMAND: ". Returns the exit status.
 int EditProject(const char* command, ExtensionLibrary& library, const std::filesystem::path& path,
                 const std::function<int(Project&)>& change);

@@ -1,4 +1,5 @@
-// Only the command that opens windows needs a display; it says so plainly when there is none.
+// Only the commands that open windows (controls, edit) need a display; they say so plainly when
+// there is none.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -42,6 +43,7 @@ TEST(SwhostWithoutDisplay, EveryOtherCommandWorks) {
         {"preview", project, "--png", (folder.path() / "preview.png").string()},
         {"publish", (folder.path() / "one").string()},
         {"controls", "--help"},
+        {"edit", "--help"},
     };
     for (const auto& args : commands) {
         SwhostOutcome run = RunSwhost(folder.path(), args, kNoDisplay, 60);
