@@ -2,6 +2,7 @@
 
 #include <wx/dcclient.h>
 #include <wx/toplevel.h>
+#include <wx/utils.h>
 
 #include <algorithm>
 
@@ -48,10 +49,10 @@ void CSizeGrip::OnPaint(wxPaintEvent&) {
     }
 }
 
-void CSizeGrip::OnLeftDown(wxMouseEvent& event) {
+void CSizeGrip::OnLeftDown(wxMouseEvent&) {
     wxWindow* top = wxGetTopLevelParent(this);
     if (!top) return;
-    dragStart_ = ClientToScreen(event.GetPosition());
+    dragStart_ = wxGetMousePosition();
     startSize_ = top->GetSize();
     if (!HasCapture()) CaptureMouse();
 }
@@ -59,7 +60,10 @@ void CSizeGrip::OnLeftDown(wxMouseEvent& event) {
 void CSizeGrip::OnMotion(wxMouseEvent& event) {
     if (!HasCapture() || !event.LeftIsDown()) return;
     wxWindow* top = wxGetTopLevelParent(this);
-    wxPoint now = ClientToScreen(event.GetPosition());
+    // Where the pointer is on the screen: the event's position is relative to where the grip
+    // stood when the event was made, and the grip moves with every resize, so a motion read
+    // after a resize would count that resize twice.
+    wxPoint now = wxGetMousePosition();
     wxSize minimum = top->GetMinSize();
     wxSize size(std::max(startSize_.x + now.x - dragStart_.x, std::max(minimum.x, 1)),
                 std::max(startSize_.y + now.y - dragStart_.y, std::max(minimum.y, 1)));
