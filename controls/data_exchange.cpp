@@ -46,11 +46,13 @@ void DDX_Check(CDataExchange* dx, int templateId, int& value) {
 void DDX_CBIndex(CDataExchange* dx, int templateId, int& value) {
     auto* items = dynamic_cast<wxItemContainer*>(dx->PrepareCtrl(templateId));
     if (!items) return;
-    if (dx->m_bSaveAndValidate)
-        value = items->GetSelection();
-    else
-        items->SetSelection(value >= 0 && value < static_cast<int>(items->GetCount()) ? value
-                                                                                      : -1);
+    if (dx->m_bSaveAndValidate) {
+        // A list shows nothing for a value it does not offer, and a user cannot choose
+        // nothing: keep the value, so OK without a choice stores what was loaded.
+        if (int selected = items->GetSelection(); selected >= 0) value = selected;
+    } else {
+        items->SetSelection(value >= 0 && value < static_cast<int>(items->GetCount()) ? value : -1);
+    }
 }
 
 void DDX_CBString(CDataExchange* dx, int templateId, CString& value) {

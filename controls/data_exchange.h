@@ -24,7 +24,8 @@ public:
 void DDX_Text(CDataExchange* dx, int templateId, CString& value);
 // The checked state of a check box: 0 or 1.
 void DDX_Check(CDataExchange* dx, int templateId, int& value);
-// The selected index of a combo box or list, -1 for none.
+// The selected index of a combo box or list. Loading a value the list does not offer selects
+// nothing; saving with nothing selected leaves the member as it is.
 void DDX_CBIndex(CDataExchange* dx, int templateId, int& value);
 // A combo box's text: its edit field, or for a drop-down list the selected item's text (when
 // loading, the first item that begins with the text, without regard to case, is selected).

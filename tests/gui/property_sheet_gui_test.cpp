@@ -131,6 +131,24 @@ TEST_F(PropertySheetTest, OkWithoutChangesKeepsEverySettingAndStoresTheBreakpoin
     }
 }
 
+// A record can hold numbers that no list offers; the lists then show nothing, and OK must
+// not turn what the designer never touched into -1.
+TEST_F(PropertySheetTest, OkKeepsNumbersTheListsDoNotOffer) {
+    auto calendar = NewCalendar();
+    calendar->dataSource = 9;
+    calendar->weekStart = 3;
+    calendar->fullWidth = 2;
+    calendar->naturalHeight = -4;
+    RunSheet(*calendar, [&](CPropertySheet& sheet) {
+        ClickTab(sheet, 1);
+        PressOk(&sheet);
+    });
+    EXPECT_EQ(9, calendar->dataSource);
+    EXPECT_EQ(3, calendar->weekStart);
+    EXPECT_EQ(2, calendar->fullWidth);
+    EXPECT_EQ(-4, calendar->naturalHeight);
+}
+
 TEST_F(PropertySheetTest, EveryWayOfLeavingButOkChangesNothing) {
     enum class Leave { Cancel, Escape, CloseBox };
     for (Leave leave : {Leave::Cancel, Leave::Escape, Leave::CloseBox}) {
