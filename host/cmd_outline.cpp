@@ -81,6 +81,7 @@ int RunOutline(CommandContext& context) {
         }
         HandProjectOutline(project);
         outline = ProjectOutline(project);
+        // The first calendar's outline, as seen from its page.
         if (auto calendars = project.Calendars(); !calendars.empty())
             reader = calendars.front()->calendar;
     }

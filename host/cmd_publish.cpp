@@ -70,8 +70,9 @@ int RunPublish(CommandContext& context) {
     // Events read on the web server come from PHP in the page, which only a .php page runs.
     if (ReadsEventsOnServer(library, *calendar))
         page.fileName = std::filesystem::path(page.fileName).replace_extension(".php").string();
-    HandSiteStructure(*calendar,
-                      {{OutlineItem::Kind::Page, page.title, OutlineUrl(page.fileName), {}}});
+    // The outline holds the page alone, addressed from its own folder.
+    const std::string self = std::filesystem::path(page.fileName).filename().string();
+    HandSiteStructure(*calendar, {{OutlineItem::Kind::Page, page.title, OutlineUrl(self), {}}});
     page.calendars.push_back({calendar, "dayloom1"});
     std::vector<std::string> written;
     auto error = PublishPage(site, page, written);

@@ -23,18 +23,25 @@ void HandSiteStructure(CSitewrightExtension& calendar, const std::vector<Outline
     calendar.SetSiteStructure(SiteOutlineXml(items).c_str());
 }
 
-std::vector<OutlineItem> ProjectOutline(const Project& project) {
+std::vector<OutlineItem> ProjectOutline(const Project& project, const std::string& fromFile) {
+    const std::filesystem::path fromFolder = std::filesystem::path(fromFile).parent_path();
     std::vector<OutlineItem> items;
-    for (const ProjectPage& page : project.pages)
+    for (const ProjectPage& page : project.pages) {
+        std::string file = PublishedFileName(project.library(), page);
+        if (!fromFolder.empty())
+            file = std::filesystem::path(file).lexically_relative(fromFolder).generic_string();
         AddOutlinePage(items, page.folder,
-                       {OutlineItem::Kind::Page,
-                        page.name,
-                        OutlineUrl(PublishedFileName(project.library(), page)),
-                        {}});
+                       {OutlineItem::Kind::Page, page.name, OutlineUrl(file), {}});
+    }
     return items;
 }
 
 void HandProjectOutline(Project& project) {
-    std::vector<OutlineItem> outline = ProjectOutline(project);
-    for (ProjectCalendar* item : project.Calendars()) HandSiteStructure(*item->calendar, outline);
+    for (const ProjectPage& page : project.pages) {
+        if (page.calendars.empty()) continue;
+        std::vector<OutlineItem> outline =
+            ProjectOutline(project, PublishedFileName(project.library(), page));
+        for (const ProjectCalendar& item : page.calendars)
+            HandSiteStructure(*item.calendar, outline);
+    }
 }

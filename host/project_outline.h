@@ -20,11 +20,14 @@ bool ReadsEventsOnServer(const ExtensionLibrary& library, CSitewrightExtension& 
 std::string PublishedFileName(const ExtensionLibrary& library, const ProjectPage& page);
 
 // The project's pages in their order, each in its folder; a folder stands where its first
-// page does. Page addresses as OutlineUrl gives them, of the files PublishedFileName names.
-std::vector<OutlineItem> ProjectOutline(const Project& project);
+// page does. Page addresses as OutlineUrl gives them, of the files PublishedFileName names,
+// relative to the folder of the page published as `fromFile` ("./contact.html" from the top,
+// "../contact.html" from a page in "about/"), so a link chosen from the outline works on the
+// page that holds the calendar.
+std::vector<OutlineItem> ProjectOutline(const Project& project, const std::string& fromFile = "");
 
 // Passes the outline of items to the calendar (SetSiteStructure).
 void HandSiteStructure(CSitewrightExtension& calendar, const std::vector<OutlineItem>& items);
 
-// Hands every calendar of the project the project's outline.
+// Hands every calendar of the project the project's outline, as seen from its own page.
 void HandProjectOutline(Project& project);

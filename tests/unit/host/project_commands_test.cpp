@@ -317,8 +317,8 @@ TEST_F(ProjectCommands, AValueFileThatCannotBeReadChangesNothing) {
         EXPECT_TRUE(Contains(run.err, c.message)) << c.assignment << ": " << run.err;
     }
     EXPECT_EQ(before, ReadFileBytes(project_));
-    Outcome publish = Run({"publish", (folder_.path() / "site").string(),
-                           "events=@" + missing.string()});
+    Outcome publish =
+        Run({"publish", (folder_.path() / "site").string(), "events=@" + missing.string()});
     EXPECT_EQ(2, publish.status);
     EXPECT_TRUE(Contains(publish.err, "swhost publish: cannot read the value of 'events'"))
         << publish.err;
@@ -487,6 +487,25 @@ TEST_F(ProjectCommands, APageInAFolderLoadsTheSitesScripts) {
     EXPECT_TRUE(Contains(home, "src=\"../scripts/fullcalendar-locales.min.js\"")) << home;
     EXPECT_TRUE(fs::exists(site / "scripts" / "fullcalendar-locales.min.js"));
     EXPECT_FALSE(fs::exists(site / "about" / "scripts"));
+}
+
+// The page picker offers what the calendar is given; a link taken from it must work on the
+// calendar's own page, not only on a page at the top of the site.
+TEST_F(ProjectCommands, APageInAFolderIsGivenAddressesFromItsFolder) {
+    ReplaceStoredText(project_, u"index.html", u"about/home.html");
+    Outcome outline = Run({"outline", project_.string()});
+    ASSERT_EQ(0, outline.status) << outline.err;
+    for (const char* line : {"page \"Home\"   ./home.html\n", "page \"Team\"   ./team.html\n",
+                             "page \"Events\"   ../events.html\n"})
+        EXPECT_TRUE(Contains(outline.out, line)) << line << "\nin:\n" << outline.out;
+
+    ASSERT_EQ(0, Run({"set", project_.string(),
+                      "events=Team day|2024-03-12||||#fff|./team.html\n"
+                      "Agenda|2024-03-13||||#fff|../events.html"})
+                     .status);
+    Outcome check = Run({"check", project_.string()});
+    EXPECT_EQ(0, check.status) << check.err;
+    EXPECT_TRUE(Contains(check.err, "\nno warnings\n")) << check.err;
 }
 
 // A page 100,000 folders deep in the outline: built, handed to the calendar, read and printed
