@@ -15,6 +15,3 @@ CString EightBitToUtf16(std::string_view bytes);
 // The character a Windows-1252 byte stands for (the undefined five: the C1 control of the
 // same value). The generated PHP that reads files on the web server uses the same table.
 char16_t Windows1252Character(unsigned char byte);
-
-// True when the bytes are well-formed UTF-8 (no overlongs, no surrogates).
-bool IsValidUtf8(std::string_view bytes);

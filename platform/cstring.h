@@ -55,8 +55,19 @@ public:
         text_ += ch;
         return *this;
     }
-    void Append(const char16_t* text, int length) { text_.append(text, static_cast<size_t>(length)); }
+    void Append(const char16_t* text, int length) {
+        text_.append(text, static_cast<size_t>(length));
+    }
     void Preallocate(int length) { text_.reserve(static_cast<size_t>(length)); }
+    // Units the text holds room for without taking more memory.
+    int GetAllocLength() const { return static_cast<int>(text_.capacity()); }
+
+    // Appends what write puts straight into the text's own storage: it gets room for `most`
+    // units behind the text (taking memory only when the text has less room than that; then
+    // twice its room at the least) and returns how many it wrote. Nothing is written twice, so
+    // long texts are built without a copy. (std::string's resize_and_overwrite.)
+    using Writer = size_t (*)(void* context, char16_t* room, size_t most);
+    void AppendWritten(size_t most, Writer write, void* context);
 
     friend CString operator+(CString a, const CString& b) { return a += b; }
     friend CString operator+(CString a, const char16_t* b) { return a += b; }
@@ -110,12 +121,18 @@ private:
     std::u16string text_;
 };
 
-// Convenience for logs and tests: a CString printed as UTF-8.
+// UTF-16 as UTF-8 (lone surrogates as U+FFFD), and UTF-8 as UTF-16 (each byte that is no
+// part of a well-formed sequence as U+FFFD; valid, when given, tells whether there was none).
 std::string ToUtf8(std::u16string_view text);
-std::u16string Utf8ToUtf16(std::string_view utf8);
+std::u16string Utf8ToUtf16(std::string_view utf8, bool* valid = nullptr);
 
-// White space test shared by the trimming operations.
-bool IsWhiteSpace(char16_t ch);
+// White space test shared by the trimming operations: as the C library's iswspace sees it,
+// plus U+FEFF, the mark. ASCII is answered inline; IsWideWhiteSpace asks for the rest.
+bool IsWideWhiteSpace(char16_t ch);
+inline bool IsWhiteSpace(char16_t ch) {
+    if (ch <= u' ') return ch == u' ' || (ch >= 0x09 && ch <= 0x0D);
+    return ch > u'~' && IsWideWhiteSpace(ch);
+}
 
 // CString::CompareNoCase on any two texts: <0, 0, >0, ASCII and Latin-1 letters folded.
 int CompareNoCase(std::u16string_view a, std::u16string_view b);

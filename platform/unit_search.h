@@ -27,6 +27,28 @@ inline const char16_t* FindEither(const char16_t* from, const char16_t* end, cha
     return end;
 }
 
+// Bit i set when units[i] (i < count, count at most 64) is a or b: for texts that are split at
+// many places, which a scan per place would go over again and again.
+inline uint64_t UnitMask(const char16_t* units, size_t count, char16_t a, char16_t b) {
+    uint64_t mask = 0;
+    size_t i = 0;
+#if defined(__SSE2__)
+    const __m128i wantA = _mm_set1_epi16(static_cast<short>(a));
+    const __m128i wantB = _mm_set1_epi16(static_cast<short>(b));
+    for (; i + 16 <= count; i += 16) {
+        const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(units + i));
+        const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(units + i + 8));
+        const __m128i hits = _mm_packs_epi16(
+            _mm_or_si128(_mm_cmpeq_epi16(low, wantA), _mm_cmpeq_epi16(low, wantB)),
+            _mm_or_si128(_mm_cmpeq_epi16(high, wantA), _mm_cmpeq_epi16(high, wantB)));
+        mask |= static_cast<uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(hits))) << i;
+    }
+#endif
+    for (; i < count; ++i)
+        if (units[i] == a || units[i] == b) mask |= uint64_t{1} << i;
+    return mask;
+}
+
 // The first unit in [from, end) equal to a; end when there is none.
 inline const char16_t* FindUnit(const char16_t* from, const char16_t* end, char16_t a) {
     return FindEither(from, end, a, a);

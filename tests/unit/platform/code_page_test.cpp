@@ -33,4 +33,15 @@ TEST(EightBitText, AnythingElseIsWindows1252) {
     for (const Case& c : cases) EXPECT_U16_EQ(c.expected, EightBitToUtf16(c.bytes)) << c.name;
 }
 
+// The text is read as UTF-8 in one go; a byte that is not, far into it, makes all of it
+// Windows-1252, what came before included.
+TEST(EightBitText, AByteFarIntoTheTextDecidesForAllOfIt) {
+    const std::string ascii(40, 'a');
+    EXPECT_U16_EQ(u"\u00E9" + Utf8ToUtf16(ascii) + u"\u00C3\u00A9",
+                  EightBitToUtf16("\xE9" + ascii + "\xC3\xA9"));
+    EXPECT_U16_EQ(u"\u00C3\u00A9" + Utf8ToUtf16(ascii) + u"\u00E9",
+                  EightBitToUtf16("\xC3\xA9" + ascii + "\xE9"));
+    EXPECT_U16_EQ(u"\u00E9" + Utf8ToUtf16(ascii), EightBitToUtf16("\xC3\xA9" + ascii));
+}
+
 }  // namespace

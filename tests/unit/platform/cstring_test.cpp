@@ -170,4 +170,68 @@ TEST(CStringUtf8, RoundTripsAndReplacesInvalidBytes) {
     EXPECT_EQ("\xEF\xBF\xBD", ToUtf8(std::u16string(1, char16_t(0xD800)))) << "lone surrogate";
 }
 
+// UTF-8 decoded code point by code point, as first written: what the conversion that takes
+// ASCII sixteen bytes at a time must give.
+std::u16string Utf8UnitByUnit(std::string_view utf8, bool& valid) {
+    std::u16string out;
+    valid = true;
+    for (size_t i = 0; i < utf8.size();) {
+        const unsigned char c = static_cast<unsigned char>(utf8[i]);
+        const int extra = c < 0x80                 ? 0
+                          : c >= 0xC2 && c <= 0xDF ? 1
+                          : c >= 0xE0 && c <= 0xEF ? 2
+                          : c >= 0xF0 && c <= 0xF4 ? 3
+                                                   : -1;
+        char32_t cp = extra == 0 ? c : extra == 1 ? c & 0x1F : extra == 2 ? c & 0x0F : c & 0x07;
+        bool ok = extra >= 0 && i + static_cast<size_t>(extra) < utf8.size();
+        for (int k = 1; ok && k <= extra; ++k) {
+            const unsigned char cc = static_cast<unsigned char>(utf8[i + static_cast<size_t>(k)]);
+            ok = (cc & 0xC0) == 0x80;
+            cp = cp << 6 | (cc & 0x3F);
+        }
+        ok = ok && !(extra == 2 && cp < 0x800) && !(extra == 3 && cp < 0x10000) &&
+             !(cp >= 0xD800 && cp <= 0xDFFF) && cp <= 0x10FFFF;
+        if (!ok) {
+            valid = false;
+            out += u'\uFFFD';
+            ++i;
+            continue;
+        }
+        if (cp < 0x10000) {
+            out += static_cast<char16_t>(cp);
+        } else {
+            out += static_cast<char16_t>(0xD800 + ((cp - 0x10000) >> 10));
+            out += static_cast<char16_t>(0xDC00 + ((cp - 0x10000) & 0x3FF));
+        }
+        i += static_cast<size_t>(extra) + 1;
+    }
+    return out;
+}
+
+// Multi-byte characters, invalid bytes and lone surrogates at every place in runs of ASCII, so
+// that they fall at every lane of the sixteen- and eight-unit groups and across their ends.
+TEST(CStringUtf8, EveryCharacterAtEveryPlaceConvertsAsUnitByUnit) {
+    const std::string pieces[] = {"\xC3\xA4", "\xE2\x82\xAC", "\xF0\x9F\x8E\x89", "\xFF",
+                                  "\xC3",     "\xE0\x80\xAF", "\xED\xA0\x80"};
+    for (const std::string& piece : pieces) {
+        for (size_t before = 0; before <= 33; ++before) {
+            for (size_t after : {0, 1, 15, 16, 17}) {
+                const std::string utf8 = std::string(before, 'a') + piece + std::string(after, 'z');
+                bool expectedValid = true, valid = true;
+                const std::u16string expected = Utf8UnitByUnit(utf8, expectedValid);
+                ASSERT_EQ(Visible(expected), Visible(Utf8ToUtf16(utf8, &valid)))
+                    << before << " before, " << after << " after";
+                ASSERT_EQ(expectedValid, valid) << before << " before, " << after << " after";
+                if (!expectedValid) continue;
+                // Back again: the same bytes.
+                ASSERT_EQ(utf8, ToUtf8(expected)) << before << " before, " << after << " after";
+            }
+        }
+    }
+    for (size_t before = 0; before <= 17; ++before) {
+        std::u16string lone = std::u16string(before, u'a') + char16_t(0xDC00) + u"zzzzzzzzz";
+        EXPECT_EQ(std::string(before, 'a') + "\xEF\xBF\xBDzzzzzzzzz", ToUtf8(lone)) << before;
+    }
+}
+
 }  // namespace
