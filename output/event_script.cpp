@@ -1,47 +1,190 @@
 #include "output/event_script.h"
 
+#include <cstdint>
+#include <cstring>
+#include <string>
+
 #include "core/event_record.h"
 #include "output/js_string.h"
 #include "output/script_link.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
+// The object's fixed text: every line of it, the optional ones included, and the two "T"s.
+constexpr size_t kObjectFrame = 121;
+
+// The most units the object of a record of size units takes.
+constexpr size_t ObjectRoom(size_t size) { return kObjectFrame + JsStringRoom(size); }
+
+// The most it takes when no unit needs an escape: what the estimate of a list counts on.
+constexpr size_t PlainObjectRoom(size_t size) { return kObjectFrame + size; }
+
+template <size_t N>
+char16_t* Put(char16_t* out, const char16_t (&text)[N]) {
+    std::memcpy(out, text, (N - 1) * sizeof(char16_t));
+    return out + N - 1;
+}
+
+#if defined(__SSE2__)
+// Lanes of eight units that may need an escape, two bits a unit (see WriteJsStringContent).
+unsigned SuspectLanes(__m128i units) {
+    const __m128i suspect = _mm_or_si128(
+        _mm_or_si128(_mm_cmplt_epi16(units, _mm_set1_epi16(0x20)),
+                     _mm_or_si128(_mm_cmpeq_epi16(units, _mm_set1_epi16(u'\\')),
+                                  _mm_cmpeq_epi16(units, _mm_set1_epi16(u'\'')))),
+        _mm_or_si128(
+            _mm_or_si128(_mm_cmpeq_epi16(units, _mm_set1_epi16(u'"')),
+                         _mm_cmpeq_epi16(units, _mm_set1_epi16(u'<'))),
+            _mm_cmpeq_epi16(_mm_or_si128(units, _mm_set1_epi16(1)), _mm_set1_epi16(0x2029))));
+    return static_cast<unsigned>(_mm_movemask_epi8(suspect));
+}
+
+__m128i Load(const char16_t* units) {
+    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(units));
+}
+#endif
+
+// A field of the record [begin, end) as string content. Most fields are short and plain: one
+// or two groups of eight units read from the record at the field show it and copy it; up to
+// fifteen units more than the field are written behind it, into room the object has anyway
+// (ObjectRoom leaves five units a unit of the record over, and only records of eight units or
+// more, sixteen for two groups, take this way).
+char16_t* PutField(char16_t* out, std::u16string_view field, const char16_t* begin,
+                   const char16_t* end) {
+    if (field.empty()) return out;  // a missing field is no part of the record
+#if defined(__SSE2__)
+    const size_t size = field.size();
+    const char16_t* at = field.data();
+    if (size <= 16 && end - at >= 16) {
+        const __m128i low = Load(at), high = Load(at + 8);
+        const uint64_t lanes = SuspectLanes(low) | uint64_t{SuspectLanes(high)} << 16;
+        if ((lanes & ((uint64_t{1} << (2 * size)) - 1)) == 0) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out), low);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 8), high);
+            return out + size;
+        }
+    } else if (size <= 8 && end - at >= 8) {
+        const __m128i units = Load(at);
+        if ((SuspectLanes(units) & ((1u << (2 * size)) - 1)) == 0) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out), units);
+            return out + size;
+        }
+    } else if (size < 8 && at + size == end && end - begin >= 8) {
+        // At the record's end: the eight units that end it show the field in their last lanes.
+        if ((SuspectLanes(Load(end - 8)) >> (2 * (8 - size))) == 0) {
+            for (size_t i = 0; i < size; ++i) out[i] = at[i];
+            return out + size;
+        }
+    }
+#else
+    (void)begin;
+    (void)end;
+#endif
+    return WriteJsStringContent(out, field);
+}
+
 // Date, then "T" and the time when there is one.
-void AppendDateTime(CString& script, std::u16string_view date, std::u16string_view time) {
-    AppendJsStringContent(script, date);
-    if (time.empty()) return;
-    script += u'T';
-    AppendJsStringContent(script, time);
+char16_t* PutDateTime(char16_t* out, std::u16string_view date, std::u16string_view time,
+                      const char16_t* begin, const char16_t* end) {
+    out = PutField(out, date, begin, end);
+    if (time.empty()) return out;
+    *out++ = u'T';
+    return PutField(out, time, begin, end);
+}
+
+// The object of one record; out has room for ObjectRoom(record.size()) units.
+char16_t* PutObject(char16_t* out, std::u16string_view record, std::u16string_view separator,
+                    bool last) {
+    const EventFields field = SplitEventRecord(record, separator);
+    const std::u16string_view url = field[EventField::Url];
+    const char16_t* const begin = record.data();
+    const char16_t* const end = begin + record.size();
+
+    out = Put(out, u"      {\r\n         title: '");
+    out = PutField(out, field[EventField::Title], begin, end);
+    out = Put(out, u"',\r\n");
+    if (!field[EventField::Color].empty()) {
+        out = Put(out, u"         color: '");
+        out = PutField(out, field[EventField::Color], begin, end);
+        out = Put(out, u"',\r\n");
+    }
+    out = Put(out, u"         start: '");
+    out = PutDateTime(out, field[EventField::StartDate], field[EventField::StartTime], begin, end);
+    if (!field[EventField::EndDate].empty() || !field[EventField::EndTime].empty()) {
+        out = Put(out, u"',\r\n         end: '");
+        out = PutDateTime(out, field[EventField::EndDate], field[EventField::EndTime], begin, end);
+    }
+    if (!url.empty() && !IsScriptLink(url)) {
+        out = Put(out, u"',\r\n         url: '");
+        out = PutField(out, url, begin, end);
+    }
+    return last ? Put(out, u"'\r\n      }\r\n") : Put(out, u"'\r\n      },\r\n");
+}
+
+struct Objects {
+    std::span<const std::u16string_view> records;
+    std::u16string_view separator;
+    size_t next = 0;  // the first record not yet written
+
+    bool Last() const { return next + 1 == records.size(); }
+};
+
+// Writes the objects of the next records while room surely holds the next one.
+size_t PutFitting(void* context, char16_t* room, size_t most) {
+    Objects& objects = *static_cast<Objects*>(context);
+    char16_t* out = room;
+    char16_t* const end = room + most;
+    for (; objects.next < objects.records.size(); ++objects.next) {
+        const std::u16string_view record = objects.records[objects.next];
+        if (static_cast<size_t>(end - out) < ObjectRoom(record.size())) break;
+        out = PutObject(out, record, objects.separator, objects.Last());
+    }
+    return static_cast<size_t>(out - room);
 }
 
 }  // namespace
 
 void AppendEventObject(CString& script, const CString& record, std::u16string_view separator,
                        bool last) {
-    const EventFields field = SplitEventRecord(record.view(), separator);
-    const std::u16string_view url = field[EventField::Url];
+    struct Single {
+        std::u16string_view record, separator;
+        bool last;
+    } single{record.view(), separator, last};
+    script.AppendWritten(
+        ObjectRoom(record.view().size()),
+        [](void* context, char16_t* room, size_t) {
+            const Single& one = *static_cast<const Single*>(context);
+            return static_cast<size_t>(PutObject(room, one.record, one.separator, one.last) - room);
+        },
+        &single);
+}
 
-    script += u"      {\r\n";
-    script += u"         title: '";
-    AppendJsStringContent(script, field[EventField::Title]);
-    script += u"',\r\n";
-    if (!field[EventField::Color].empty()) {
-        script += u"         color: '";
-        AppendJsStringContent(script, field[EventField::Color]);
-        script += u"',\r\n";
+void AppendEventObjects(CString& script, std::span<const std::u16string_view> records,
+                        std::u16string_view separator, size_t roomAfter) {
+    // Room for them all, unless their fields hold escapes: then the text grows as it must.
+    size_t estimate = roomAfter;
+    for (std::u16string_view record : records) estimate += PlainObjectRoom(record.size());
+    script.Preallocate(static_cast<int>(script.GetLength() + estimate));
+
+    Objects objects{records, separator, 0};
+    std::u16string alone;
+    while (objects.next < records.size()) {
+        script.AppendWritten(static_cast<size_t>(script.GetAllocLength() - script.GetLength()),
+                             PutFitting, &objects);
+        if (objects.next == records.size()) break;
+        // The room left may be too little for the next object at its largest: it is written
+        // aside, and the script takes more room only if it needs it.
+        const std::u16string_view record = records[objects.next];
+        alone.resize(ObjectRoom(record.size()));
+        alone.resize(static_cast<size_t>(
+            PutObject(alone.data(), record, separator, objects.Last()) - alone.data()));
+        script += std::u16string_view(alone);
+        ++objects.next;
     }
-    script += u"         start: '";
-    AppendDateTime(script, field[EventField::StartDate], field[EventField::StartTime]);
-    if (!field[EventField::EndDate].empty() || !field[EventField::EndTime].empty()) {
-        script += u"',\r\n         end: '";
-        AppendDateTime(script, field[EventField::EndDate], field[EventField::EndTime]);
-    }
-    if (!url.empty() && !IsScriptLink(url)) {
-        script += u"',\r\n         url: '";
-        AppendJsStringContent(script, url);
-    }
-    script += u"'\r\n";
-    script += last ? u"      }\r\n" : u"      },\r\n";
 }
 
 std::u16string_view FirstCharacter(std::u16string_view text) {

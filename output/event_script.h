@@ -1,6 +1,8 @@
 // One event as a script object: the form every events array of the header script uses.
 #pragma once
 
+#include <cstddef>
+#include <span>
 #include <string_view>
 
 #include "platform/cstring.h"
@@ -13,6 +15,12 @@
 // without one.
 void AppendEventObject(CString& script, const CString& record, std::u16string_view separator,
                        bool last);
+
+// Appends the objects of all records, the last without a comma after it: the same text as
+// AppendEventObject record by record, written straight into the script's storage, which takes
+// room for them (and for roomAfter units more, for what follows) once.
+void AppendEventObjects(CString& script, std::span<const std::u16string_view> records,
+                        std::u16string_view separator, size_t roomAfter = 0);
 
 // The first character of text: its first unit, or its first two when they are a surrogate
 // pair; empty for an empty text. Separators are chosen with it, so an emoji is one.

@@ -1,42 +1,91 @@
 #include "output/header_script.h"
 
+#include <string_view>
+#include <vector>
+
 #include "core/extension.h"
 #include "output/event_script.h"
 #include "output/js_string.h"
 #include "output/local_sources.h"
 #include "output/server_events.h"
 
+using namespace std::string_view_literals;  // fixed fragments with their lengths known
+
 namespace {
 
-void AppendLibraryScript(CString& script, const CString& folder, const char16_t* fileName) {
-    script += u"<script type=\"text/javascript\" src=\"";
+void AppendLibraryScript(CString& script, const CString& folder, std::u16string_view fileName) {
+    script += u"<script type=\"text/javascript\" src=\""sv;
     if (!folder.IsEmpty()) {
         script += folder;
         script += u'/';
     }
     script += fileName;
-    script += u"\"></script>\r\n";
+    script += u"\"></script>\r\n"sv;
 }
 
 // prefix, the value as string content, suffix.
-void AppendQuoted(CString& script, const char16_t* prefix, const CString& value,
-                  const char16_t* suffix) {
+void AppendQuoted(CString& script, std::u16string_view prefix, const CString& value,
+                  std::u16string_view suffix) {
     script += prefix;
     AppendJsStringContent(script, value.view());
     script += suffix;
 }
 
-void AppendSettingsEvents(const CStringArray& events, CString& script) {
-    script += u"      var events = [\r\n";
-    for (int k = 0; k < events.GetSize(); ++k)
-        AppendEventObject(script, events[k], u"|", k + 1 == events.GetSize());
-    script += u"      ];\r\n";
+void AppendSettingsEvents(const CStringArray& events, CString& script, size_t roomAfter) {
+    script += u"      var events = [\r\n"sv;
+    std::vector<std::u16string_view> records;
+    records.reserve(static_cast<size_t>(events.GetSize()));
+    for (const CString& event : events) records.push_back(event.view());
+    AppendEventObjects(script, records, u"|", roomAfter + 16);
+    script += u"      ];\r\n"sv;
 }
 
 bool EndsWithLineTerminator(std::u16string_view text) {
     if (text.empty()) return false;
     const char16_t last = text.back();
     return last == u'\n' || last == u'\r' || last == u'\u2028' || last == u'\u2029';
+}
+
+// What follows the events: the calendar made with its options, and rendered.
+CString CalendarCreation(const CSitewrightExtension& calendar, bool english) {
+    CString script;
+    script += u"      var calendarEl = document.getElementById('$ID$');\r\n"sv;
+    script += u"      var calendar = new FullCalendar.Calendar(calendarEl,\r\n"sv;
+    script += u"      {\r\n"sv;
+    script +=
+        calendar.weekStart != 0 ? u"         firstDay: 1,\r\n"sv : u"         firstDay: 0,\r\n"sv;
+    if (!english) AppendQuoted(script, u"         locale: '"sv, calendar.language, u"',\r\n"sv);
+    AppendQuoted(script, u"         buttonText: { today: '"sv, calendar.buttonTextToday,
+                 u"', month: '"sv);
+    AppendQuoted(script, {}, calendar.buttonTextMonth, u"', week: '"sv);
+    AppendQuoted(script, {}, calendar.buttonTextWeek, u"', day: '"sv);
+    AppendQuoted(script, {}, calendar.buttonTextDay, u"', list: '"sv);
+    AppendQuoted(script, {}, calendar.buttonTextList, u"'},\r\n"sv);
+    script += u"         headerToolbar: \r\n"sv;
+    script += u"         {\r\n"sv;
+    AppendQuoted(script, u"            left: '"sv, calendar.navigation, u"',\r\n"sv);
+    script += u"            center: 'title',\r\n"sv;
+    AppendQuoted(script, u"            right: '"sv, calendar.views, u"'\r\n"sv);
+    script += u"         },\r\n"sv;
+    if (!calendar.initialDate.IsEmpty())
+        AppendQuoted(script, u"         initialDate: '"sv, calendar.initialDate, u"',\r\n"sv);
+    script += u"         navLinks: true,\r\n"sv;
+    script += u"         editable: false,\r\n"sv;
+    script += u"         dayMaxEvents: true,\r\n"sv;
+    if (calendar.naturalHeight != 0) script += u"         contentHeight: 'auto',\r\n"sv;
+    if (calendar.extraOptions.IsEmpty()) {
+        script += u"         events: events\r\n"sv;
+    } else {
+        script += u"         events: events,\r\n"sv;
+        script += calendar.extraOptions;  // code by design: written as typed
+        // A "//" comment at the end of the options would otherwise swallow the closing "});".
+        if (!EndsWithLineTerminator(calendar.extraOptions.view())) script += u"\r\n"sv;
+    }
+    script += u"      });\r\n"sv;
+    script += u"      calendar.render();\r\n"sv;
+    script += u"   });\r\n"sv;
+    script += u"</SCRIPT>\r\n"sv;
+    return script;
 }
 
 }  // namespace
@@ -46,22 +95,25 @@ CString CalendarMarkup() { return CString(u"<div id=\"$ID$\"></div>"); }
 CString HeaderScript(CSitewrightExtension& calendar) {
     const CString folder = calendar.GetPublishSubFolder(kScriptFileName);
     const bool english = calendar.language == u"en";
+    // Made first, so that the events, which are most of the script, can take room for it too.
+    const CString creation = CalendarCreation(calendar, english);
+    const size_t roomAfter = creation.view().size();
     CString script;
 
-    AppendLibraryScript(script, folder, u"fullcalendar.min.js");
-    if (!english) AppendLibraryScript(script, folder, u"fullcalendar-locales.min.js");
+    AppendLibraryScript(script, folder, u"fullcalendar.min.js"sv);
+    if (!english) AppendLibraryScript(script, folder, u"fullcalendar-locales.min.js"sv);
 
-    script += u"<SCRIPT type=\"text/javascript\">\r\n";
-    script += u"   document.addEventListener('DOMContentLoaded', function()\r\n";
-    script += u"   {\r\n";
+    script += u"<SCRIPT type=\"text/javascript\">\r\n"sv;
+    script += u"   document.addEventListener('DOMContentLoaded', function()\r\n"sv;
+    script += u"   {\r\n"sv;
 
     switch (calendar.dataSource) {
         case CsvLocal:
         case AccessLocal:
-            AppendLocalEvents(calendar, script);
+            AppendLocalEvents(calendar, script, roomAfter);
             break;
         case NoSource:
-            AppendSettingsEvents(calendar.events, script);
+            AppendSettingsEvents(calendar.events, script, roomAfter);
             break;
         case CsvOnline:
         case MySqlOnline:
@@ -72,40 +124,6 @@ CString HeaderScript(CSitewrightExtension& calendar) {
             break;  // an unknown source leaves `events` undefined
     }
 
-    script += u"      var calendarEl = document.getElementById('$ID$');\r\n";
-    script += u"      var calendar = new FullCalendar.Calendar(calendarEl,\r\n";
-    script += u"      {\r\n";
-    script += calendar.weekStart != 0 ? u"         firstDay: 1,\r\n" : u"         firstDay: 0,\r\n";
-    if (!english) AppendQuoted(script, u"         locale: '", calendar.language, u"',\r\n");
-    AppendQuoted(script, u"         buttonText: { today: '", calendar.buttonTextToday,
-                 u"', month: '");
-    AppendQuoted(script, u"", calendar.buttonTextMonth, u"', week: '");
-    AppendQuoted(script, u"", calendar.buttonTextWeek, u"', day: '");
-    AppendQuoted(script, u"", calendar.buttonTextDay, u"', list: '");
-    AppendQuoted(script, u"", calendar.buttonTextList, u"'},\r\n");
-    script += u"         headerToolbar: \r\n";
-    script += u"         {\r\n";
-    AppendQuoted(script, u"            left: '", calendar.navigation, u"',\r\n");
-    script += u"            center: 'title',\r\n";
-    AppendQuoted(script, u"            right: '", calendar.views, u"'\r\n");
-    script += u"         },\r\n";
-    if (!calendar.initialDate.IsEmpty())
-        AppendQuoted(script, u"         initialDate: '", calendar.initialDate, u"',\r\n");
-    script += u"         navLinks: true,\r\n";
-    script += u"         editable: false,\r\n";
-    script += u"         dayMaxEvents: true,\r\n";
-    if (calendar.naturalHeight != 0) script += u"         contentHeight: 'auto',\r\n";
-    if (calendar.extraOptions.IsEmpty()) {
-        script += u"         events: events\r\n";
-    } else {
-        script += u"         events: events,\r\n";
-        script += calendar.extraOptions;  // code by design: written as typed
-        // A "//" comment at the end of the options would otherwise swallow the closing "});".
-        if (!EndsWithLineTerminator(calendar.extraOptions.view())) script += u"\r\n";
-    }
-    script += u"      });\r\n";
-    script += u"      calendar.render();\r\n";
-    script += u"   });\r\n";
-    script += u"</SCRIPT>\r\n";
+    script += creation;
     return script;
 }

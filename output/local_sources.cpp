@@ -1,5 +1,6 @@
 #include "output/local_sources.h"
 
+#include <string_view>
 #include <vector>
 
 #include "core/event_record.h"
@@ -9,7 +10,15 @@
 #include "output/text_lines.h"
 #include "platform/file_read.h"
 
+using namespace std::string_view_literals;
+
 namespace {
+
+// The separator of a local CSV file's fields: the first character of csvSeparator, "," when
+// it is empty.
+std::u16string_view CsvSeparator(const CSitewrightExtension& calendar) {
+    return calendar.csvSeparator.IsEmpty() ? u"," : FirstCharacter(calendar.csvSeparator.view());
+}
 
 // The lines of a local source and the separator of their fields; numbers receives each
 // line's place. Returns the reader's result.
@@ -22,8 +31,7 @@ int ReadLocalLines(const CSitewrightExtension& calendar, CStringArray& lines,
             for (int i = 0; i < lines.GetSize(); ++i) numbers->push_back(i + 1);
         return read;
     }
-    separator =
-        calendar.csvSeparator.IsEmpty() ? u"," : FirstCharacter(calendar.csvSeparator.view());
+    separator = CsvSeparator(calendar);
     return ReadTextLines(calendar.localFilePath, lines, numbers);
 }
 
@@ -31,20 +39,31 @@ void Visit(const CString& record, std::u16string_view separator, int place, Even
            void* context) {
     const EventFields split = SplitEventRecord(record.view(), separator);
     CString fields[kEventFieldCount];
-    for (size_t i = 0; i < kEventFieldCount; ++i) fields[i] = CString(std::u16string(split.fields[i]));
+    for (size_t i = 0; i < kEventFieldCount; ++i)
+        fields[i] = CString(std::u16string(split.fields[i]));
     visit(context, place, fields);
 }
 
 }  // namespace
 
-void AppendLocalEvents(const CSitewrightExtension& calendar, CString& script) {
-    script += u"   var events = [\r\n";
-    CStringArray lines;
-    std::u16string_view separator;
-    ReadLocalLines(calendar, lines, separator, nullptr);
-    for (int i = 0; i < lines.GetSize(); ++i)
-        AppendEventObject(script, lines[i], separator, i + 1 == lines.GetSize());
-    script += u"      ];\r\n";
+void AppendLocalEvents(const CSitewrightExtension& calendar, CString& script, size_t roomAfter) {
+    script += u"   var events = [\r\n"sv;
+    // The closing line is part of what follows the objects.
+    roomAfter += 16;
+    if (calendar.dataSource == AccessLocal) {
+        CStringArray rows;
+        ReadAccessRows(calendar.localFilePath, calendar.accessTable, rows);
+        std::vector<std::u16string_view> records;
+        records.reserve(static_cast<size_t>(rows.GetSize()));
+        for (const CString& row : rows) records.push_back(row.view());
+        AppendEventObjects(script, records, u";", roomAfter);
+    } else {
+        // The file's lines stay views into it: no text of its own for each.
+        FileLines lines;
+        ReadFileLines(calendar.localFilePath, lines);
+        AppendEventObjects(script, lines.lines, CsvSeparator(calendar), roomAfter);
+    }
+    script += u"      ];\r\n"sv;
 }
 
 int ForEachKnownEvent(const CSitewrightExtension& calendar, EventVisitor visit, void* context) {

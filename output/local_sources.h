@@ -1,6 +1,8 @@
 // Events read from files on the designer's machine while the page is generated.
 #pragma once
 
+#include <cstddef>
+
 #include "platform/cstring.h"
 
 class CSitewrightExtension;
@@ -8,8 +10,9 @@ class CSitewrightExtension;
 // The events array of a local CSV file (source 0: localFilePath, fields split at the
 // first character of csvSeparator (FirstCharacter), "," when it is empty) or Access table (source
 // 3: accessTable of the database localFilePath, fields split at ";"), read afresh on every call. An
-// unreadable source gives an array with no objects.
-void AppendLocalEvents(const CSitewrightExtension& calendar, CString& script);
+// unreadable source gives an array with no objects. The script takes room for roomAfter units
+// more, for what follows the array.
+void AppendLocalEvents(const CSitewrightExtension& calendar, CString& script, size_t roomAfter = 0);
 
 // Called with each event of a calendar: where it stands in its source (see ForEachKnownEvent)
 // and its seven fields (title, startdate, starttime, enddate, endtime, color, url).

@@ -1,6 +1,6 @@
 #include "output/script_link.h"
 
-#include <string>
+#include <cstddef>
 
 namespace {
 
@@ -20,18 +20,21 @@ bool IsScriptLink(std::u16string_view url) {
     while (first < url.size() && url[first] <= 0x20) ++first;
 
     // The scheme as the browser assembles it: a letter, then scheme units up to ":".
-    std::u16string scheme;
+    constexpr size_t kLongest = 10;  // longer than any scheme looked for
+    char16_t scheme[kLongest + 1];
+    size_t length = 0;
     bool colon = false;
     for (size_t i = first; i < url.size(); ++i) {
         char16_t ch = url[i];
         if (IsTabOrNewline(ch)) continue;
         colon = ch == u':';
         if (colon) break;
-        if (!IsSchemeUnit(ch) || (scheme.empty() && !IsAsciiLetter(ch))) return false;
+        if (!IsSchemeUnit(ch) || (length == 0 && !IsAsciiLetter(ch))) return false;
         if (ch >= u'A' && ch <= u'Z') ch = static_cast<char16_t>(ch + 32);
-        scheme += ch;
-        if (scheme.size() > 10) return false;  // longer than any scheme looked for
+        scheme[length++] = ch;
+        if (length > kLongest) return false;
     }
     if (!colon) return false;  // a relative link
-    return scheme == u"javascript" || scheme == u"vbscript" || scheme == u"data";
+    const std::u16string_view name(scheme, length);
+    return name == u"javascript" || name == u"vbscript" || name == u"data";
 }

@@ -2,6 +2,7 @@
 
 #include "platform/code_page.h"
 #include "platform/file_read.h"
+#include "platform/unit_search.h"
 
 namespace {
 
@@ -13,6 +14,8 @@ CString DecodeText(const std::string& bytes) {
         for (size_t i = 0; i < text.size(); ++i)
             text[i] = static_cast<char16_t>(static_cast<unsigned char>(bytes[2 * i]) |
                                             static_cast<unsigned char>(bytes[2 * i + 1]) << 8);
+        const char16_t* end = FindUnit(text.data(), text.data() + text.size(), u'\0');
+        text.resize(static_cast<size_t>(end - text.data()));
         return CString(std::move(text));
     }
     std::string_view view(bytes);
@@ -30,26 +33,42 @@ std::u16string_view TrimmedPiece(std::u16string_view piece) {
 
 }  // namespace
 
-int ReadTextLines(const char16_t* path, CStringArray& lines, std::vector<int>* lineNumbers) {
+int ReadFileLines(const char16_t* path, FileLines& lines, bool withNumbers) {
+    lines.lines.clear();
+    lines.numbers.clear();
+    lines.mended.clear();
     std::optional<std::string> bytes = ReadWholeFile(CString(path));
     if (!bytes) return 0;
-    CString decoded = DecodeText(*bytes);
+    lines.text = DecodeText(*bytes);
     bytes.reset();
-    std::u16string_view text = decoded.view();
-    text = text.substr(0, text.find(u'\0'));
+    const char16_t* at = lines.text.view().data();
+    const char16_t* const end = at + lines.text.view().size();
     for (int number = 1;; ++number) {
-        const size_t end = text.find(u'\n');
-        std::u16string_view piece = TrimmedPiece(text.substr(0, end));
+        const char16_t* feed = FindUnit(at, end, u'\n');
+        std::u16string_view piece =
+            TrimmedPiece(std::u16string_view(at, static_cast<size_t>(feed - at)));
         if (!piece.empty()) {
-            std::u16string line(piece);
-            if (piece.find(u'\r') != std::u16string_view::npos) std::erase(line, u'\r');
-            const int index = lines.GetSize();
-            lines.SetSize(index + 1);
-            lines[index] = CString(std::move(line));
-            if (lineNumbers) lineNumbers->push_back(number);
+            if (FindUnit(piece.data(), piece.data() + piece.size(), u'\r') !=
+                piece.data() + piece.size()) {
+                std::u16string& mended = lines.mended.emplace_back(piece);
+                std::erase(mended, u'\r');
+                piece = mended;
+            }
+            lines.lines.push_back(piece);
+            if (withNumbers) lines.numbers.push_back(number);
         }
-        if (end == std::u16string_view::npos) break;
-        text.remove_prefix(end + 1);
+        if (feed == end) break;
+        at = feed + 1;
     }
+    return 1;
+}
+
+int ReadTextLines(const char16_t* path, CStringArray& lines, std::vector<int>* lineNumbers) {
+    FileLines read;
+    if (!ReadFileLines(path, read, lineNumbers != nullptr)) return 0;
+    lines.Reserve(lines.GetSize() + static_cast<int>(read.lines.size()));
+    for (std::u16string_view line : read.lines) lines.Add(CString(line));
+    if (lineNumbers)
+        lineNumbers->insert(lineNumbers->end(), read.numbers.begin(), read.numbers.end());
     return 1;
 }

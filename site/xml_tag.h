@@ -32,17 +32,11 @@ struct RawAttribute {
 // unquoted or unterminated value ends the parse.
 void SplitAttributes(std::u16string_view text, std::vector<RawAttribute>& pairs);
 
-// IsWhiteSpace, with the answer for ASCII at hand.
-inline bool IsBlank(char16_t ch) {
-    if (ch <= u' ') return ch == u' ' || (ch >= 0x09 && ch <= 0x0D);
-    return ch > u'~' && IsWhiteSpace(ch);
-}
-
 // text without white space at either end.
 inline std::u16string_view TrimmedView(std::u16string_view text) {
     size_t first = 0;
     size_t last = text.size();
-    while (first < last && IsBlank(text[first])) ++first;
-    while (last > first && IsBlank(text[last - 1])) --last;
+    while (first < last && IsWhiteSpace(text[first])) ++first;
+    while (last > first && IsWhiteSpace(text[last - 1])) --last;
     return text.substr(first, last - first);
 }

@@ -44,7 +44,7 @@ std::string Format(const char* format, double value) {
 // Milliseconds with three significant digits or so.
 std::string Milliseconds(double seconds) {
     const double ms = seconds * 1e3;
-    if (ms < 1) return Format(ms < 0.01 ? "%.2f µs" : ms < 0.1 ? "%.1f µs" : "%.0f µs", ms * 1e3);
+    if (ms < 1) return Format(ms < 0.01 ? "%.2f us" : ms < 0.1 ? "%.1f us" : "%.0f us", ms * 1e3);
     return Format(ms < 10 ? "%.2f ms" : ms < 100 ? "%.1f ms" : "%.0f ms", ms);
 }
 

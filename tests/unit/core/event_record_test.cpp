@@ -66,4 +66,28 @@ TEST(EventRecord, SplitsAtTheSeparatorItIsGiven) {
     }
 }
 
+// The split looks at 64 units at a time: separators and NULs on either side of each 64th unit,
+// in records of every length around them, still split as ExtractField does.
+TEST(EventRecord, LongRecordsSplitAsExtractFieldDoes) {
+    for (size_t length = 50; length <= 140; ++length) {
+        for (size_t step : {9, 21, 64}) {
+            for (char16_t end : {u'|', u'\0'}) {
+                std::u16string record(length, u'x');
+                for (size_t at = step - 1; at < length; at += step) record[at] = u'|';
+                record[length - 1] = end;
+                const EventFields split = SplitEventRecord(record);
+                size_t present = 0;
+                for (size_t i = 0; i < kEventFieldCount; ++i) {
+                    CString field;
+                    if (ExtractField(record.c_str(), static_cast<int>(i), u'|', field))
+                        present = i + 1;
+                    ASSERT_EQ(Visible(field.view()), Visible(split.fields[i]))
+                        << length << " units, a separator every " << step << ", field " << i;
+                }
+                ASSERT_EQ(present, split.present) << length << " units, every " << step;
+            }
+        }
+    }
+}
+
 }  // namespace

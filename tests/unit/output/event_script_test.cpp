@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "output/js_string.h"
 #include "tests/support/text_assertions.h"
 
 namespace {
@@ -103,6 +105,76 @@ TEST(AppendEventObject, LeavesOutLinksThatRunScript) {
                   EventLines(record, true))
             << ToUtf8(url);
     }
+}
+
+// The object as the form says, each field escaped on its own.
+std::u16string ExpectedObject(const std::u16string (&f)[7], bool last) {
+    auto escaped = [](std::u16string_view value) {
+        CString out;
+        AppendJsStringContent(out, value);
+        return out.str();
+    };
+    auto dateTime = [&](const std::u16string& date, const std::u16string& time) {
+        return escaped(date) + (time.empty() ? u"" : u"T" + escaped(time));
+    };
+    std::u16string text = u"      {\r\n         title: '" + escaped(f[0]) + u"',\r\n";
+    if (!f[5].empty()) text += u"         color: '" + escaped(f[5]) + u"',\r\n";
+    text += u"         start: '" + dateTime(f[1], f[2]);
+    if (!f[3].empty() || !f[4].empty()) text += u"',\r\n         end: '" + dateTime(f[3], f[4]);
+    if (!f[6].empty()) text += u"',\r\n         url: '" + escaped(f[6]);
+    return text + (last ? u"'\r\n      }\r\n" : u"'\r\n      },\r\n");
+}
+
+// Every field of every length up to 20, plain or with a unit to escape at any place, in the
+// middle of a record and at its end (short fields are copied in groups of eight read from the
+// record around them); one by one and as a list.
+TEST(AppendEventObject, FieldsOfEveryLengthAndPlace) {
+    const std::u16string letters = u"abcdefghijklmnopqrst";
+    for (size_t which = 0; which < 7; ++which) {
+        for (size_t size = 0; size <= letters.size(); ++size) {
+            for (size_t quote = 0; quote <= size; ++quote) {  // quote == size: no quote
+                std::u16string f[7] = {u"T", u"D", u"t", u"E", u"e", u"#c", u"u"};
+                f[which] = letters.substr(0, size);
+                if (quote < size) f[which][quote] = u'\'';
+                for (bool endsAtField : {false, true}) {
+                    std::u16string record;
+                    const size_t fields = endsAtField ? which + 1 : 7;
+                    for (size_t i = 0; i < fields; ++i) record += (i ? u"|" : u"") + f[i];
+                    std::u16string g[7];
+                    for (size_t i = 0; i < fields; ++i) g[i] = f[i];
+                    CString one;
+                    AppendEventObject(one, CString(record), u"|", true);
+                    ASSERT_EQ(Visible(ExpectedObject(g, true)), Visible(one.view()))
+                        << Visible(record);
+
+                    const std::u16string_view list[] = {record, record};
+                    CString both;
+                    AppendEventObjects(both, list, u"|");
+                    ASSERT_EQ(Visible(ExpectedObject(g, false) + ExpectedObject(g, true)),
+                              Visible(both.view()))
+                        << Visible(record);
+                }
+            }
+        }
+    }
+}
+
+// A list whose fields need escapes takes more room than it first reserves: the script grows
+// as it must, and the text is that of the objects one by one.
+TEST(AppendEventObjects, AListThatOutgrowsItsRoomIsTheObjectsOneByOne) {
+    std::vector<std::u16string> records;
+    for (int i = 0; i < 300; ++i)
+        records.push_back(std::u16string(static_cast<size_t>(i % 50), u'<') + u"|2024-03-01|" +
+                          std::u16string(static_cast<size_t>(i % 7), u'\n') + u"||||x" +
+                          std::u16string(static_cast<size_t>(i % 3), u'\u2028'));
+    std::vector<std::u16string_view> views(records.begin(), records.end());
+    CString one(u"before\r\n");
+    for (size_t i = 0; i < records.size(); ++i)
+        AppendEventObject(one, CString(records[i]), u"|", i + 1 == records.size());
+    CString list(u"before\r\n");
+    AppendEventObjects(list, views, u"|", 100);
+    EXPECT_TRUE(one == list);
+    EXPECT_GT(list.GetLength(), 4 * 300 * 25);  // well over the plain estimate
 }
 
 }  // namespace

@@ -87,4 +87,67 @@ TEST(JsStringContent, EscapesHaveTheirShortForms) {
     EXPECT_U16_EQ(u"\\'\\\"\\\\\\r\\n\\x3C\\u2028", out);
 }
 
+// The escaping unit by unit, as first written: what the writer that goes eight units at a time
+// must give, byte for byte.
+std::u16string EscapedUnitByUnit(std::u16string_view value) {
+    std::u16string out;
+    for (size_t i = 0; i < value.size(); ++i) {
+        const char16_t ch = value[i];
+        const bool high = ch >= 0xD800 && ch <= 0xDBFF;
+        if (high && i + 1 < value.size() && value[i + 1] >= 0xDC00 && value[i + 1] <= 0xDFFF) {
+            out += ch;
+            out += value[++i];
+            continue;
+        }
+        switch (ch) {
+            case u'\\':
+                out += u"\\\\";
+                continue;
+            case u'\'':
+                out += u"\\'";
+                continue;
+            case u'"':
+                out += u"\\\"";
+                continue;
+            case u'\r':
+                out += u"\\r";
+                continue;
+            case u'\n':
+                out += u"\\n";
+                continue;
+            case u'<':
+                out += u"\\x3C";
+                continue;
+            default:
+                break;
+        }
+        if ((ch < 0x20 && ch != u'\t') || ch == 0x2028 || ch == 0x2029 ||
+            (ch >= 0xD800 && ch <= 0xDFFF)) {
+            static constexpr char16_t kHex[] = u"0123456789ABCDEF";
+            out += u"\\u";
+            for (int shift = 12; shift >= 0; shift -= 4) out += kHex[(ch >> shift) & 0xF];
+            continue;
+        }
+        out += ch;
+    }
+    return out;
+}
+
+// Each hostile value at every place in a run of plain text, so that it falls at every lane of
+// the eight-unit groups and across their ends, and plain tails of every length follow.
+TEST(JsStringContent, EveryValueAtEveryPlaceGivesTheUnitByUnitText) {
+    for (const HostileValue& row : kHostileValues) {
+        for (size_t before = 0; before <= 17; ++before) {
+            for (size_t after : {0, 1, 7, 8, 9, 15}) {
+                const std::u16string value =
+                    std::u16string(before, u'a') + row.value + std::u16string(after, u'z');
+                CString out(u"x");
+                AppendJsStringContent(out, value);
+                ASSERT_EQ(Visible(u"x" + EscapedUnitByUnit(value)), Visible(out.view()))
+                    << row.name << ", " << before << " before, " << after << " after";
+            }
+        }
+    }
+}
+
 }  // namespace
