@@ -70,25 +70,33 @@ std::string Listed(const CStringArray& names) {
     return out.empty() ? "none" : out;
 }
 
+// Checks one event, named by name() when there is something to say; true when the visitor does
+// not see it.
+template <typename Name>
+bool ReportEvent(const Context& context, const EventText& fields, Name name) {
+    // Named only for a warning: most events have none.
+    std::string subject;
+    auto warn = [&](const std::string& text) {
+        if (subject.empty()) subject = name() + " " + QuoteText(fields.title);
+        context.Warn(subject, text);
+    };
+    bool startUnread = false;
+    for (const EventProblem& problem : CheckEventDates(fields, &startUnread)) warn(problem.text);
+    const bool runsScript =
+        !fields.url.empty() && context.library.IsScriptUrl(CString::FromUtf8(fields.url)) != 0;
+    for (const EventProblem& problem : CheckEventLink(fields, runsScript)) warn(problem.text);
+    if (!runsScript)
+        if (auto problem = context.pages.CheckLink(context.place.pageFile, fields.url))
+            warn("url " + QuoteText(fields.url) + " " + *problem);
+    return startUnread;
+}
+
 // Checks the events, each named by subject(event); returns how many the visitor does not see.
 template <typename Subject>
 int ReportEvents(const Context& context, const std::vector<KnownEvent>& events, Subject subject) {
     int lost = 0;
-    for (const KnownEvent& event : events) {
-        const EventText& fields = event.fields;
-        const std::string name = subject(event) + " " + QuoteText(fields.title);
-        if (ReadEventDate(JoinDateAndTime(fields.startdate, fields.starttime)).outcome ==
-            DateReading::Outcome::Unread)
-            ++lost;
-        for (const EventProblem& problem : CheckEventDates(fields))
-            context.Warn(name, problem.text);
-        const bool runsScript = context.library.IsScriptUrl(CString::FromUtf8(fields.url)) != 0;
-        for (const EventProblem& problem : CheckEventLink(fields, runsScript))
-            context.Warn(name, problem.text);
-        if (!runsScript)
-            if (auto problem = context.pages.CheckLink(context.place.pageFile, fields.url))
-                context.Warn(name, "url " + QuoteText(fields.url) + " " + *problem);
-    }
+    for (const KnownEvent& event : events)
+        lost += ReportEvent(context, event.fields, [&] { return subject(event); });
     return lost;
 }
 
@@ -231,12 +239,28 @@ std::string AccessTable(const Context& context) {
     return line + ", " + Counted(rows.events.size(), "row", lost);
 }
 
+// The events kept in the project are checked as they are read, each in the same texts, so a
+// calendar of many events is not held a second time.
 std::string KeptEvents(const Context& context) {
-    const KnownEvents known = ReadEvents(context);
-    const int lost = ReportEvents(context, known.events, [](const KnownEvent& event) {
-        return "event " + std::to_string(event.place);
-    });
-    return "its own events, " + Counted(known.events.size(), "event", lost);
+    struct Checked {
+        const Context& context;
+        EventText fields;
+        size_t count = 0;
+        int lost = 0;
+    } checked{context, {}};
+    auto visit = [](void* state, int place, const CString* fields) {
+        Checked& c = *static_cast<Checked*>(state);
+        for (size_t i = 0; i < EventTextFields().size(); ++i) {
+            std::string& text = c.fields.*EventTextFields()[i].member;
+            text.clear();
+            AppendUtf8(text, fields[i].view());
+        }
+        ++c.count;
+        c.lost +=
+            ReportEvent(c.context, c.fields, [&] { return "event " + std::to_string(place); });
+    };
+    context.library.ReadKnownEvents(&context.calendar, visit, &checked);
+    return "its own events, " + Counted(checked.count, "event", checked.lost);
 }
 
 // Where a file that PHP opens on every visit must be: relative paths are taken from the

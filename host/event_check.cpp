@@ -49,12 +49,13 @@ EventProblem MovedTo(const Moment& m, const std::string& written, const DateRead
 
 }  // namespace
 
-std::vector<EventProblem> CheckEventDates(const EventText& event) {
+std::vector<EventProblem> CheckEventDates(const EventText& event, bool* startUnread) {
     std::vector<EventProblem> problems;
     const Moment start{"start",         "startdate",     "starttime",
                        event.startdate, event.starttime, "the visitor does not see the event"};
     const std::string startText = JoinDateAndTime(event.startdate, event.starttime);
     const DateReading startReading = ReadEventDate(startText);
+    if (startUnread) *startUnread = startReading.outcome == Outcome::Unread;
     if (startReading.outcome == Outcome::Unread) {
         problems.push_back(Unreadable(start));
         return problems;  // the event is dropped: nothing else of it matters

@@ -16,7 +16,8 @@ struct EventProblem {
 };
 
 // The problems of the event's dates: its start and end as FullCalendar reads them.
-std::vector<EventProblem> CheckEventDates(const EventText& event);
+// startUnread, when given, tells whether FullCalendar reads no start (and drops the event).
+std::vector<EventProblem> CheckEventDates(const EventText& event, bool* startUnread = nullptr);
 
 // The problem of a link that would run script in the page (runsScript: the library's
 // IsScriptUrl said so), which publishing leaves out.

@@ -61,6 +61,7 @@ public:
                 ++pos_;
                 continue;
             }
+            if (static_cast<unsigned char>(text_[pos_]) < 0x80) break;  // ASCII, and no blank
             for (std::string_view space : unicode) {
                 if (text_.substr(pos_, space.size()) == space) {
                     pos_ += space.size();
@@ -150,6 +151,12 @@ void CivilFromDays(int64_t z, int64_t& y, int& m, int& d) {
     y = yoe + era * 400 + (m <= 2);
 }
 
+// value (0 or more) in exactly count digits, as %0*d writes it.
+char* Digits(char* at, int value, int count) {
+    for (int i = count - 1; i >= 0; --i, value /= 10) at[i] = static_cast<char>('0' + value % 10);
+    return at + count;
+}
+
 int64_t FloorDiv(int64_t a, int64_t b) { return a / b - (a % b != 0 && (a < 0) != (b < 0)); }
 
 }  // namespace
@@ -186,19 +193,30 @@ DateReading ReadEventDate(std::string_view text) {
     const int readMinute = static_cast<int>(inDay / 60000 % 60);
     const int readSecond = static_cast<int>(inDay / 1000 % 60);
 
+    // Written out digit by digit: a report reads the dates of every event.
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%04lld-%02d-%02d", static_cast<long long>(readYear),
-                  readMonth, readDay);
-    reading.readAs = buffer;
-    if (w.hasTime) {
-        std::snprintf(buffer, sizeof buffer, " %02d:%02d", readHour, readMinute);
-        reading.readAs += buffer;
-        if (w.hasSeconds || readSecond != 0) {
-            std::snprintf(buffer, sizeof buffer, ":%02d", readSecond);
-            reading.readAs += buffer;
-        }
-        reading.readAs += w.offsetText;
+    char* at = buffer;
+    if (readYear >= 0 && readYear <= 9999) {
+        at = Digits(at, static_cast<int>(readYear), 4);
+    } else {
+        at += std::snprintf(at, 24, "%04lld", static_cast<long long>(readYear));
     }
+    *at++ = '-';
+    at = Digits(at, readMonth, 2);
+    *at++ = '-';
+    at = Digits(at, readDay, 2);
+    if (w.hasTime) {
+        *at++ = ' ';
+        at = Digits(at, readHour, 2);
+        *at++ = ':';
+        at = Digits(at, readMinute, 2);
+        if (w.hasSeconds || readSecond != 0) {
+            *at++ = ':';
+            at = Digits(at, readSecond, 2);
+        }
+    }
+    reading.readAs.assign(buffer, at);
+    if (w.hasTime) reading.readAs += w.offsetText;
     const bool asWritten = w.hasDay && readYear == w.year && readMonth == w.month &&
                            readDay == w.day && readHour == w.hour && readMinute == w.minute &&
                            readSecond == w.second;

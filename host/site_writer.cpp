@@ -5,17 +5,13 @@
 #include <algorithm>
 #include <span>
 
+#include "host/page_text.h"
 #include "host/sitewright_extension.h"
 #include "platform/file_write.h"
 #include "platform/string_array.h"
+#include "platform/unit_search.h"
 
 namespace {
-
-std::string ReplaceAll(std::string text, const std::string& from, const std::string& to) {
-    for (size_t pos = 0; (pos = text.find(from, pos)) != std::string::npos; pos += to.size())
-        text.replace(pos, from.size(), to);
-    return text;
-}
 
 // Text as the content of an element.
 std::string HtmlText(const std::string& text) {
@@ -38,20 +34,24 @@ std::string HtmlText(const std::string& text) {
     return out;
 }
 
-// The site-relative files that the page's script elements load.
-std::vector<std::string> ScriptSources(const std::string& head) {
-    std::vector<std::string> sources;
-    const std::string attribute = " src=\"";
-    for (size_t pos = head.find(attribute); pos != std::string::npos;
-         pos = head.find(attribute, pos)) {
-        pos += attribute.size();
-        size_t end = head.find('"', pos);
-        if (end == std::string::npos) break;
-        std::string source = head.substr(pos, end - pos);
+// The site-relative files that the page's script elements load: each ` src="...` of the head.
+void AddScriptSources(std::u16string_view head, std::vector<std::string>& sources) {
+    constexpr std::u16string_view attribute = u" src=\"";
+    constexpr size_t equals = 4;  // where "=" stands in it
+    // Found by their "=", which the head holds few of.
+    for (size_t at = 0; at < head.size(); ++at) {
+        at = static_cast<size_t>(FindUnit(head.data() + at, head.data() + head.size(), u'=') -
+                                 head.data());
+        if (at == head.size()) return;
+        if (at < equals || head.substr(at - equals, attribute.size()) != attribute) continue;
+        const size_t start = at - equals + attribute.size();
+        const size_t close = head.find(u'"', start);
+        if (close == std::u16string_view::npos) return;
+        const std::string source = ToUtf8(head.substr(start, close - start));
         if (!source.empty() && source[0] != '/' && source.find(':') == std::string::npos)
             sources.push_back(source);
+        at = close;
     }
-    return sources;
 }
 
 // Which file stands at a path: a save puts a new file in place of the old one, so a file that
@@ -96,21 +96,22 @@ bool StaysInSite(const std::string& pageFile) {
 
 std::optional<std::string> PublishPage(const std::filesystem::path& site, const PageToPublish& page,
                                        std::vector<std::string>& written) {
-    std::string head, style, body;
+    // The fragments stay as the calendars give them until they are written into the page.
+    struct Fragments {
+        CString head, style, body;
+        const std::string& elementId;
+    };
+    std::vector<Fragments> fragments;
+    std::vector<std::string> sources;
     CStringArray fonts;
     for (const PageCalendar& item : page.calendars) {
         CSitewrightExtension& calendar = *item.calendar;
         HandPublishFolders(calendar, page.fileName);
-        head += ReplaceAll(calendar.GetHeaderHtml().ToUtf8(), "$ID$", item.elementId);
-        style += ReplaceAll(calendar.GetCSS().ToUtf8(), "$ID$", item.elementId);
-        body += ReplaceAll(calendar.GetHtml(u"").ToUtf8(), "$ID$", item.elementId) + "\r\n";
+        fragments.push_back(
+            {calendar.GetHeaderHtml(), calendar.GetCSS(), calendar.GetHtml(u""), item.elementId});
+        AddScriptSources(fragments.back().head.view(), sources);
         calendar.IncludeFonts(fonts);
     }
-    std::string html =
-        "<!DOCTYPE html>\r\n<html>\r\n<head>\r\n<meta charset=\"utf-8\">\r\n<title>" +
-        HtmlText(page.title) + "</title>\r\n<link rel=\"icon\" href=\"data:,\">\r\n" + head +
-        "<style>\r\n" + style + "</style>\r\n</head>\r\n<body>\r\n" + body +
-        "</body>\r\n</html>\r\n";
 
     const std::filesystem::path file = site / page.fileName;
     std::error_code ec;
@@ -123,7 +124,7 @@ std::optional<std::string> PublishPage(const std::filesystem::path& site, const 
     // The scripts' files as the site holds them before the calendars copy theirs.
     const std::filesystem::path pageFolder = std::filesystem::path(page.fileName).parent_path();
     std::vector<std::pair<std::string, FileIdentity>> scripts;
-    for (const std::string& source : ScriptSources(head)) {
+    for (const std::string& source : sources) {
         std::string script = (pageFolder / source).lexically_normal().string();
         scripts.emplace_back(script, IdentityOf(site / script));
     }
@@ -152,10 +153,25 @@ std::optional<std::string> PublishPage(const std::filesystem::path& site, const 
     }
 
     // A reader never sees a half-written page.
+    AtomicFile out(CString::FromUtf8(file.string()));
+    {
+        PageText text(out);
+        text << "<!DOCTYPE html>\r\n<html>\r\n<head>\r\n<meta charset=\"utf-8\">\r\n<title>"
+             << HtmlText(page.title) << "</title>\r\n<link rel=\"icon\" href=\"data:,\">\r\n";
+        for (const Fragments& calendar : fragments)
+            text.Fragment(calendar.head.view(), calendar.elementId);
+        text << "<style>\r\n";
+        for (const Fragments& calendar : fragments)
+            text.Fragment(calendar.style.view(), calendar.elementId);
+        text << "</style>\r\n</head>\r\n<body>\r\n";
+        for (const Fragments& calendar : fragments) {
+            text.Fragment(calendar.body.view(), calendar.elementId);
+            text << "\r\n";
+        }
+        text << "</body>\r\n</html>\r\n";
+    }
     std::string error;
-    std::span<const unsigned char> bytes(reinterpret_cast<const unsigned char*>(html.data()),
-                                         html.size());
-    if (!WriteFileAtomically(CString::FromUtf8(file.string()), bytes, &error)) return error;
+    if (!out.Commit(&error)) return error;
     if (std::find(written.begin(), written.end(), page.fileName) == written.end())
         written.insert(written.begin() + static_cast<std::ptrdiff_t>(pageEntry), page.fileName);
     return std::nullopt;

@@ -35,12 +35,15 @@ int ReadLocalLines(const CSitewrightExtension& calendar, CStringArray& lines,
     return ReadTextLines(calendar.localFilePath, lines, numbers);
 }
 
+// The fields of one record handed to visit, in texts kept from record to record, so their
+// storage is taken once.
 void Visit(const CString& record, std::u16string_view separator, int place, EventVisitor visit,
-           void* context) {
+           void* context, CString (&fields)[kEventFieldCount]) {
     const EventFields split = SplitEventRecord(record.view(), separator);
-    CString fields[kEventFieldCount];
-    for (size_t i = 0; i < kEventFieldCount; ++i)
-        fields[i] = CString(std::u16string(split.fields[i]));
+    for (size_t i = 0; i < kEventFieldCount; ++i) {
+        fields[i].Empty();
+        fields[i] += split.fields[i];
+    }
     visit(context, place, fields);
 }
 
@@ -67,9 +70,10 @@ void AppendLocalEvents(const CSitewrightExtension& calendar, CString& script, si
 }
 
 int ForEachKnownEvent(const CSitewrightExtension& calendar, EventVisitor visit, void* context) {
+    CString fields[kEventFieldCount];
     if (calendar.dataSource == NoSource) {
         for (int i = 0; i < calendar.events.GetSize(); ++i)
-            Visit(calendar.events[i], u"|", i + 1, visit, context);
+            Visit(calendar.events[i], u"|", i + 1, visit, context, fields);
         return 1;
     }
     if (calendar.dataSource != CsvLocal && calendar.dataSource != AccessLocal) return 0;
@@ -78,7 +82,7 @@ int ForEachKnownEvent(const CSitewrightExtension& calendar, EventVisitor visit, 
     std::vector<int> numbers;
     const int read = ReadLocalLines(calendar, lines, separator, &numbers);
     for (int i = 0; i < lines.GetSize(); ++i)
-        Visit(lines[i], separator, numbers[static_cast<size_t>(i)], visit, context);
+        Visit(lines[i], separator, numbers[static_cast<size_t>(i)], visit, context, fields);
     return read;
 }
 

@@ -124,6 +124,8 @@ private:
 // UTF-16 as UTF-8 (lone surrogates as U+FFFD), and UTF-8 as UTF-16 (each byte that is no
 // part of a well-formed sequence as U+FFFD; valid, when given, tells whether there was none).
 std::string ToUtf8(std::u16string_view text);
+// ToUtf8(text) appended to out, in the room out has when that is enough.
+void AppendUtf8(std::string& out, std::u16string_view text);
 std::u16string Utf8ToUtf16(std::string_view utf8, bool* valid = nullptr);
 
 // White space test shared by the trimming operations: as the C library's iswspace sees it,

@@ -127,6 +127,12 @@ std::u16string Utf8ToUtf16(std::string_view utf8, bool* valid) {
 CString CString::FromUtf8(std::string_view utf8) { return CString(Utf8ToUtf16(utf8)); }
 
 std::string ToUtf8(std::u16string_view text) {
+    std::string out;
+    AppendUtf8(out, text);
+    return out;
+}
+
+void AppendUtf8(std::string& out, std::u16string_view text) {
     // The exact size first, so the text is written once into storage of its size.
     size_t size = 0;
     for (size_t i = 0; i < text.size();) {
@@ -137,7 +143,6 @@ std::string ToUtf8(std::u16string_view text) {
         }
         size += Utf8Size(CodePointAt(text, i));
     }
-    std::string out;
     Overwrite(out, size, [&](char* room) {
         auto* at = reinterpret_cast<unsigned char*>(room);
         for (size_t i = 0; i < text.size();) {
@@ -170,7 +175,6 @@ std::string ToUtf8(std::u16string_view text) {
         }
         return static_cast<size_t>(at - reinterpret_cast<unsigned char*>(room));
     });
-    return out;
 }
 
 std::string CString::ToUtf8() const { return ::ToUtf8(text_); }

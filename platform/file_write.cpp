@@ -98,12 +98,10 @@ bool CreateFolder(const CString& path) { return ::mkdir(path.ToUtf8().c_str(), 0
 
 namespace {
 
-enum class Placing { Replace, New };
-
 // Moves the written temporary to target; errno tells why it failed.
 bool Place(const FileCalls& calls, const std::string& temporary, const std::string& target,
-           Placing placing) {
-    if (placing == Placing::Replace) return calls.rename(temporary.c_str(), target.c_str()) == 0;
+           AtomicFile::Placing placing) {
+    if (placing == AtomicFile::Replace) return calls.rename(temporary.c_str(), target.c_str()) == 0;
     // A link fails when anything stands at target, which a check before a rename would not
     // catch when two writers create the file at once.
     if (calls.link(temporary.c_str(), target.c_str()) == 0) return true;
@@ -113,65 +111,82 @@ bool Place(const FileCalls& calls, const std::string& temporary, const std::stri
            0;
 }
 
-bool Write(const CString& path, std::span<const unsigned char> data, std::string* error,
-           Placing placing) {
-    const FileCalls& calls = ActiveCalls();
-    const std::string target = path.ToUtf8();
-    std::string temporary;
-    int fd = -1;
-    for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
-        temporary = TemporaryName(target, attempt);
-        fd = calls.open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST) break;
-    }
-    if (fd < 0) {
-        std::string message = Failure("create file", target, errno);
-        if (error) *error = message;
-        return false;
-    }
+}  // namespace
 
-    int code = 0;
-    const char* failed = nullptr;
+AtomicFile::AtomicFile(const CString& path, Placing placing)
+    : target_(path.ToUtf8()), placing_(placing) {
+    const FileCalls& calls = ActiveCalls();
+    for (int attempt = 0; fd_ < 0 && attempt < 100; ++attempt) {
+        temporary_ = TemporaryName(target_, attempt);
+        fd_ = calls.open(temporary_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd_ < 0 && errno != EEXIST) break;
+    }
+    if (fd_ < 0) {
+        Fail("create file", errno);
+        temporary_.clear();  // nothing was made
+        return;
+    }
     // The new file takes the place of the old one with its permissions: a private file
     // (a project holds a database password) must not turn readable by everyone.
     struct stat old;
-    if (placing == Placing::Replace && ::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode) &&
-        ::fchmod(fd, old.st_mode & 07777) != 0) {
-        failed = "keep the permissions of";
-        code = errno;
-    } else if (!WriteAll(calls, fd, data, code)) {
-        failed = "write file";
-    } else if (calls.fsync(fd) != 0) {
-        failed = "flush file";
-        code = errno;
+    if (placing_ == Replace && ::stat(target_.c_str(), &old) == 0 && S_ISREG(old.st_mode) &&
+        ::fchmod(fd_, old.st_mode & 07777) != 0)
+        Fail("keep the permissions of", errno);
+}
+
+AtomicFile::~AtomicFile() {
+    if (fd_ >= 0) ActiveCalls().close(fd_);
+    if (!temporary_.empty()) ActiveCalls().unlink(temporary_.c_str());
+}
+
+void AtomicFile::Fail(const char* what, int code) {
+    if (error_.empty()) error_ = Failure(what, target_, code);
+}
+
+bool AtomicFile::Write(std::span<const unsigned char> data) {
+    if (!error_.empty()) return false;
+    int code = 0;
+    if (!WriteAll(ActiveCalls(), fd_, data, code)) Fail("write file", code);
+    return error_.empty();
+}
+
+bool AtomicFile::Commit(std::string* error) {
+    const FileCalls& calls = ActiveCalls();
+    if (error_.empty() && calls.fsync(fd_) != 0) Fail("flush file", errno);
+    if (fd_ >= 0) {
+        if (calls.close(fd_) != 0) Fail("close file", errno);
+        fd_ = -1;
     }
-    if (calls.close(fd) != 0 && !failed) {
-        failed = "close file";
-        code = errno;
-    }
-    if (!failed && !Place(calls, temporary, target, placing)) {
-        failed = placing == Placing::Replace ? "replace file" : "create file";
-        code = errno;
-    }
+    if (error_.empty() && !Place(calls, temporary_, target_, placing_))
+        Fail(placing_ == Replace ? "replace file" : "create file", errno);
     // A new file placed by a link still has its temporary name as a second link.
-    if (failed || placing == Placing::New) calls.unlink(temporary.c_str());
-    if (failed) {
-        std::string message = Failure(failed, target, code);
-        if (error) *error = message;
+    if (error_.empty() && placing_ == Replace) temporary_.clear();
+    if (!error_.empty()) {
+        lastWriteError = error_;
+        if (error) *error = error_;
         return false;
     }
     return true;
+}
+
+namespace {
+
+bool WriteWhole(const CString& path, std::span<const unsigned char> data, std::string* error,
+                AtomicFile::Placing placing) {
+    AtomicFile file(path, placing);
+    file.Write(data);
+    return file.Commit(error);
 }
 
 }  // namespace
 
 bool WriteFileAtomically(const CString& path, std::span<const unsigned char> data,
                          std::string* error) {
-    return Write(path, data, error, Placing::Replace);
+    return WriteWhole(path, data, error, AtomicFile::Replace);
 }
 
 bool WriteNewFile(const CString& path, std::span<const unsigned char> data, std::string* error) {
-    return Write(path, data, error, Placing::New);
+    return WriteWhole(path, data, error, AtomicFile::New);
 }
 
 std::string LastWriteError() { return lastWriteError; }

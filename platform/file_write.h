@@ -27,6 +27,34 @@ bool WriteFileAtomically(const CString& path, std::span<const unsigned char> dat
 bool WriteNewFile(const CString& path, std::span<const unsigned char> data,
                   std::string* error = nullptr);
 
+// A file written as those two write it, its bytes given piece by piece (a page too large to
+// be held twice): a temporary file in the same folder takes them, Commit flushes it to the disk
+// and puts it in place, and a file not committed leaves nothing behind.
+class AtomicFile {
+public:
+    enum Placing { Replace, New };  // WriteFileAtomically's way, or WriteNewFile's
+
+    explicit AtomicFile(const CString& path, Placing placing = Replace);
+    ~AtomicFile();
+    AtomicFile(const AtomicFile&) = delete;
+    AtomicFile& operator=(const AtomicFile&) = delete;
+
+    // Appends data; false once anything failed (the file is then not placed).
+    bool Write(std::span<const unsigned char> data);
+    // Puts the file in place; on failure error (when given) and LastWriteError receive the
+    // reason of the first failure, and the old file stays as it was.
+    bool Commit(std::string* error = nullptr);
+
+private:
+    void Fail(const char* what, int code);
+
+    std::string target_;
+    std::string temporary_;  // while it stands
+    Placing placing_;
+    int fd_ = -1;
+    std::string error_;  // the first failure
+};
+
 // The reason that the last failed WriteFileAtomically or WriteNewFile gave, in
 // the form error receives; empty when none failed since ClearLastWriteError. A caller that is
 // not told of a failure (the host after CopyFiles) learns the system's reason from it.

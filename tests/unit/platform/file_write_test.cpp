@@ -158,6 +158,42 @@ TEST(WriteFileAtomically, ShortAndInterruptedWritesStillWriteEverything) {
     EXPECT_EQ(content, ReadFileBytes(file));
 }
 
+// A file given piece by piece is placed whole on Commit; one never committed, or whose writing
+// failed part way, leaves the old file and no temporary behind.
+TEST(AtomicFile, PiecesArePlacedWholeOrNotAtAll) {
+    TempFolder folder;
+    auto file = folder.path() / "index.html";
+    std::ofstream(file, std::ios::binary) << "old";
+    {
+        AtomicFile out(PathText(file));
+        EXPECT_TRUE(out.Write(Bytes("never ")));
+        EXPECT_TRUE(out.Write(Bytes("committed")));
+    }
+    EXPECT_EQ("old", ReadFileBytes(file));
+    EXPECT_EQ(std::vector<std::string>{"index.html"}, folder.Listing());
+    {
+        fault = {.allowedWrites = 1};
+        ScopedFileCalls seam(Faulty());
+        AtomicFile out(PathText(file));
+        EXPECT_TRUE(out.Write(Bytes("first, ")));
+        EXPECT_FALSE(out.Write(Bytes("second")));
+        EXPECT_FALSE(out.Write(Bytes("third")));
+        std::string error;
+        EXPECT_FALSE(out.Commit(&error));
+        EXPECT_EQ(0u, error.find("cannot write file '")) << error;
+        EXPECT_EQ(error, LastWriteError());
+    }
+    EXPECT_EQ("old", ReadFileBytes(file));
+    EXPECT_EQ(std::vector<std::string>{"index.html"}, folder.Listing());
+    AtomicFile out(PathText(file));
+    for (const char* piece : {"<html>", "", "<body>", "</html>"})
+        EXPECT_TRUE(out.Write(Bytes(piece)));
+    std::string error;
+    ASSERT_TRUE(out.Commit(&error)) << error;
+    EXPECT_EQ("<html><body></html>", ReadFileBytes(file));
+    EXPECT_EQ(std::vector<std::string>{"index.html"}, folder.Listing());
+}
+
 TEST(WriteNewFile, NeverReplacesWhatStandsAtThePath) {
     namespace fs = std::filesystem;
     TempFolder folder;
