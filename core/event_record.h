@@ -33,42 +33,41 @@ struct EventFields {
     }
 };
 
+// The split at a separator of one unit: where the separators and a NUL stand, 64 units at a
+// time, then the fields between. The fields are gathered in plain pairs first and a missing one
+// is an empty part at the record's end, so the result is written once (no clearing of it
+// before). Apart from SplitEventRecord, so that this, the usual case, is built into its callers.
+inline EventFields SplitEventRecordAtUnit(std::u16string_view record, char16_t separator) {
+    struct Part {
+        const char16_t* data;
+        std::size_t size;
+    } parts[kEventFieldCount];
+    const char16_t* const units = record.data();
+    std::size_t present = 0, start = 0;
+    bool ended = false;
+    for (std::size_t base = 0; base < record.size() && !ended; base += 64) {
+        const std::size_t count = record.size() - base < 64 ? record.size() - base : 64;
+        for (uint64_t marks = UnitMask(units + base, count, separator, u'\0'); marks;
+             marks &= marks - 1) {
+            const std::size_t stop = base + static_cast<std::size_t>(__builtin_ctzll(marks));
+            parts[present++] = {units + start, stop - start};
+            ended = units[stop] == u'\0' || present == kEventFieldCount;
+            if (ended) break;
+            start = stop + 1;
+        }
+    }
+    if (!ended) parts[present++] = {units + start, record.size() - start};
+    for (std::size_t k = present; k < kEventFieldCount; ++k) parts[k] = {units + record.size(), 0};
+    auto part = [&](std::size_t k) { return std::u16string_view(parts[k].data, parts[k].size); };
+    return EventFields{{part(0), part(1), part(2), part(3), part(4), part(5), part(6)}, present};
+}
+
 // Splits record at separator (one character: a unit or a surrogate pair) in one pass. The
 // record ends at its first NUL; missing fields are empty and text after a seventh separator is
 // ignored. An empty separator leaves the whole record as the title.
 inline EventFields SplitEventRecord(std::u16string_view record,
                                     std::u16string_view separator = u"|") {
-    if (separator.size() == 1) {
-        // Where the separators and a NUL stand, 64 units at a time, then the fields between.
-        // The fields are gathered in plain pairs first and a missing one is an empty part at
-        // the record's end, so the result is written once (no clearing of it before).
-        struct Part {
-            const char16_t* data;
-            std::size_t size;
-        } parts[kEventFieldCount];
-        const char16_t* const units = record.data();
-        std::size_t present = 0, start = 0;
-        bool ended = false;
-        for (std::size_t base = 0; base < record.size() && !ended; base += 64) {
-            const std::size_t count = record.size() - base < 64 ? record.size() - base : 64;
-            for (uint64_t marks = UnitMask(units + base, count, separator[0], u'\0'); marks;
-                 marks &= marks - 1) {
-                const std::size_t stop = base + static_cast<std::size_t>(__builtin_ctzll(marks));
-                parts[present++] = {units + start, stop - start};
-                ended = units[stop] == u'\0' || present == kEventFieldCount;
-                if (ended) break;
-                start = stop + 1;
-            }
-        }
-        if (!ended) parts[present++] = {units + start, record.size() - start};
-        for (std::size_t k = present; k < kEventFieldCount; ++k)
-            parts[k] = {units + record.size(), 0};
-        auto part = [&](std::size_t k) {
-            return std::u16string_view(parts[k].data, parts[k].size);
-        };
-        return EventFields{{part(0), part(1), part(2), part(3), part(4), part(5), part(6)},
-                           present};
-    }
+    if (separator.size() == 1) return SplitEventRecordAtUnit(record, separator[0]);
     EventFields split;
     record = record.substr(0, record.find(u'\0'));
     if (separator.empty()) {

@@ -48,18 +48,28 @@ __m128i Load(const char16_t* units) {
 }
 #endif
 
-// A field of the record [begin, end) as string content. Most fields are short and plain: one
-// or two groups of eight units read from the record at the field show it and copy it; up to
-// fifteen units more than the field are written behind it, into room the object has anyway
-// (ObjectRoom leaves five units a unit of the record over, and only records of eight units or
-// more, sixteen for two groups, take this way).
+// A field of the record [begin, end) as string content. Most fields are short and plain: the
+// one to three groups of eight units read from the record at the field show it and copy it; up
+// to fifteen units more than the field are written behind it, into room the object has anyway
+// (ObjectRoom leaves five units a unit of the record over, and only records of at least eight
+// units a group take this way).
 char16_t* PutField(char16_t* out, std::u16string_view field, const char16_t* begin,
                    const char16_t* end) {
     if (field.empty()) return out;  // a missing field is no part of the record
 #if defined(__SSE2__)
     const size_t size = field.size();
     const char16_t* at = field.data();
-    if (size <= 16 && end - at >= 16) {
+    if (size > 16 && size <= 24 && end - at >= 24) {
+        const __m128i low = Load(at), middle = Load(at + 8), high = Load(at + 16);
+        const uint64_t lanes = SuspectLanes(low) | uint64_t{SuspectLanes(middle)} << 16 |
+                               uint64_t{SuspectLanes(high)} << 32;
+        if ((lanes & ((uint64_t{1} << (2 * size)) - 1)) == 0) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out), low);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 8), middle);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 16), high);
+            return out + size;
+        }
+    } else if (size <= 16 && end - at >= 16) {
         const __m128i low = Load(at), high = Load(at + 8);
         const uint64_t lanes = SuspectLanes(low) | uint64_t{SuspectLanes(high)} << 16;
         if ((lanes & ((uint64_t{1} << (2 * size)) - 1)) == 0) {
@@ -99,7 +109,8 @@ char16_t* PutDateTime(char16_t* out, std::u16string_view date, std::u16string_vi
 // The object of one record; out has room for ObjectRoom(record.size()) units.
 char16_t* PutObject(char16_t* out, std::u16string_view record, std::u16string_view separator,
                     bool last) {
-    const EventFields field = SplitEventRecord(record, separator);
+    const EventFields field = separator.size() == 1 ? SplitEventRecordAtUnit(record, separator[0])
+                                                    : SplitEventRecord(record, separator);
     const std::u16string_view url = field[EventField::Url];
     const char16_t* const begin = record.data();
     const char16_t* const end = begin + record.size();

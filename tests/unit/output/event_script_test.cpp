@@ -125,11 +125,11 @@ std::u16string ExpectedObject(const std::u16string (&f)[7], bool last) {
     return text + (last ? u"'\r\n      }\r\n" : u"'\r\n      },\r\n");
 }
 
-// Every field of every length up to 20, plain or with a unit to escape at any place, in the
+// Every field of every length up to 26, plain or with a unit to escape at any place, in the
 // middle of a record and at its end (short fields are copied in groups of eight read from the
 // record around them); one by one and as a list.
 TEST(AppendEventObject, FieldsOfEveryLengthAndPlace) {
-    const std::u16string letters = u"abcdefghijklmnopqrst";
+    const std::u16string letters = u"abcdefghijklmnopqrstuvwxyz";
     for (size_t which = 0; which < 7; ++which) {
         for (size_t size = 0; size <= letters.size(); ++size) {
             for (size_t quote = 0; quote <= size; ++quote) {  // quote == size: no quote
