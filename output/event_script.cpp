@@ -30,19 +30,6 @@ char16_t* Put(char16_t* out, const char16_t (&text)[N]) {
 }
 
 #if defined(__SSE2__)
-// Lanes of eight units that may need an escape, two bits a unit (see WriteJsStringContent).
-unsigned SuspectLanes(__m128i units) {
-    const __m128i suspect = _mm_or_si128(
-        _mm_or_si128(_mm_cmplt_epi16(units, _mm_set1_epi16(0x20)),
-                     _mm_or_si128(_mm_cmpeq_epi16(units, _mm_set1_epi16(u'\\')),
-                                  _mm_cmpeq_epi16(units, _mm_set1_epi16(u'\'')))),
-        _mm_or_si128(
-            _mm_or_si128(_mm_cmpeq_epi16(units, _mm_set1_epi16(u'"')),
-                         _mm_cmpeq_epi16(units, _mm_set1_epi16(u'<'))),
-            _mm_cmpeq_epi16(_mm_or_si128(units, _mm_set1_epi16(1)), _mm_set1_epi16(0x2029))));
-    return static_cast<unsigned>(_mm_movemask_epi8(suspect));
-}
-
 __m128i Load(const char16_t* units) {
     return _mm_loadu_si128(reinterpret_cast<const __m128i*>(units));
 }
@@ -61,8 +48,9 @@ char16_t* PutField(char16_t* out, std::u16string_view field, const char16_t* beg
     const char16_t* at = field.data();
     if (size > 16 && size <= 24 && end - at >= 24) {
         const __m128i low = Load(at), middle = Load(at + 8), high = Load(at + 16);
-        const uint64_t lanes = SuspectLanes(low) | uint64_t{SuspectLanes(middle)} << 16 |
-                               uint64_t{SuspectLanes(high)} << 32;
+        const uint64_t lanes = JsStringSuspectLanes(low) |
+                               uint64_t{JsStringSuspectLanes(middle)} << 16 |
+                               uint64_t{JsStringSuspectLanes(high)} << 32;
         if ((lanes & ((uint64_t{1} << (2 * size)) - 1)) == 0) {
             _mm_storeu_si128(reinterpret_cast<__m128i*>(out), low);
             _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 8), middle);
@@ -71,7 +59,8 @@ char16_t* PutField(char16_t* out, std::u16string_view field, const char16_t* beg
         }
     } else if (size <= 16 && end - at >= 16) {
         const __m128i low = Load(at), high = Load(at + 8);
-        const uint64_t lanes = SuspectLanes(low) | uint64_t{SuspectLanes(high)} << 16;
+        const uint64_t lanes = JsStringSuspectLanes(low) | uint64_t{JsStringSuspectLanes(high)}
+                                                               << 16;
         if ((lanes & ((uint64_t{1} << (2 * size)) - 1)) == 0) {
             _mm_storeu_si128(reinterpret_cast<__m128i*>(out), low);
             _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 8), high);
@@ -79,13 +68,13 @@ char16_t* PutField(char16_t* out, std::u16string_view field, const char16_t* beg
         }
     } else if (size <= 8 && end - at >= 8) {
         const __m128i units = Load(at);
-        if ((SuspectLanes(units) & ((1u << (2 * size)) - 1)) == 0) {
+        if ((JsStringSuspectLanes(units) & ((1u << (2 * size)) - 1)) == 0) {
             _mm_storeu_si128(reinterpret_cast<__m128i*>(out), units);
             return out + size;
         }
     } else if (size < 8 && at + size == end && end - begin >= 8) {
         // At the record's end: the eight units that end it show the field in their last lanes.
-        if ((SuspectLanes(Load(end - 8)) >> (2 * (8 - size))) == 0) {
+        if ((JsStringSuspectLanes(Load(end - 8)) >> (2 * (8 - size))) == 0) {
             for (size_t i = 0; i < size; ++i) out[i] = at[i];
             return out + size;
         }

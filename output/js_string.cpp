@@ -59,22 +59,6 @@ char16_t* WriteUnit(char16_t* out, std::u16string_view value, size_t& i) {
     return PutEscape(out, ch);
 }
 
-#if defined(__SSE2__)
-// Whether any of the eight units may need an escape: below 0x20 or from 0x8000 on (one signed
-// comparison), one of the four ASCII characters, or U+2028 and U+2029.
-bool MayNeedEscape(__m128i units) {
-    const __m128i suspect = _mm_or_si128(
-        _mm_or_si128(_mm_cmplt_epi16(units, _mm_set1_epi16(0x20)),
-                     _mm_or_si128(_mm_cmpeq_epi16(units, _mm_set1_epi16(u'\\')),
-                                  _mm_cmpeq_epi16(units, _mm_set1_epi16(u'\'')))),
-        _mm_or_si128(
-            _mm_or_si128(_mm_cmpeq_epi16(units, _mm_set1_epi16(u'"')),
-                         _mm_cmpeq_epi16(units, _mm_set1_epi16(u'<'))),
-            _mm_cmpeq_epi16(_mm_or_si128(units, _mm_set1_epi16(1)), _mm_set1_epi16(0x2029))));
-    return _mm_movemask_epi8(suspect) != 0;
-}
-#endif
-
 }  // namespace
 
 char16_t* WriteJsStringContent(char16_t* out, std::u16string_view value) {
@@ -84,7 +68,7 @@ char16_t* WriteJsStringContent(char16_t* out, std::u16string_view value) {
     bool plainBefore = false;  // the eight units before i were copied as they are
     while (i + 8 <= value.size()) {
         const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(value.data() + i));
-        plainBefore = !MayNeedEscape(units);
+        plainBefore = JsStringSuspectLanes(units) == 0;
         if (plainBefore) {
             _mm_storeu_si128(reinterpret_cast<__m128i*>(out), units);
             out += 8;
@@ -100,7 +84,7 @@ char16_t* WriteJsStringContent(char16_t* out, std::u16string_view value) {
         const size_t from = value.size() - 8;
         const __m128i units =
             _mm_loadu_si128(reinterpret_cast<const __m128i*>(value.data() + from));
-        if (!MayNeedEscape(units)) {
+        if (JsStringSuspectLanes(units) == 0) {
             _mm_storeu_si128(reinterpret_cast<__m128i*>(out - (i - from)), units);
             return out + left;
         }

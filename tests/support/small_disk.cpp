@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "tests/support/temp_folder.h"
+
 namespace {
 
 // Once per process: a mount namespace whose mounts do not reach the rest of the machine.
@@ -41,12 +43,4 @@ SmallDisk::~SmallDisk() {
     if (Ready()) ::umount2(path_.c_str(), MNT_DETACH);
 }
 
-std::vector<std::string> SmallDisk::Listing() const {
-    std::vector<std::string> entries;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(path_)) {
-        std::string name = entry.path().lexically_relative(path_).string();
-        entries.push_back(entry.is_directory() ? name + "/" : name);
-    }
-    std::sort(entries.begin(), entries.end());
-    return entries;
-}
+std::vector<std::string> SmallDisk::Listing() const { return FolderListing(path_); }

@@ -17,10 +17,10 @@ TempFolder::~TempFolder() {
     std::filesystem::remove_all(path_, ignored);
 }
 
-std::vector<std::string> TempFolder::Listing() const {
+std::vector<std::string> FolderListing(const std::filesystem::path& folder) {
     std::vector<std::string> entries;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(path_)) {
-        std::string name = entry.path().lexically_relative(path_).string();
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        std::string name = entry.path().lexically_relative(folder).string();
         entries.push_back(entry.is_directory() ? name + "/" : name);
     }
     std::sort(entries.begin(), entries.end());

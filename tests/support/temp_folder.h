@@ -8,6 +8,9 @@
 
 #include "platform/cstring.h"
 
+// Every entry below folder, as paths relative to it, sorted; folders end with "/".
+std::vector<std::string> FolderListing(const std::filesystem::path& folder);
+
 class TempFolder {
 public:
     TempFolder();
@@ -18,8 +21,8 @@ public:
     const std::filesystem::path& path() const { return path_; }
     // The folder's path as text, without a trailing "/".
     std::string str() const { return path_.string(); }
-    // Every entry below the folder, as paths relative to it, sorted; folders end with "/".
-    std::vector<std::string> Listing() const;
+    // FolderListing of the folder.
+    std::vector<std::string> Listing() const { return FolderListing(path_); }
     // Writes bytes to name inside the folder; returns the file's full path as UTF-16.
     CString Write(const std::string& name, std::string_view bytes) const;
     // The full path of name inside the folder, as UTF-16.
@@ -30,3 +33,4 @@ private:
 };
 
 std::string ReadFileBytes(const std::filesystem::path& path);
+
