@@ -508,6 +508,17 @@ TEST_F(ProjectCommands, APageInAFolderIsGivenAddressesFromItsFolder) {
     EXPECT_TRUE(Contains(check.err, "\nno warnings\n")) << check.err;
 }
 
+// Names with markup reach the calendar escaped and come back as typed.
+TEST_F(ProjectCommands, TheOutlineOffersPageNamesAsTyped) {
+    ReplaceStoredText(project_, u"Team", u"Tom & \"Jerry\" <3");
+    ReplaceStoredText(project_, u"About us", u"Q&A");
+    Outcome outline = Run({"outline", project_.string()});
+    ASSERT_EQ(0, outline.status) << outline.err;
+    EXPECT_TRUE(Contains(outline.out,
+                         "  folder \"Q&A\"\n    page \"Tom & \"Jerry\" <3\"   ./about/team.html\n"))
+        << outline.out;
+}
+
 // A page 100,000 folders deep in the outline: built, handed to the calendar, read and printed
 // without recursion (the sanitizers' larger frames would overflow a recursive walk), and the
 // printed outline grows with the depth, not with its square.

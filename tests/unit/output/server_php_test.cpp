@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cstdio>
 #include <optional>
 #include <string>
 #include <utility>
@@ -10,6 +11,7 @@
 
 #include "core/extension.h"
 #include "output/server_events.h"
+#include "platform/code_page.h"
 #include "tests/support/text_assertions.h"
 #include "tests/unit/output/php_cli.h"
 
@@ -153,6 +155,16 @@ TEST_F(ServerPhp, SeveralCalendarsOnOnePageEachPrintTheirEvents) {
         << run.output;
 }
 
+// The text as UTF-16LE bytes after the mark FF FE, unit by unit, so a lone surrogate stays.
+std::string Utf16LeWithMark(std::u16string_view text) {
+    std::string bytes = "\xFF\xFE";
+    for (char16_t unit : text) {
+        bytes += static_cast<char>(unit & 0xFF);
+        bytes += static_cast<char>(unit >> 8);
+    }
+    return bytes;
+}
+
 struct FileCase {
     const char* description;
     std::optional<std::string> content;  // nothing: the file does not exist
@@ -214,25 +226,7 @@ TEST_F(ServerFiles, CsvRowsBecomeEvents) {
          "[{\"title\":\"A\",\"start\":\"2024-03-12\",\"end\":\"\"},"
          "{\"title\":\"B\\u00c3\",\"start\":\"\",\"end\":\"\"}]"},
         {"UTF-16LE with its mark, a pair and a lone surrogate",
-         "\xFF\xFE"
-         "C\0\xE9\0 \0=\xD8\0\xDE;\0"
-         "2\0"
-         "0\0"
-         "2\0"
-         "4\0-\0"
-         "0\0"
-         "3\0-\0"
-         "1\0"
-         "2\0\r\0\n\0"
-         "B\0\x00\xD8;\0"
-         "2\0"
-         "0\0"
-         "2\0"
-         "4\0-\0"
-         "0\0"
-         "3\0-\0"
-         "1\0"
-         "3\0\n\0"s,
+         Utf16LeWithMark(u"C\u00e9 \U0001F600;2024-03-12\r\nB\xD800;2024-03-13\n"),
          "[{\"title\":\"C\\u00e9 \\ud83d\\ude00\",\"start\":\"2024-03-12\",\"end\":\"\"},"
          "{\"title\":\"B\\ufffd\",\"start\":\"2024-03-13\",\"end\":\"\"}]"},
         {"the text ends at a NUL", "A;2024-03-12\nB\0;2024-03-13\nC;2024-03-14\n"s,
@@ -242,6 +236,23 @@ TEST_F(ServerFiles, CsvRowsBecomeEvents) {
         {"a missing file", std::nullopt, "[]"},
     };
     for (const FileCase& c : cases) ExpectEvents(CsvOnline, c);
+}
+
+// Every byte of Windows-1252 means on the web server what it means on the designer's machine.
+TEST_F(ServerFiles, Windows1252IsTheLocalReadersTable) {
+    std::string high;
+    for (int byte = 0x80; byte <= 0xFF; ++byte) high += static_cast<char>(byte);
+    std::string title;
+    const CString local = EightBitToUtf16(high);
+    for (char16_t ch : local.view()) {
+        char escape[8];
+        std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned>(ch));
+        title += escape;
+    }
+    ExpectEvents(
+        CsvOnline,
+        {"bytes 0x80 to 0xFF", high + ";2024-03-12\n",
+         ("[{\"title\":\"" + title + "\",\"start\":\"2024-03-12\",\"end\":\"\"}]").c_str()});
 }
 
 // fgetcsv takes a one-byte separator only; a longer one splits every line that is not empty,
@@ -376,7 +387,7 @@ TEST_F(ServerFiles, JsonDocumentsBecomeEvents) {
          "13\"}]",
          "[{\"title\":\"Caf\\u00e9\",\"start\":\"2024-03-12\"},{\"title\":\"B\",\"start\":\"2024-"
          "03-13\"}]"},
-        {"UTF-16LE with its mark", "\xFF\xFE[\0{\0\"\0t\0\"\0:\0\"\0\xE9\0\"\0}\0]\0"s,
+        {"UTF-16LE with its mark", Utf16LeWithMark(u"[{\"t\":\"\u00e9\"}]"),
          "[{\"t\":\"\\u00e9\"}]"},
         // json_decode refuses the whole document for one unpaired surrogate escape.
         {"unpaired surrogate escapes stand for U+FFFD; pairs and escaped backslashes stay",
