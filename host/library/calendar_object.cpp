@@ -27,5 +27,5 @@ CalendarObject& CalendarObject::operator=(CalendarObject&& other) noexcept {
 }
 
 std::vector<uint8_t> CalendarObject::Record() const {
-    return StoredBytes([&](CArchive& archive) { object_->Serialize(archive); });
+    return StoredBytes([&](CArchive& archive) { (*this)->Serialize(archive); });
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "host/library/extension_interface.h"
 #include "host/library/library.h"
 
 class CalendarObject {
@@ -19,8 +20,12 @@ public:
     CalendarObject(const CalendarObject&) = delete;
     CalendarObject& operator=(const CalendarObject&) = delete;
 
-    // The virtual operations, as the host calls them.
-    CSitewrightExtension* operator->() const { return object_; }
+    // The virtual operations, as the host calls them. The library's object is reached through
+    // the host's own interface: both are declared from one slot table, so the object's virtual
+    // table is the interface's, as a host that knows only its header calls an extension.
+    ExtensionInterface* operator->() const {
+        return reinterpret_cast<ExtensionInterface*>(object_);
+    }
     // The object as the library's exports and its settings table take it.
     CSitewrightExtension& object() const { return *object_; }
 

@@ -7,7 +7,6 @@
 
 #include "core/exports.h"
 #include "core/settings_table.h"
-#include "host/library/sitewright_extension.h"
 
 class ExtensionLibrary {
 public:

@@ -9,7 +9,6 @@
 #include "host/events/event_dates.h"
 #include "host/library/nearest_names.h"
 #include "host/library/setting_text.h"
-#include "host/library/sitewright_extension.h"
 #include "host/report/report.h"
 
 namespace {
