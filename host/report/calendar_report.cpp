@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "core/event_record.h"
 #include "host/events/event_check.h"
 #include "host/events/event_dates.h"
 #include "host/library/library.h"
@@ -152,20 +153,6 @@ bool IsHeaderLine(const EventText& fields) {
            (Lowered(fields.startdate) == "startdate" || Lowered(fields.startdate) == "start");
 }
 
-// The separator the CSV reader splits at: the first character of csvSeparator, or ",".
-std::string CsvSeparator(const std::string& setting) {
-    if (setting.empty()) return ",";
-    size_t length = 1;
-    const unsigned char lead = static_cast<unsigned char>(setting[0]);
-    if (lead >= 0xF0)
-        length = 4;
-    else if (lead >= 0xE0)
-        length = 3;
-    else if (lead >= 0xC0)
-        length = 2;
-    return setting.substr(0, length);
-}
-
 std::string CsvFile(const Context& context) {
     const std::string path = context.Text("localFilePath");
     std::string line = "local CSV file '" + path + "'";
@@ -183,8 +170,10 @@ std::string CsvFile(const Context& context) {
         return !(f.startdate + f.starttime + f.enddate + f.endtime + f.color + f.url).empty();
     });
     if (!split) {
-        context.Warn("csvSeparator", QuoteText(CsvSeparator(context.Text("csvSeparator"))) +
-                                         " splits no line of '" + path +
+        const CString setting =
+            TextSetting(context.library.settings, context.calendar, "csvSeparator");
+        const std::string separator = ToUtf8(CsvSeparator(setting.view(), CsvReader::Local));
+        context.Warn("csvSeparator", QuoteText(separator) + " splits no line of '" + path +
                                          "': every line is a title alone, without a date, and " +
                                          kNoEvents);
         return line;
@@ -342,7 +331,7 @@ void ReportCalendar(Report& report, const CalendarPlace& place, const ExtensionL
                                            "script has no events, and the visitor sees no "
                                            "calendar at all");
     }
-    ReportSettings(report, place.elementId, library.settings, calendar);
+    ReportSettings(report, place.elementId, library, calendar);
     report.Calendar(mark, place.elementId + " on page '" + place.pageName + "' (" + place.pageFile +
                               "): " + source);
 }

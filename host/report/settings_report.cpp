@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "host/events/event_dates.h"
+#include "host/library/library.h"
 #include "host/library/nearest_names.h"
 #include "host/library/setting_text.h"
 #include "host/report/report.h"
@@ -28,13 +29,12 @@ std::string ChoiceList(const Setting& setting) {
     return list;
 }
 
-// What the page makes of a number that is none of its setting's choices.
-std::string NumberEffect(const Setting& setting, int value) {
-    const std::string name = setting.name;
-    if (name == "weekStart") return "the week starts on Monday, as for every value but 0";
-    if (name == "titleFontStyle")
-        return std::string("the title is drawn ") + (value >= 2 ? "bold" : "in normal type");
-    return "the page takes it as it is";
+// What the page makes of a number that is none of its setting's choices: the library's
+// generators say it.
+std::string NumberEffect(const ExtensionLibrary& library, const Setting& setting, int value) {
+    CString effect;
+    library.DescribeNumberEffect(setting.name, value, &effect);
+    return effect.ToUtf8();
 }
 
 bool AllOf(std::string_view text, int (*test)(int)) {
@@ -143,8 +143,9 @@ void CheckInitialDate(Report& report, const std::string& id, const std::string& 
 
 }  // namespace
 
-void ReportSettings(Report& report, const std::string& id, std::span<const Setting> table,
+void ReportSettings(Report& report, const std::string& id, const ExtensionLibrary& library,
                     CSitewrightExtension& calendar) {
+    const std::span<const Setting> table = library.settings;
     std::vector<std::string> toolbarNames = {"title"};
     for (const Setting& setting : table)
         for (const char* word : setting.words) toolbarNames.push_back(word);
@@ -167,6 +168,7 @@ void ReportSettings(Report& report, const std::string& id, std::span<const Setti
         if (number && !setting.choices.empty() && !setting.ChoiceOf(*number))
             report.Warning(id, name,
                            std::to_string(*number) + " is not one of its choices (" +
-                               ChoiceList(setting) + "): " + NumberEffect(setting, *number));
+                               ChoiceList(setting) +
+                               "): " + NumberEffect(library, setting, *number));
     }
 }

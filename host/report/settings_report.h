@@ -9,7 +9,8 @@
 
 #include "core/settings_table.h"
 
+class ExtensionLibrary;
 class Report;
 
-void ReportSettings(Report& report, const std::string& calendarId, std::span<const Setting> table,
+void ReportSettings(Report& report, const std::string& calendarId, const ExtensionLibrary& library,
                     CSitewrightExtension& calendar);
