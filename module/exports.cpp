@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "controls/controls_demo.h"
+#include "ui/controls_demo.h"
 #include "core/extension.h"
 #include "output/local_sources.h"
 #include "output/script_link.h"
