@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "ui/controls_demo.h"
 #include "core/extension.h"
+#include "module/window_operations.h"
 #include "output/local_sources.h"
 #include "output/script_link.h"
 #include "output/table_list.h"
@@ -67,6 +67,6 @@ int IsScriptUrl(const char16_t* url) {
 }
 
 int ShowControlsDemo(void* parent, int closeAfterMs) {
-    return RunControlsDemo(static_cast<wxWindow*>(parent), closeAfterMs);
+    return ShowControlsWindow(parent, closeAfterMs);
 }
 }

@@ -1,6 +1,5 @@
-// Library start-up and shutdown: the library's resources join the host's resource search,
-// and its messages appear as message boxes when the host runs a GUI.
-#include "platform/message_box_gui.h"
+// Library start-up and shutdown: the library's resources join the host's resource search.
+// (Its messages become message boxes only once its window part is loaded: module/window_part.h.)
 #include "resources/dialog_templates.h"
 #include "resources/resource_table.h"
 
@@ -9,7 +8,6 @@ namespace {
 __attribute__((constructor)) void OnLoad() {
     RegisterResourceTable(DayloomResources());
     RegisterResourceTable(DayloomDialogTemplates());
-    InstallGuiMessageBox();
 }
 
 __attribute__((destructor)) void OnUnload() {
