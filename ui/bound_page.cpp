@@ -7,16 +7,10 @@
 #include "controls/color_picker.h"
 #include "controls/dialog.h"
 #include "controls/font_combobox.h"
+#include "controls/wx_text.h"
 #include "output/font_size.h"
 #include "ui/combo_text.h"
 #include "ui/font_entry.h"
-
-namespace {
-
-wxString ToWx(const CString& text) { return wxString::FromUTF8(text.ToUtf8()); }
-CString FromWx(const wxString& text) { return CString::FromUtf8(text.utf8_string()); }
-
-}  // namespace
 
 CBoundPage::CBoundPage(int templateId, SettingPage page, std::span<const PageBinding> bindings)
     : CHelpPage(templateId), copies(SettingsTable(), page) {

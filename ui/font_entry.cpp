@@ -2,9 +2,9 @@
 
 #include <wx/choice.h>
 
-namespace {
+#include "controls/wx_text.h"
 
-CString FromWx(const wxString& text) { return CString::FromUtf8(text.utf8_string()); }
+namespace {
 
 bool BeginsWith(const CString& entry, const CString& prefix) {
     return entry.GetLength() >= prefix.GetLength() &&
