@@ -1,5 +1,6 @@
 #include <cstdio>
 
+#include "host/asset_paths.h"
 #include "host/command.h"
 #include "host/library.h"
 #include "host/project.h"
@@ -21,6 +22,7 @@ int RunCheck(CommandContext& context) {
         return 1;
     }
     HandProjectOutline(project);
+    ReadAssetsBesideProject(project, context.args[0]);
     Report report = ReportProject(project);
     report.Print();
     return report.warnings() > 0 ? 1 : 0;

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "host/asset_paths.h"
 #include "host/calendar_report.h"
 #include "host/command.h"
 #include "host/library.h"
@@ -10,6 +11,8 @@
 #include "host/report.h"
 #include "host/setting_text.h"
 #include "host/site_outline.h"
+#include "host/site_names.h"
+#include "host/site_record.h"
 #include "host/site_writer.h"
 #include "host/sitewright_extension.h"
 
@@ -67,9 +70,16 @@ int RunPublish(CommandContext& context) {
             return 2;
         }
     }
+    ReadAssetFrom(*calendar, ".");
     // Events read on the web server come from PHP in the page, which only a .php page runs.
     if (ReadsEventsOnServer(library, *calendar))
         page.fileName = std::filesystem::path(page.fileName).replace_extension(".php").string();
+    if (auto problem = PageAddressProblem(site.string(), page.fileName)) {
+        std::fprintf(stderr, "swhost publish: --page '%s' %s; nothing was written\n",
+                     page.fileName.c_str(), problem->c_str());
+        library.DeleteExtensionObject(calendar);
+        return 2;
+    }
     // The outline holds the page alone, addressed from its own folder.
     const std::string self = std::filesystem::path(page.fileName).filename().string();
     HandSiteStructure(*calendar, {{OutlineItem::Kind::Page, page.title, OutlineUrl(self), {}}});
@@ -81,7 +91,15 @@ int RunPublish(CommandContext& context) {
         std::fprintf(stderr, "swhost publish: %s\n", error->c_str());
         return 1;
     }
+    std::vector<std::string> removed;
+    if (auto tidy = TidySite(site, PagePublisher(page.fileName), written, removed)) {
+        library.DeleteExtensionObject(calendar);
+        std::fprintf(stderr, "swhost publish: %s\n", tidy->c_str());
+        return 1;
+    }
     PrintSite(site, page, written);
+    for (const std::string& file : removed)
+        std::printf("  removed %s (an earlier publish wrote it)\n", file.c_str());
     std::fflush(stdout);
     Report report;
     ReportCalendar(report, {"dayloom1", page.title, page.fileName}, library, *calendar,

@@ -3,12 +3,15 @@
 #include <map>
 #include <string>
 
+#include "host/asset_paths.h"
 #include "host/command.h"
 #include "host/library.h"
 #include "host/project.h"
 #include "host/project_file.h"
 #include "host/project_outline.h"
 #include "host/project_report.h"
+#include "host/site_names.h"
+#include "host/site_record.h"
 #include "host/site_writer.h"
 #include "host/sitewright_extension.h"
 
@@ -47,6 +50,7 @@ int RunPublishProject(CommandContext& context, bool strict) {
         return 1;
     }
     HandProjectOutline(project);
+    ReadAssetsBesideProject(project, projectPath);
 
     // Every page is checked before the first is written, so a refused project leaves the site
     // as it was.
@@ -59,14 +63,32 @@ int RunPublishProject(CommandContext& context, bool strict) {
                 page.name.c_str(), page.url.c_str());
             return 1;
         }
+        const std::string file = PublishedFileName(library, page);
+        if (auto problem = PageAddressProblem(site, file)) {
+            std::fprintf(stderr, "swhost publish: page '%s' cannot be published as '%s': it %s\n",
+                         page.name.c_str(), file.c_str(), problem->c_str());
+            return 1;
+        }
         // A page whose events are read on the server is published as .php, which may be the
         // address of another page.
-        auto [other, fresh] = files.emplace(
-            std::filesystem::path(PublishedFileName(library, page)).lexically_normal().string(),
-            &page);
+        auto [other, fresh] =
+            files.emplace(std::filesystem::path(file).lexically_normal().string(), &page);
         if (!fresh) {
             std::fprintf(stderr, "swhost publish: the pages '%s' and '%s' would both be '%s'\n",
                          other->second->name.c_str(), page.name.c_str(), other->first.c_str());
+            return 1;
+        }
+    }
+
+    // A page where another page's folder must go would stop that page's publish half-way.
+    for (const auto& [file, page] : files) {
+        for (std::filesystem::path folder = std::filesystem::path(file).parent_path();
+             !folder.empty(); folder = folder.parent_path()) {
+            auto clash = files.find(folder.string());
+            if (clash == files.end()) continue;
+            std::fprintf(stderr,
+                         "swhost publish: the page '%s' is '%s', the folder of the page '%s'\n",
+                         clash->second->name.c_str(), clash->first.c_str(), page->name.c_str());
             return 1;
         }
     }
@@ -85,8 +107,15 @@ int RunPublishProject(CommandContext& context, bool strict) {
             return 1;
         }
     }
+    std::vector<std::string> removed;
+    if (auto error = TidySite(site, ProjectPublisher(projectPath), written, removed)) {
+        std::fprintf(stderr, "swhost publish: %s\n", error->c_str());
+        return 1;
+    }
     std::printf("published %s from %s\n", site.c_str(), projectPath.c_str());
     for (const std::string& file : written) std::printf("  %s\n", file.c_str());
+    for (const std::string& file : removed)
+        std::printf("  removed %s (an earlier publish wrote it)\n", file.c_str());
     std::fflush(stdout);
     Report report = ReportProject(project);
     report.Print();

@@ -1,5 +1,7 @@
 #include "host/project.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <new>
 
 #include "host/library.h"
@@ -41,6 +43,34 @@ const ProjectPage* Project::PageOf(const ProjectCalendar& calendar) const {
     return nullptr;
 }
 
+void Project::RemoveCalendar(ProjectPage& page, size_t index) {
+    library_.DeleteExtensionObject(page.calendars[index].calendar);
+    page.calendars.erase(page.calendars.begin() + static_cast<std::ptrdiff_t>(index));
+}
+
+std::vector<ProjectFolder> FoldersOfPages(const std::vector<ProjectPage>& pages) {
+    std::vector<ProjectFolder> folders;
+    for (const ProjectPage& page : pages) {
+        if (page.folder.empty()) continue;
+        // The page's folder and those above it, innermost first, each a site folder up.
+        std::filesystem::path directory = std::filesystem::path(page.url).parent_path();
+        std::string path = page.folder;
+        std::vector<ProjectFolder> missing;
+        for (;;) {
+            const bool known = std::any_of(folders.begin(), folders.end(),
+                                           [&](const ProjectFolder& f) { return f.path == path; });
+            if (known) break;
+            missing.push_back({path, directory.generic_string()});
+            const size_t slash = path.rfind('/');
+            if (slash == std::string::npos) break;
+            path.resize(slash);
+            directory = directory.parent_path();
+        }
+        folders.insert(folders.end(), missing.rbegin(), missing.rend());
+    }
+    return folders;
+}
+
 void AddSamplePages(Project& project) {
     project.pages = {
         {"Home", "index.html", "", {}},
@@ -48,5 +78,6 @@ void AddSamplePages(Project& project) {
         {"Team", "about/team.html", "About us", {}},
         {"Contact", "about/contact.html", "About us", {}},
     };
+    project.folders = FoldersOfPages(project.pages);
     project.AddCalendar(project.pages[0], "dayloom1", 1);
 }

@@ -5,10 +5,12 @@
 
 #include <cerrno>
 #include <cstring>
+#include <algorithm>
 #include <map>
 #include <vector>
 
 #include "host/project.h"
+#include "host/project_pages.h"
 #include "host/sitewright_extension.h"
 #include "platform/archive.h"
 #include "platform/file_descriptor.h"
@@ -38,15 +40,6 @@ void ExpectMark(CArchive& archive, const char (&mark)[N], const std::string& whe
     char read[N];
     archive.Read(read, N);
     if (std::memcmp(read, mark, N) != 0) throw Damage{where};
-}
-
-// The id goes into the page's markup and script as it is, so only a plain name will do.
-bool IsPlainElementId(const std::string& id) {
-    auto letter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
-    if (id.empty() || !letter(id[0])) return false;
-    for (char c : id)
-        if (!letter(c) && !(c >= '0' && c <= '9') && c != '-' && c != '_') return false;
-    return true;
 }
 
 // Each page or calendar takes at least one byte, so a larger count is damage.
@@ -79,6 +72,22 @@ void ReadPages(CArchive& archive, Project& project, std::string& reading) {
             ExpectMark(archive, kCalendarEnd,
                        reading + ": the record does not end where it should");
         }
+    }
+}
+
+void ReadFolders(CArchive& archive, Project& project) {
+    const size_t count = ReadCount(archive);
+    for (size_t f = 0; f < count; ++f) {
+        ProjectFolder& folder = project.folders.emplace_back();
+        folder.path = ReadText(archive);
+        folder.directory = ReadText(archive);
+    }
+    for (const ProjectPage& page : project.pages) {
+        const bool listed = page.folder.empty() ||
+                            std::any_of(project.folders.begin(), project.folders.end(),
+                                        [&](const ProjectFolder& f) { return f.path == page.folder; });
+        if (!listed) throw Damage{"the folder '" + page.folder + "' of page '" + page.name +
+                                  "' is not in the list of folders"};
     }
 }
 
@@ -119,10 +128,17 @@ std::optional<std::string> LoadProject(const std::filesystem::path& path, Projec
         if (std::memcmp(magic, kMagic, sizeof magic) != 0) return name + " is not a swhost project";
         int32_t version = 0;
         archive >> version;
-        if (version != kProjectVersion)
+        if (version != kProjectVersion && version != kProjectFoldersVersion)
             return "project " + name + " has version " + std::to_string(version) +
-                   "; this swhost reads version " + std::to_string(kProjectVersion);
+                   "; this swhost reads versions " + std::to_string(kProjectVersion) + " and " +
+                   std::to_string(kProjectFoldersVersion);
         ReadPages(archive, project, reading);
+        if (version == kProjectFoldersVersion) {
+            reading = "the folders";
+            ReadFolders(archive, project);
+        } else {
+            project.folders = FoldersOfPages(project.pages);
+        }
         reading = "the end of the project";
         ExpectMark(archive, kProjectEnd, "the end mark is missing");
         if (archive.BytesLeft() != 0) throw Damage{"bytes follow the end mark"};
@@ -142,7 +158,8 @@ std::optional<std::string> SaveProject(Project& project, const std::filesystem::
         MemorySink sink(bytes);
         CArchive archive(sink, CArchive::store);
         archive.Write(kMagic, sizeof kMagic);
-        archive << kProjectVersion;
+        const bool ownFolders = project.folders != FoldersOfPages(project.pages);
+        archive << (ownFolders ? kProjectFoldersVersion : kProjectVersion);
         archive.WriteCount(project.pages.size());
         for (ProjectPage& page : project.pages) {
             WriteText(archive, page.name);
@@ -154,6 +171,13 @@ std::optional<std::string> SaveProject(Project& project, const std::filesystem::
                 archive << item.objectId;
                 item.calendar->Serialize(archive);
                 archive.Write(kCalendarEnd, sizeof kCalendarEnd);
+            }
+        }
+        if (ownFolders) {
+            archive.WriteCount(project.folders.size());
+            for (const ProjectFolder& folder : project.folders) {
+                WriteText(archive, folder.path);
+                WriteText(archive, folder.directory);
             }
         }
         archive.Write(kProjectEnd, sizeof kProjectEnd);
