@@ -54,6 +54,12 @@ int RunPublish(CommandContext& context) {
             continue;
         }
         page.fileName = i + 1 < context.args.size() ? context.args[++i] : "";
+        if (auto problem = StaysInSite(page.fileName) ? PageAddressProblem(site.string(), page.fileName)
+                                                      : std::nullopt) {
+            std::fprintf(stderr, "swhost publish: --page '%s' %s; nothing was written\n",
+                         page.fileName.c_str(), problem->c_str());
+            return 2;
+        }
         if (!StaysInSite(page.fileName)) {
             std::fprintf(stderr,
                          "swhost publish: --page needs a path inside the site such as "

@@ -71,6 +71,19 @@ std::vector<ProjectFolder> FoldersOfPages(const std::vector<ProjectPage>& pages)
     return folders;
 }
 
+std::vector<ProjectFolder> AllFolders(const Project& project) {
+    std::vector<ProjectFolder> folders = FoldersOfPages(project.pages);
+    for (const ProjectFolder& own : project.folders) {
+        auto known = std::find_if(folders.begin(), folders.end(),
+                                  [&](const ProjectFolder& f) { return f.path == own.path; });
+        if (known != folders.end())
+            known->directory = own.directory;
+        else
+            folders.push_back(own);
+    }
+    return folders;
+}
+
 void AddSamplePages(Project& project) {
     project.pages = {
         {"Home", "index.html", "", {}},
@@ -78,6 +91,5 @@ void AddSamplePages(Project& project) {
         {"Team", "about/team.html", "About us", {}},
         {"Contact", "about/contact.html", "About us", {}},
     };
-    project.folders = FoldersOfPages(project.pages);
     project.AddCalendar(project.pages[0], "dayloom1", 1);
 }

@@ -37,8 +37,8 @@ public:
     Project& operator=(const Project&) = delete;
 
     std::vector<ProjectPage> pages;
-    // Every folder of the outline, a folder before those inside it, also folders that hold
-    // no page yet.
+    // The folders the pages do not show: those that hold no page yet (a folder before those
+    // inside it), and any whose site folder is not where its first page lies.
     std::vector<ProjectFolder> folders;
 
     // A new calendar with its defaults, given its ids, placed last on the page.
@@ -65,6 +65,10 @@ private:
 // inside it (or, for a folder that holds only folders, its first sub-folder's parent folder):
 // what a project file that lists no folders of its own holds.
 std::vector<ProjectFolder> FoldersOfPages(const std::vector<ProjectPage>& pages);
+
+// Every folder of the outline: FoldersOfPages, with the project's own folders over them and
+// after them.
+std::vector<ProjectFolder> AllFolders(const Project& project);
 
 // What `swhost new` starts with: a few sample pages, one of them in a folder, and one
 // calendar with its defaults on the home page.

@@ -82,13 +82,6 @@ void ReadFolders(CArchive& archive, Project& project) {
         folder.path = ReadText(archive);
         folder.directory = ReadText(archive);
     }
-    for (const ProjectPage& page : project.pages) {
-        const bool listed = page.folder.empty() ||
-                            std::any_of(project.folders.begin(), project.folders.end(),
-                                        [&](const ProjectFolder& f) { return f.path == page.folder; });
-        if (!listed) throw Damage{"the folder '" + page.folder + "' of page '" + page.name +
-                                  "' is not in the list of folders"};
-    }
 }
 
 // Pages reach one file by different spellings ("about//team.html", "./about/team.html").
@@ -136,8 +129,6 @@ std::optional<std::string> LoadProject(const std::filesystem::path& path, Projec
         if (version == kProjectFoldersVersion) {
             reading = "the folders";
             ReadFolders(archive, project);
-        } else {
-            project.folders = FoldersOfPages(project.pages);
         }
         reading = "the end of the project";
         ExpectMark(archive, kProjectEnd, "the end mark is missing");
@@ -158,7 +149,7 @@ std::optional<std::string> SaveProject(Project& project, const std::filesystem::
         MemorySink sink(bytes);
         CArchive archive(sink, CArchive::store);
         archive.Write(kMagic, sizeof kMagic);
-        const bool ownFolders = project.folders != FoldersOfPages(project.pages);
+        const bool ownFolders = !project.folders.empty();
         archive << (ownFolders ? kProjectFoldersVersion : kProjectVersion);
         archive.WriteCount(project.pages.size());
         for (ProjectPage& page : project.pages) {

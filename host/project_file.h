@@ -6,9 +6,8 @@
 // Serialize writes, and the 4 bytes "CEND"; at the end the 4 bytes "PEND". The marks
 // behind the records prove that each record left the archive right behind itself.
 // Version 2 adds, after the pages and before "PEND", the folder count and for each folder its
-// outline path and site folder (text); it is written only for folders that version 1 cannot
-// tell from the pages (a folder without pages, or one whose pages lie in another site folder),
-// so a project of version 1 is saved as it was.
+// outline path and site folder (text): the project's own folders (Project::folders). It is
+// written only when there are any, so a project of version 1 is saved as it was.
 #pragma once
 
 #include <filesystem>

@@ -24,7 +24,8 @@ std::string SiteListing(const Project& project) {
     for (size_t i = 0; i < project.pages.size(); ++i)
         AddOutlinePage(items, project.pages[i].folder,
                        {OutlineItem::Kind::Page, project.pages[i].name, std::to_string(i), {}});
-    for (const ProjectFolder& folder : project.folders) AddOutlineFolder(items, folder.path);
+    const std::vector<ProjectFolder> folders = AllFolders(project);
+    for (const ProjectFolder& folder : folders) AddOutlineFolder(items, folder.path);
     if (items.empty()) return "  (no pages yet: add one with 'swhost pages PROJECT add TITLE')\n";
 
     std::string text;
@@ -52,7 +53,7 @@ std::string SiteListing(const Project& project) {
         }
         const std::string path = level.path.empty() ? item.name : level.path + "/" + item.name;
         std::string directory;
-        for (const ProjectFolder& folder : project.folders)
+        for (const ProjectFolder& folder : folders)
             if (folder.path == path) directory = folder.directory;
         text += Line(depth, item.name + "/", directory.empty() ? "(the top of the site)" : directory + "/");
         open.push_back({&item.children, 0, path});

@@ -152,12 +152,17 @@ EditError CheckLayout(const Layout& layout) {
 
 EditError Commit(Project& project, Layout layout) {
     if (auto error = CheckLayout(layout)) return error;
+    // Only what the pages do not tell is kept.
+    const std::vector<ProjectFolder> shown = FoldersOfPages(layout.pages);
+    std::erase_if(layout.folders, [&](const ProjectFolder& folder) {
+        return std::find(shown.begin(), shown.end(), folder) != shown.end();
+    });
     project.pages = std::move(layout.pages);
     project.folders = std::move(layout.folders);
     return std::nullopt;
 }
 
-Layout CopyOf(const Project& project) { return {project.pages, project.folders}; }
+Layout CopyOf(const Project& project) { return {project.pages, AllFolders(project)}; }
 
 // Takes every folder at or inside `from` to `to`, with the site folder `directory`, and the
 // pages inside them with it.

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -88,8 +89,13 @@ bool Listed(const Record& record, const std::string& except, const std::string& 
 
 std::string ProjectPublisher(const fs::path& projectFile) {
     std::error_code ec;
-    fs::path full = fs::weakly_canonical(fs::absolute(projectFile, ec), ec);
-    return "project " + full.string();
+    const std::string full = fs::weakly_canonical(fs::absolute(projectFile, ec), ec).string();
+    // The site is uploaded with its record, which so tells no folder of the designer's machine.
+    uint64_t hash = 14695981039346656037ULL;  // FNV-1a
+    for (unsigned char c : full) hash = (hash ^ c) * 1099511628211ULL;
+    char text[17];
+    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(hash));
+    return std::string("project ") + text;
 }
 
 std::string PagePublisher(const std::string& pagePath) {
@@ -99,12 +105,14 @@ std::string PagePublisher(const std::string& pagePath) {
 std::optional<std::string> TidySite(const fs::path& site, const std::string& publisher,
                                     const std::vector<std::string>& written,
                                     std::vector<std::string>& removed) {
+    // A name the record's lines cannot hold is not recorded, and so never removed.
+    auto unfit = [](const std::string& text) { return text.find_first_of("\r\n") != std::string::npos; };
+    if (unfit(publisher)) return std::nullopt;
     const fs::path recordFile = site / kSiteRecordName;
     Record record = ReadRecord(recordFile);
     std::map<std::string, Written> now;
     for (const std::string& path : written) {
-        // A name the record's lines cannot hold is not recorded, and so never removed.
-        if (path.find_first_of("\r\n") != std::string::npos) continue;
+        if (unfit(path)) continue;
         if (std::optional<Written> identity = Identity(site / path)) now[path] = *identity;
     }
     for (const auto& [path, earlier] : record[publisher]) {

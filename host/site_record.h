@@ -12,7 +12,8 @@
 #include <string>
 #include <vector>
 
-// The publisher of a project file: its full path.
+// The publisher of a project file: a digest of its full path (the record is uploaded with the
+// site, so it names no folder of the designer's machine).
 std::string ProjectPublisher(const std::filesystem::path& projectFile);
 // The publisher of a page of the single-page publish: the page without its extension, so a
 // page published first as .html and then as .php is one publisher.
