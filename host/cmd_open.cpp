@@ -4,6 +4,7 @@
 #include <netinet/in.h>
 #include <signal.h>
 #include <stdlib.h>
+#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -56,6 +57,13 @@ bool Accepts(int port) {
     return ok;
 }
 
+volatile sig_atomic_t serverProcess = 0;
+
+// The server ends with this process, however it is told to end.
+void StopServer(int) {
+    if (serverProcess > 0) ::kill(static_cast<pid_t>(serverProcess), SIGTERM);
+}
+
 // Runs `swhost serve site --port port` as a child; its process id, or -1.
 pid_t StartServer(const std::string& library, const std::string& site, int port) {
     std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
@@ -69,6 +77,8 @@ pid_t StartServer(const std::string& library, const std::string& site, int port)
                     siteArg.data(), portOption.data(),    portText.data(),    nullptr};
     const pid_t child = ::fork();
     if (child == 0) {
+        // Also when this process is killed outright.
+        ::prctl(PR_SET_PDEATHSIG, SIGTERM);
         ::execv(argv[0], argv);
         _exit(127);
     }
@@ -144,6 +154,10 @@ int RunOpen(CommandContext& context) {
         std::fprintf(stderr, "swhost open: cannot start 'swhost serve %s'\n", site.c_str());
         return 1;
     }
+    serverProcess = server;
+    struct sigaction stop {};
+    stop.sa_handler = StopServer;
+    for (int signal : {SIGINT, SIGTERM, SIGHUP}) ::sigaction(signal, &stop, nullptr);
     int status = 0;
     while (!Accepts(port)) {
         const pid_t ended = ::waitpid(server, &status, WNOHANG);
@@ -156,8 +170,7 @@ int RunOpen(CommandContext& context) {
     if (!ShellOpenDocument(CString::FromUtf8(url)))
         std::fprintf(stderr, "swhost open: cannot start '%s'\n",
                      DocumentOpenCommand().ToUtf8().c_str());
-    // Ctrl-C reaches the server too, which ends; this process waits for it and ends with it.
-    ::signal(SIGINT, SIG_IGN);
+    // Ctrl-C, or a signal to end, ends the server; this process waits for it and ends with it.
     while (::waitpid(server, &status, 0) < 0)
         if (errno != EINTR) return 1;
     return 0;

@@ -65,6 +65,11 @@ void PrintTree(CXmlDocument& document) {
 }  // namespace
 
 int RunOutline(CommandContext& context) {
+    std::string calendarId;
+    if (context.args.size() == 3 && context.args[1] == "--calendar") {
+        calendarId = context.args[2];
+        context.args.resize(1);
+    }
     if (context.args.size() > 1) {
         std::fprintf(stderr, "swhost outline: unexpected argument '%s'\n", context.args[1].c_str());
         return 2;
@@ -81,9 +86,18 @@ int RunOutline(CommandContext& context) {
         }
         HandProjectOutline(project);
         outline = ProjectOutline(project);
-        // The first calendar's outline, as seen from its page.
-        if (auto calendars = project.Calendars(); !calendars.empty())
+        // The calendar's outline (the first's by default), as seen from its page.
+        if (!calendarId.empty()) {
+            ProjectCalendar* item = project.FindCalendar(calendarId);
+            if (!item) {
+                std::fprintf(stderr, "swhost outline: the project has no calendar %s\n",
+                             calendarId.c_str());
+                return 1;
+            }
+            reader = item->calendar;
+        } else if (auto calendars = project.Calendars(); !calendars.empty()) {
             reader = calendars.front()->calendar;
+        }
     }
     // Without a calendar in the project, a new one reads the outline.
     CSitewrightExtension* own = nullptr;

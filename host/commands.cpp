@@ -162,10 +162,11 @@ const std::vector<Command>& Commands() {
          "  them for the Access source (needs the Access ODBC driver registered).\n",
          RunTables},
         {"outline", "show the site outline a calendar is given",
-         "outline [PROJECT]\n"
+         "outline [PROJECT [--calendar ID]]\n"
          "  Hands the calendars the outline of the project's pages (sample pages when no\n"
-         "  project is given) and prints the tree a calendar read from it: the folders and\n"
-         "  pages its page picker offers.\n",
+         "  project is given) and prints the tree the calendar ID (default: the first) read\n"
+         "  from it: the folders and pages its page picker offers, with the addresses as\n"
+         "  links from its own page.\n",
          RunOutline},
         {"preview", "draw a calendar's placeholder into a PNG file",
          "preview [PROJECT [--calendar ID]] --png FILE [--size WxH]\n"

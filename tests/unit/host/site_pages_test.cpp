@@ -90,6 +90,11 @@ TEST_F(SitePages, ASiteMadeFromNothingIsListedOutlinedAndPublished) {
         "    Contact                    about/contact.html  [dayloom2]\n",
         Pages());
 
+    // The page picker of the calendar in the folder offers the pages as links from there.
+    const std::string outline = Ok({"outline", project_.string(), "--calendar", "dayloom2"});
+    EXPECT_TRUE(Contains(outline, "page \"Fixtures\"   ../fixtures.html\n")) << outline;
+    EXPECT_TRUE(Contains(outline, "page \"Contact\"   ./contact.html\n")) << outline;
+
     ASSERT_EQ(0, Publish().status);
     EXPECT_EQ((std::vector<std::string>{".swhost-published", "about/contact.html", "fixtures.html",
                                         "index.html", "scripts/fullcalendar.min.js"}),
