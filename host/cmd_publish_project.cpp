@@ -76,6 +76,7 @@ int RunPublishProject(CommandContext& context, bool strict) {
         PageToPublish published;
         published.fileName = PublishedFileName(library, page);
         published.title = page.name;
+        published.language = project.siteLanguage;
         for (ProjectCalendar& item : page.calendars) {
             item.calendar->LoadBreakpointData(breakpoint, 0);
             published.calendars.push_back({item.calendar, item.elementId});

@@ -8,6 +8,7 @@
 #include "host/project.h"
 #include "host/project_edit.h"
 #include "host/setting_text.h"
+#include "host/site_language.h"
 #include "host/sitewright_extension.h"
 
 namespace {
@@ -16,15 +17,23 @@ struct SetArguments {
     std::string project;
     std::string calendar;  // element id; empty: the project's first calendar
     std::optional<int> breakpoint;
+    std::optional<std::string> siteLanguage;
     std::vector<std::string> assignments;
 };
 
 std::optional<std::string> Parse(const std::vector<std::string>& args, SetArguments& out) {
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
-        if (arg == "--calendar" || arg == "--breakpoint") {
+        if (arg == "--calendar" || arg == "--breakpoint" || arg == "--site-language") {
             if (i + 1 == args.size()) return arg + " needs a value";
             const std::string& value = args[++i];
+            if (arg == "--site-language") {
+                if (!IsLanguageTag(value))
+                    return "--site-language needs a language tag such as en, de or pt-BR, not '" +
+                           value + "'";
+                out.siteLanguage = value;
+                continue;
+            }
             if (arg == "--calendar") {
                 out.calendar = value;
                 continue;
@@ -41,7 +50,8 @@ std::optional<std::string> Parse(const std::vector<std::string>& args, SetArgume
         }
     }
     if (out.project.empty()) return "missing PROJECT";
-    if (out.assignments.empty()) return "nothing to set: give NAME=VALUE";
+    if (out.assignments.empty() && !out.siteLanguage)
+        return "nothing to set: give NAME=VALUE or --site-language TAG";
     return std::nullopt;
 }
 
@@ -56,6 +66,8 @@ int RunSet(CommandContext& context) {
     ExtensionLibrary library(context.libraryPath);
     if (!library.ReportOk()) return 1;
     int status = EditProject("set", library, args.project, [&](Project& project) {
+        if (args.siteLanguage) project.siteLanguage = *args.siteLanguage;
+        if (args.assignments.empty()) return 0;
         std::vector<ProjectCalendar*> calendars = project.Calendars();
         ProjectCalendar* item = args.calendar.empty() ? (calendars.empty() ? nullptr : calendars[0])
                                                       : project.FindCalendar(args.calendar);

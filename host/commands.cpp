@@ -37,13 +37,15 @@ const std::vector<Command>& Commands() {
          "  the form 'swhost set' takes.\n",
          RunShow},
         {"set", "change settings of a calendar in a project",
-         "set PROJECT [--calendar ID] [--breakpoint N] NAME=VALUE...\n"
+         "set PROJECT [--calendar ID] [--breakpoint N] [--site-language TAG] NAME=VALUE...\n"
          "  Changes settings by member name (see 'swhost settings') of the calendar ID\n"
          "  (default: the first) and saves the project. Numbers are decimal or a choice's\n"
          "  name (dataSource=csv-file), colours #RRGGBB, lists one element per line, maps one\n"
          "  KEY=VALUE per line. NAME=@FILE takes the value from the file FILE, one element\n"
          "  of a list or map per line (a value that starts with @ is written @@). With\n"
          "  --breakpoint the font size is changed for breakpoint N.\n"
+         "  --site-language TAG sets the project's site language, the lang of every\n"
+         "  published page (default en): 'swhost set site.swp --site-language de'.\n"
          "  An unknown name or a value of the wrong type changes nothing. Runs that change\n"
          "  one project at once wait for each other, so every change lands.\n",
          RunSet},

@@ -30,6 +30,7 @@ public:
     Project& operator=(const Project&) = delete;
 
     std::vector<ProjectPage> pages;
+    std::string siteLanguage = "en";  // the pages' <html lang> (host/site_language.h)
 
     // A new calendar with its defaults, given its ids, placed last on the page.
     ProjectCalendar& AddCalendar(ProjectPage& page, std::string elementId, int objectId);

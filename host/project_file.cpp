@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "host/project.h"
+#include "host/site_language.h"
 #include "host/sitewright_extension.h"
 #include "platform/archive.h"
 #include "platform/file_descriptor.h"
@@ -124,7 +125,10 @@ std::optional<std::string> LoadProject(const std::filesystem::path& path, Projec
                    "; this swhost reads version " + std::to_string(kProjectVersion);
         ReadPages(archive, project, reading);
         reading = "the end of the project";
-        ExpectMark(archive, kProjectEnd, "the end mark is missing");
+        if (!ReadSiteLanguageAndEnd(archive, project.siteLanguage))
+            throw Damage{"the end mark is missing"};
+        if (!IsLanguageTag(project.siteLanguage))
+            throw Damage{"the site language '" + project.siteLanguage + "' is not a language tag"};
         if (archive.BytesLeft() != 0) throw Damage{"bytes follow the end mark"};
         ExpectDistinct(project);
     } catch (const CArchiveException& e) {
@@ -156,6 +160,7 @@ std::optional<std::string> SaveProject(Project& project, const std::filesystem::
                 archive.Write(kCalendarEnd, sizeof kCalendarEnd);
             }
         }
+        WriteSiteLanguage(archive, project.siteLanguage);
         archive.Write(kProjectEnd, sizeof kProjectEnd);
     } catch (const CArchiveException& e) {
         return "cannot save project '" + path.string() + "': " + e.what();

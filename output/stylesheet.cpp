@@ -45,6 +45,27 @@ CString CssStringContent(const CString& text) {
     return out;
 }
 
+// On a phone the toolbar's three parts do not fit one line: they wrap, each centred, so no
+// button runs off the calendar. Last, so every rule before it stays as it was.
+void AppendNarrowScreenRule(CString& css) {
+    css += u"@media (max-width: 640px)\r\n";
+    css += u"{\r\n";
+    css += u"   #$ID$.fc .fc-toolbar\r\n";
+    css += u"   {\r\n";
+    css += u"      flex-wrap: wrap;\r\n";
+    css += u"      justify-content: center;\r\n";
+    css += u"      gap: 0.5em;\r\n";
+    css += u"   }\r\n";
+    css += u"   #$ID$.fc .fc-toolbar-chunk\r\n";
+    css += u"   {\r\n";
+    css += u"      display: flex;\r\n";
+    css += u"      flex-wrap: wrap;\r\n";
+    css += u"      justify-content: center;\r\n";
+    css += u"      gap: 0.5em;\r\n";
+    css += u"   }\r\n";
+    css += u"}\r\n";
+}
+
 }  // namespace
 
 CString Stylesheet(const CSitewrightExtension& calendar) {
@@ -94,6 +115,7 @@ CString Stylesheet(const CSitewrightExtension& calendar) {
         AppendProperty(css, u"border-radius", u"0");
         css += u"}\r\n";
     }
+    AppendNarrowScreenRule(css);
     return css;
 }
 
