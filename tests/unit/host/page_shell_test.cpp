@@ -48,17 +48,16 @@ TEST_F(PageShell, ADefaultCalendarKeepsItsBytesButForLanguageViewportAndNarrowSc
     ReplaceOnce(expected, "<meta charset=\"utf-8\">\r\n",
                 "<meta charset=\"utf-8\">\r\n<meta name=\"viewport\" content=\"width=device-width, "
                 "initial-scale=1\">\r\n");
-    ReplaceOnce(expected, "</style>\r\n",
-                "@media (max-width: 640px)\r\n{\r\n"
-                "   #dayloom1.fc .fc-toolbar\r\n   {\r\n      flex-wrap: wrap;\r\n"
-                "      justify-content: center;\r\n      gap: 0.5em;\r\n   }\r\n"
-                "   #dayloom1.fc .fc-toolbar-chunk\r\n   {\r\n      display: flex;\r\n"
-                "      flex-wrap: wrap;\r\n      justify-content: center;\r\n"
-                "      gap: 0.5em;\r\n   }\r\n}\r\n</style>\r\n");
     const fs::path site = folder_.path() / "site";
     SwhostOutcome run = Run({"publish", site.string()});
     ASSERT_EQ(0, run.status) << run.err;
-    EXPECT_EQ(expected, ReadFile(site / "index.html"));
+    // The narrow-screen rule (pinned by the stylesheet's test) ends the style element.
+    std::string page = ReadFile(site / "index.html");
+    const size_t rule = page.find("@media (max-width: 640px)\r\n{\r\n");
+    const size_t end = page.find("}\r\n}\r\n</style>\r\n", rule);
+    ASSERT_NE(std::string::npos, end) << page;
+    page.erase(rule, end + 6 - rule);
+    EXPECT_EQ(expected, page);
 }
 
 TEST_F(PageShell, TheSiteLanguageIsAProjectSettingEveryPageTakes) {

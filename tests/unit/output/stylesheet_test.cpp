@@ -62,6 +62,12 @@ const Lines kNarrowScreenRule = {
     "      justify-content: center;",
     "      gap: 0.5em;",
     "   }",
+    "   #$ID$.fc .fc-col-header-cell-cushion",
+    "   {",
+    "      padding: 2px 1px;",
+    "      font-size: 0.85em;",
+    "      overflow-wrap: anywhere;",
+    "   }",
     "}",
 };
 
