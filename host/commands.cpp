@@ -80,9 +80,11 @@ const std::vector<Command>& Commands() {
          "  a line per calendar (its page, its source, how many events it read) and a line\n"
          "  per problem: 'warning: CALENDAR: SUBJECT: what is wrong: what the visitor sees'\n"
          "  (dates FullCalendar cannot read, ends before starts, links to pages the site\n"
-         "  does not have, settings it does not know, missing or empty files and tables),\n"
-         "  and 'note: ...' for what only the web server can tell. Exits 1 when there is a\n"
-         "  warning. 'swhost publish' prints the same report after the site.\n",
+         "  does not have, settings it does not know, missing or empty files and tables,\n"
+         "  colours whose text reads below 3:1), and 'note: ...' for what only the web\n"
+         "  server can tell and for colours below the 4.5:1 that WCAG 2.1 AA asks, each with\n"
+         "  a nearby colour that passes ('textColor=#767676 reads at 4.54:1'). Exits 1\n"
+         "  when there is a warning. 'swhost publish' prints the same report after the site.\n",
          RunCheck},
         {"publish", "publish a project, or a site with one new calendar",
          "publish PROJECT SITE_DIR [--breakpoint N] [--strict]\n"

@@ -30,18 +30,23 @@ CString RatioText(double ratio) {
 
 }  // namespace
 
-std::vector<ContrastPair> CalendarContrastPairs(const CSitewrightExtension& calendar) {
+ContrastColors ContrastColorsOf(const CSitewrightExtension& calendar) {
+    return {calendar.textColor,       calendar.backgroundColor,       calendar.titleColor,
+            calendar.buttonTextColor, calendar.buttonBackgroundColor, calendar.buttonHoverColor,
+            calendar.eventTextColor,  calendar.eventBackgroundColor};
+}
+
+std::vector<ContrastPair> CalendarContrastPairs(const ContrastColors& colors) {
     // The text colour of a pair shared by two is left alone: the suggestion changes the other.
     return {
-        Pair(u"textColor", calendar.textColor, u"backgroundColor", calendar.backgroundColor, true),
-        Pair(u"titleColor", calendar.titleColor, u"backgroundColor", calendar.backgroundColor,
-             true),
-        Pair(u"buttonTextColor", calendar.buttonTextColor, u"buttonBackgroundColor",
-             calendar.buttonBackgroundColor, false),
-        Pair(u"buttonTextColor", calendar.buttonTextColor, u"buttonHoverColor",
-             calendar.buttonHoverColor, false),
-        Pair(u"eventTextColor", calendar.eventTextColor, u"eventBackgroundColor",
-             calendar.eventBackgroundColor, false),
+        Pair(u"textColor", colors.textColor, u"backgroundColor", colors.backgroundColor, true),
+        Pair(u"titleColor", colors.titleColor, u"backgroundColor", colors.backgroundColor, true),
+        Pair(u"buttonTextColor", colors.buttonTextColor, u"buttonBackgroundColor",
+             colors.buttonBackgroundColor, false),
+        Pair(u"buttonTextColor", colors.buttonTextColor, u"buttonHoverColor",
+             colors.buttonHoverColor, false),
+        Pair(u"eventTextColor", colors.eventTextColor, u"eventBackgroundColor",
+             colors.eventBackgroundColor, false),
     };
 }
 

@@ -20,9 +20,19 @@ struct ContrastPair {
     bool changesText = false;  // whether that is the text colour or the background
 };
 
+// The colours of a calendar that text is drawn with, as the Style page holds them too.
+struct ContrastColors {
+    unsigned textColor, backgroundColor, titleColor, buttonTextColor, buttonBackgroundColor,
+        buttonHoverColor, eventTextColor, eventBackgroundColor;
+};
+ContrastColors ContrastColorsOf(const CSitewrightExtension& calendar);
+
 // Text, title, button text on the button and on its hover colour (which the active view's
 // button wears too), and event text on the calendar's event colour, in that order.
-std::vector<ContrastPair> CalendarContrastPairs(const CSitewrightExtension& calendar);
+std::vector<ContrastPair> CalendarContrastPairs(const ContrastColors& colors);
+inline std::vector<ContrastPair> CalendarContrastPairs(const CSitewrightExtension& calendar) {
+    return CalendarContrastPairs(ContrastColorsOf(calendar));
+}
 
 // eventTextColor on an event's own colour (the text the event holds), the event named by
 // eventName; nullopt when the colour is empty, not "#RGB" or "#RRGGBB", or is the calendar's

@@ -8,7 +8,9 @@
 #include "controls/dialog.h"
 #include "controls/font_combobox.h"
 #include "output/font_size.h"
+#include "platform/message_box.h"
 #include "resources/dialog_list.h"
+#include "ui/style_contrast.h"
 
 namespace {
 
@@ -60,6 +62,14 @@ CStylePage::CStylePage()
       roundedButtons(copies.Number("roundedButtons")) {
     SetControlFactory(IDC_STYLE_FONT_FAMILY, MakeControl<CFontCombobox>);
     for (int id : kColorButtons) SetControlFactory(id, MakeControl<CColorPicker>);
+}
+
+bool CStylePage::OnKillActive() {
+    if (!CHelpPage::OnKillActive()) return false;
+    const CString question = StyleContrastQuestion(
+        {textColor, backgroundColor, titleColor, buttonTextColor, buttonBackgroundColor,
+         buttonHoverColor, eventTextColor, eventBackgroundColor});
+    return question.IsEmpty() || AfxMessageBox(question, MB_YESNO | MB_ICONEXCLAMATION) != IDYES;
 }
 
 wxChoice* CStylePage::Box(int templateId) const {

@@ -39,6 +39,9 @@ public:
 protected:
     bool OnInitDialog() override;
     void DoDataExchange(CDataExchange* dx) override;
+    // Leaving the page, or OK while it is shown, with colours hard to read for anyone asks
+    // whether to go back (the page stays) or keep them.
+    bool OnKillActive() override;
 
 private:
     wxChoice* Box(int templateId) const;

@@ -117,10 +117,19 @@ TEST_F(PropertySheetTest, OkWithoutChangesKeepsEverySettingAndStoresTheBreakpoin
         SCOPED_TRACE(showStyle ? "Style page shown" : "Style page never shown");
         auto calendar = CalendarWithEverySettingChanged();
         std::vector<std::string> before = Settings(*calendar);
-        RunSheet(*calendar, [&](CPropertySheet& sheet) {
-            if (showStyle) ClickTab(sheet, 1);
-            PressOk(&sheet);
-        });
+        // Its colours are all alike: OK on the Style page asks whether to go back; No.
+        int questions = 0;
+        RunSheet(
+            *calendar,
+            [&](CPropertySheet& sheet) {
+                if (showStyle) ClickTab(sheet, 1);
+                PressOk(&sheet);
+            },
+            [&](wxDialog* box) {
+                ++questions;
+                EndDialog(box, wxID_NO);
+            });
+        EXPECT_EQ(showStyle ? 1 : 0, questions);
         CString stored;
         ASSERT_TRUE(calendar->breakpointData.Lookup(u"2", stored)) << "OK stores the breakpoint";
         EXPECT_EQ(CString(u"14"), stored);
