@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <set>
 #include <string>
+#include <string_view>
 
-#include "controls/controls_demo.h"
 #include "core/extension.h"
+#include "module/window_operations.h"
 #include "output/contrast_report.h"
+#include "output/header_script.h"
 #include "output/local_sources.h"
 #include "output/script_link.h"
+#include "output/stylesheet.h"
 #include "output/table_list.h"
 #include "platform/resources.h"
 
@@ -88,11 +91,23 @@ void CheckContrast(CSitewrightExtension* calendar, const CStringArray* eventColo
     }
 }
 
+void DescribeNumberEffect(const char* setting, int value, CString* effect) {
+    if (!setting || !effect) return;
+    const std::string_view name = setting;
+    if (name == "weekStart") {
+        *effect = WeekStartEffect(value);
+    } else if (name == "titleFontStyle") {
+        *effect = TitleStyleEffect(value);
+    } else {
+        *effect = u"the page takes it as it is";
+    }
+}
+
 int IsScriptUrl(const char16_t* url) {
     return url && IsScriptLink(std::u16string_view(url)) ? 1 : 0;
 }
 
 int ShowControlsDemo(void* parent, int closeAfterMs) {
-    return RunControlsDemo(static_cast<wxWindow*>(parent), closeAfterMs);
+    return ShowControlsWindow(parent, closeAfterMs);
 }
 }
