@@ -2,14 +2,13 @@
 // own (axe-core, WCAG 2.1 A and AA), the report's contrast lines agree with what axe-core
 // measures, a phone shows the whole toolbar, and a keyboard reaches what the guide says.
 import assert from 'node:assert/strict';
-import { readFileSync } from 'node:fs';
+import { readFileSync, writeFileSync } from 'node:fs';
 import { dirname, join, resolve } from 'node:path';
 import { describe, test } from 'node:test';
 import { fileURLToPath } from 'node:url';
 
 import { contrastReadings, plainCopy, runAxe, violationKeys } from './support/axe.mjs';
 import { openPage, withBrowser } from './support/browser.mjs';
-import { waitForCalendar } from './support/calendar.mjs';
 import { publishSite } from './support/site.mjs';
 
 const CUSTOM = {
@@ -265,11 +264,24 @@ describe('with the keyboard alone', () => {
                 assert.ok(events > 0, view);
                 assert.equal((await tabStops(page)).filter((s) => s.event).length, events, view);
             }
-            // Enter on an event with a link follows it, as a click does.
-            await showView(page, 'dayGridMonth');
-            const google = page.locator('a.fc-event', { hasText: 'Click for Google' });
-            assert.equal(await google.getAttribute('href'), 'https://www.google.com/');
             assert.deepEqual(errors, []);
+        });
+    });
+
+    test('Enter on an event with a link follows it, as a click does', async () => {
+        const site = publishSite({ events: ['Agenda|2024-03-12||||#000080|agenda.html'] });
+        writeFileSync(join(site.dir, 'agenda.html'), '<!DOCTYPE html><title>Agenda</title>');
+        await withBrowser(async (browser) => {
+            const { page } = await openPage(browser, site.url, { waitFor: '.fc-toolbar-title' });
+            await page.focus('.fc-dayGridDay-button');
+            let stop = null;
+            for (let i = 0; i < 60 && stop !== 'Agenda'; i++) {
+                await page.keyboard.press('Tab');
+                stop = await page.evaluate(() => document.activeElement.textContent.trim());
+            }
+            assert.equal(stop, 'Agenda');
+            await Promise.all([page.waitForURL(/agenda\.html$/), page.keyboard.press('Enter')]);
+            assert.equal(await page.title(), 'Agenda');
         });
     });
 });
