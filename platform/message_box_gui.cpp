@@ -32,9 +32,11 @@ int ShowDialog(const CString& text, unsigned type) {
     if (!application || !application->IsGUI() || !wxIsMainThread()) return PrintMessageBox(text);
     // Without an active window wx falls back to the application's main window itself.
     wxWindow* parent = wxGetTopLevelParent(wxGetActiveWindow());
+    const bool yesNo = (type & MB_TYPEMASK) == MB_YESNO;
     wxMessageDialog dialog(parent, wxString::FromUTF8(text.ToUtf8()), "Dayloom",
-                           wxOK | IconStyle(type));
-    dialog.ShowModal();
+                           (yesNo ? wxYES_NO : wxOK) | IconStyle(type));
+    const int answer = dialog.ShowModal();
+    if (yesNo) return answer == wxID_YES ? IDYES : IDNO;
     // OK is the only button; closing the box any other way means the same.
     return IDOK;
 }

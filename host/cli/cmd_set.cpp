@@ -8,10 +8,13 @@
 #include "host/library/setting_text.h"
 #include "host/project/project.h"
 #include "host/project/project_edit.h"
+#include "host/project/site_language.h"
 
 namespace {
 
-constexpr Option kOptions[] = {{"--calendar", "a value"}, {"--breakpoint", "a whole number"}};
+constexpr Option kOptions[] = {{"--calendar", "a value"},
+                               {"--breakpoint", "a whole number"},
+                               {"--site-language", "a language tag such as en, de or pt-BR"}};
 
 }  // namespace
 
@@ -23,12 +26,19 @@ int RunSet(CommandContext& context) {
         error || (error = args.WholeNumber("--breakpoint", breakpoint)))
         return UsageError("set", *error);
     if (args.words().empty()) return UsageError("set", "missing PROJECT");
-    if (args.words().size() == 1) return UsageError("set", "nothing to set: give NAME=VALUE");
+    const std::string* siteLanguage = args.Value("--site-language");
+    if (siteLanguage && !IsLanguageTag(*siteLanguage))
+        return UsageError("set", "--site-language needs a language tag such as en, de or pt-BR, "
+                                 "not '" + *siteLanguage + "'");
+    if (args.words().size() == 1 && !siteLanguage)
+        return UsageError("set", "nothing to set: give NAME=VALUE or --site-language TAG");
     const std::string& projectPath = args.words()[0];
     const std::string calendarId = args.Has("--calendar") ? *args.Value("--calendar") : "";
     ExtensionLibrary library(context.libraryPath);
     if (!library.ReportOk()) return 1;
     int status = EditProject("set", library, projectPath, [&](Project& project) {
+        if (siteLanguage) project.siteLanguage = *siteLanguage;
+        if (args.words().size() == 1) return 0;
         ProjectCalendar* item = project.Choose(calendarId);
         if (!item) {
             std::fprintf(stderr, "swhost set: the project has no calendar%s%s\n",

@@ -85,13 +85,15 @@ const std::vector<Command>& Commands() {
          "  the form 'swhost set' takes.\n",
          RunShow},
         {"set", "change settings of a calendar in a project",
-         "set PROJECT [--calendar ID] [--breakpoint N] NAME=VALUE...\n"
+         "set PROJECT [--calendar ID] [--breakpoint N] [--site-language TAG] NAME=VALUE...\n"
          "  Changes settings by member name (see 'swhost settings') of the calendar ID\n"
          "  (default: the first) and saves the project. Numbers are decimal or a choice's\n"
          "  name (dataSource=csv-file), colours #RRGGBB, lists one element per line, maps one\n"
          "  KEY=VALUE per line. NAME=@FILE takes the value from the file FILE, one element\n"
          "  of a list or map per line (a value that starts with @ is written @@). With\n"
          "  --breakpoint the font size is changed for breakpoint N.\n"
+         "  --site-language TAG sets the project's site language, the lang of every\n"
+         "  published page (default en): 'swhost set site.swp --site-language de'.\n"
          "  An unknown name or a value of the wrong type changes nothing. Runs that change\n"
          "  one project at once wait for each other, so every change lands.\n",
          RunSet},
@@ -126,9 +128,11 @@ const std::vector<Command>& Commands() {
          "  a line per calendar (its page, its source, how many events it read) and a line\n"
          "  per problem: 'warning: CALENDAR: SUBJECT: what is wrong: what the visitor sees'\n"
          "  (dates FullCalendar cannot read, ends before starts, links to pages the site\n"
-         "  does not have, settings it does not know, missing or empty files and tables),\n"
-         "  and 'note: ...' for what only the web server can tell. Exits 1 when there is a\n"
-         "  warning. 'swhost publish' prints the same report after the site.\n",
+         "  does not have, settings it does not know, missing or empty files and tables,\n"
+         "  colours whose text reads below 3:1), and 'note: ...' for what only the web\n"
+         "  server can tell and for colours below the 4.5:1 that WCAG 2.1 AA asks, each with\n"
+         "  a nearby colour that passes ('textColor=#767676 reads at 4.54:1'). Exits 1\n"
+         "  when there is a warning. 'swhost publish' prints the same report after the site.\n",
          RunCheck},
         {"publish", "publish a project, or a site with one new calendar",
          "publish PROJECT SITE_DIR [--breakpoint N] [--strict]\n"

@@ -38,6 +38,7 @@ public:
     decltype(&::ListTables) ListTables = nullptr;
     decltype(&::ReadKnownEvents) ReadKnownEvents = nullptr;
     decltype(&::IsScriptUrl) IsScriptUrl = nullptr;
+    decltype(&::CheckContrast) CheckContrast = nullptr;
     decltype(&::DescribeNumberEffect) DescribeNumberEffect = nullptr;
     decltype(&::ShowControlsDemo) ShowControlsDemo = nullptr;
 

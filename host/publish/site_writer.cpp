@@ -156,8 +156,11 @@ std::optional<std::string> PublishPage(const std::filesystem::path& site, const 
     AtomicFile out(CString::FromUtf8(file.string()));
     {
         PageText text(out);
-        text << "<!DOCTYPE html>\r\n<html>\r\n<head>\r\n<meta charset=\"utf-8\">\r\n<title>"
-             << HtmlText(page.title) << "</title>\r\n<link rel=\"icon\" href=\"data:,\">\r\n";
+        text << "<!DOCTYPE html>\r\n<html lang=\"" << HtmlText(page.language)
+             << "\">\r\n<head>\r\n<meta charset=\"utf-8\">\r\n"
+             << "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\r\n"
+             << "<title>" << HtmlText(page.title)
+             << "</title>\r\n<link rel=\"icon\" href=\"data:,\">\r\n";
         for (const Fragments& calendar : fragments)
             text.Fragment(calendar.head.view(), calendar.elementId);
         text << "<style>\r\n";

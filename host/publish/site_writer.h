@@ -18,6 +18,7 @@ struct PageCalendar {
 struct PageToPublish {
     std::string fileName = "index.html";  // relative to the site folder, may be in sub-folders
     std::string title = "Dayloom calendar";
+    std::string language = "en";  // the site's language, a language tag for <html lang>
     std::vector<PageCalendar> calendars;
 };
 

@@ -17,6 +17,7 @@
 #include "host/library/library.h"
 #include "host/library/setting_text.h"
 #include "host/library/setting_values.h"
+#include "host/report/contrast_lines.h"
 #include "host/report/report.h"
 #include "host/report/settings_report.h"
 #include "host/report/site_pages.h"
@@ -31,6 +32,7 @@ struct Context {
     const ExtensionLibrary& library;
     CSitewrightExtension& calendar;
     const SitePages& pages;
+    EventColors& colors;
 
     void Warn(const std::string& subject, const std::string& text) const {
         report.Warning(place.elementId, subject, text);
@@ -81,6 +83,7 @@ bool ReportEvent(const Context& context, const EventText& fields, Name name) {
         if (subject.empty()) subject = name() + " " + QuoteText(fields.title);
         context.Warn(subject, text);
     };
+    context.colors.Add(fields.color, [&] { return name() + " " + QuoteText(fields.title); });
     bool startUnread = false;
     for (const EventProblem& problem : CheckEventDates(fields, &startUnread)) warn(problem.text);
     const bool runsScript =
@@ -300,7 +303,8 @@ std::string MySqlTable(const Context& context) {
 
 void ReportCalendar(Report& report, const CalendarPlace& place, const ExtensionLibrary& library,
                     CSitewrightExtension& calendar, const SitePages& pages) {
-    const Context context{report, place, library, calendar, pages};
+    EventColors colors;
+    const Context context{report, place, library, calendar, pages, colors};
     // The calendar's line comes first, though reading its source finds the problems.
     const size_t mark = report.Mark();
     const int dataSource = NumberSetting(library.settings, calendar, "dataSource");
@@ -332,6 +336,7 @@ void ReportCalendar(Report& report, const CalendarPlace& place, const ExtensionL
                                            "calendar at all");
     }
     ReportSettings(report, place.elementId, library, calendar);
+    ReportContrast(report, place.elementId, library, calendar, colors);
     report.Calendar(mark, place.elementId + " on page '" + place.pageName + "' (" + place.pageFile +
                               "): " + source);
 }

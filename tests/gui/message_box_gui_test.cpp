@@ -1,11 +1,13 @@
 #include "platform/message_box_gui.h"
 
 #include <gtest/gtest.h>
+#include <gtk/gtk.h>
 #include <wx/app.h>
 #include <wx/frame.h>
 #include <wx/modalhook.h>
 #include <wx/msgdlg.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,7 +16,7 @@
 
 namespace {
 
-// Records every modal dialog and answers it with OK, as a user would.
+// Records every modal dialog and answers it, as a user would: with OK unless told otherwise.
 class RecordingHook : public wxModalDialogHook {
 public:
     struct Shown {
@@ -24,6 +26,9 @@ public:
         wxWindow* parent;
     };
     std::vector<Shown> shown;
+    int answer = wxID_OK;
+    // wxID_NONE shows the box itself: then, once it is up, this runs with it.
+    std::function<void(wxMessageDialog*)> whileShown;
 
 protected:
     int Enter(wxDialog* dialog) override {
@@ -34,7 +39,8 @@ protected:
         }
         shown.push_back(
             {box->GetMessage(), box->GetCaption(), box->GetMessageDialogStyle(), box->GetParent()});
-        return wxID_OK;
+        if (answer == wxID_NONE && whileShown) box->CallAfter([this, box] { whileShown(box); });
+        return answer;
     }
     void Exit(wxDialog*) override {}
 };
@@ -95,6 +101,53 @@ TEST_F(GuiMessageBoxTest, BelongsToTheApplicationWindow) {
     ASSERT_EQ(hook_.shown.size(), 1u);
     EXPECT_EQ(hook_.shown[0].parent, frame);
     frame->Destroy();
+}
+
+TEST_F(GuiMessageBoxTest, AQuestionHasYesAndNoAndTellsWhichWasChosen) {
+    const struct {
+        int answer;  // wx's
+        int expected;
+    } cases[] = {
+        {wxID_YES, IDYES},
+        {wxID_NO, IDNO},
+        {wxID_CANCEL, IDNO},  // closed some other way: nothing chosen, nothing changes
+    };
+    for (const auto& c : cases) {
+        hook_.shown.clear();
+        hook_.answer = c.answer;
+        EXPECT_EQ(c.expected, AfxMessageBox(u"Go back?", MB_YESNO | MB_ICONEXCLAMATION));
+        ASSERT_EQ(hook_.shown.size(), 1u);
+        EXPECT_EQ(hook_.shown[0].style & (wxOK | wxCANCEL | wxYES_NO), wxYES_NO);
+        EXPECT_EQ(hook_.shown[0].style & wxICON_MASK, wxICON_EXCLAMATION);
+    }
+}
+
+// The box as the designer meets it, for the guide's reader to look at: its buttons are
+// pressed through GTK, where the native box keeps them.
+TEST_F(GuiMessageBoxTest, AQuestionShowsItsTwoButtons) {
+    hook_.answer = wxID_NONE;
+    std::string screenshot;
+    hook_.whileShown = [&](wxMessageDialog* box) {
+        // wx does not know where GTK put its own window.
+        GdkWindow* window = nullptr;
+        ASSERT_TRUE(PumpUntil([&] {
+            window = gtk_widget_get_window(GTK_WIDGET(box->GetHandle()));
+            return window && gdk_window_is_viewable(window);
+        }));
+        Pump(200);
+        GdkRectangle frame;
+        gdk_window_get_frame_extents(window, &frame);
+        screenshot = SaveScreenshot(wxRect(frame.x, frame.y, frame.width, frame.height),
+                                    "message-box-question");
+        gtk_dialog_response(GTK_DIALOG(box->GetHandle()), GTK_RESPONSE_YES);
+    };
+    EXPECT_EQ(IDYES,
+              AfxMessageBox(u"Some text of the calendar is hard to read for anyone:\n\n"
+                            u"textColor on backgroundColor: #EEEEEE on #FFFFFF is 1.16:1, below "
+                            u"3:1: hard to read for anyone; textColor=#767676 reads at 4.54:1\n\n"
+                            u"Go back to the Style page and change the colours? No keeps them.",
+                            MB_YESNO | MB_ICONEXCLAMATION));
+    EXPECT_FALSE(screenshot.empty());
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "core/extension.h"
 #include "core/module.h"
 #include "core/settings_table.h"
+#include "platform/message_box.h"
 #include "resources/dialog_list.h"
 #include "tests/support/calendar_sheet.h"
 #include "tests/support/fixed_date.h"
@@ -117,10 +118,19 @@ TEST_F(PropertySheetTest, OkWithoutChangesKeepsEverySettingAndStoresTheBreakpoin
         SCOPED_TRACE(showStyle ? "Style page shown" : "Style page never shown");
         auto calendar = CalendarWithEverySettingChanged();
         std::vector<std::string> before = Settings(*calendar);
+        // Its colours are all alike: OK on the Style page asks whether to go back; No.
+        static int questions;
+        questions = 0;
+        const MessageBoxHook previous = SetMessageBoxHook([](const CString&, unsigned) {
+            ++questions;
+            return IDNO;
+        });
         RunSheet(*calendar, [&](CPropertySheet& sheet) {
             if (showStyle) ClickTab(sheet, 1);
             PressOk(&sheet);
         });
+        SetMessageBoxHook(previous);
+        EXPECT_EQ(showStyle ? 1 : 0, questions);
         CString stored;
         ASSERT_TRUE(calendar->breakpointData.Lookup(u"2", stored)) << "OK stores the breakpoint";
         EXPECT_EQ(CString(u"14"), stored);

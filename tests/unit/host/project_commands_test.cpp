@@ -500,8 +500,8 @@ TEST_F(ProjectCommands, APageInAFolderIsGivenAddressesFromItsFolder) {
         EXPECT_TRUE(Contains(outline.out, line)) << line << "\nin:\n" << outline.out;
 
     ASSERT_EQ(0, Run({"set", project_.string(),
-                      "events=Team day|2024-03-12||||#fff|./team.html\n"
-                      "Agenda|2024-03-13||||#fff|../events.html"})
+                      "events=Team day|2024-03-12||||#000080|./team.html\n"
+                      "Agenda|2024-03-13||||#000080|../events.html"})
                      .status);
     Outcome check = Run({"check", project_.string()});
     EXPECT_EQ(0, check.status) << check.err;

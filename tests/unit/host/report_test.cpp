@@ -95,11 +95,63 @@ TEST_F(PublishReport, ACleanProjectPrintsNoWarning) {
         EXPECT_EQ(0, CountLines(run.err, "warning: ")) << run.err;
         EXPECT_TRUE(Contains(run.err, "\nno warnings\n")) << run.err;
     }
+    // FullCalendar's own event colour with white text is below what WCAG 2.1 AA asks: a note.
     SwhostOutcome run = Run({"check", clean_.string()});
     EXPECT_EQ(
         "calendar dayloom1 on page 'Home' (index.html): its own events, 12 "
-        "events read\nno warnings\n",
+        "events read\nnote: dayloom1: eventTextColor on eventBackgroundColor: #FFFFFF on #3788D8 "
+        "is 3.69:1, below the 4.5:1 WCAG 2.1 AA asks of text: hard to read for some visitors; "
+        "eventBackgroundColor=#3179C0 reads at 4.53:1\nno warnings\n",
         run.err);
+}
+
+// Every pair the page draws text with, from the settings and from each source's events: the
+// lines of the pairs below 4.5:1, in the order of the pairs, and nothing of those above.
+TEST_F(PublishReport, ColoursThatReadBadlyAreNamedWithAColourThatPasses) {
+    std::ofstream(folder_.path() / "colours.csv")
+        << "Sun;2024-03-12;;;;#ff0\nNight;2024-03-13;;;;#000080\nSun again;2024-03-14;;;;#FFFF00\n";
+    const struct {
+        const char* name;
+        std::vector<std::string> settings;
+        std::vector<std::string> lines;  // after the calendar's line
+    } cases[] = {
+        {"light text on light backgrounds",
+         {"textColor=#EEEEEE", "titleColor=#F5F5F5", "buttonTextColor=#FFFFFF",
+          "buttonBackgroundColor=#E0E0E0", "buttonHoverColor=#D0D0D0",
+          "eventBackgroundColor=#1E5631",
+          "events=Sun|2024-03-12||||#FFFF00\nNight|2024-03-13||||#000080"},
+         {"warning: dayloom1: textColor on backgroundColor: #EEEEEE on #FFFFFF is 1.16:1, below "
+          "3:1: hard to read for anyone; textColor=#767676 reads at 4.54:1",
+          "warning: dayloom1: titleColor on backgroundColor: #F5F5F5 on #FFFFFF is 1.09:1, below "
+          "3:1: hard to read for anyone; titleColor=#767676 reads at 4.54:1",
+          "warning: dayloom1: buttonTextColor on buttonBackgroundColor: #FFFFFF on #E0E0E0 is "
+          "1.32:1, below 3:1: hard to read for anyone; buttonBackgroundColor=#767676 reads at "
+          "4.54:1",
+          "warning: dayloom1: buttonTextColor on buttonHoverColor: #FFFFFF on #D0D0D0 is 1.54:1, "
+          "below 3:1: hard to read for anyone; buttonHoverColor=#767676 reads at 4.54:1",
+          "warning: dayloom1: eventTextColor on the colour of event 1 \"Sun\": #FFFFFF on #FFFF00 "
+          "is 1.07:1, below 3:1: hard to read for anyone; color=#7A7A00 reads at 4.55:1"}},
+        {"a colour of several events is named once, by the first, however it is spelt",
+         {"dataSource=0", "localFilePath=" + File("colours.csv")},
+         {"note: dayloom1: eventTextColor on eventBackgroundColor: #FFFFFF on #3788D8 is 3.69:1, "
+          "below the 4.5:1 WCAG 2.1 AA asks of text: hard to read for some visitors; "
+          "eventBackgroundColor=#3179C0 reads at 4.53:1",
+          "warning: dayloom1: eventTextColor on the colour of colours.csv line 1 \"Sun\": #FFFFFF "
+          "on #FFFF00 is 1.07:1, below 3:1: hard to read for anyone; color=#7A7A00 reads at "
+          "4.55:1"}},
+    };
+    for (const auto& c : cases) {
+        SwhostOutcome run = Run({"check", Project(c.settings).string()});
+        std::vector<std::string> lines;
+        for (size_t at = run.err.find('\n') + 1; at < run.err.size();) {
+            const size_t end = run.err.find('\n', at);
+            lines.push_back(run.err.substr(at, end - at));
+            at = end + 1;
+        }
+        ASSERT_FALSE(lines.empty()) << run.err;
+        lines.pop_back();  // the count
+        EXPECT_EQ(c.lines, lines) << c.name;
+    }
 }
 
 TEST_F(PublishReport, EachFaultPrintsItsLine) {
@@ -130,12 +182,12 @@ TEST_F(PublishReport, EachFaultPrintsItsLine) {
          "warning: dayloom1: event 1 \"Party\": enddate \"2024-03-1\" is not a date FullCalendar "
          "reads"},
         {"link to a page the site does not have",
-         {"events=Party|2024-03-12||||#fff|event.html"},
+         {"events=Party|2024-03-12||||#000080|event.html"},
          "warning: dayloom1: event 1 \"Party\": url \"event.html\" leads to 'event.html', which "
          "is not a page of the site (its pages: index.html, events.html, about/team.html, "
          "about/contact.html): the visitor finds no page there"},
         {"link that would run script",
-         {"events=Party|2024-03-12||||#fff|javascript:alert(1)"},
+         {"events=Party|2024-03-12||||#000080|javascript:alert(1)"},
          "warning: dayloom1: event 1 \"Party\": url \"javascript:alert(1)\" would run script in "
          "the page: publishing leaves it out, and the visitor sees the event without its link"},
         {"initial date in another form",
