@@ -13,6 +13,7 @@
 #include "host/setting_text.h"
 #include "host/setting_values.h"
 #include "host/sitewright_extension.h"
+#include "platform/recurrence_rule.h"
 
 namespace {
 
@@ -67,13 +68,19 @@ std::optional<std::string> Parse(const std::vector<std::string>& args, EventsArg
     return std::nullopt;
 }
 
-// The event's non-empty fields by name.
+// The event's non-empty fields by name; a rule in words, under the name that takes them.
 std::string Describe(const EventText& event) {
     std::string out;
     for (const EventTextField& field : EventTextFields()) {
         const std::string& value = event.*field.member;
-        if (!value.empty())
-            out += std::string(out.empty() ? "" : "  ") + field.name + "=" + QuoteText(value);
+        if (value.empty()) continue;
+        out += std::string(out.empty() ? "" : "  ");
+        if (field.member == &EventText::rrule)
+            out += "repeat=" + QuoteText(DescribeRecurrenceRule(value));
+        else if (field.member == &EventText::exdate)
+            out += "except=" + QuoteText(value);
+        else
+            out += field.name + std::string("=") + QuoteText(value);
     }
     return out.empty() ? "(empty)" : out;
 }
@@ -94,8 +101,84 @@ std::optional<std::string> Apply(EventText& event, const std::string& assignment
     if (value.find('|') != std::string::npos)
         return std::string(field->name) +
                " cannot hold '|', which separates the fields of an event";
+    if (field->member == &EventText::rrule) {
+        // Stored as the rule value, whatever form it was typed in.
+        if (value.empty() || value == "never") {
+            event.rrule.clear();
+            return std::nullopt;
+        }
+        const RuleReading reading = ReadRecurrenceRule(value);
+        if (reading.rule.empty()) return "repeat=" + QuoteText(value) + ": " + reading.reason;
+        event.rrule = reading.rule;
+        return std::nullopt;
+    }
+    if (field->member == &EventText::exdate) {
+        std::vector<RuleDate> dates;
+        std::string reason;
+        if (!ReadExceptionDates(value, dates, reason)) return reason;
+        event.exdate.clear();
+        for (const RuleDate& date : dates)
+            event.exdate += (event.exdate.empty() ? "" : ",") + FormatRuleDate(date);
+        return std::nullopt;
+    }
     event.*field->member = value;
     return std::nullopt;
+}
+
+// The first start the rule repeats from, when the start is a date and the time a time.
+std::optional<RuleStart> StartOfRule(const EventText& event) {
+    RuleStart start;
+    if (!ReadRuleDate(event.startdate, start.date)) return std::nullopt;
+    if (event.starttime.empty()) return start;
+    unsigned h = 0, m = 0, sec = 0;
+    char extra = 0;
+    const int read = std::sscanf(event.starttime.c_str(), "%2u:%2u:%2u%c", &h, &m, &sec, &extra);
+    if (read < 2 || read > 3 || h > 23 || m > 59 || sec > 59) return std::nullopt;
+    start.timed = true;
+    start.hour = static_cast<int>(h);
+    start.minute = static_cast<int>(m);
+    start.second = static_cast<int>(sec);
+    return start;
+}
+
+// A rule that would not draw: no start it can repeat from, an end before the start, or no
+// date at all.
+std::optional<std::string> RuleRefusal(const EventText& event) {
+    if (event.rrule.empty()) {
+        if (!event.exdate.empty()) return std::string("except= needs a repeat= rule");
+        return std::nullopt;
+    }
+    const std::optional<RuleStart> start = StartOfRule(event);
+    if (!start)
+        return std::string("a repeating event needs a start date YYYY-MM-DD and a time "
+                           "HH:MM[:SS] or none");
+    const std::string words = DescribeRecurrenceRule(event.rrule);
+    switch (CheckRecurrence(event.rrule, *start)) {
+        case RuleOutcome::EndsBeforeStart:
+            return "repeat \"" + words + "\" ends before the event starts (" + event.startdate + ")";
+        case RuleOutcome::NeverOccurs:
+            return "repeat \"" + words + "\" gives no date from " + event.startdate;
+        case RuleOutcome::Repeats:
+            break;
+    }
+    return std::nullopt;
+}
+
+// Exception dates on which the event would not have taken place anyway.
+std::vector<std::string> ExceptionsOffRule(const EventText& event) {
+    std::vector<std::string> off;
+    std::vector<RuleDate> dates;
+    std::string reason;
+    const std::optional<RuleStart> start = StartOfRule(event);
+    if (event.rrule.empty() || !start || !ReadExceptionDates(event.exdate, dates, reason))
+        return off;
+    for (const RuleDate& date : dates) {
+        RuleDate next = date;
+        next.day += 1;  // ExpandRecurrence's end is only compared, so day 32 serves
+        if (ExpandRecurrence(event.rrule, *start, {}, date, next, 1).empty())
+            off.push_back(FormatRuleDate(date));
+    }
+    return off;
 }
 
 // What the browser would not show as written is refused: the event would be lost or moved.
@@ -103,6 +186,7 @@ std::optional<std::string> Refusal(const ExtensionLibrary& library, const EventT
     std::vector<EventProblem> problems = CheckEventDates(event);
     const bool runsScript = library.IsScriptUrl(CString::FromUtf8(event.url)) != 0;
     for (EventProblem& problem : CheckEventLink(event, runsScript)) problems.push_back(problem);
+    if (auto rule = RuleRefusal(event)) problems.push_back({"rrule", *rule});
     if (problems.empty()) return std::nullopt;
     std::string text;
     for (const EventProblem& problem : problems) text += (text.empty() ? "" : "; ") + problem.text;
@@ -167,6 +251,9 @@ int Change(Project& project, const EventsArguments& args) {
     }
     std::printf("%s event %d: %s\n", args.action == Action::Add ? "added" : "changed", number,
                 Describe(event).c_str());
+    for (const std::string& date : ExceptionsOffRule(event))
+        std::fprintf(stderr, "swhost events: note: exception date %s is no date the event repeats on\n",
+                     date.c_str());
     if (dataSource >= 0 && dataSource < NoSource)
         std::fprintf(stderr,
                      "swhost events: note: calendar %s reads its events from %s (dataSource %d); "
