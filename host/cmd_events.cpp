@@ -6,6 +6,7 @@
 #include "host/command.h"
 #include "host/event_check.h"
 #include "host/event_dates.h"
+#include "host/event_repeat_check.h"
 #include "host/library.h"
 #include "host/project.h"
 #include "host/project_edit.h"
@@ -125,22 +126,6 @@ std::optional<std::string> Apply(EventText& event, const std::string& assignment
     return std::nullopt;
 }
 
-// The first start the rule repeats from, when the start is a date and the time a time.
-std::optional<RuleStart> StartOfRule(const EventText& event) {
-    RuleStart start;
-    if (!ReadRuleDate(event.startdate, start.date)) return std::nullopt;
-    if (event.starttime.empty()) return start;
-    unsigned h = 0, m = 0, sec = 0;
-    char extra = 0;
-    const int read = std::sscanf(event.starttime.c_str(), "%2u:%2u:%2u%c", &h, &m, &sec, &extra);
-    if (read < 2 || read > 3 || h > 23 || m > 59 || sec > 59) return std::nullopt;
-    start.timed = true;
-    start.hour = static_cast<int>(h);
-    start.minute = static_cast<int>(m);
-    start.second = static_cast<int>(sec);
-    return start;
-}
-
 // A rule that would not draw: no start it can repeat from, an end before the start, or no
 // date at all.
 std::optional<std::string> RuleRefusal(const EventText& event) {
@@ -148,37 +133,10 @@ std::optional<std::string> RuleRefusal(const EventText& event) {
         if (!event.exdate.empty()) return std::string("except= needs a repeat= rule");
         return std::nullopt;
     }
-    const std::optional<RuleStart> start = StartOfRule(event);
-    if (!start)
-        return std::string("a repeating event needs a start date YYYY-MM-DD and a time "
-                           "HH:MM[:SS] or none");
-    const std::string words = DescribeRecurrenceRule(event.rrule);
-    switch (CheckRecurrence(event.rrule, *start)) {
-        case RuleOutcome::EndsBeforeStart:
-            return "repeat \"" + words + "\" ends before the event starts (" + event.startdate + ")";
-        case RuleOutcome::NeverOccurs:
-            return "repeat \"" + words + "\" gives no date from " + event.startdate;
-        case RuleOutcome::Repeats:
-            break;
-    }
-    return std::nullopt;
-}
-
-// Exception dates on which the event would not have taken place anyway.
-std::vector<std::string> ExceptionsOffRule(const EventText& event) {
-    std::vector<std::string> off;
-    std::vector<RuleDate> dates;
-    std::string reason;
-    const std::optional<RuleStart> start = StartOfRule(event);
-    if (event.rrule.empty() || !start || !ReadExceptionDates(event.exdate, dates, reason))
-        return off;
-    for (const RuleDate& date : dates) {
-        RuleDate next = date;
-        next.day += 1;  // ExpandRecurrence's end is only compared, so day 32 serves
-        if (ExpandRecurrence(event.rrule, *start, {}, date, next, 1).empty())
-            off.push_back(FormatRuleDate(date));
-    }
-    return off;
+    const RepeatCheck check = CheckRepeat(event);
+    if (check.problem.empty()) return std::nullopt;
+    return "repeat " + QuoteText(check.words.empty() ? event.rrule : check.words) + " " +
+           check.problem;
 }
 
 // What the browser would not show as written is refused: the event would be lost or moved.
