@@ -25,6 +25,8 @@ public:
     CString endtime;
     COLORREF eventColor = COLOR_DEFAULT;  // COLOR_DEFAULT: the event has no colour of its own
     CString url;
+    CString rrule;   // the recurrence rule, empty for an event that does not repeat
+    CString exdate;  // its exception dates, YYYY-MM-DD separated by ","
     int linkType = 1;  // 0 "External web address", 1 "Page in this project"
     CString pageName;
     CXmlDocument* siteStructure = nullptr;  // not owned

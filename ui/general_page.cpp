@@ -48,8 +48,11 @@ const SourceControls kSourceControls[] = {
 };
 
 constexpr const char16_t* kColumns[] = {u"Name",     u"Start Date", u"Start Time", u"End Date",
-                                        u"End Time", u"Color",      u"URL"};
+                                        u"End Time", u"Color",      u"URL",        u"Repeats"};
 constexpr int kColorColumn = 5;
+// The list shows the rule in words; the rule and the exception dates themselves are kept
+// beside it, found by the row's item data.
+constexpr int kRepeatsColumn = 7;
 
 // The choices of a setting, as its list on the page offers them.
 void AppendChoices(wxWindow* window, const char* settingName) {
@@ -68,21 +71,31 @@ void ClearSelection(wxListCtrl* list) {
         list->SetItemState(row, 0, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
 }
 
-EventRow ReadRow(wxListCtrl* list, int row) {
+EventRow ReadRow(wxListCtrl* list, int row, const std::vector<RepeatCells>& repeats) {
     EventRow cells;
-    for (size_t column = 0; column < cells.size(); ++column)
+    for (size_t column = 0; column < kEventFieldCount; ++column)
         cells[column] = FromWx(list->GetItemText(row, static_cast<int>(column)));
+    const size_t kept = static_cast<size_t>(list->GetItemData(row));
+    if (kept < repeats.size()) {
+        cells[kEventFieldCount] = repeats[kept][0];
+        cells[kEventFieldCount + 1] = repeats[kept][1];
+    }
     return cells;
 }
 
-void WriteCells(wxListCtrl* list, int row, const EventRow& cells) {
-    for (size_t column = 0; column < cells.size(); ++column)
+void WriteCells(wxListCtrl* list, int row, const EventRow& cells,
+                std::vector<RepeatCells>& repeats) {
+    for (size_t column = 0; column < kEventFieldCount; ++column)
         list->SetItem(row, static_cast<int>(column), ToWx(cells[column]));
+    list->SetItem(row, kRepeatsColumn, ToWx(RepeatsText(cells)));
+    repeats.push_back({cells[kEventFieldCount], cells[kEventFieldCount + 1]});
+    list->SetItemData(row, static_cast<long>(repeats.size() - 1));
 }
 
-void InsertRow(wxListCtrl* list, int row, const EventRow& cells) {
+void InsertRow(wxListCtrl* list, int row, const EventRow& cells,
+               std::vector<RepeatCells>& repeats) {
     list->InsertItem(row, ToWx(cells[0]));
-    WriteCells(list, row, cells);
+    WriteCells(list, row, cells, repeats);
 }
 
 // The Event editor over a row's cells; true (and the cells changed) when it ends with OK.
@@ -96,11 +109,13 @@ bool EditInEventEditor(EventRow& cells, CXmlDocument* siteStructure) {
     editor.eventColor =
         cells[kColorColumn].IsEmpty() ? COLOR_DEFAULT : ParseColorText(cells[kColorColumn]);
     editor.url = cells[6];
+    editor.rrule = cells[kEventFieldCount];
+    editor.exdate = cells[kEventFieldCount + 1];
     editor.siteStructure = siteStructure;
     if (editor.DoModal() != IDOK) return false;
     cells = {editor.title,   editor.startdate, editor.starttime,
              editor.enddate, editor.endtime,   ColorCellText(editor.eventColor),
-             editor.url};
+             editor.url,     editor.rrule,     editor.exdate};
     return true;
 }
 
@@ -182,7 +197,7 @@ bool CPropertiesDlg::OnInitDialog() {
     wxListCtrl* list = GetEventList();
     for (int column = 0; column < static_cast<int>(std::size(kColumns)); ++column)
         list->InsertColumn(column, ToWx(kColumns[column]), wxLIST_FORMAT_LEFT);
-    for (int row = 0; row < events.GetSize(); ++row) InsertRow(list, row, RowOfRecord(events[row]));
+    for (int row = 0; row < events.GetSize(); ++row) InsertRow(list, row, RowOfRecord(events[row]), repeats_);
     AutoSizeColumns(list);
 
     auto bind = [this](const auto& type, int id, void (CPropertiesDlg::*handler)()) {
@@ -258,15 +273,15 @@ void CPropertiesDlg::OnAdd() {
     EventRow cells;
     if (!EditInEventEditor(cells, siteStructure)) return;
     wxListCtrl* list = GetEventList();
-    InsertRow(list, list->GetItemCount(), cells);
+    InsertRow(list, list->GetItemCount(), cells, repeats_);
 }
 
 void CPropertiesDlg::OnEdit() {
     wxListCtrl* list = GetEventList();
     const int row = SelectedRow(list);
     if (row < 0) return;
-    EventRow cells = ReadRow(list, row);
-    if (EditInEventEditor(cells, siteStructure)) WriteCells(list, row, cells);
+    EventRow cells = ReadRow(list, row, repeats_);
+    if (EditInEventEditor(cells, siteStructure)) WriteCells(list, row, cells, repeats_);
 }
 
 void CPropertiesDlg::OnDelete() {
@@ -281,9 +296,9 @@ void CPropertiesDlg::OnMoveUp() {
     wxListCtrl* list = GetEventList();
     const int row = SelectedRow(list);
     if (row <= 0) return;
-    EventRow cells = ReadRow(list, row);
+    EventRow cells = ReadRow(list, row, repeats_);
     list->DeleteItem(row);
-    InsertRow(list, row - 1, cells);
+    InsertRow(list, row - 1, cells, repeats_);
     ClearSelection(list);
     list->SetItemState(row - 1, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED,
                        wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
@@ -293,9 +308,9 @@ void CPropertiesDlg::OnMoveDown() {
     wxListCtrl* list = GetEventList();
     const int row = SelectedRow(list);
     if (row < 0 || row >= list->GetItemCount() - 1) return;
-    EventRow cells = ReadRow(list, row);
+    EventRow cells = ReadRow(list, row, repeats_);
     list->DeleteItem(row);
-    InsertRow(list, row + 1, cells);
+    InsertRow(list, row + 1, cells, repeats_);
     ClearSelection(list);
 }
 
@@ -303,7 +318,7 @@ void CPropertiesDlg::OnOK() {
     events.RemoveAll();
     wxListCtrl* list = GetEventList();
     for (int row = 0; row < list->GetItemCount(); ++row)
-        events.Add(RecordOfRow(ReadRow(list, row)));
+        events.Add(RecordOfRow(ReadRow(list, row, repeats_)));
     CHelpPage::OnOK();
 }
 

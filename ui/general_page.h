@@ -9,13 +9,20 @@
 // whatever the data source.
 #pragma once
 
+#include <array>
+#include <vector>
+
 #include "core/settings_table.h"
+#include "platform/cstring.h"
 #include "ui/help_page.h"
 #include "ui/setting_copies.h"
 
 class CXmlDocument;
 class wxChoice;
 class wxListCtrl;
+
+// A row's rule and exception dates, which its list shows in words.
+using RepeatCells = std::array<CString, 2>;
 
 class CPropertiesDlg : public CHelpPage {
 public:
@@ -62,6 +69,10 @@ protected:
     void OnOK() override;
 
 private:
+    // The rule and the exception dates of the rows, by their item data; a row written again
+    // takes a new entry.
+    std::vector<RepeatCells> repeats_;
+
     void FillChoices();
     void OnSourceChanged();
     void OnBrowse();
