@@ -102,7 +102,8 @@ const char16_t kEventHelpers[] = uR"php(   if (!function_exists('dayloom_print_e
             'BYDAY' => in_array($parts['FREQ'], array('MONTHLY', 'YEARLY')) ? "/^(?:[+-]?[1-5]?$day)(?:,[+-]?[1-5]?$day)*$/" : "/^$day(?:,$day)*$/",
             'BYMONTHDAY' => '/^-?(?:[1-9]|[12][0-9]|3[01])(?:,-?(?:[1-9]|[12][0-9]|3[01]))*$/',
             'BYMONTH' => '/^(?:[1-9]|1[0-2])(?:,(?:[1-9]|1[0-2]))*$/',
-            'BYSETPOS' => '/^-?[1-9][0-9]{0,2}(?:,-?[1-9][0-9]{0,2})*$/',
+            // the plugin stops on a position beyond a year's days
+            'BYSETPOS' => '/^-?(?:[1-9][0-9]?|[12][0-9]{2}|3[0-5][0-9]|36[0-6])(?:,-?(?:[1-9][0-9]?|[12][0-9]{2}|3[0-5][0-9]|36[0-6]))*$/',
             'WKST' => "/^$day$/");
          $text = '';
          foreach ($parts as $name => $value)

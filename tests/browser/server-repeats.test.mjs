@@ -81,9 +81,11 @@ test("a JSON document's rrule, exdate and duration pass the check; a bad rule sh
         // the object form, and parts the plugin would read otherwise are not let through
         { title: 'Market', start: '2027-03-15', rrule: { freq: 'weekly', count: 3 }, exdate: '2027-03-29' },
         { title: 'Hourly', start: '2027-03-20T08:00:00', rrule: 'FREQ=HOURLY;COUNT=3' },
+        // rrule.js throws on a position beyond 366, which would blank the calendar
+        { title: 'Far', start: '2027-03-21', rrule: 'FREQ=MONTHLY;BYDAY=MO;BYSETPOS=400' },
     ]));
     await withPage(url, {}, async ({ page, errors }) => {
-        assert.deepEqual(await shown(page), [...expected.slice(0, 5), '2027-03-20 08:00 Hourly', expected[5]]);
+        assert.deepEqual(await shown(page), [...expected.slice(0, 5), '2027-03-20 08:00 Hourly', '2027-03-21 all-day Far', expected[5]]);
         assert.deepEqual(errors, []);
     });
 });
