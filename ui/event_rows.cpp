@@ -39,16 +39,16 @@ int32_t ParseHexLong(std::u16string_view text) {
 EventRow RowOfRecord(const CString& record) {
     EventFields fields = SplitEventRecord(record.view());
     EventRow row;
-    for (size_t i = 0; i < kEventRecordFieldCount; ++i) row[i] = CString(fields.fields[i]);
+    for (size_t i = 0; i < kEventRecordFieldCount; ++i) row.cells[i] = CString(fields.fields[i]);
     return row;
 }
 
 CString RecordOfRow(const EventRow& row) {
-    CString record = row[0];
-    const bool repeats = !row[kEventFieldCount].IsEmpty() || !row[kEventFieldCount + 1].IsEmpty();
+    CString record = row.cells[0];
+    const bool repeats = !row[EventField::Rule].IsEmpty() || !row[EventField::ExceptDates].IsEmpty();
     for (size_t i = 1; i < (repeats ? kEventRecordFieldCount : kEventFieldCount); ++i) {
         record += u'|';
-        record += row[i];
+        record += row.cells[i];
     }
     return record;
 }
@@ -65,7 +65,7 @@ CString ColorCellText(COLORREF color) {
 }
 
 CString RepeatsText(const EventRow& row) {
-    const CString& rule = row[static_cast<size_t>(EventField::Rule)];
+    const CString& rule = row[EventField::Rule];
     if (rule.IsEmpty()) return CString();
     const RuleReading reading = ReadRecurrenceRule(rule.ToUtf8());
     return CString::FromUtf8(reading.rule.empty() ? rule.ToUtf8()

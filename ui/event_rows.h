@@ -5,12 +5,22 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 
 #include "core/event_record.h"
 #include "platform/color.h"
 #include "platform/cstring.h"
 
-using EventRow = std::array<CString, kEventRecordFieldCount>;
+struct EventRow {
+    // In record order: the seven one column each, the rule and the exception dates kept
+    // beside the list, which shows the rule in words (RepeatsText).
+    std::array<CString, kEventRecordFieldCount> cells;
+
+    CString& operator[](EventField field) { return cells[static_cast<std::size_t>(field)]; }
+    const CString& operator[](EventField field) const {
+        return cells[static_cast<std::size_t>(field)];
+    }
+};
 
 // The cells of a stored record: fields 0 to 8, a missing field empty, a tenth and later ones
 // dropped. The colour stays as stored.
@@ -19,7 +29,7 @@ EventRow RowOfRecord(const CString& record);
 // the exception dates after them when either is there.
 CString RecordOfRow(const EventRow& row);
 // The list's "Repeats" cell: the rule in words ("weekly on Tue until 30 Jun 2027"), empty for
-// an event that does not repeat.
+// an event that does not repeat; a rule that does not read as stored.
 CString RepeatsText(const EventRow& row);
 
 // A colour cell's text as a colour: the hexadecimal number after the first "#", read as the C

@@ -10,12 +10,11 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <vector>
 
-#include "core/settings_table.h"
 #include "platform/cstring.h"
-#include "ui/help_page.h"
-#include "ui/setting_copies.h"
+#include "ui/bound_page.h"
 
 class CXmlDocument;
 class wxChoice;
@@ -24,34 +23,15 @@ class wxListCtrl;
 // A row's rule and exception dates, which its list shows in words.
 using RepeatCells = std::array<CString, 2>;
 
-class CPropertiesDlg : public CHelpPage {
+class CPropertiesDlg : public CBoundPage {
 public:
     CPropertiesDlg();
 
-    SettingCopies copies;
+    // The copies the page's own handlers read and change.
     int& dataSource;
     CString& localFilePath;
-    CString& onlineFilePath;
-    CString& csvSeparator;
-    CString& mysqlHost;
-    CString& mysqlDatabase;
-    CString& mysqlUser;
-    CString& mysqlPassword;
-    CString& mysqlTable;
-    CString& mysqlFilter;
     CString& accessTable;
     CStringArray& events;
-    CString& buttonTextToday;
-    CString& buttonTextMonth;
-    CString& buttonTextWeek;
-    CString& buttonTextDay;
-    CString& buttonTextList;
-    int& weekStart;
-    CString& language;
-    CString& views;
-    CString& navigation;
-    CString& initialDate;
-    CString& extraOptions;
     // The calendar's site outline, handed on to the Event editor; not owned.
     CXmlDocument* siteStructure = nullptr;
 
@@ -65,7 +45,6 @@ public:
 
 protected:
     bool OnInitDialog() override;
-    void DoDataExchange(CDataExchange* dx) override;
     void OnOK() override;
 
 private:
@@ -73,7 +52,6 @@ private:
     // takes a new entry.
     std::vector<RepeatCells> repeats_;
 
-    void FillChoices();
     void OnSourceChanged();
     void OnBrowse();
     void OnTableChosen();
@@ -83,6 +61,9 @@ private:
     void OnMoveUp();
     void OnMoveDown();
 };
+
+// The page's settings and their controls.
+std::span<const PageBinding> GeneralPageBindings();
 
 // Fits every column of a report list to its content and its header, at least 10 pixels.
 void AutoSizeColumns(wxListCtrl* list);
