@@ -29,14 +29,15 @@ protected:
     fs::path project_ = folder_.path() / "site.swp";
 };
 
-// before-repeats.sha256 holds the hashes of the site the project published then; one of its
-// events has a text after the seventh "|", which every reader ignored.
+// before-repeats.sha256 holds the hashes of the site the project published then (swhost's own
+// record of a publish, .swhost-published, is not the calendar's); one of its events has a text
+// after the seventh "|", which every reader ignored.
 TEST_F(OldProject, PublishesTheSameBytesAndSavesTheSameRecord) {
     const fs::path site = folder_.path() / "site";
     SwhostOutcome publish = Run({"publish", project_.string(), site.string()});
     ASSERT_EQ(0, publish.status) << publish.err;
     const std::string command = "cd " + ShellQuote(site.string()) +
-                                " && find . -type f | LC_ALL=C sort | xargs sha256sum > " +
+                                " && find . -type f ! -name .swhost-published | LC_ALL=C sort | xargs sha256sum > " +
                                 ShellQuote((folder_.path() / "now.sha256").string());
     ASSERT_EQ(0, std::system(command.c_str()));
     EXPECT_EQ(ReadFileBytes(kFixtures / "before-repeats.sha256"),
