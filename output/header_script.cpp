@@ -31,13 +31,22 @@ void AppendQuoted(CString& script, std::u16string_view prefix, const CString& va
     script += suffix;
 }
 
-void AppendSettingsEvents(const CStringArray& events, CString& script, size_t roomAfter) {
+bool AppendSettingsEvents(const CStringArray& events, CString& script, size_t roomAfter) {
     script += u"      var events = [\r\n"sv;
     std::vector<std::u16string_view> records;
     records.reserve(static_cast<size_t>(events.GetSize()));
     for (const CString& event : events) records.push_back(event.view());
-    AppendEventObjects(script, records, u"|", roomAfter + 16);
+    const bool repeats = AppendEventObjects(script, records, u"|", roomAfter + 16);
     script += u"      ];\r\n"sv;
+    return repeats;
+}
+
+// The rrule library and FullCalendar's plugin for it, after the bundles they extend.
+CString RepeatScripts(const CString& folder) {
+    CString scripts;
+    AppendLibraryScript(scripts, folder, u"rrule.min.js"sv);
+    AppendLibraryScript(scripts, folder, u"fullcalendar-rrule.min.js"sv);
+    return scripts;
 }
 
 bool EndsWithLineTerminator(std::u16string_view text) {
@@ -102,6 +111,13 @@ CString HeaderScript(CSitewrightExtension& calendar) {
 
     AppendLibraryScript(script, folder, u"fullcalendar.min.js"sv);
     if (!english) AppendLibraryScript(script, folder, u"fullcalendar-locales.min.js"sv);
+    const bool serverEvents = calendar.dataSource == CsvOnline ||
+                              calendar.dataSource == MySqlOnline ||
+                              calendar.dataSource == JsonOnline;
+    // Events read on the server may repeat; the others are known once they are written.
+    if (serverEvents) script += RepeatScripts(folder);
+    const int libraryEnd = script.GetLength();
+    bool repeats = false;
 
     script += u"<SCRIPT type=\"text/javascript\">\r\n"sv;
     script += u"   document.addEventListener('DOMContentLoaded', function()\r\n"sv;
@@ -110,10 +126,10 @@ CString HeaderScript(CSitewrightExtension& calendar) {
     switch (calendar.dataSource) {
         case CsvLocal:
         case AccessLocal:
-            AppendLocalEvents(calendar, script, roomAfter);
+            repeats = AppendLocalEvents(calendar, script, roomAfter);
             break;
         case NoSource:
-            AppendSettingsEvents(calendar.events, script, roomAfter);
+            repeats = AppendSettingsEvents(calendar.events, script, roomAfter);
             break;
         case CsvOnline:
         case MySqlOnline:
@@ -125,7 +141,9 @@ CString HeaderScript(CSitewrightExtension& calendar) {
     }
 
     script += creation;
-    return script;
+    if (!repeats) return script;
+    // A page without repeating events stays as it was; this one loads the plugin too.
+    return script.Left(libraryEnd) + RepeatScripts(folder) + script.Mid(libraryEnd);
 }
 
 bool WeekStartsOnMonday(int weekStart) { return weekStart != 0; }

@@ -1,6 +1,7 @@
 #include "output/published_files.h"
 
 #include "core/extension.h"
+#include "output/event_repeat.h"
 #include "platform/file_write.h"
 #include "platform/resources.h"
 
@@ -40,6 +41,10 @@ int CopyCalendarFiles(CSitewrightExtension& calendar, const char16_t* siteFolder
     WriteResourceFile(u"fullcalendar.min.js", u"JS", destination);
     if (calendar.language != u"en")
         WriteResourceFile(u"fullcalendar-locales.min.js", u"JS", destination);
+    if (CalendarRepeats(calendar)) {
+        WriteResourceFile(u"rrule.min.js", u"JS", destination);
+        WriteResourceFile(u"fullcalendar-rrule.min.js", u"JS", destination);
+    }
     return 1;  // the host is never told of a failed copy
 }
 

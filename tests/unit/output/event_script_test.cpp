@@ -178,3 +178,40 @@ TEST(AppendEventObjects, AListThatOutgrowsItsRoomIsTheObjectsOneByOne) {
 }
 
 }  // namespace
+
+namespace {
+
+// A repeating event's object is longer than its record (the rule with its start, each
+// exception date with the start's time): a list of them is still the objects one by one, and
+// only the rules that read make objects that repeat.
+TEST(AppendEventObjects, RepeatingEventsTakeTheRoomTheirRulesNeed) {
+    std::vector<std::u16string> records;
+    for (int i = 0; i < 200; ++i) {
+        std::u16string exdates;
+        for (int d = 0; d < i % 12; ++d) exdates += (d ? u"," : u"") + std::u16string(u"2027-03-1") + char16_t(u'0' + d % 10);
+        records.push_back(u"Club|2027-03-02|18:00|2027-03-02|19:30|||" +
+                          std::u16string(i % 5 == 4 ? u"FREQ=SOMETIMES" : u"weekly on tu,th") +
+                          u"|" + exdates);
+    }
+    std::vector<std::u16string_view> views(records.begin(), records.end());
+    CString one;
+    for (size_t i = 0; i < records.size(); ++i)
+        AppendEventObject(one, CString(records[i]), u"|", i + 1 == records.size());
+    CString list;
+    EXPECT_TRUE(AppendEventObjects(list, views, u"|"));
+    EXPECT_TRUE(one == list);
+    const std::u16string text(list.view());
+    size_t rules = 0;
+    for (size_t at = text.find(u"rrule: 'DTSTART:20270302T180000\\nRRULE:FREQ=WEEKLY;BYDAY=TU,TH'");
+         at != std::u16string::npos; at = text.find(u"rrule:", at + 1))
+        ++rules;
+    EXPECT_EQ(160u, rules) << "the bad rule of every fifth event is left out";
+    EXPECT_NE(std::u16string::npos, text.find(u"duration: '01:30'"));
+    EXPECT_NE(std::u16string::npos, text.find(u"exdate: ['2027-03-10T18:00:00', '2027-03-11T18:00:00'"));
+
+    const std::u16string_view plain[] = {u"Once|2027-03-02"};
+    CString none;
+    EXPECT_FALSE(AppendEventObjects(none, plain, u"|"));
+}
+
+}  // namespace
