@@ -42,6 +42,13 @@ DAYLOOM_EXPORT int ReadKnownEvents(CSitewrightExtension* calendar,
                                    void (*visit)(void* context, int place, const CString* fields),
                                    void* context);
 
+// What the calendar's local iCalendar file (source 6) gives its page, read as publishing reads
+// it: 1 with the events and the repeating series among them in *events and *series and a line
+// per event, zone or series the visitor will not see as the file means it appended to
+// problems; 0 with the reason in *message ("is empty", "is not an iCalendar file ...").
+DAYLOOM_EXPORT int DescribeCalendarFile(CSitewrightExtension* calendar, int* events, int* series,
+                                        CStringArray* problems, CString* message);
+
 // 1 when publishing leaves the event link url out because it would run script in the page.
 DAYLOOM_EXPORT int IsScriptUrl(const char16_t* url);
 

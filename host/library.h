@@ -39,6 +39,7 @@ public:
     decltype(&::ListTables) ListTables = nullptr;
     decltype(&::ReadKnownEvents) ReadKnownEvents = nullptr;
     decltype(&::IsScriptUrl) IsScriptUrl = nullptr;
+    decltype(&::DescribeCalendarFile) DescribeCalendarFile = nullptr;
     decltype(&::ShowControlsDemo) ShowControlsDemo = nullptr;
 
 private:

@@ -4,6 +4,7 @@
 
 #include "controls/controls_demo.h"
 #include "core/extension.h"
+#include "output/calendar_file.h"
 #include "output/local_sources.h"
 #include "output/script_link.h"
 #include "output/table_list.h"
@@ -60,6 +61,22 @@ int ListTables(const char16_t* databasePath, CStringArray* names, CString* messa
 int ReadKnownEvents(CSitewrightExtension* calendar,
                     void (*visit)(void* context, int place, const CString* fields), void* context) {
     return calendar && visit ? ForEachKnownEvent(*calendar, visit, context) : 0;
+}
+
+int DescribeCalendarFile(CSitewrightExtension* calendar, int* events, int* series,
+                         CStringArray* problems, CString* message) {
+    if (!calendar) return 0;
+    const CalendarFileContent content =
+        ReadCalendarFile(calendar->localFilePath, PageRange(calendar->initialDate));
+    if (!content.read) {
+        if (message) *message = CString::FromUtf8(content.error);
+        return 0;
+    }
+    if (events) *events = content.events;
+    if (series) *series = content.series;
+    if (problems)
+        for (const std::string& problem : content.problems) problems->Add(CString::FromUtf8(problem));
+    return 1;
 }
 
 int IsScriptUrl(const char16_t* url) {

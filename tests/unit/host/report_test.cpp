@@ -182,8 +182,8 @@ TEST_F(PublishReport, EachFaultPrintsItsLine) {
          "warning: dayloom1: navigation: \"nxt\" is no view or button of FullCalendar (did you "
          "mean 'next'?)"},
         {"data source outside the list",
-         {"dataSource=7"},
-         "warning: dayloom1: dataSource: 7 is not one of the sources (0 to 5)"},
+         {"dataSource=8"},
+         "warning: dayloom1: dataSource: 8 is not one of the sources (0 to 7)"},
         {"CSV file missing",
          {"dataSource=0", "localFilePath=" + File("none.csv")},
          "warning: dayloom1: localFilePath: the CSV file '" + File("none.csv") +
