@@ -209,7 +209,8 @@ void CPropertiesDlg::UpdateSourceControls() {
         for (int id : group.ids)
             if (wxWindow* control = GetDlgItem(id)) control->Show(shown);
     }
-    const bool online = dataSource == CsvOnline || dataSource == JsonOnline;
+    const bool online =
+        dataSource == CsvOnline || dataSource == JsonOnline || dataSource == IcsOnline;
     if (wxWindow* label = GetDlgItem(IDC_GENERAL_FILE_LABEL))
         label->SetLabel(online ? "URL:" : "Filename:");
 }
