@@ -12,6 +12,7 @@
 
 #include "output/ical_support.h"
 #include "platform/file_read.h"
+#include "platform/local_date.h"
 
 namespace {
 
@@ -228,11 +229,17 @@ private:
 }  // namespace
 
 CalendarRange PageRange(const CString& initialDate) {
-    icaltimetype day = icaltime_null_date();
+    icaltimetype day = icaltime_today();
+    if (LocalDate today; GetLocalDate(today)) {
+        day.year = today.year;
+        day.month = today.month;
+        day.day = today.day;
+    }
     const std::string initial = initialDate.ToUtf8();
-    if (initial.size() >= 10) day = icaltime_from_string(initial.substr(0, 10).c_str());
-    if (icaltime_is_null_time(day) || !icaltime_is_valid_time(day))
-        day = icaltime_today();
+    if (initial.size() >= 10) {
+        const icaltimetype given = icaltime_from_string(initial.substr(0, 10).c_str());
+        if (IsRealTime(given)) day = given;
+    }
     icaltimetype first = day, last = day;
     first.year -= 1;
     last.year += 3;
