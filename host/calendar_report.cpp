@@ -13,12 +13,14 @@
 
 #include "host/event_check.h"
 #include "host/event_dates.h"
+#include "host/event_repeat_check.h"
 #include "host/library.h"
 #include "host/page_links.h"
 #include "host/report.h"
 #include "host/setting_text.h"
 #include "host/setting_values.h"
 #include "host/settings_report.h"
+#include "platform/local_date.h"
 
 namespace {
 
@@ -26,6 +28,7 @@ constexpr const char* kNoEvents = "the visitor sees no events";
 
 struct Context {
     Report& report;
+    RuleDate firstMonth;  // the month the calendar shows first
     const CalendarPlace& place;
     const ExtensionLibrary& library;
     CSitewrightExtension& calendar;
@@ -70,6 +73,32 @@ std::string Listed(const CStringArray& names) {
     return out.empty() ? "none" : out;
 }
 
+// A repeating event: its rule in words and how often it shows in the first month, or why
+// it shows once; exception dates that are no dates or no occurrences.
+template <typename Name>
+void ReportRepeat(const Context& context, const EventText& fields, Name name) {
+    const std::string subject = name() + " " + QuoteText(fields.title);
+    const RepeatCheck check = CheckRepeat(fields);
+    if (!check.problem.empty()) {
+        context.Warn(subject, "rrule " + QuoteText(fields.rrule) + " " + check.problem +
+                                  ": the visitor sees the event once, on its start date");
+        return;
+    }
+    char month[16];
+    std::snprintf(month, sizeof month, "%04d-%02d", context.firstMonth.year,
+                  context.firstMonth.month);
+    const size_t count = OccurrencesInMonth(fields, context.firstMonth);
+    context.Note(subject, "repeats " + check.words + ": " + std::to_string(count) +
+                              (count == 1 ? " occurrence" : " occurrences") + " in " + month +
+                              ", the first month shown");
+    std::vector<RuleDate> dates;
+    std::string reason;
+    if (!ReadExceptionDates(fields.exdate, dates, reason))
+        context.Warn(subject, "exdate: " + reason + ": the visitor sees the event on that day");
+    for (const std::string& date : ExceptionsOffRule(fields))
+        context.Note(subject, "exception date " + date + " is no date the event repeats on");
+}
+
 // Checks one event, named by name() when there is something to say; true when the visitor does
 // not see it.
 template <typename Name>
@@ -88,6 +117,7 @@ bool ReportEvent(const Context& context, const EventText& fields, Name name) {
     if (!runsScript)
         if (auto problem = context.pages.CheckLink(context.place.pageFile, fields.url))
             warn("url " + QuoteText(fields.url) + " " + *problem);
+    if (!fields.rrule.empty() && !startUnread) ReportRepeat(context, fields, name);
     return startUnread;
 }
 
@@ -382,11 +412,21 @@ void ReportSubscribeButton(const Context& context, int dataSource) {
                               "the visitor sees no subscribe button");
 }
 
+// The month of initialDate, or of today when the calendar opens on today.
+RuleDate FirstMonth(const ExtensionLibrary& library, CSitewrightExtension& calendar) {
+    RuleDate date;
+    const std::string initial = TextSetting(library.settings, calendar, "initialDate").ToUtf8();
+    if (initial.size() >= 10 && ReadRuleDate(initial.substr(0, 10), date)) return date;
+    LocalDate today;
+    if (GetLocalDate(today)) return {today.year, today.month, 1};
+    return {1970, 1, 1};
+}
+
 }  // namespace
 
 void ReportCalendar(Report& report, const CalendarPlace& place, const ExtensionLibrary& library,
                     CSitewrightExtension& calendar, const SitePages& pages) {
-    const Context context{report, place, library, calendar, pages};
+    const Context context{report, FirstMonth(library, calendar), place, library, calendar, pages};
     // The calendar's line comes first, though reading its source finds the problems.
     const size_t mark = report.Mark();
     const int dataSource = NumberSetting(library.settings, calendar, "dataSource");

@@ -66,11 +66,20 @@ const std::vector<Command>& Commands() {
          "  numbered, with their fields by name. add appends an event, edit N changes the\n"
          "  fields given of event N (an empty value clears one), remove N removes it; then\n"
          "  the project is saved. The fields: title, startdate (or start), starttime (or\n"
-         "  time), enddate (or end), endtime, color, url; for example\n"
+         "  time), enddate (or end), endtime, color, url, rrule (or repeat), exdate (or\n"
+         "  except); for example\n"
          "    swhost events site.swp add title=Carols start=2026-12-24 time=18:00\n"
-         "  Dates are YYYY-MM-DD, times HH:MM or HH:MM:SS. An event the visitor's browser\n"
-         "  would drop or show elsewhere (a date it cannot read, a day that does not exist,\n"
-         "  an end before the start) or a link that would run script is refused.\n",
+         "    swhost events site.swp add title=Training start=2027-03-02 time=18:00 \\\n"
+         "        endtime=19:30 \"repeat=weekly on tu,th until 2027-06-30\" except=2027-04-01\n"
+         "  Dates are YYYY-MM-DD, times HH:MM or HH:MM:SS. repeat takes a recurrence rule\n"
+         "  (FREQ=WEEKLY;BYDAY=TU,TH;UNTIL=20270630, its parts also separated by blanks)\n"
+         "  or words: daily, weekly on mo,we, every 2 weeks, monthly on day 15, monthly on\n"
+         "  2nd tu, monthly on last fr, yearly, each ending 'until 2027-06-30' or '10 times';\n"
+         "  repeat=never ends the repeats. except takes dates YYYY-MM-DD separated by commas.\n"
+         "  The list shows a rule in words. An event the visitor's browser would drop or\n"
+         "  show elsewhere (a date it cannot read, a day that does not exist, an end before\n"
+         "  the start), a link that would run script, or a rule the page would not draw (or\n"
+         "  one that ends before the start or gives no date) is refused with the reason.\n",
          RunEvents},
         {"check", "report what the visitor will not see as meant, without publishing",
          "check PROJECT\n"

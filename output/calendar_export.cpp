@@ -10,6 +10,7 @@
 #include "output/ical_support.h"
 #include "output/local_sources.h"
 #include "output/script_link.h"
+#include "platform/recurrence_rule.h"
 
 namespace {
 
@@ -62,15 +63,14 @@ bool IsColorName(const std::string& color) {
     return true;
 }
 
-// The rule as the record keeps it (parts split at ";" or spaces); no rule when it does not
-// read as one.
-bool ReadRule(std::string text, icalrecurrencetype& rule) {
-    for (char& c : text)
-        if (c == ' ') c = ';';
-    while (text.find(";;") != std::string::npos) text.replace(text.find(";;"), 2, ";");
-    if (text.starts_with("RRULE:")) text.erase(0, 6);
-    if (Trimmed(text).empty()) return false;
-    rule = icalrecurrencetype_from_string(text.c_str());
+// The rule as the record keeps it (an RRULE value, its parts split at ";" or blanks, or a
+// readable form), with its UNTIL of the start's kind; no rule when the page would not draw it.
+bool ReadRule(const std::string& text, icaltimetype start, icalrecurrencetype& rule) {
+    const RuleReading reading = ReadRecurrenceRule(text);
+    if (reading.rule.empty()) return false;
+    RuleStart first{{start.year, start.month, start.day}, !start.is_date, start.hour, start.minute,
+                    start.second};
+    rule = icalrecurrencetype_from_string(PageRule(reading.rule, first).c_str());
     icalerror_clear_errno();
     return rule.freq != ICAL_NO_RECURRENCE;
 }
@@ -87,6 +87,32 @@ bool HasCalendarFile(const CSitewrightExtension& calendar) {
         default:
             return false;
     }
+}
+
+namespace {
+
+// True when the toolbar text names the button among its words (split at "," and " ").
+bool NamesButton(std::u16string_view toolbar, std::u16string_view button) {
+    size_t at = 0;
+    while (at <= toolbar.size()) {
+        size_t end = toolbar.find_first_of(u", ", at);
+        if (end == std::u16string_view::npos) end = toolbar.size();
+        if (toolbar.substr(at, end - at) == button) return true;
+        at = end + 1;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool NamesSubscribeButton(const CSitewrightExtension& calendar) {
+    return NamesButton(calendar.navigation.view(), u"subscribe") ||
+           NamesButton(calendar.views.view(), u"subscribe");
+}
+
+bool WritesCalendarFile(const CSitewrightExtension& calendar) {
+    return HasCalendarFile(calendar) &&
+           (calendar.dataSource == IcsLocal || NamesSubscribeButton(calendar));
 }
 
 CString CalendarFileName(const CSitewrightExtension& calendar) {
@@ -124,7 +150,7 @@ std::string RecordsCalendarText(std::span<const CString> records, std::u16string
             !url.empty() && !IsScriptLink(CString::FromUtf8(url).view()))
             icalcomponent_add_property(event, icalproperty_new_url(url.c_str()));
         icalrecurrencetype rule;
-        if (ReadRule(field(7), rule)) {
+        if (ReadRule(field(7), start, rule)) {
             icalcomponent_add_property(event, icalproperty_new_rrule(rule));
             std::string dates = field(8);
             for (size_t at = 0; at <= dates.size();) {

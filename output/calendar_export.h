@@ -14,6 +14,14 @@ class CSitewrightExtension;
 // True when the calendar's events are known when its page is generated.
 bool HasCalendarFile(const CSitewrightExtension& calendar);
 
+// True when the toolbar (navigation or views) names the subscribe button.
+bool NamesSubscribeButton(const CSitewrightExtension& calendar);
+
+// True when publishing writes the file: the events are known, and the calendar asks for it
+// (its subscribe button) or its events come from an iCalendar file. A calendar with neither
+// publishes the files it published before.
+bool WritesCalendarFile(const CSitewrightExtension& calendar);
+
 // "NAME.ics": the calendar's name on its page (SetUniqueName), or "dayloomN" by its number.
 CString CalendarFileName(const CSitewrightExtension& calendar);
 

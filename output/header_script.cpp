@@ -34,31 +34,28 @@ void AppendQuoted(CString& script, std::u16string_view prefix, const CString& va
     script += suffix;
 }
 
-void AppendSettingsEvents(const CStringArray& events, CString& script, size_t roomAfter) {
+bool AppendSettingsEvents(const CStringArray& events, CString& script, size_t roomAfter) {
     script += u"      var events = [\r\n"sv;
     std::vector<std::u16string_view> records;
     records.reserve(static_cast<size_t>(events.GetSize()));
     for (const CString& event : events) records.push_back(event.view());
-    AppendEventObjects(script, records, u"|", roomAfter + 16);
+    const bool repeats = AppendEventObjects(script, records, u"|", roomAfter + 16);
     script += u"      ];\r\n"sv;
+    return repeats;
+}
+
+// The rrule library and FullCalendar's plugin for it, after the bundles they extend.
+CString RepeatScripts(const CString& folder) {
+    CString scripts;
+    AppendLibraryScript(scripts, folder, u"rrule.min.js"sv);
+    AppendLibraryScript(scripts, folder, u"fullcalendar-rrule.min.js"sv);
+    return scripts;
 }
 
 bool EndsWithLineTerminator(std::u16string_view text) {
     if (text.empty()) return false;
     const char16_t last = text.back();
     return last == u'\n' || last == u'\r' || last == u'\u2028' || last == u'\u2029';
-}
-
-// True when the toolbar text names the button among its words (split at "," and " ").
-bool NamesButton(std::u16string_view toolbar, std::u16string_view button) {
-    size_t at = 0;
-    while (at <= toolbar.size()) {
-        size_t end = toolbar.find_first_of(u", ", at);
-        if (end == std::u16string_view::npos) end = toolbar.size();
-        if (toolbar.substr(at, end - at) == button) return true;
-        at = end + 1;
-    }
-    return false;
 }
 
 // Where the subscribe button leads: the calendar's own file, or the feed it shows; empty
@@ -71,9 +68,7 @@ CString SubscribeTarget(const CSitewrightExtension& calendar) {
 
 // The subscribe button: a link that downloads the calendar's iCalendar file.
 void AppendSubscribeButton(CString& script, const CSitewrightExtension& calendar) {
-    if (!NamesButton(calendar.navigation.view(), u"subscribe") &&
-        !NamesButton(calendar.views.view(), u"subscribe"))
-        return;
+    if (!NamesSubscribeButton(calendar)) return;
     const CString target = SubscribeTarget(calendar);
     if (target.IsEmpty()) return;
     const CString caption =
@@ -145,6 +140,13 @@ CString HeaderScript(CSitewrightExtension& calendar) {
 
     AppendLibraryScript(script, folder, u"fullcalendar.min.js"sv);
     if (!english) AppendLibraryScript(script, folder, u"fullcalendar-locales.min.js"sv);
+    const bool serverEvents = calendar.dataSource == CsvOnline ||
+                              calendar.dataSource == MySqlOnline ||
+                              calendar.dataSource == JsonOnline;
+    // Events read on the server may repeat; the others are known once they are written.
+    if (serverEvents) script += RepeatScripts(folder);
+    const int libraryEnd = script.GetLength();
+    bool repeats = false;
     if (calendar.dataSource == IcsOnline) AppendLibraryScript(script, folder, u"ical.min.js"sv);
 
     script += u"<SCRIPT type=\"text/javascript\">\r\n"sv;
@@ -154,10 +156,10 @@ CString HeaderScript(CSitewrightExtension& calendar) {
     switch (calendar.dataSource) {
         case CsvLocal:
         case AccessLocal:
-            AppendLocalEvents(calendar, script, roomAfter);
+            repeats = AppendLocalEvents(calendar, script, roomAfter);
             break;
         case NoSource:
-            AppendSettingsEvents(calendar.events, script, roomAfter);
+            repeats = AppendSettingsEvents(calendar.events, script, roomAfter);
             break;
         case IcsLocal:
             AppendCalendarFileEvents(calendar, script, roomAfter);
@@ -175,5 +177,7 @@ CString HeaderScript(CSitewrightExtension& calendar) {
     }
 
     script += creation;
-    return script;
+    if (!repeats) return script;
+    // A page without repeating events stays as it was; this one loads the plugin too.
+    return script.Left(libraryEnd) + RepeatScripts(folder) + script.Mid(libraryEnd);
 }

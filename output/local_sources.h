@@ -13,11 +13,12 @@ class CSitewrightExtension;
 // first character of csvSeparator (FirstCharacter), "," when it is empty) or Access table (source
 // 3: accessTable of the database localFilePath, fields split at ";"), read afresh on every call. An
 // unreadable source gives an array with no objects. The script takes room for roomAfter units
-// more, for what follows the array.
-void AppendLocalEvents(const CSitewrightExtension& calendar, CString& script, size_t roomAfter = 0);
+// more, for what follows the array. True when an event repeats (see AppendEventObjects).
+bool AppendLocalEvents(const CSitewrightExtension& calendar, CString& script, size_t roomAfter = 0);
 
 // Called with each event of a calendar: where it stands in its source (see ForEachKnownEvent)
-// and its seven fields (title, startdate, starttime, enddate, endtime, color, url).
+// and its nine fields (title, startdate, starttime, enddate, endtime, color, url, rrule,
+// exdate).
 using EventVisitor = void (*)(void* context, int place, const CString* fields);
 
 // The events a calendar's page holds as it is generated, split as the page's script splits

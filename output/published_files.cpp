@@ -2,6 +2,7 @@
 
 #include "core/extension.h"
 #include "output/calendar_export.h"
+#include "output/event_repeat.h"
 #include "platform/file_write.h"
 #include "platform/resources.h"
 
@@ -41,11 +42,15 @@ int CopyCalendarFiles(CSitewrightExtension& calendar, const char16_t* siteFolder
     int written = WriteResourceFile(u"fullcalendar.min.js", u"JS", destination);
     if (calendar.language != u"en")
         written &= WriteResourceFile(u"fullcalendar-locales.min.js", u"JS", destination);
+    if (CalendarRepeats(calendar)) {
+        written &= WriteResourceFile(u"rrule.min.js", u"JS", destination);
+        written &= WriteResourceFile(u"fullcalendar-rrule.min.js", u"JS", destination);
+    }
     if (calendar.dataSource == IcsOnline)
         written &= WriteResourceFile(u"ical.min.js", u"JS", destination);
     // The calendar's own file goes where the host puts the page's iCalendar files; a page that
     // lacks its scripts is not published, so neither is its file.
-    if (written && HasCalendarFile(calendar)) {
+    if (written && WritesCalendarFile(calendar)) {
         const std::string text = CalendarFileText(calendar);
         const CString folder =
             CString(siteFolder) + PrepareSubFolder(calendar, siteFolder, u"x.ics");

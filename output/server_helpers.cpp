@@ -345,8 +345,9 @@ void AppendTextHelpers(CString& script) {
 void AppendCsvHelpers(CString& script) {
     AppendCode(script, kCsvHelpersBeforeKeys);
     script += u"         $keys = array(";
-    for (std::u16string_view name : kEventFieldNames) {
-        if (name != kEventFieldNames.front()) script += u", ";
+    for (size_t i = 0; i < kEventFieldCount; ++i) {
+        const std::u16string_view name = kEventFieldNames[i];
+        if (i > 0) script += u", ";
         script += u'\'';
         script += name;
         script += u'\'';

@@ -164,3 +164,51 @@ TEST_F(EventsCommand, ACalendarReadingAFileIsToldItsOwnEventsDoNotShow) {
 }
 
 }  // namespace
+
+namespace {
+
+// repeat= takes a rule or words and stores the rule; the list gives it back in words; a rule
+// the page would not draw is refused with its reason and leaves the project as it was.
+TEST_F(EventsCommand, RepeatTakesARuleOrWordsAndRefusesOneThatWillNotDraw) {
+    SwhostOutcome add = Events({"add", "title=Training", "start=2027-03-02", "time=18:00",
+                                "repeat=FREQ=WEEKLY BYDAY=TU,TH UNTIL=20270630",
+                                "except=2027-03-04, 2027-03-06"});
+    ASSERT_EQ(0, add.status) << add.err;
+    EXPECT_TRUE(Contains(List(), "    13  title=\"Training\"  startdate=\"2027-03-02\"  "
+                                 "starttime=\"18:00\"  repeat=\"weekly on Tue, Thu until 30 Jun "
+                                 "2027\"  except=\"2027-03-04,2027-03-06\"\n"));
+    EXPECT_TRUE(Contains(add.err, "exception date 2027-03-06 is no date the event repeats on"))
+        << add.err;
+    EXPECT_FALSE(Contains(add.err, "2027-03-04 is no date")) << add.err;
+
+    const struct {
+        std::vector<std::string> fields;
+        const char* reason;
+    } refused[] = {
+        {{"repeat=FREQ=SOMETIMES"}, "'FREQ=SOMETIMES' is not a frequency"},
+        {{"repeat=monthly on 2nd tu until 2027-01-01"}, "ends before the event starts"},
+        {{"repeat=FREQ=YEARLY;BYMONTH=2;BYMONTHDAY=30"}, "gives no date"},
+        {{"repeat=FREQ=HOURLY"}, "at most daily"},
+        {{"except=2027-02-30"}, "'2027-02-30' is not a date"},
+        {{"repeat=never", "except=2027-03-09"}, "except= needs a repeat= rule"},
+        {{"start=3/2/2027", "time="}, "startdate"},
+    };
+    const std::string before = List();
+    for (const auto& c : refused) {
+        std::vector<std::string> args = {"edit", "13"};
+        args.insert(args.end(), c.fields.begin(), c.fields.end());
+        SwhostOutcome run = Events(args);
+        EXPECT_NE(0, run.status) << c.fields[0];
+        EXPECT_TRUE(Contains(run.err, c.reason)) << c.fields[0] << ": " << run.err;
+    }
+    EXPECT_EQ(before, List());
+
+    // Words in; the rule value stored; never ends it, and the record is seven fields again.
+    ASSERT_EQ(0, Events({"edit", "13", "repeat=monthly on 2nd tu", "except="}).status);
+    EXPECT_TRUE(Contains(List(), "repeat=\"monthly on 2nd Tue\"\n"));
+    ASSERT_EQ(0, Events({"edit", "13", "repeat=never"}).status);
+    EXPECT_TRUE(Contains(List(), "    13  title=\"Training\"  startdate=\"2027-03-02\"  "
+                                 "starttime=\"18:00\"\n"));
+}
+
+}  // namespace

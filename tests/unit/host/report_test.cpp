@@ -125,6 +125,31 @@ TEST_F(PublishReport, AnICalendarFileIsCountedWithItsSeries) {
         << run.err;
 }
 
+// A repeating event: its rule in words and its count in the first month shown (initialDate,
+// else today's month); an exception date that is no occurrence is a note, not a warning.
+TEST_F(PublishReport, ARepeatingEventIsNotedWithItsRuleAndItsCountInTheFirstMonth) {
+    const struct {
+        std::vector<std::string> settings;
+        std::string note;
+    } cases[] = {
+        {{"events=Club|2024-03-05|18:00|||||FREQ=WEEKLY;BYDAY=TU,TH|2024-03-07"},
+         "note: dayloom1: event 1 \"Club\": repeats weekly on Tue, Thu: 7 occurrences in "
+         "2024-03, the first month shown\n"},
+        {{"events=Club|2024-03-05|18:00|||||monthly on 1st tu", "initialDate=2024-06-10"},
+         "note: dayloom1: event 1 \"Club\": repeats monthly on 1st Tue: 1 occurrence in "
+         "2024-06, the first month shown\n"},
+        {{"events=Club|2024-03-05||||||FREQ=DAILY;COUNT=3|2024-03-09"},
+         "note: dayloom1: event 1 \"Club\": exception date 2024-03-09 is no date the event "
+         "repeats on\n"},
+    };
+    for (const auto& c : cases) {
+        SwhostOutcome run = Run({"check", Project(c.settings).string()});
+        EXPECT_EQ(0, run.status) << run.err;
+        EXPECT_TRUE(Contains(run.err, c.note)) << run.err;
+        EXPECT_TRUE(Contains(run.err, "\nno warnings\n")) << run.err;
+    }
+}
+
 TEST_F(PublishReport, EachFaultPrintsItsLine) {
     const FaultCase cases[] = {
         {"start date in another form",
@@ -148,6 +173,19 @@ TEST_F(PublishReport, EachFaultPrintsItsLine) {
          {"events=Party|2024-03-12|20:00|2024-03-12|18:00"},
          "warning: dayloom1: event 1 \"Party\": the event ends (2024-03-12 18:00) before it "
          "starts (2024-03-12 20:00): the visitor sees the event without its end"},
+        {"a rule that does not read",
+         {"events=Club|2024-03-12||||||FREQ=SOMETIMES"},
+         "warning: dayloom1: event 1 \"Club\": rrule \"FREQ=SOMETIMES\" does not read: "
+         "'FREQ=SOMETIMES' is not a frequency (FREQ=DAILY, WEEKLY, MONTHLY or YEARLY): the "
+         "visitor sees the event once, on its start date"},
+        {"a rule that ends before it starts",
+         {"events=Club|2024-03-12||||||FREQ=WEEKLY;UNTIL=20240301"},
+         "warning: dayloom1: event 1 \"Club\": rrule \"FREQ=WEEKLY;UNTIL=20240301\" ends before "
+         "the event starts (2024-03-12): the visitor sees the event once, on its start date"},
+        {"a rule that never occurs",
+         {"events=Club|2024-03-12||||||FREQ=YEARLY;BYMONTH=2;BYMONTHDAY=30"},
+         "warning: dayloom1: event 1 \"Club\": rrule \"FREQ=YEARLY;BYMONTH=2;BYMONTHDAY=30\" "
+         "gives no date from 2024-03-12: the visitor sees the event once, on its start date"},
         {"end that is not read",
          {"events=Party|2024-03-12||2024-03-1"},
          "warning: dayloom1: event 1 \"Party\": enddate \"2024-03-1\" is not a date FullCalendar "

@@ -165,7 +165,7 @@ TEST_F(Swhost, PublishWritesAPageInASubFolderBesideTheSharedScripts) {
         << page;
     EXPECT_NE(std::string::npos,
               run.out.find("  about/team.html\n  scripts/fullcalendar.min.js\n"
-                           "  scripts/fullcalendar-locales.min.js\n  about/dayloom1.ics\nopen file://"))
+                           "  scripts/fullcalendar-locales.min.js\nopen file://"))
         << run.out;
     EXPECT_FALSE(fs::exists(site / "about" / "scripts"));
 

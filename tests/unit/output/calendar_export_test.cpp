@@ -58,7 +58,7 @@ TEST(RecordsCalendarText, EventsReadBackByLibical) {
         u"die n\u00e4chste Saison|2027-03-20|15:00|2027-03-20|17:30:00||https://example.org/cafe",
         u"Fair|2027-03-12||2027-03-15||green|javascript:alert(1)",
         u"Hex colour|2027-03-01|09:00|||#ff0000|",
-        u"Training|2027-03-02|18:00|2027-03-02|19:30|||FREQ=WEEKLY BYDAY=TU UNTIL=20270630|2027-03-09, 2027-03-16",
+        u"Training|2027-03-02|18:00|2027-03-02|19:30|||weekly on tu until 2027-06-30|2027-03-09, 2027-03-16",
         u"Bad rule|2027-03-03||||||FREQ=SOMETIMES|",
         u"Ends before it starts|2027-03-05|10:00|2027-03-04|09:00||",
         u"No date|31/12/2027|||||",
@@ -75,7 +75,8 @@ TEST(RecordsCalendarText, EventsReadBackByLibical) {
     EXPECT_EQ("", events[1].url) << "a link that would run script";
     EXPECT_EQ("green", events[1].color);
     EXPECT_EQ("", events[2].color) << "COLOR takes colour names";
-    EXPECT_EQ("FREQ=WEEKLY;UNTIL=20270630;BYDAY=TU", events[3].rule);
+    EXPECT_EQ("FREQ=WEEKLY;UNTIL=20270630T235959;BYDAY=TU", events[3].rule)
+        << "the readable form, its UNTIL a time like the start";
     EXPECT_EQ((std::vector<std::string>{"20270309T180000", "20270316T180000"}), events[3].exdates);
     EXPECT_EQ("", events[4].rule) << "a rule that does not read is no rule";
     EXPECT_EQ("", events[5].end);
@@ -108,6 +109,30 @@ TEST(RecordsCalendarText, UidsStayFromPublishToPublishAndDifferBetweenEvents) {
     EXPECT_NE(first[1], first[2]);
     EXPECT_EQ(first, uids(Text(records)));
     EXPECT_NE(first, uids(Text(records, "dayloom2.ics"))) << "another calendar's events";
+}
+
+TEST(WritesCalendarFile, WhenTheToolbarAsksOrTheEventsComeFromAnICalendarFile) {
+    const struct {
+        int source;
+        const char16_t *navigation, *views;
+        bool writes;
+    } cases[] = {
+        {NoSource, u"prevYear,prev,next,nextYear today", u"dayGridMonth", false},
+        {NoSource, u"prev,next today subscribe", u"dayGridMonth", true},
+        {CsvLocal, u"today", u"dayGridMonth,subscribe", true},
+        {NoSource, u"prev,subscribed", u"dayGridMonth", false},
+        {IcsLocal, u"today", u"dayGridMonth", true},
+        {JsonOnline, u"subscribe", u"", false},
+        {IcsOnline, u"subscribe", u"", false},
+    };
+    CSitewrightExtension calendar;
+    for (const auto& c : cases) {
+        calendar.dataSource = c.source;
+        calendar.navigation = c.navigation;
+        calendar.views = c.views;
+        EXPECT_EQ(c.writes, WritesCalendarFile(calendar))
+            << c.source << " " << ToUtf8(c.navigation) << " " << ToUtf8(c.views);
+    }
 }
 
 TEST(CalendarFileText, OnlyCalendarsWhoseEventsAreKnownHaveAFile) {

@@ -54,8 +54,7 @@ TEST_F(PublishedFiles, ScriptsGoIntoTheScriptFolder) {
     EXPECT_EQ((Listing{"Site/", "Site/scripts/"}), site.Listing());
 
     EXPECT_EQ(1, calendar.CopyFiles(In("Site/"), u"ignored"));
-    EXPECT_EQ((Listing{"Site/", "Site/dayloom0.ics", "Site/scripts/",
-                       "Site/scripts/fullcalendar.min.js"}),
+    EXPECT_EQ((Listing{"Site/", "Site/scripts/", "Site/scripts/fullcalendar.min.js"}),
               site.Listing())
         << "only the file name is lower-cased";
     EXPECT_EQ("bundle\r\n", ReadFileBytes(site.path() / "Site/scripts/fullcalendar.min.js"));
@@ -65,7 +64,7 @@ TEST_F(PublishedFiles, WithoutAScriptFolderTheSiteFolderIsUsed) {
     SetFolders({u"css|styles"});
     EXPECT_U16_EQ(u"", calendar.PrepareImagesFolder(In("site/"), u"x.js"));
     EXPECT_EQ(1, calendar.CopyFiles(In("site/"), u""));
-    EXPECT_EQ((Listing{"site/", "site/dayloom0.ics", "site/fullcalendar.min.js"}), site.Listing());
+    EXPECT_EQ((Listing{"site/", "site/fullcalendar.min.js"}), site.Listing());
 }
 
 TEST_F(PublishedFiles, LocalesAreWrittenForEveryLanguageButEn) {
@@ -74,13 +73,9 @@ TEST_F(PublishedFiles, LocalesAreWrittenForEveryLanguageButEn) {
         Listing files;
     };
     const Case cases[] = {
-        {u"en", {"s/", "s/dayloom0.ics", "s/js/", "s/js/fullcalendar.min.js"}},
-        {u"de",
-         {"s/", "s/dayloom0.ics", "s/js/", "s/js/fullcalendar-locales.min.js",
-          "s/js/fullcalendar.min.js"}},
-        {u"EN",
-         {"s/", "s/dayloom0.ics", "s/js/", "s/js/fullcalendar-locales.min.js",
-          "s/js/fullcalendar.min.js"}},
+        {u"en", {"s/", "s/js/", "s/js/fullcalendar.min.js"}},
+        {u"de", {"s/", "s/js/", "s/js/fullcalendar-locales.min.js", "s/js/fullcalendar.min.js"}},
+        {u"EN", {"s/", "s/js/", "s/js/fullcalendar-locales.min.js", "s/js/fullcalendar.min.js"}},
     };
     for (const Case& c : cases) {
         TempFolder folder;
