@@ -1,12 +1,15 @@
 #include "core/exports.h"
 
 #include <string>
+#include <string_view>
 
 #include "controls/controls_demo.h"
 #include "core/extension.h"
 #include "output/calendar_file.h"
+#include "output/header_script.h"
 #include "output/local_sources.h"
 #include "output/script_link.h"
+#include "output/stylesheet.h"
 #include "output/table_list.h"
 #include "platform/resources.h"
 
@@ -77,6 +80,18 @@ int DescribeCalendarFile(CSitewrightExtension* calendar, int* events, int* serie
     if (problems)
         for (const std::string& problem : content.problems) problems->Add(CString::FromUtf8(problem));
     return 1;
+}
+
+void DescribeNumberEffect(const char* setting, int value, CString* effect) {
+    if (!setting || !effect) return;
+    const std::string_view name = setting;
+    if (name == "weekStart") {
+        *effect = WeekStartEffect(value);
+    } else if (name == "titleFontStyle") {
+        *effect = TitleStyleEffect(value);
+    } else {
+        *effect = u"the page takes it as it is";
+    }
 }
 
 int IsScriptUrl(const char16_t* url) {
