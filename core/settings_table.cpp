@@ -103,7 +103,7 @@ std::span<const Setting> SettingsTable() {
      .description = "toolbar buttons keep rounded corners"},
     {MEMBER(Text, accessTable), .page = General, .defaultText = u"",
      .description = "table of the Access database to read"},
-    {MEMBER(Text, buttonTextSubscribe), .page = General, .defaultText = u"",
+    {MEMBER(Text, buttonTextSubscribe), .defaultText = u"",
      .description = "caption of the subscribe button, which downloads the calendar's .ics file; "
                     "empty: subscribe"},
     {MEMBER(Text, mysqlFilter), .page = General, .defaultText = u"",
