@@ -367,6 +367,15 @@ RuleReading ReadRecurrenceRule(std::string_view text) {
     return reading;
 }
 
+bool LooksLikeRecurrenceRule(std::string_view text) {
+    const std::string lower = Lower(Trim(text));
+    if (lower.find("freq=") != std::string::npos) return true;
+    const std::string first = lower.substr(0, lower.find_first_of(" \t,"));
+    for (const char* word : {"daily", "weekly", "monthly", "yearly", "annually", "every"})
+        if (first == word) return true;
+    return false;
+}
+
 std::string DescribeRecurrenceRule(std::string_view rule) {
     std::optional<icalrecurrencetype> parsed = Parse(std::string(rule));
     if (!parsed) return std::string(rule);

@@ -45,6 +45,11 @@ struct RuleReading {
 // BYYEARDAY, RSCALE, SKIP, a numbered weekday in a daily or weekly rule.
 RuleReading ReadRecurrenceRule(std::string_view text);
 
+// Whether text is meant as a rule: it names a frequency (FREQ=, or begins with daily, weekly,
+// monthly, yearly, annually or every). Tables and files from before rules may hold other text
+// after the seven fields (a remark); that is no faulty rule, only no rule.
+bool LooksLikeRecurrenceRule(std::string_view text);
+
 // The stored rule in words: "weekly on Tue until 30 Jun 2027", "every 2 weeks on Mon, Wed",
 // "monthly on 2nd Tue", "daily, 10 times". ReadRecurrenceRule reads the words back as the
 // same rule. A rule with parts the words do not cover is given as it is stored.

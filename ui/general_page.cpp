@@ -73,8 +73,11 @@ const SourceControls kSourceControls[] = {
      SourceBit(NoSource)},
 };
 
-constexpr const char16_t* kColumns[kEventFieldCount] = {
-    u"Name", u"Start Date", u"Start Time", u"End Date", u"End Time", u"Color", u"URL"};
+constexpr const char16_t* kColumns[kEventFieldCount + 1] = {
+    u"Name", u"Start Date", u"Start Time", u"End Date", u"End Time", u"Color", u"URL", u"Repeats"};
+// The list shows the rule in words; the rule and the exception dates themselves are kept
+// beside it, found by the row's item data.
+constexpr int kRepeatsColumn = kEventFieldCount;
 
 int SelectedRow(wxListCtrl* list) {
     return static_cast<int>(list->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED));
@@ -85,21 +88,31 @@ void ClearSelection(wxListCtrl* list) {
         list->SetItemState(row, 0, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
 }
 
-EventRow ReadRow(wxListCtrl* list, int row) {
+EventRow ReadRow(wxListCtrl* list, int row, const std::vector<RepeatCells>& repeats) {
     EventRow cells;
     for (size_t column = 0; column < kEventFieldCount; ++column)
         cells.cells[column] = FromWx(list->GetItemText(row, static_cast<int>(column)));
+    const size_t kept = static_cast<size_t>(list->GetItemData(row));
+    if (kept < repeats.size()) {
+        cells[EventField::Rule] = repeats[kept][0];
+        cells[EventField::ExceptDates] = repeats[kept][1];
+    }
     return cells;
 }
 
-void WriteCells(wxListCtrl* list, int row, const EventRow& cells) {
+void WriteCells(wxListCtrl* list, int row, const EventRow& cells,
+                std::vector<RepeatCells>& repeats) {
     for (size_t column = 0; column < kEventFieldCount; ++column)
         list->SetItem(row, static_cast<int>(column), ToWx(cells.cells[column]));
+    list->SetItem(row, kRepeatsColumn, ToWx(RepeatsText(cells)));
+    repeats.push_back({cells[EventField::Rule], cells[EventField::ExceptDates]});
+    list->SetItemData(row, static_cast<long>(repeats.size() - 1));
 }
 
-void InsertRow(wxListCtrl* list, int row, const EventRow& cells) {
+void InsertRow(wxListCtrl* list, int row, const EventRow& cells,
+               std::vector<RepeatCells>& repeats) {
     list->InsertItem(row, ToWx(cells[EventField::Title]));
-    WriteCells(list, row, cells);
+    WriteCells(list, row, cells, repeats);
 }
 
 // The Event editor over a row's cells; true (and the cells changed) when it ends with OK.
@@ -113,6 +126,8 @@ bool EditInEventEditor(EventRow& cells, CXmlDocument* siteStructure) {
     const CString& color = cells[EventField::Color];
     editor.eventColor = color.IsEmpty() ? COLOR_DEFAULT : ParseColorText(color);
     editor.url = cells[EventField::Url];
+    editor.rrule = cells[EventField::Rule];
+    editor.exdate = cells[EventField::ExceptDates];
     editor.siteStructure = siteStructure;
     if (editor.DoModal() != IDOK) return false;
     cells[EventField::Title] = editor.title;
@@ -122,6 +137,8 @@ bool EditInEventEditor(EventRow& cells, CXmlDocument* siteStructure) {
     cells[EventField::EndTime] = editor.endtime;
     cells[EventField::Color] = ColorCellText(editor.eventColor);
     cells[EventField::Url] = editor.url;
+    cells[EventField::Rule] = editor.rrule;
+    cells[EventField::ExceptDates] = editor.exdate;
     return true;
 }
 
@@ -152,7 +169,7 @@ bool CPropertiesDlg::OnInitDialog() {
     wxListCtrl* list = GetEventList();
     for (int column = 0; column < static_cast<int>(std::size(kColumns)); ++column)
         list->InsertColumn(column, ToWx(kColumns[column]), wxLIST_FORMAT_LEFT);
-    for (int row = 0; row < events.GetSize(); ++row) InsertRow(list, row, RowOfRecord(events[row]));
+    for (int row = 0; row < events.GetSize(); ++row) InsertRow(list, row, RowOfRecord(events[row]), repeats_);
     AutoSizeColumns(list);
 
     auto bind = [this](const auto& type, int id, void (CPropertiesDlg::*handler)()) {
@@ -242,15 +259,15 @@ void CPropertiesDlg::OnAdd() {
     EventRow cells;
     if (!EditInEventEditor(cells, siteStructure)) return;
     wxListCtrl* list = GetEventList();
-    InsertRow(list, list->GetItemCount(), cells);
+    InsertRow(list, list->GetItemCount(), cells, repeats_);
 }
 
 void CPropertiesDlg::OnEdit() {
     wxListCtrl* list = GetEventList();
     const int row = SelectedRow(list);
     if (row < 0) return;
-    EventRow cells = ReadRow(list, row);
-    if (EditInEventEditor(cells, siteStructure)) WriteCells(list, row, cells);
+    EventRow cells = ReadRow(list, row, repeats_);
+    if (EditInEventEditor(cells, siteStructure)) WriteCells(list, row, cells, repeats_);
 }
 
 void CPropertiesDlg::OnDelete() {
@@ -265,9 +282,9 @@ void CPropertiesDlg::OnMoveUp() {
     wxListCtrl* list = GetEventList();
     const int row = SelectedRow(list);
     if (row <= 0) return;
-    EventRow cells = ReadRow(list, row);
+    EventRow cells = ReadRow(list, row, repeats_);
     list->DeleteItem(row);
-    InsertRow(list, row - 1, cells);
+    InsertRow(list, row - 1, cells, repeats_);
     ClearSelection(list);
     list->SetItemState(row - 1, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED,
                        wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
@@ -277,9 +294,9 @@ void CPropertiesDlg::OnMoveDown() {
     wxListCtrl* list = GetEventList();
     const int row = SelectedRow(list);
     if (row < 0 || row >= list->GetItemCount() - 1) return;
-    EventRow cells = ReadRow(list, row);
+    EventRow cells = ReadRow(list, row, repeats_);
     list->DeleteItem(row);
-    InsertRow(list, row + 1, cells);
+    InsertRow(list, row + 1, cells, repeats_);
     ClearSelection(list);
 }
 
@@ -287,7 +304,7 @@ void CPropertiesDlg::OnOK() {
     events.RemoveAll();
     wxListCtrl* list = GetEventList();
     for (int row = 0; row < list->GetItemCount(); ++row)
-        events.Add(RecordOfRow(ReadRow(list, row)));
+        events.Add(RecordOfRow(ReadRow(list, row, repeats_)));
     CBoundPage::OnOK();
 }
 

@@ -22,6 +22,7 @@
 #include "host/report/settings_report.h"
 #include "host/report/site_pages.h"
 #include "platform/local_date.h"
+#include "platform/recurrence_rule.h"
 
 namespace {
 
@@ -118,7 +119,7 @@ bool ReportEvent(const Context& context, const EventText& fields, Name name) {
     if (!runsScript)
         if (auto problem = context.pages.CheckLink(context.place.pageFile, fields.url))
             warn("url " + QuoteText(fields.url) + " " + *problem);
-    if (!fields.rrule.empty() && !startUnread) ReportRepeat(context, fields, name);
+    if (LooksLikeRecurrenceRule(fields.rrule) && !startUnread) ReportRepeat(context, fields, name);
     return startUnread;
 }
 

@@ -100,7 +100,7 @@ test('quotes, backslashes, "$" and backticks in the settings reach the server as
         assert.deepEqual((await listedEvents(page)).map((e) => e.title), [hostile.title]);
         assert.deepEqual(errors, []);
     });
-    const query = "SELECT name, color, url, IF(starttime IS NULL, startdate, CONCAT(startdate, 'T', starttime)) " +
+    const query = "SELECT *, name, color, url, IF(starttime IS NULL, startdate, CONCAT(startdate, 'T', starttime)) " +
                   "AS start, IF(enddate IS NULL, '', IF(endtime IS NULL, enddate, CONCAT(enddate, 'T', endtime))) " +
                   `AS end FROM ${sqlName(hostile.table)} WHERE ${hostile.filter}`;
     assert.ok(db.generalLog().includes(`Query\t${query}\n`), 'the query text in the server log is the one typed');

@@ -306,8 +306,10 @@ TEST_F(GeneralPageTest, TheEventListMovesAndDeletesRowsByTheSelection) {
         wxListCtrl* list = page->GetEventList();
         const std::vector<std::string> start = Rows(list);
         ASSERT_EQ(4u, start.size());
-        EXPECT_EQ("A|2024-01-01||||#3788d8|", start[0]) << "a missing seventh field is empty";
-        EXPECT_EQ("D|2024-01-04|||||x", start[3]) << "an eighth field is not read";
+        EXPECT_EQ("A|2024-01-01||||#3788d8||", start[0])
+            << "a missing seventh field is empty, and so is the Repeats cell";
+        EXPECT_EQ("D|2024-01-04|||||x|eighth", start[3])
+            << "an eighth field is the rule: shown as stored when it does not read";
 
         // Without a selection the buttons do nothing.
         for (int id : {IDC_GENERAL_DELETE, IDC_GENERAL_MOVE_UP, IDC_GENERAL_MOVE_DOWN})
@@ -346,9 +348,9 @@ TEST_F(GeneralPageTest, TheEventListMovesAndDeletesRowsByTheSelection) {
         PressOk(&sheet);
     });
     EXPECT_EQ((std::vector<std::string>{"C|2024-01-03|||||", "B|2024-01-02|10:00||||./index.html",
-                                        "D|2024-01-04|||||x"}),
+                                        "D|2024-01-04|||||x|eighth|"}),
               Records(calendar->events))
-        << "every record has seven fields: a six-field one gains one, an eight-field one loses one";
+        << "every record has seven fields: a six-field one gains one; one with a rule keeps it";
 }
 
 // Drives the Event editor that Add or Edit opened: types into the boxes given and confirms.

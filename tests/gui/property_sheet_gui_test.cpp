@@ -227,6 +227,8 @@ TEST_F(PropertySheetTest, Screenshots) {
     FixedToday today({2024, 6, 12});
     auto calendar = NewCalendar();
     calendar->fontFamily = u"Liberation Sans";
+    calendar->events.InsertAt(0, u"Training|2024-06-04|18:00|||#3788d8||"
+                                 u"FREQ=WEEKLY;UNTIL=20240730;BYDAY=TU");
     RunSheet(*calendar, [&](CPropertySheet& sheet) {
         MovePointerAway();
         SaveScreenshot(&sheet, "general-page");

@@ -97,6 +97,8 @@ TEST_F(PublishReport, ACleanProjectPrintsNoWarning) {
              {"dataSource=0", "localFilePath=" + File("events.csv")},
              // A first line that names the columns is dropped by the browser: only a note.
              {"dataSource=0", "localFilePath=" + File("header.csv"), "events="},
+             // A remark after the seventh field, from before rules: no rule, and no fault.
+             {"events=Note|2024-03-12||||||bring your own shoes"},
              // Any name in either part of the toolbar; any number for a flag.
              {"language=zh-tw", "weekStart=monday", "views=listYear today,title",
               "navigation=prev,next dayGridMonth", "fullWidth=5", "initialDate="},

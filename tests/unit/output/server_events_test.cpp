@@ -108,7 +108,7 @@ TEST(ServerEventsBlock, MySqlSettingsComeFirst) {
 
 TEST(ServerEventsBlock, MySqlQueryEndsWithTheTableAndTheFilter) {
     const std::string select =
-        "   $sql = \"SELECT name, color, url, IF(starttime IS NULL, startdate, CONCAT(startdate, "
+        "   $sql = \"SELECT *, name, color, url, IF(starttime IS NULL, startdate, CONCAT(startdate, "
         "'T', "
         "starttime)) AS start, IF(enddate IS NULL, '', IF(endtime IS NULL, enddate, "
         "CONCAT(enddate, "

@@ -68,7 +68,7 @@ TEST_F(ServerPhp, HostileSettingsStillParse) {
 
 TEST_F(ServerPhp, MySqlSettingsAndQueryReachPhpAsTyped) {
     const std::u16string select =
-        u"SELECT name, color, url, IF(starttime IS NULL, startdate, CONCAT(startdate, 'T', "
+        u"SELECT *, name, color, url, IF(starttime IS NULL, startdate, CONCAT(startdate, 'T', "
         u"starttime)) AS start, IF(enddate IS NULL, '', IF(endtime IS NULL, enddate, "
         u"CONCAT(enddate, 'T', endtime))) AS end FROM ";
     for (const char16_t* value : kHostileValues) {

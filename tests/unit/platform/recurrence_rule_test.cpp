@@ -61,6 +61,13 @@ TEST(RecurrenceRule, RefusesWithTheReason) {
     }
 }
 
+TEST(RecurrenceRule, TellsARuleFromOtherText) {
+    for (const char* text : {"FREQ=SOMETIMES", "rrule:freq=daily", " Weekly on tu", "every 2 days"})
+        EXPECT_TRUE(LooksLikeRecurrenceRule(text)) << text;
+    for (const char* text : {"", "remark 1", "bring shoes", "weeklyish"})
+        EXPECT_FALSE(LooksLikeRecurrenceRule(text)) << text;
+}
+
 TEST(RecurrenceRule, DescribesInWordsThatReadBackAsTheSameRule) {
     const struct {
         const char* rule;
