@@ -54,6 +54,12 @@ DAYLOOM_EXPORT void CheckContrast(CSitewrightExtension* calendar, const CStringA
                                   void (*visit)(void* context, int level, const CString* subject,
                                                 const CString* text),
                                   void* context);
+// What the calendar's local iCalendar file (source 6) gives its page, read as publishing reads
+// it: 1 with the events and the repeating series among them in *events and *series and a line
+// per event, zone or series the visitor will not see as the file means it appended to
+// problems; 0 with the reason in *message ("is empty", "is not an iCalendar file ...").
+DAYLOOM_EXPORT int DescribeCalendarFile(CSitewrightExtension* calendar, int* events, int* series,
+                                        CStringArray* problems, CString* message);
 // What the page makes of value for the number setting named setting (a member name) when the
 // value is none of the setting's choices, in words from the rule its generator applies ("the
 // week starts on Monday, as for every value but 0"), into *effect.

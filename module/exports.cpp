@@ -7,6 +7,7 @@
 
 #include "core/extension.h"
 #include "module/window_operations.h"
+#include "output/calendar_file.h"
 #include "output/contrast_report.h"
 #include "output/header_script.h"
 #include "output/local_sources.h"
@@ -89,6 +90,22 @@ void CheckContrast(CSitewrightExtension* calendar, const CStringArray* eventColo
         visit(context, finding.level == ContrastLevel::Warning ? 2 : 1, &pair.subject,
               &finding.text);
     }
+}
+
+int DescribeCalendarFile(CSitewrightExtension* calendar, int* events, int* series,
+                         CStringArray* problems, CString* message) {
+    if (!calendar) return 0;
+    const CalendarFileContent content =
+        ReadCalendarFile(calendar->localFilePath, PageRange(calendar->initialDate));
+    if (!content.read) {
+        if (message) *message = CString::FromUtf8(content.error);
+        return 0;
+    }
+    if (events) *events = content.events;
+    if (series) *series = content.series;
+    if (problems)
+        for (const std::string& problem : content.problems) problems->Add(CString::FromUtf8(problem));
+    return 1;
 }
 
 void DescribeNumberEffect(const char* setting, int value, CString* effect) {

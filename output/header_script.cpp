@@ -4,6 +4,9 @@
 #include <vector>
 
 #include "core/extension.h"
+#include "output/calendar_events.h"
+#include "output/calendar_export.h"
+#include "output/calendar_feed.h"
 #include "output/event_script.h"
 #include "output/js_string.h"
 #include "output/local_sources.h"
@@ -55,6 +58,31 @@ bool EndsWithLineTerminator(std::u16string_view text) {
     return last == u'\n' || last == u'\r' || last == u'\u2028' || last == u'\u2029';
 }
 
+// Where the subscribe button leads: the calendar's own file, or the feed it shows; empty
+// when there is neither.
+CString SubscribeTarget(const CSitewrightExtension& calendar) {
+    if (HasCalendarFile(calendar)) return CalendarFileName(calendar);
+    if (calendar.dataSource == IcsOnline) return FeedSubscribeAddress(calendar);
+    return {};
+}
+
+// The subscribe button: a link that downloads the calendar's iCalendar file.
+void AppendSubscribeButton(CString& script, const CSitewrightExtension& calendar) {
+    if (!NamesSubscribeButton(calendar)) return;
+    const CString target = SubscribeTarget(calendar);
+    if (target.IsEmpty()) return;
+    const CString caption =
+        calendar.buttonTextSubscribe.IsEmpty() ? CString(u"subscribe") : calendar.buttonTextSubscribe;
+    AppendQuoted(script, u"         customButtons: { subscribe: { text: '"sv, caption,
+                 u"', click: function()\r\n"sv);
+    script += u"         {\r\n"sv;
+    AppendQuoted(script, u"            var link = document.createElement('a'); link.href = '"sv,
+                 target, u"';\r\n"sv);
+    script += u"            if (!/^[a-z]+:/i.test(link.getAttribute('href'))) link.download = '';\r\n"sv;
+    script += u"            document.body.appendChild(link); link.click(); link.remove();\r\n"sv;
+    script += u"         } } },\r\n"sv;
+}
+
 // What follows the events: the calendar made with its options, and rendered.
 CString CalendarCreation(const CSitewrightExtension& calendar, bool english) {
     CString script;
@@ -70,6 +98,7 @@ CString CalendarCreation(const CSitewrightExtension& calendar, bool english) {
     AppendQuoted(script, {}, calendar.buttonTextWeek, u"', day: '"sv);
     AppendQuoted(script, {}, calendar.buttonTextDay, u"', list: '"sv);
     AppendQuoted(script, {}, calendar.buttonTextList, u"'},\r\n"sv);
+    AppendSubscribeButton(script, calendar);
     script += u"         headerToolbar: \r\n"sv;
     script += u"         {\r\n"sv;
     AppendQuoted(script, u"            left: '"sv, calendar.navigation, u"',\r\n"sv);
@@ -118,6 +147,7 @@ CString HeaderScript(CSitewrightExtension& calendar) {
     if (serverEvents) script += RepeatScripts(folder);
     const int libraryEnd = script.GetLength();
     bool repeats = false;
+    if (calendar.dataSource == IcsOnline) AppendLibraryScript(script, folder, u"ical.min.js"sv);
 
     script += u"<SCRIPT type=\"text/javascript\">\r\n"sv;
     script += u"   document.addEventListener('DOMContentLoaded', function()\r\n"sv;
@@ -130,6 +160,12 @@ CString HeaderScript(CSitewrightExtension& calendar) {
             break;
         case NoSource:
             repeats = AppendSettingsEvents(calendar.events, script, roomAfter);
+            break;
+        case IcsLocal:
+            AppendCalendarFileEvents(calendar, script, roomAfter);
+            break;
+        case IcsOnline:
+            AppendFeedEvents(calendar, script);
             break;
         case CsvOnline:
         case MySqlOnline:

@@ -84,6 +84,17 @@ int ForEachKnownEvent(const CSitewrightExtension& calendar, EventVisitor visit, 
     return read;
 }
 
+int ReadKnownRecords(const CSitewrightExtension& calendar, CStringArray& records,
+                     std::u16string_view& separator) {
+    if (calendar.dataSource == NoSource) {
+        separator = u"|";
+        for (const CString& event : calendar.events) records.Add(event);
+        return 1;
+    }
+    if (calendar.dataSource != CsvLocal && calendar.dataSource != AccessLocal) return 0;
+    return ReadLocalLines(calendar, records, separator, nullptr);
+}
+
 int PathExists(const char16_t* path, int wantFolder) {
     const PathKind kind = GetPathKind(CString(path));
     if (kind == PathKind::Missing) return 0;

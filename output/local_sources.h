@@ -2,8 +2,10 @@
 #pragma once
 
 #include <cstddef>
+#include <string_view>
 
 #include "platform/cstring.h"
+#include "platform/string_array.h"
 
 class CSitewrightExtension;
 
@@ -26,6 +28,12 @@ using EventVisitor = void (*)(void* context, int place, const CString* fields);
 // 0 when it could not be (the events read before the failure were visited) or when the
 // events are read on the web server (none visited).
 int ForEachKnownEvent(const CSitewrightExtension& calendar, EventVisitor visit, void* context);
+
+// The records of the events kept in the settings (source 5, separator "|") or of the local CSV
+// file or Access table (sources 0 and 3), whole, fields after the seventh included. Returns
+// as ForEachKnownEvent does.
+int ReadKnownRecords(const CSitewrightExtension& calendar, CStringArray& records,
+                     std::u16string_view& separator);
 
 // 1 when path exists and is a folder (wantFolder nonzero) or a file (wantFolder 0), else 0.
 int PathExists(const char16_t* path, int wantFolder);

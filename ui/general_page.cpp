@@ -55,9 +55,11 @@ struct SourceControls {
 };
 const SourceControls kSourceControls[] = {
     {{IDC_GENERAL_FILE_LABEL},
-     SourceBit(CsvLocal) | SourceBit(CsvOnline) | SourceBit(AccessLocal) | SourceBit(JsonOnline)},
-    {{IDC_GENERAL_FILE, IDC_GENERAL_BROWSE}, SourceBit(CsvLocal) | SourceBit(AccessLocal)},
-    {{IDC_GENERAL_URL}, SourceBit(CsvOnline) | SourceBit(JsonOnline)},
+     SourceBit(CsvLocal) | SourceBit(CsvOnline) | SourceBit(AccessLocal) | SourceBit(JsonOnline) |
+         SourceBit(IcsLocal) | SourceBit(IcsOnline)},
+    {{IDC_GENERAL_FILE, IDC_GENERAL_BROWSE},
+     SourceBit(CsvLocal) | SourceBit(AccessLocal) | SourceBit(IcsLocal)},
+    {{IDC_GENERAL_URL}, SourceBit(CsvOnline) | SourceBit(JsonOnline) | SourceBit(IcsOnline)},
     {{IDC_GENERAL_SEPARATOR_LABEL, IDC_GENERAL_SEPARATOR},
      SourceBit(CsvLocal) | SourceBit(CsvOnline)},
     {{IDC_GENERAL_MYSQL_HOST_LABEL, IDC_GENERAL_MYSQL_HOST, IDC_GENERAL_MYSQL_DATABASE_LABEL,
@@ -193,7 +195,8 @@ void CPropertiesDlg::UpdateSourceControls() {
         for (int id : group.ids)
             if (wxWindow* control = GetDlgItem(id)) control->Show(shown);
     }
-    const bool online = dataSource == CsvOnline || dataSource == JsonOnline;
+    const bool online =
+        dataSource == CsvOnline || dataSource == JsonOnline || dataSource == IcsOnline;
     if (wxWindow* label = GetDlgItem(IDC_GENERAL_FILE_LABEL))
         label->SetLabel(online ? "URL:" : "Filename:");
 }
@@ -204,13 +207,25 @@ void CPropertiesDlg::OnSourceChanged() {
     if (dataSource == AccessLocal) FillTableList();
 }
 
+// The kind of file each local source opens: extension, pattern and the dialog's filter.
+struct LocalFileKind {
+    const char16_t* extension;
+    const char16_t* pattern;
+    const char16_t* filter;
+};
+
+LocalFileKind FileKindOf(int dataSource) {
+    if (dataSource == AccessLocal)
+        return {u"mdb", u"*.mdb", u"MS Access Database (*.mdb)|*.mdb|All files (*.*)|*.*||"};
+    if (dataSource == IcsLocal)
+        return {u"ics", u"*.ics", u"iCalendar (*.ics)|*.ics|All files (*.*)|*.*||"};
+    return {u"csv", u"*.csv", u"CSV (*.csv)|*.csv|All files (*.*)|*.*||"};
+}
+
 void CPropertiesDlg::OnBrowse() {
-    const bool access = dataSource == AccessLocal;
-    CFileDialog dialog(true, access ? u"mdb" : u"csv", access ? u"*.mdb" : u"*.csv",
-                       OFN_HIDEREADONLY | OFN_EXPLORER | OFN_NOVALIDATE,
-                       access ? u"MS Access Database (*.mdb)|*.mdb|All files (*.*)|*.*||"
-                              : u"CSV (*.csv)|*.csv|All files (*.*)|*.*||",
-                       this);
+    const LocalFileKind kind = FileKindOf(dataSource);
+    CFileDialog dialog(true, kind.extension, kind.pattern,
+                       OFN_HIDEREADONLY | OFN_EXPLORER | OFN_NOVALIDATE, kind.filter, this);
     if (dialog.DoModal() != IDOK) return;
     UpdateData(true);
     localFilePath = dialog.GetPathName();

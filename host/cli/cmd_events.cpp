@@ -147,9 +147,14 @@ std::optional<std::string> Refusal(const ExtensionLibrary& library, const EventT
     return text;
 }
 
-const char* const kSourceNames[] = {"a local CSV file", "a CSV file on the web server",
-                                    "a MySQL table", "a local Access table",
-                                    "a JSON document on the web server"};
+const char* const kSourceNames[] = {"a local CSV file",
+                                    "a CSV file on the web server",
+                                    "a MySQL table",
+                                    "a local Access table",
+                                    "a JSON document on the web server",
+                                    "",
+                                    "a local iCalendar file",
+                                    "an iCalendar feed"};
 
 int Change(Project& project, const EventsArguments& args) {
     ProjectCalendar* item = project.Choose(args.calendar);
@@ -206,7 +211,7 @@ int Change(Project& project, const EventsArguments& args) {
     for (const std::string& date : ExceptionsOffRule(event))
         std::fprintf(stderr, "swhost events: note: exception date %s is no date the event repeats on\n",
                      date.c_str());
-    if (dataSource >= 0 && dataSource < NoSource)
+    if (dataSource >= 0 && dataSource <= IcsOnline && dataSource != NoSource)
         std::fprintf(stderr,
                      "swhost events: note: calendar %s reads its events from %s (dataSource %d); "
                      "the events kept in the project show only with dataSource 5\n",

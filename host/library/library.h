@@ -39,6 +39,7 @@ public:
     decltype(&::ReadKnownEvents) ReadKnownEvents = nullptr;
     decltype(&::IsScriptUrl) IsScriptUrl = nullptr;
     decltype(&::CheckContrast) CheckContrast = nullptr;
+    decltype(&::DescribeCalendarFile) DescribeCalendarFile = nullptr;
     decltype(&::DescribeNumberEffect) DescribeNumberEffect = nullptr;
     decltype(&::ShowControlsDemo) ShowControlsDemo = nullptr;
 

@@ -25,8 +25,10 @@ struct PageToPublish {
 // The publish-folder records the host hands a calendar: scripts go to "scripts", styles to
 // "styles", named as a page at pageFile (relative to the site folder) reaches them: for
 // "about/team.html" they are "../scripts" and "../styles". Empty pageFile: as the site folder
-// holds them, which is how CopyFiles must see them.
-void HandPublishFolders(CalendarObject& calendar, const std::string& pageFile = "");
+// holds them, which is how CopyFiles must see them. A calendar's iCalendar file goes beside
+// its page: for CopyFiles, pageFolder (relative to the site folder) is its "ics" sub-folder.
+void HandPublishFolders(CalendarObject& calendar, const std::string& pageFile = "",
+                        const std::string& pageFolder = "");
 
 // True when a page path from the user stays inside the site folder: relative, not empty,
 // without "..".

@@ -286,6 +286,57 @@ std::string KeptEvents(const Context& context) {
     return "its own events, " + Counted(checked.count, "event", checked.lost);
 }
 
+std::string CalendarFile(const Context& context) {
+    const std::string path = context.Text("localFilePath");
+    std::string line = "iCalendar file '" + path + "'";
+    if (!LocalFileReadable(context, path, "iCalendar file")) return line;
+    int events = 0, series = 0;
+    CStringArray problems;
+    CString message;
+    if (!context.library.DescribeCalendarFile(&context.calendar, &events, &series, &problems,
+                                              &message)) {
+        context.Warn("localFilePath", "'" + path + "' " + message.ToUtf8() + ": " + kNoEvents);
+        return line;
+    }
+    for (const CString& problem : problems) context.Warn("localFilePath", problem.ToUtf8());
+    if (events == 0) context.Warn("localFilePath", "'" + path + "' holds no events: " + kNoEvents);
+    line += ", " + std::to_string(events) + (events == 1 ? " event" : " events") + " read";
+    if (series > 0)
+        line += " (" + std::to_string(series) + (series == 1 ? " repeats)" : " repeat)");
+    return line;
+}
+
+// An iCalendar feed: read by the browser from the same server, or by the page's PHP from
+// another one; any other address is never read.
+std::string CalendarFeed(const Context& context) {
+    std::string address = context.Text("onlineFilePath");
+    address.erase(0, address.find_first_not_of(" \t"));
+    std::string line = "iCalendar feed '" + address + "', read on every visit";
+    const std::string lowered = Lowered(address);
+    const size_t colon = address.find(':');
+    const size_t slash = address.find_first_of("/?#");
+    if (address.empty()) {
+        context.Warn("onlineFilePath", std::string("is empty: there is no feed to read, and ") +
+                                           kNoEvents + " (a message says the events could not "
+                                                       "be loaded)");
+    } else if (lowered.starts_with("http://") || lowered.starts_with("https://")) {
+        context.Note("onlineFilePath",
+                     "the web server's PHP fetches the feed (at most 5 MB, 8 seconds) and keeps "
+                     "it 5 minutes; this needs allow_url_fopen on");
+    } else if (lowered.starts_with("//") ||
+               (colon != std::string::npos && (slash == std::string::npos || colon < slash))) {
+        context.Warn("onlineFilePath",
+                     "'" + address + "' is not an http or https address" +
+                         (lowered.starts_with("webcal:") ? " (write https: for webcal:)" : "") +
+                         ": the feed is never read, and " + kNoEvents +
+                         " (a message says the events could not be loaded)");
+    } else {
+        context.Note("onlineFilePath", "the visitor's browser reads '" + address +
+                                           "' from the web server of the page");
+    }
+    return line;
+}
+
 // Where a file that PHP opens on every visit must be: relative paths are taken from the
 // folder of the published page.
 std::string ServerFile(const Context& context, const char* what) {
@@ -330,6 +381,30 @@ std::string MySqlTable(const Context& context) {
            "', read on every visit";
 }
 
+bool NamesWord(const std::string& text, const std::string& word) {
+    size_t at = 0;
+    while (at <= text.size()) {
+        size_t end = text.find_first_of(", ", at);
+        if (end == std::string::npos) end = text.size();
+        if (text.compare(at, end - at, word) == 0) return true;
+        at = end + 1;
+    }
+    return false;
+}
+
+// The subscribe button downloads the calendar's own file, or leads to its feed: a calendar
+// read on the web server has neither.
+void ReportSubscribeButton(const Context& context, int dataSource) {
+    const char* setting = NamesWord(context.Text("navigation"), "subscribe") ? "navigation"
+                          : NamesWord(context.Text("views"), "subscribe")    ? "views"
+                                                                             : nullptr;
+    if (!setting) return;
+    if (dataSource == CsvOnline || dataSource == MySqlOnline || dataSource == JsonOnline)
+        context.Warn(setting, "the subscribe button needs events known when the page is "
+                              "published, and this calendar's are read on the web server: "
+                              "the visitor sees no subscribe button");
+}
+
 // The month of initialDate, or of today when the calendar opens on today.
 RuleDate FirstMonth(const ExtensionLibrary& library, CSitewrightExtension& calendar) {
     RuleDate date;
@@ -370,13 +445,20 @@ void ReportCalendar(Report& report, const CalendarPlace& place, const ExtensionL
         case NoSource:
             source = KeptEvents(context);
             break;
+        case IcsLocal:
+            source = CalendarFile(context);
+            break;
+        case IcsOnline:
+            source = CalendarFeed(context);
+            break;
         default:
             source = "no source";
             context.Warn("dataSource", std::to_string(dataSource) +
-                                           " is not one of the sources (0 to 5): the page's "
+                                           " is not one of the sources (0 to 7): the page's "
                                            "script has no events, and the visitor sees no "
                                            "calendar at all");
     }
+    ReportSubscribeButton(context, dataSource);
     ReportSettings(report, place.elementId, library, calendar);
     ReportContrast(report, place.elementId, library, calendar, colors);
     report.Calendar(mark, place.elementId + " on page '" + place.pageName + "' (" + place.pageFile +

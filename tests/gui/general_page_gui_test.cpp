@@ -119,6 +119,8 @@ TEST_F(GeneralPageTest, EachSourceShowsItsControlsAndHidesTheOthers) {
          {IDC_GENERAL_EVENTS, IDC_GENERAL_ADD, IDC_GENERAL_EDIT, IDC_GENERAL_DELETE,
           IDC_GENERAL_MOVE_UP, IDC_GENERAL_MOVE_DOWN},
          "Filename:"},
+        {IcsLocal, {IDC_GENERAL_FILE_LABEL, IDC_GENERAL_FILE, IDC_GENERAL_BROWSE}, "Filename:"},
+        {IcsOnline, {IDC_GENERAL_FILE_LABEL, IDC_GENERAL_URL}, "URL:"},
     };
     auto calendar = NewCalendar();
     RunSheet(*calendar, [&](CPropertySheet& sheet) {
@@ -135,6 +137,7 @@ TEST_F(GeneralPageTest, EachSourceShowsItsControlsAndHidesTheOthers) {
             EXPECT_EQ(c->fileLabel, Utf8(FindControl(page, IDC_GENERAL_FILE_LABEL)->GetLabel()));
             EXPECT_TRUE(FindControl(page, IDC_GENERAL_LANGUAGE)->IsShown());
             if (c->source == MySqlOnline) SaveScreenshot(&sheet, "general-page-mysql");
+            if (c->source == IcsOnline) SaveScreenshot(&sheet, "general-page-ics-feed");
         }
         PressCancel(&sheet);
     });
@@ -155,14 +158,21 @@ TEST_F(GeneralPageTest, SwitchingSourcesKeepsWhatWasTypedAndTheEventList) {
         TypeInto(FindControl(page, IDC_GENERAL_SEPARATOR), ",");
         ChooseByKeys(source, MySqlOnline);
         TypeInto(FindControl(page, IDC_GENERAL_MYSQL_HOST), "db.example.org");
+        ChooseByKeys(source, IcsOnline);
+        TypeInto(FindControl(page, IDC_GENERAL_URL), "https://example.org/club.ics");
         ChooseByKeys(source, NoSource);
         EXPECT_EQ(rows, Rows(list));
+        ChooseByKeys(source, IcsLocal);
+        EXPECT_EQ("/data/events.csv",
+                  Utf8(ControlOf<wxTextCtrl>(page, IDC_GENERAL_FILE)->GetValue()))
+            << "the local sources share the file name";
         ChooseByKeys(source, CsvLocal);
         EXPECT_EQ("/data/events.csv",
                   Utf8(ControlOf<wxTextCtrl>(page, IDC_GENERAL_FILE)->GetValue()));
         PressOk(&sheet);
     });
     EXPECT_EQ(CsvLocal, calendar->dataSource);
+    EXPECT_EQ(CString(u"https://example.org/club.ics"), calendar->onlineFilePath);
     EXPECT_EQ(CString(u"/data/events.csv"), calendar->localFilePath);
     EXPECT_EQ(CString(u","), calendar->csvSeparator);
     EXPECT_EQ(CString(u"db.example.org"), calendar->mysqlHost);
@@ -178,6 +188,7 @@ TEST_F(GeneralPageTest, BrowseOffersTheFilesOfTheSource) {
         std::string chosen;
     } cases[] = {
         {CsvLocal, "CSV (*.csv)|*.csv|All files (*.*)|*", ""},
+        {IcsLocal, "iCalendar (*.ics)|*.ics|All files (*.*)|*", ""},
         {AccessLocal, "MS Access Database (*.mdb)|*.mdb|All files (*.*)|*", ""},
         {AccessLocal, "MS Access Database (*.mdb)|*.mdb|All files (*.*)|*",
          AccessFixturesDir() + "/club.mdb"},

@@ -240,7 +240,7 @@ TEST_F(ProjectCommands, SetTakesChoicesByNameAndSuggestsNamesForTypos) {
         {"colors=1", "unknown setting 'colors'; the project"},
         {"dataSource=csvfile",
          "needs a whole number or one of csv-file, csv-online, "
-         "mysql-online, access-file, json-online, none, not 'csvfile' "
+         "mysql-online, access-file, json-online, none, ics-file, ics-online, not 'csvfile' "
          "(did you mean 'csv-file'?)"},
         {"weekStart=Monday", "(did you mean 'monday'?)"},
         {"breakpointData=-1", "needs one KEY=VALUE entry per line, not '-1'"},

@@ -43,6 +43,17 @@ protected:
         std::ofstream(folder_.path() / "empty.csv");
         std::ofstream(folder_.path() / "blank.csv") << "\n  \r\n";
         std::ofstream(folder_.path() / "bad.csv") << "Meeting;2024-03-12\n\nLunch;12.03.2024\n";
+        std::ofstream(folder_.path() / "club.ics")
+            << "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//t//t//EN\r\n"
+               "BEGIN:VEVENT\r\nUID:a@t\r\nDTSTAMP:20240101T000000Z\r\nSUMMARY:Training\r\n"
+               "DTSTART;TZID=Europe/Berlin:20240305T180000\r\nRRULE:FREQ=WEEKLY;COUNT=3\r\n"
+               "END:VEVENT\r\nBEGIN:VEVENT\r\nUID:b@t\r\nDTSTAMP:20240101T000000Z\r\n"
+               "SUMMARY:Fair\r\nDTSTART;VALUE=DATE:20240312\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n";
+        std::ofstream(folder_.path() / "broken.ics")
+            << "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//t//t//EN\r\n"
+               "BEGIN:VEVENT\r\nUID:a@t\r\nSUMMARY:Soon\r\nDTSTART:soon\r\nEND:VEVENT\r\n"
+               "BEGIN:VEVENT\r\nUID:b@t\r\nSUMMARY:Fair\r\nDTSTART;VALUE=DATE:20240312\r\n"
+               "END:VEVENT\r\nEND:VCALENDAR\r\n";
     }
     void TearDown() override { unsetenv("DAYLOOM_TODAY"); }
 
@@ -91,6 +102,10 @@ TEST_F(PublishReport, ACleanProjectPrintsNoWarning) {
              // Any name in either part of the toolbar; any number for a flag.
              {"language=zh-tw", "weekStart=monday", "views=listYear today,title",
               "navigation=prev,next dayGridMonth", "fullWidth=5", "initialDate="},
+             {"dataSource=ics-file", "localFilePath=" + File("club.ics"),
+              "navigation=prev,next today subscribe"},
+             {"dataSource=ics-online", "onlineFilePath=https://example.org/club.ics",
+              "navigation=subscribe"},
          }) {
         SwhostOutcome run = Run({"check", Project(settings).string()});
         EXPECT_EQ(0, run.status) << run.err;
@@ -154,6 +169,15 @@ TEST_F(PublishReport, ColoursThatReadBadlyAreNamedWithAColourThatPasses) {
         lines.pop_back();  // the count
         EXPECT_EQ(c.lines, lines) << c.name;
     }
+}
+
+TEST_F(PublishReport, AnICalendarFileIsCountedWithItsSeries) {
+    SwhostOutcome run = Run({"check", Project({"dataSource=ics-file",
+                                                "localFilePath=" + File("club.ics")}).string()});
+    EXPECT_TRUE(Contains(run.err, "(index.html): iCalendar file '" + File("club.ics") +
+                                      "', 2 events read (1 repeats)\n"))
+        << run.err;
+    EXPECT_TRUE(Contains(run.err, "\nno warnings\n")) << run.err;
 }
 
 // A repeating event: its rule in words and its count in the first month shown (initialDate,
@@ -273,9 +297,28 @@ TEST_F(PublishReport, EachFaultPrintsItsLine) {
          {"navigation=prev,nxt today"},
          "warning: dayloom1: navigation: \"nxt\" is no view or button of FullCalendar (did you "
          "mean 'next'?)"},
+        {"iCalendar file with an event it cannot read",
+         {"dataSource=ics-file", "localFilePath=" + File("broken.ics")},
+         "warning: dayloom1: localFilePath: event 1 \"Soon\" cannot be read: "},
+        {"iCalendar file that holds no calendar",
+         {"dataSource=ics-file", "localFilePath=" + File("events.csv")},
+         "warning: dayloom1: localFilePath: '" + File("events.csv") +
+             "' is not an iCalendar file (it has no BEGIN:VCALENDAR): the visitor sees no events"},
+        {"iCalendar file that is empty",
+         {"dataSource=ics-file", "localFilePath=" + File("empty.csv")},
+         "warning: dayloom1: localFilePath: the iCalendar file '" + File("empty.csv") +
+             "' is empty"},
+        {"feed address of another scheme",
+         {"dataSource=ics-online", "onlineFilePath=webcal://example.org/club.ics"},
+         "warning: dayloom1: onlineFilePath: 'webcal://example.org/club.ics' is not an http or "
+         "https address (write https: for webcal:): the feed is never read"},
+        {"subscribe button of a calendar read on the server",
+         {"dataSource=json-online", "onlineFilePath=events.json", "navigation=prev,next subscribe"},
+         "warning: dayloom1: navigation: the subscribe button needs events known when the page "
+         "is published"},
         {"data source outside the list",
-         {"dataSource=7"},
-         "warning: dayloom1: dataSource: 7 is not one of the sources (0 to 5)"},
+         {"dataSource=8"},
+         "warning: dayloom1: dataSource: 8 is not one of the sources (0 to 7)"},
         {"CSV file missing",
          {"dataSource=0", "localFilePath=" + File("none.csv")},
          "warning: dayloom1: localFilePath: the CSV file '" + File("none.csv") +
