@@ -16,6 +16,7 @@
 #include "host/library.h"
 #include "host/page_links.h"
 #include "host/report.h"
+#include "host/script_report.h"
 #include "host/setting_text.h"
 #include "host/setting_values.h"
 #include "host/settings_report.h"
@@ -343,6 +344,7 @@ void ReportCalendar(Report& report, const CalendarPlace& place, const ExtensionL
                                            "calendar at all");
     }
     ReportSettings(report, place.elementId, library.settings, calendar);
+    ReportScript(report, place.elementId, library.settings, calendar);
     report.Calendar(mark, place.elementId + " on page '" + place.pageName + "' (" + place.pageFile +
                               "): " + source);
 }

@@ -12,6 +12,7 @@
 #include "host/site_outline.h"
 #include "host/site_writer.h"
 #include "host/sitewright_extension.h"
+#include "host/typed_settings.h"
 
 namespace {
 
@@ -31,6 +32,7 @@ int RunPublishProject(CommandContext& context, bool strict);
 
 int RunPublish(CommandContext& context) {
     const bool strict = std::erase(context.args, std::string("--strict")) > 0;
+    const bool force = std::erase(context.args, std::string("--force")) > 0;
     // A site folder is never a file, so a file here is meant as a project (and damage in it is
     // reported as such).
     std::error_code ec;
@@ -74,19 +76,33 @@ int RunPublish(CommandContext& context) {
     const std::string self = std::filesystem::path(page.fileName).filename().string();
     HandSiteStructure(*calendar, {{OutlineItem::Kind::Page, page.title, OutlineUrl(self), {}}});
     page.calendars.push_back({calendar, "dayloom1"});
+    // The report is made before anything is written: a value that leaves the visitor no
+    // calendar is refused, and --strict leaves the site as it was.
+    Report report;
+    ReportCalendar(report, {"dayloom1", page.title, page.fileName}, library, *calendar,
+                   SitePages({page.fileName}));
+    const TypedSettingsVerdict verdict =
+        CheckTypedSettings(report, "dayloom1", AssignedNames(assignments));
+    std::string refusal;
+    if (verdict.leavesNoCalendar && !force)
+        refusal = kRefusedHint;
+    else if (strict && report.warnings() > 0)
+        refusal = "--strict: nothing was written into " + site.string();
+    if (!refusal.empty()) {
+        library.DeleteExtensionObject(calendar);
+        report.Print();
+        std::fprintf(stderr, "swhost publish: %s\n", refusal.c_str());
+        return verdict.leavesNoCalendar && !force ? 2 : 1;
+    }
     std::vector<std::string> written;
     auto error = PublishPage(site, page, written);
+    library.DeleteExtensionObject(calendar);
     if (error) {
-        library.DeleteExtensionObject(calendar);
         std::fprintf(stderr, "swhost publish: %s\n", error->c_str());
         return 1;
     }
     PrintSite(site, page, written);
     std::fflush(stdout);
-    Report report;
-    ReportCalendar(report, {"dayloom1", page.title, page.fileName}, library, *calendar,
-                   SitePages({page.fileName}));
-    library.DeleteExtensionObject(calendar);
     report.Print();
     return strict && report.warnings() > 0 ? 1 : 0;
 }

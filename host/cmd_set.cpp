@@ -7,8 +7,12 @@
 #include "host/library.h"
 #include "host/project.h"
 #include "host/project_edit.h"
+#include "host/project_outline.h"
+#include "host/project_report.h"
+#include "host/report.h"
 #include "host/setting_text.h"
 #include "host/sitewright_extension.h"
+#include "host/typed_settings.h"
 
 namespace {
 
@@ -16,13 +20,16 @@ struct SetArguments {
     std::string project;
     std::string calendar;  // element id; empty: the project's first calendar
     std::optional<int> breakpoint;
+    bool force = false;  // keep a value that leaves the visitor no calendar
     std::vector<std::string> assignments;
 };
 
 std::optional<std::string> Parse(const std::vector<std::string>& args, SetArguments& out) {
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
-        if (arg == "--calendar" || arg == "--breakpoint") {
+        if (arg == "--force") {
+            out.force = true;
+        } else if (arg == "--calendar" || arg == "--breakpoint") {
             if (i + 1 == args.size()) return arg + " needs a value";
             const std::string& value = args[++i];
             if (arg == "--calendar") {
@@ -74,6 +81,17 @@ int RunSet(CommandContext& context) {
                              error->c_str());
                 return 2;
             }
+        }
+        // What the report says of the settings typed, before they are saved.
+        HandProjectOutline(project);
+        Report report;
+        ReportProjectCalendar(report, project, *item);
+        const TypedSettingsVerdict verdict =
+            CheckTypedSettings(report, item->elementId, AssignedNames(args.assignments));
+        for (const std::string& line : verdict.lines) std::fprintf(stderr, "%s\n", line.c_str());
+        if (verdict.leavesNoCalendar && !args.force) {
+            std::fprintf(stderr, "swhost set: %s\n", kRefusedHint);
+            return 2;
         }
         // Confirming the property sheet stores the breakpoint settings; swhost stands in for it.
         const Setting* fontSize = FindSetting(library.settings, "fontSize");

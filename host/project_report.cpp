@@ -17,3 +17,13 @@ Report ReportProject(Project& project) {
                            library, *item.calendar, pages);
     return report;
 }
+
+void ReportProjectCalendar(Report& report, Project& project, const ProjectCalendar& item) {
+    const ExtensionLibrary& library = project.library();
+    std::vector<std::string> files;
+    for (const ProjectPage& page : project.pages) files.push_back(PublishedFileName(library, page));
+    const ProjectPage* page = project.PageOf(item);
+    ReportCalendar(report,
+                   {item.elementId, page ? page->name : "", page ? PublishedFileName(library, *page) : ""},
+                   library, *item.calendar, SitePages(files));
+}

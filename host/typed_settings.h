@@ -1,0 +1,26 @@
+// Settings checked where they are typed (`set`, the one-calendar `publish`, the property
+// sheet's OK): the report's lines about the settings just changed, and whether one of them
+// leaves the visitor without a calendar, which is refused unless the designer insists.
+#pragma once
+
+#include <string>
+#include <vector>
+
+class Report;
+
+struct TypedSettingsVerdict {
+    std::vector<std::string> lines;  // the report's warnings and notes on the settings named
+    bool leavesNoCalendar = false;   // one of those warnings ends in no calendar at all
+};
+
+// The lines of report about the calendar calendarId whose subject is one of names.
+TypedSettingsVerdict CheckTypedSettings(const Report& report, const std::string& calendarId,
+                                        const std::vector<std::string>& names);
+
+// The NAMEs of NAME=VALUE assignments.
+std::vector<std::string> AssignedNames(const std::vector<std::string>& assignments);
+
+// What `set` and `publish` say when they refuse: the lines above, then how to insist.
+inline constexpr const char* kRefusedHint =
+    "after this the visitor sees no calendar at all; nothing was changed (give --force to "
+    "keep the value all the same)";
