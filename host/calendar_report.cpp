@@ -311,7 +311,8 @@ std::string MySqlTable(const Context& context) {
 }  // namespace
 
 void ReportCalendar(Report& report, const CalendarPlace& place, const ExtensionLibrary& library,
-                    CSitewrightExtension& calendar, const SitePages& pages) {
+                    CSitewrightExtension& calendar, const SitePages& pages,
+                    ScriptCompile compile) {
     const Context context{report, place, library, calendar, pages};
     // The calendar's line comes first, though reading its source finds the problems.
     const size_t mark = report.Mark();
@@ -344,7 +345,8 @@ void ReportCalendar(Report& report, const CalendarPlace& place, const ExtensionL
                                            "calendar at all");
     }
     ReportSettings(report, place.elementId, library.settings, calendar);
-    ReportScript(report, place.elementId, library.settings, calendar);
+    if (compile == ScriptCompile::Yes)
+        ReportScript(report, place.elementId, library.settings, calendar);
     report.Calendar(mark, place.elementId + " on page '" + place.pageName + "' (" + place.pageFile +
                               "): " + source);
 }

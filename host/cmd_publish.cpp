@@ -62,6 +62,7 @@ int RunPublish(CommandContext& context) {
         }
     }
     CSitewrightExtension* calendar = library.CreateExtensionObject();
+    const TypedBefore before = ValuesBefore(library.settings, *calendar, assignments);
     for (const std::string& assignment : assignments) {
         if (auto error = ApplyAssignment(library.settings, *calendar, assignment)) {
             std::fprintf(stderr, "swhost publish: %s\n", error->c_str());
@@ -82,7 +83,7 @@ int RunPublish(CommandContext& context) {
     ReportCalendar(report, {"dayloom1", page.title, page.fileName}, library, *calendar,
                    SitePages({page.fileName}));
     const TypedSettingsVerdict verdict =
-        CheckTypedSettings(report, "dayloom1", AssignedNames(assignments));
+        CheckTypedSettings(report, "dayloom1", ChangedNames(before, library.settings, *calendar));
     std::string refusal;
     if (verdict.leavesNoCalendar && !force)
         refusal = kRefusedHint;

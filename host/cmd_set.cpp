@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <string>
@@ -75,6 +76,7 @@ int RunSet(CommandContext& context) {
         // A loaded calendar stands at breakpoint -1 until the host names another.
         const int breakpoint = args.breakpoint.value_or(-1);
         if (args.breakpoint) calendar.LoadBreakpointData(breakpoint, 0);
+        const TypedBefore before = ValuesBefore(library.settings, calendar, args.assignments);
         for (const std::string& assignment : args.assignments) {
             if (auto error = ApplyAssignment(library.settings, calendar, assignment)) {
                 std::fprintf(stderr, "swhost set: %s; the project was not changed\n",
@@ -85,9 +87,10 @@ int RunSet(CommandContext& context) {
         // What the report says of the settings typed, before they are saved.
         HandProjectOutline(project);
         Report report;
-        ReportProjectCalendar(report, project, *item);
-        const TypedSettingsVerdict verdict =
-            CheckTypedSettings(report, item->elementId, AssignedNames(args.assignments));
+        const std::vector<std::string> names = ChangedNames(before, library.settings, calendar);
+        ReportProjectCalendar(report, project, *item,
+                              std::ranges::find(names, "extraOptions") != names.end());
+        const TypedSettingsVerdict verdict = CheckTypedSettings(report, item->elementId, names);
         for (const std::string& line : verdict.lines) std::fprintf(stderr, "%s\n", line.c_str());
         if (verdict.leavesNoCalendar && !args.force) {
             std::fprintf(stderr, "swhost set: %s\n", kRefusedHint);

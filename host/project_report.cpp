@@ -18,12 +18,14 @@ Report ReportProject(Project& project) {
     return report;
 }
 
-void ReportProjectCalendar(Report& report, Project& project, const ProjectCalendar& item) {
+void ReportProjectCalendar(Report& report, Project& project, const ProjectCalendar& item,
+                           bool compileScript) {
     const ExtensionLibrary& library = project.library();
     std::vector<std::string> files;
     for (const ProjectPage& page : project.pages) files.push_back(PublishedFileName(library, page));
     const ProjectPage* page = project.PageOf(item);
     ReportCalendar(report,
                    {item.elementId, page ? page->name : "", page ? PublishedFileName(library, *page) : ""},
-                   library, *item.calendar, SitePages(files));
+                   library, *item.calendar, SitePages(files),
+                   compileScript ? ScriptCompile::Yes : ScriptCompile::No);
 }

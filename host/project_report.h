@@ -12,4 +12,6 @@ Report ReportProject(Project& project);
 struct ProjectCalendar;
 
 // The report of one calendar of the project, its links checked against the project's pages.
-void ReportProjectCalendar(Report& report, Project& project, const ProjectCalendar& calendar);
+// With the script compiled only when compileScript.
+void ReportProjectCalendar(Report& report, Project& project, const ProjectCalendar& calendar,
+                           bool compileScript);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "host/report.h"
+#include "host/setting_text.h"
 
 namespace {
 
@@ -28,9 +29,23 @@ TypedSettingsVerdict CheckTypedSettings(const Report& report, const std::string&
     return verdict;
 }
 
-std::vector<std::string> AssignedNames(const std::vector<std::string>& assignments) {
+TypedBefore ValuesBefore(std::span<const Setting> table, CSitewrightExtension& calendar,
+                         const std::vector<std::string>& assignments) {
+    TypedBefore before;
+    for (const std::string& assignment : assignments) {
+        const std::string name = assignment.substr(0, assignment.find('='));
+        if (const Setting* setting = FindSetting(table, name))
+            before.values.emplace_back(name, SettingText(*setting, calendar));
+    }
+    return before;
+}
+
+std::vector<std::string> ChangedNames(const TypedBefore& before, std::span<const Setting> table,
+                                      CSitewrightExtension& calendar) {
     std::vector<std::string> names;
-    for (const std::string& assignment : assignments)
-        names.push_back(assignment.substr(0, assignment.find('=')));
+    for (const auto& [name, text] : before.values)
+        if (SettingText(*FindSetting(table, name), calendar) != text &&
+            std::find(names.begin(), names.end(), name) == names.end())
+            names.push_back(name);
     return names;
 }

@@ -3,8 +3,12 @@
 // leaves the visitor without a calendar, which is refused unless the designer insists.
 #pragma once
 
+#include <span>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "core/settings_table.h"
 
 class Report;
 
@@ -17,8 +21,15 @@ struct TypedSettingsVerdict {
 TypedSettingsVerdict CheckTypedSettings(const Report& report, const std::string& calendarId,
                                         const std::vector<std::string>& names);
 
-// The NAMEs of NAME=VALUE assignments.
-std::vector<std::string> AssignedNames(const std::vector<std::string>& assignments);
+// The values of the settings that assignments (NAME=VALUE) name, taken before they are
+// applied; ChangedNames tells which of them the assignments changed.
+struct TypedBefore {
+    std::vector<std::pair<std::string, std::string>> values;  // name, text form
+};
+TypedBefore ValuesBefore(std::span<const Setting> table, CSitewrightExtension& calendar,
+                         const std::vector<std::string>& assignments);
+std::vector<std::string> ChangedNames(const TypedBefore& before, std::span<const Setting> table,
+                                      CSitewrightExtension& calendar);
 
 // What `set` and `publish` say when they refuse: the lines above, then how to insist.
 inline constexpr const char* kRefusedHint =

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -54,7 +55,8 @@ protected:
         fs::path project = folder_.path() / "case.swp";
         fs::copy_file(clean_, project, fs::copy_options::overwrite_existing);
         if (!settings.empty()) {
-            std::vector<std::string> args = {"set", project.string()};
+            // Kept with --force: set refuses a value that leaves the visitor no calendar.
+            std::vector<std::string> args = {"set", "--force", project.string()};
             args.insert(args.end(), settings.begin(), settings.end());
             SwhostOutcome set = Run(args);
             EXPECT_EQ(0, set.status) << set.err;
@@ -273,10 +275,20 @@ TEST_F(PublishReport, PublishPrintsTheReportAndStrictTurnsWarningsIntoFailure) {
     EXPECT_TRUE(Contains(publish.err, "warning: dayloom1: event 1 \"Party\"")) << publish.err;
     EXPECT_TRUE(fs::exists(site / "index.html"));
 
+    // --strict writes nothing at all: the site stays as it was, byte for byte.
     fs::remove_all(site);
+    fs::create_directories(site);
+    std::ofstream(site / "index.html") << "the page before";
     SwhostOutcome strict = Run({"publish", faulty.string(), site.string(), "--strict"});
     EXPECT_EQ(1, strict.status) << strict.err;
-    EXPECT_TRUE(fs::exists(site / "index.html")) << "warnings do not stop the publishing";
+    EXPECT_TRUE(Contains(strict.err, "warning: dayloom1: event 1 \"Party\"")) << strict.err;
+    EXPECT_TRUE(Contains(strict.err, "--strict: nothing was written into")) << strict.err;
+    EXPECT_EQ("", strict.out);
+    EXPECT_EQ(std::vector<fs::path>{site / "index.html"},
+              std::vector<fs::path>(fs::directory_iterator(site), fs::directory_iterator()));
+    std::stringstream before;
+    before << std::ifstream(site / "index.html").rdbuf();
+    EXPECT_EQ("the page before", before.str());
     EXPECT_EQ(1, Run({"check", faulty.string()}).status);
 
     EXPECT_EQ(0, Run({"publish", clean_.string(), site.string(), "--strict"}).status);
@@ -284,6 +296,7 @@ TEST_F(PublishReport, PublishPrintsTheReportAndStrictTurnsWarningsIntoFailure) {
     SwhostOutcome one =
         Run({"publish", (folder_.path() / "one").string(), "--strict", "initialDate=2024-13-01"});
     EXPECT_EQ(1, one.status);
+    EXPECT_FALSE(fs::exists(folder_.path() / "one"));
     EXPECT_TRUE(Contains(one.err, "calendar dayloom1 on page 'Dayloom calendar' (index.html)"))
         << one.err;
     EXPECT_TRUE(Contains(one.err,
