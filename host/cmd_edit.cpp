@@ -1,4 +1,5 @@
 #include <wx/frame.h>
+#include <wx/msgdlg.h>
 
 #include <cstdint>
 #include <cstdio>
@@ -12,7 +13,10 @@
 #include "host/project.h"
 #include "host/project_edit.h"
 #include "host/project_outline.h"
+#include "host/project_report.h"
+#include "host/report.h"
 #include "host/sitewright_extension.h"
+#include "host/typed_settings.h"
 #include "platform/archive.h"
 #include "platform/window.h"
 
@@ -26,6 +30,23 @@ std::vector<uint8_t> Record(CSitewrightExtension& calendar) {
     calendar.Serialize(archive);
     archive.Flush();
     return bytes;
+}
+
+// What the designer answers to the warnings of a confirmed sheet.
+enum class Answer { GoBack, Keep, Cancel };
+
+Answer AskAboutWarnings(wxWindow* parent, const std::vector<std::string>& warnings) {
+    std::string text;
+    for (const std::string& line : warnings) text += line + "\n";
+    wxMessageDialog box(parent,
+                        wxString::FromUTF8("The visitor will not see the calendar as meant:\n\n" +
+                                           text +
+                                           "\nGo back to the settings, keep them as they are, "
+                                           "or cancel the changes?"),
+                        "Dayloom warnings", wxYES_NO | wxCANCEL | wxYES_DEFAULT | wxICON_WARNING);
+    box.SetYesNoCancelLabels("&Go back", "&Keep", "Cancel");
+    const int answer = box.ShowModal();
+    return answer == wxID_YES ? Answer::GoBack : answer == wxID_NO ? Answer::Keep : Answer::Cancel;
 }
 
 }  // namespace
@@ -69,12 +90,25 @@ int RunEdit(CommandContext& context) {
         HandProjectOutline(project);
         CSitewrightExtension& calendar = *item->calendar;
         const std::vector<uint8_t> before = Record(calendar);
+        Report reportBefore;
+        ReportProjectCalendar(reportBefore, project, *item, true);
         wxFrame* editor = OpenPageEditor(
             calendar, "swhost - " + projectPath + " - " + project.PageOf(*item)->name);
         CWnd parent(editor);
-        calendar.Properties(&parent);
+        // The warnings that the confirmed settings bring are shown before they are kept; the
+        // designer may go back to the sheet, which opens on what was typed.
+        Answer answer = Answer::Keep;
+        do {
+            calendar.Properties(&parent);
+            changed = Record(calendar) != before;
+            if (!changed) break;
+            Report reportAfter;
+            ReportProjectCalendar(reportAfter, project, *item, true);
+            const std::vector<std::string> warnings = NewWarnings(reportBefore, reportAfter);
+            answer = warnings.empty() ? Answer::Keep : AskAboutWarnings(editor, warnings);
+        } while (answer == Answer::GoBack);
         editor->Destroy();
-        changed = Record(calendar) != before;
+        if (answer == Answer::Cancel) changed = false;
         return changed ? 0 : kLeaveProjectUnsaved;
     });
     if (status == 0)

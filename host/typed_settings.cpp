@@ -29,6 +29,15 @@ TypedSettingsVerdict CheckTypedSettings(const Report& report, const std::string&
     return verdict;
 }
 
+std::vector<std::string> NewWarnings(const Report& before, const Report& after) {
+    std::vector<std::string> fresh;
+    for (const std::string& line : after.lines())
+        if (line.starts_with("warning: ") &&
+            std::find(before.lines().begin(), before.lines().end(), line) == before.lines().end())
+            fresh.push_back(line);
+    return fresh;
+}
+
 TypedBefore ValuesBefore(std::span<const Setting> table, CSitewrightExtension& calendar,
                          const std::vector<std::string>& assignments) {
     TypedBefore before;

@@ -31,6 +31,10 @@ TypedBefore ValuesBefore(std::span<const Setting> table, CSitewrightExtension& c
 std::vector<std::string> ChangedNames(const TypedBefore& before, std::span<const Setting> table,
                                       CSitewrightExtension& calendar);
 
+// The warnings of after that before does not have: what an edit of many settings at once
+// (the property sheet) brought.
+std::vector<std::string> NewWarnings(const Report& before, const Report& after);
+
 // What `set` and `publish` say when they refuse: the lines above, then how to insist.
 inline constexpr const char* kRefusedHint =
     "after this the visitor sees no calendar at all; nothing was changed (give --force to "
