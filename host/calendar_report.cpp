@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "host/caption_report.h"
 #include "host/event_check.h"
 #include "host/event_dates.h"
 #include "host/library.h"
@@ -345,6 +346,7 @@ void ReportCalendar(Report& report, const CalendarPlace& place, const ExtensionL
                                            "calendar at all");
     }
     ReportSettings(report, place.elementId, library.settings, calendar);
+    ReportCaptions(report, place.elementId, library.settings, calendar);
     if (compile == ScriptCompile::Yes)
         ReportScript(report, place.elementId, library.settings, calendar);
     report.Calendar(mark, place.elementId + " on page '" + place.pageName + "' (" + place.pageFile +

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "host/event_dates.h"
+#include "host/language_names.h"
 #include "host/nearest_names.h"
 #include "host/report.h"
 #include "host/setting_text.h"
@@ -102,15 +103,17 @@ void CheckLanguage(Report& report, const std::string& id, const Setting& setting
     }
     if (language.empty())
         return report.Warning(id, subject, "is empty: FullCalendar shows English");
-    if (!IsLanguageTag(language))
-        return report.Warning(
-            id, subject,
-            stated + ", nor a language tag: FullCalendar stops on it, and " + kNoCalendar);
     std::vector<std::string> codes;
     for (const SettingChoice& choice : setting.choices) codes.push_back(choice.name);
-    report.Warning(
-        id, subject,
-        stated + DidYouMean(NearestNames(language, codes)) + ": FullCalendar shows English");
+    // A language typed by its name gets its code; anything else the codes nearest to it.
+    const std::vector<std::string> named = CodesNamed(language, codes);
+    if (!IsLanguageTag(language))
+        return report.Warning(id, subject,
+                              stated + ", nor a language tag" + DidYouMean(named) +
+                                  ": FullCalendar stops on it, and " + kNoCalendar);
+    report.Warning(id, subject,
+                   stated + DidYouMean(named.empty() ? NearestNames(language, codes) : named) +
+                       ": FullCalendar shows English");
 }
 
 // The buttons and views of the toolbar: any name of any toolbar setting, in any of them.

@@ -89,7 +89,9 @@ TEST_F(PublishReport, ACleanProjectPrintsNoWarning) {
              // A first line that names the columns is dropped by the browser: only a note.
              {"dataSource=0", "localFilePath=" + File("header.csv"), "events="},
              // Any name in either part of the toolbar; any number for a flag.
-             {"language=zh-tw", "weekStart=monday", "views=listYear today,title",
+             // Captions left empty show the language's own words.
+             {"language=zh-tw", "buttonTextToday=", "buttonTextMonth=", "buttonTextWeek=",
+              "buttonTextDay=", "buttonTextList=", "weekStart=monday", "views=listYear today,title",
               "navigation=prev,next dayGridMonth", "fullWidth=5", "initialDate="},
          }) {
         SwhostOutcome run = Run({"check", Project(settings).string()});
@@ -164,13 +166,32 @@ TEST_F(PublishReport, EachFaultPrintsItsLine) {
          "warning: dayloom1: language: \"EN\" is not one of the 78 language codes: FullCalendar "
          "takes it as \"en\", and the page loads the languages' file for nothing"},
         {"language with a region FullCalendar does not have",
-         {"language=de-LI"},
+         {"language=de-LI", "buttonTextToday=", "buttonTextMonth=", "buttonTextWeek=",
+          "buttonTextDay=", "buttonTextList="},
          "warning: dayloom1: language: \"de-LI\" is not one of the 78 language codes: "
          "FullCalendar takes it as \"de\""},
         {"language that is no language tag",
          {"language=zh_CN"},
          "warning: dayloom1: language: \"zh_CN\" is not one of the 78 language codes, nor a "
          "language tag: FullCalendar stops on it, and the visitor sees no calendar at all"},
+        {"language with the English captions",
+         {"language=de", "buttonTextToday=heute"},
+         "warning: dayloom1: language: \"de\" keeps the English captions \"month\", \"week\", "
+         "\"day\", \"list\": the visitor sees these English words on the buttons of a calendar "
+         "in German; empty captions show FullCalendar's own words in German (buttonTextMonth= "
+         "buttonTextWeek= buttonTextDay= buttonTextList=)"},
+        {"language typed as its name",
+         {"language=Deutsch"},
+         "warning: dayloom1: language: \"Deutsch\" is not one of the 78 language codes (did you "
+         "mean 'de'?): FullCalendar shows English"},
+        {"language typed as its name in English, of two regions",
+         {"language=chinese"},
+         "warning: dayloom1: language: \"chinese\" is not one of the 78 language codes (did you "
+         "mean 'zh-cn' or 'zh-tw'?)"},
+        {"language typed as a name that is no language tag",
+         {"language=Chinese (Taiwan)"},
+         "warning: dayloom1: language: \"Chinese (Taiwan)\" is not one of the 78 language codes, "
+         "nor a language tag (did you mean 'zh-tw'?): FullCalendar stops on it"},
         {"language mistyped",
          {"language=deu"},
          "warning: dayloom1: language: \"deu\" is not one of the 78 language codes (did you "
