@@ -63,10 +63,12 @@ std::vector<EventProblem> CheckEventDates(const EventText& event, bool* startUnr
     if (startReading.outcome == Outcome::Moved)
         problems.push_back(MovedTo(start, startText, startReading));
 
-    const std::string endText = JoinDateAndTime(event.enddate, event.endtime);
+    // An end time alone ends on the start's day.
+    const std::string endDate = EndDateWritten(event.startdate, event.enddate, event.endtime);
+    const std::string endText = JoinDateAndTime(endDate, event.endtime);
     if (endText.empty()) return problems;
-    const Moment end{"end",         "enddate",     "endtime",
-                     event.enddate, event.endtime, "the visitor sees the event without its end"};
+    const Moment end{"end",   "enddate",     "endtime",
+                     endDate, event.endtime, "the visitor sees the event without its end"};
     const DateReading endReading = ReadEventDate(endText);
     if (endReading.outcome == Outcome::Unread) {
         problems.push_back(Unreadable(end));

@@ -223,3 +223,10 @@ DateReading ReadEventDate(std::string_view text) {
     reading.outcome = asWritten ? DateReading::Outcome::Exact : DateReading::Outcome::Moved;
     return reading;
 }
+
+std::string EndDateWritten(std::string_view startdate, std::string_view enddate,
+                           std::string_view endtime) {
+    if (!enddate.empty() || endtime.empty()) return std::string(enddate);
+    const std::string_view day = startdate.substr(0, startdate.find_first_of("T "));
+    return day.size() <= 10 ? std::string(day) : std::string();
+}

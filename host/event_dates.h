@@ -33,6 +33,12 @@ struct DateReading {
 // Reads text as FullCalendar reads an event's start or end (the date, "T" and the time).
 DateReading ReadEventDate(std::string_view text);
 
+// The end date the page writes for an event: enddate, or where only an end time is given,
+// the date part of the start (up to a "T" or a blank) when it is no longer than a date, so
+// the event ends on the day it starts.
+std::string EndDateWritten(std::string_view startdate, std::string_view enddate,
+                           std::string_view endtime);
+
 // The text FullCalendar gets for an event's start or end: the date, and "T" and the time when
 // there is a time.
 std::string JoinDateAndTime(std::string_view date, std::string_view time);
