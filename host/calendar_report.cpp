@@ -87,6 +87,7 @@ bool ReportEvent(const Context& context, const EventText& fields, Name name) {
     const bool runsScript =
         !fields.url.empty() && context.library.IsScriptUrl(CString::FromUtf8(fields.url)) != 0;
     for (const EventProblem& problem : CheckEventLink(fields, runsScript)) warn(problem.text);
+    for (const EventProblem& problem : CheckEventColor(fields)) warn(problem.text);
     if (!runsScript)
         if (auto problem = context.pages.CheckLink(context.place.pageFile, fields.url))
             warn("url " + QuoteText(fields.url) + " " + *problem);

@@ -103,6 +103,7 @@ std::optional<std::string> Refusal(const ExtensionLibrary& library, const EventT
     std::vector<EventProblem> problems = CheckEventDates(event);
     const bool runsScript = library.IsScriptUrl(CString::FromUtf8(event.url)) != 0;
     for (EventProblem& problem : CheckEventLink(event, runsScript)) problems.push_back(problem);
+    for (EventProblem& problem : CheckEventColor(event)) problems.push_back(problem);
     if (problems.empty()) return std::nullopt;
     std::string text;
     for (const EventProblem& problem : problems) text += (text.empty() ? "" : "; ") + problem.text;
@@ -167,6 +168,8 @@ int Change(Project& project, const EventsArguments& args) {
     }
     std::printf("%s event %d: %s\n", args.action == Action::Add ? "added" : "changed", number,
                 Describe(event).c_str());
+    for (const std::string& note : ExplainEventEnd(event))
+        std::fprintf(stderr, "swhost events: note: %s\n", note.c_str());
     if (dataSource >= 0 && dataSource < NoSource)
         std::fprintf(stderr,
                      "swhost events: note: calendar %s reads its events from %s (dataSource %d); "

@@ -138,7 +138,7 @@ void CheckInitialDate(Report& report, const std::string& id, const std::string& 
     if (reading.outcome == DateReading::Outcome::Unread)
         report.Warning(id, "initialDate",
                        QuoteText(date) + " is not a date FullCalendar reads (" + kDateForms +
-                           "): it stops, and " + kNoCalendar);
+                           DidYouMeanDate(date) + "): it stops, and " + kNoCalendar);
     else if (reading.outcome == DateReading::Outcome::Moved)
         report.Warning(id, "initialDate",
                        QuoteText(date) + " is read by FullCalendar as " + reading.readAs +

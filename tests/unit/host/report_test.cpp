@@ -111,12 +111,24 @@ TEST_F(PublishReport, EachFaultPrintsItsLine) {
         {"start date in another form",
          {"events=Party|31/12/2026"},
          "warning: dayloom1: event 1 \"Party\": startdate \"31/12/2026\" is not a date "
-         "FullCalendar reads (YYYY-MM-DD, YYYY-MM-DDTHH:MM[:SS] or YYYY-MM-DD HH:MM[:SS]): the "
-         "visitor does not see the event"},
+         "FullCalendar reads (YYYY-MM-DD, YYYY-MM-DDTHH:MM[:SS] or YYYY-MM-DD HH:MM[:SS]; did you "
+         "mean 2026-12-31?): the visitor does not see the event"},
+        {"initial date in a local form",
+         {"initialDate=06.03.2027"},
+         "warning: dayloom1: initialDate: \"06.03.2027\" is not a date FullCalendar reads "
+         "(YYYY-MM-DD, YYYY-MM-DDTHH:MM[:SS] or YYYY-MM-DD HH:MM[:SS]; did you mean "
+         "2027-03-06?): it stops, and the visitor sees no calendar at all"},
+        {"event colour that is no CSS colour",
+         {"events=Party|2024-03-12||||#ff000"},
+         "warning: dayloom1: event 1 \"Party\": color \"#ff000\" is no CSS colour"},
+        {"end time without end date that ends before the start",
+         {"events=Party|2024-03-12|20:00||18:00"},
+         "warning: dayloom1: event 1 \"Party\": the event ends (2024-03-12 18:00) before it "
+         "starts (2024-03-12 20:00)"},
         {"start time without its leading zero",
          {"events=Party|2024-03-12|9:30"},
          "warning: dayloom1: event 1 \"Party\": starttime \"9:30\" is not a time FullCalendar "
-         "reads (HH:MM or HH:MM:SS): the visitor does not see the event"},
+         "reads (HH:MM or HH:MM:SS; did you mean 09:30?): the visitor does not see the event"},
         {"a day the month does not have",
          {"events=Party|2024-02-30"},
          "warning: dayloom1: event 1 \"Party\": start \"2024-02-30\" is read by FullCalendar as "
