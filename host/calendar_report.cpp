@@ -155,6 +155,19 @@ bool IsHeaderLine(const EventText& fields) {
            (Lowered(fields.startdate) == "startdate" || Lowered(fields.startdate) == "start");
 }
 
+// A first line with no date where the next line has one.
+bool LooksLikeHeaderRow(const std::vector<KnownEvent>& events) {
+    if (events.size() < 2) return false;
+    const EventText& first = events[0].fields;
+    const EventText& next = events[1].fields;
+    const auto reads = [](const EventText& f) {
+        return ReadEventDate(JoinDateAndTime(f.startdate, f.starttime)).outcome !=
+               DateReading::Outcome::Unread;
+    };
+    return !first.startdate.empty() && !reads(first) && !LikelyDate(first.startdate) &&
+           reads(next);
+}
+
 // The separator the CSV reader splits at: the first character of csvSeparator, or ",".
 std::string CsvSeparator(const std::string& setting) {
     if (setting.empty()) return ",";
@@ -193,9 +206,18 @@ std::string CsvFile(const Context& context) {
         return line;
     }
     const std::string name = std::filesystem::path(path).filename().string();
-    if (IsHeaderLine(known.events.front().fields)) {
+    const EventText& first = known.events.front().fields;
+    if (IsHeaderLine(first)) {
         context.Note(name + " line " + std::to_string(known.events.front().place),
                      "names the columns; FullCalendar drops it, as it has no date");
+        known.events.erase(known.events.begin());
+    } else if (LooksLikeHeaderRow(known.events)) {
+        // Column names in another language: a row to delete, not a date to mend.
+        context.Note(name + " line " + std::to_string(known.events.front().place) + " " +
+                         QuoteText(first.title),
+                     "looks like a header row: its date " + QuoteText(first.startdate) +
+                         " is no date, where the lines after it have dates; FullCalendar drops "
+                         "it: delete the line if it names the columns");
         known.events.erase(known.events.begin());
     }
     const int lost = ReportEvents(context, known.events, [&](const KnownEvent& event) {

@@ -41,6 +41,8 @@ protected:
             << "Meeting;2024-03-12;10:30;2024-03-12;12:00\nLunch;2024-03-12\n";
         std::ofstream(folder_.path() / "header.csv")
             << "title;startdate;starttime\nMeeting;2024-03-12;10:30\n";
+        std::ofstream(folder_.path() / "titel.csv")
+            << "Titel;Datum;Zeit\nProbe;2024-03-12;19:00\n";
         std::ofstream(folder_.path() / "empty.csv");
         std::ofstream(folder_.path() / "blank.csv") << "\n  \r\n";
         std::ofstream(folder_.path() / "bad.csv") << "Meeting;2024-03-12\n\nLunch;12.03.2024\n";
@@ -88,6 +90,8 @@ TEST_F(PublishReport, ACleanProjectPrintsNoWarning) {
              {"dataSource=0", "localFilePath=" + File("events.csv")},
              // A first line that names the columns is dropped by the browser: only a note.
              {"dataSource=0", "localFilePath=" + File("header.csv"), "events="},
+             // Column names in another language are named as a header row to delete.
+             {"dataSource=0", "localFilePath=" + File("titel.csv")},
              // Any name in either part of the toolbar; any number for a flag.
              // Captions left empty show the language's own words.
              {"language=zh-tw", "buttonTextToday=", "buttonTextMonth=", "buttonTextWeek=",
@@ -99,6 +103,13 @@ TEST_F(PublishReport, ACleanProjectPrintsNoWarning) {
         EXPECT_EQ(0, CountLines(run.err, "warning: ")) << run.err;
         EXPECT_TRUE(Contains(run.err, "\nno warnings\n")) << run.err;
     }
+    SwhostOutcome titel =
+        Run({"check", Project({"dataSource=0", "localFilePath=" + File("titel.csv")}).string()});
+    EXPECT_TRUE(Contains(titel.err,
+                         "\nnote: dayloom1: titel.csv line 1 \"Titel\": looks like a header row: "
+                         "its date \"Datum\" is no date, where the lines after it have dates; "
+                         "FullCalendar drops it: delete the line if it names the columns\n"))
+        << titel.err;
     SwhostOutcome run = Run({"check", clean_.string()});
     EXPECT_EQ(
         "calendar dayloom1 on page 'Home' (index.html): its own events, 12 "
