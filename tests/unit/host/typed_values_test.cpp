@@ -145,7 +145,7 @@ TEST_F(TypedValues, SetPrintsTheLinesOfWhatItChangedAndRefusesANoCalendarValue) 
          true},
         {{"initialDate=31.12.2026"},
          "warning: dayloom1: initialDate: \"31.12.2026\" is not a date FullCalendar reads "
-         "(YYYY-MM-DD, YYYY-MM-DDTHH:MM[:SS] or YYYY-MM-DD HH:MM[:SS])",
+         "(YYYY-MM-DD, YYYY-MM-DDTHH:MM[:SS] or YYYY-MM-DD HH:MM[:SS]; did you mean 2026-12-31?)",
          true},
         {{"language=zh_CN"}, "warning: dayloom1: language: \"zh_CN\" is not one of the 78", true},
         // A warning that leaves a calendar is printed and the value kept.
