@@ -119,7 +119,9 @@ async function toolbarTitle(page) {
 test('a language the report warns about does what the report says', async () => {
     await withBrowser(async (browser) => {
         const titleIn = async (language) => {
-            const site = publishSite({ language, initialDate: '2024-03-12' });
+            // Empty captions show the language's words: the report says nothing of them.
+            const site = publishSite({ language, initialDate: '2024-03-12', buttonTextToday: '', buttonTextMonth: '',
+                                       buttonTextWeek: '', buttonTextDay: '', buttonTextList: '' });
             const { page, errors } = await openPage(browser, site.url);
             const title = await toolbarTitle(page);
             await page.context().close();
