@@ -15,7 +15,7 @@
 #include "host/report/project_report.h"
 #include "host/report/typed_settings.h"
 
-int RunEdit(CommandContext& context) {
+int RunEditWindow(CommandContext& context) {
     constexpr Option kOptions[] = {{"--calendar", "a value"}};
     Arguments args;
     if (auto error = args.Parse(context.args, kOptions);
