@@ -225,4 +225,33 @@ TEST_F(TypedValues, CheckRenderOpensEachPageAsTheVisitorDoes) {
     }
 }
 
+// A value holding NUL or another control character is printed whole, the character escaped,
+// by show and in every report line; show's form reads back as the same value.
+TEST_F(TypedValues, ControlCharactersAreShownEscapedAndValuesWhole) {
+    const fs::path project = Project({});
+    std::ofstream(folder_.path() / "date.txt", std::ios::binary) << std::string("2024-03-12\0x", 12);
+    std::ofstream(folder_.path() / "caption.txt", std::ios::binary)
+        << "to\x01" "day\x7F\xC2\x85";
+    ASSERT_EQ(0, Run({"set", "--force", project.string(),
+                      "initialDate=@" + (folder_.path() / "date.txt").string(),
+                      "buttonTextToday=@" + (folder_.path() / "caption.txt").string()})
+                     .status);
+    SwhostOutcome show = Run({"show", project.string()});
+    EXPECT_TRUE(Contains(show.out, "  initialDate            \"2024-03-12\\x00x\"\n")) << show.out;
+    EXPECT_TRUE(Contains(show.out, "  buttonTextToday        \"to\\x01day\\x7F\\u0085\"\n")) << show.out;
+    SwhostOutcome check = Run({"check", project.string()});
+    EXPECT_TRUE(Contains(check.err,
+                         "\nwarning: dayloom1: initialDate: \"2024-03-12\\x00x\" is not a date "
+                         "FullCalendar reads (YYYY-MM-DD, YYYY-MM-DDTHH:MM[:SS] or YYYY-MM-DD "
+                         "HH:MM[:SS]): it stops, and the visitor sees no calendar at all\n"))
+        << check.err;
+    // What show printed is what set takes back.
+    const std::string before = Bytes(project);
+    ASSERT_EQ(0, Run({"set", "--force", project.string(), "initialDate=2024-03-12",
+                      "buttonTextToday=today"}).status);
+    ASSERT_EQ(0, Run({"set", "--force", project.string(), "initialDate=@" + (folder_.path() / "date.txt").string(),
+                      "buttonTextToday=@" + (folder_.path() / "caption.txt").string()}).status);
+    EXPECT_EQ(before, Bytes(project));
+}
+
 }  // namespace
