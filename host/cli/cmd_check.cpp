@@ -8,25 +8,28 @@
 #include "host/cli/arguments.h"
 #include "host/cli/command.h"
 #include "host/library/library.h"
+#include "host/project/asset_paths.h"
 #include "host/project/project.h"
 #include "host/project/project_file.h"
 #include "host/project/project_outline.h"
 #include "host/publish/publish.h"
+#include "host/publish/site_record.h"
 #include "host/report/page_render.h"
 #include "host/report/project_report.h"
 
 namespace {
 
 // Publishes the project into a folder of its own and opens each page there.
-void RenderProject(Project& project, Report& report) {
+void RenderProject(Project& project, const std::string& projectPath, Report& report) {
     std::error_code ec;
     std::string folder = std::filesystem::temp_directory_path(ec) / "dayloom-render-XXXXXX";
     if (ec || !::mkdtemp(folder.data())) {
         std::fprintf(stderr, "swhost check: --render: no temporary folder to publish into\n");
         return;
     }
-    std::vector<std::string> written;
-    if (auto error = PublishProject(project, folder, std::nullopt, written)) {
+    std::vector<std::string> written, removed;
+    if (auto error = PublishProject(project, folder, std::nullopt, written,
+                                    ProjectPublisher(projectPath), removed)) {
         std::fprintf(stderr, "swhost check: --render: %s\n", error->c_str());
     } else {
         std::vector<PageToRender> pages;
@@ -57,8 +60,9 @@ int RunCheck(CommandContext& context) {
         return 1;
     }
     HandProjectOutline(project);
+    ReadAssetsBesideProject(project, args.words()[0]);
     Report report = ReportProject(project);
-    if (args.Has("--render")) RenderProject(project, report);
+    if (args.Has("--render")) RenderProject(project, args.words()[0], report);
     report.Print();
     return report.warnings() > 0 ? 1 : 0;
 }

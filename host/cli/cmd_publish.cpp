@@ -7,10 +7,13 @@
 #include "host/cli/command.h"
 #include "host/library/library.h"
 #include "host/library/setting_text.h"
+#include "host/project/asset_paths.h"
 #include "host/project/project.h"
 #include "host/project/project_file.h"
 #include "host/project/project_outline.h"
+#include "host/project/site_names.h"
 #include "host/publish/publish.h"
+#include "host/publish/site_record.h"
 #include "host/publish/site_writer.h"
 #include "host/report/project_report.h"
 #include "host/report/typed_settings.h"
@@ -26,8 +29,8 @@ constexpr Option kOptions[] = {
 
 // The second form: a project of one page that holds one new calendar with the settings given.
 // Returns the exit status when it cannot be made.
-std::optional<int> MakePageProject(const Arguments& args, Project& project,
-                                   std::vector<std::string>& changed) {
+std::optional<int> MakePageProject(const Arguments& args, const std::string& site,
+                                   Project& project, std::vector<std::string>& changed) {
     const PageToPublish defaults;
     ProjectPage& page = project.pages.emplace_back(defaults.title, defaults.fileName);
     if (const std::string* file = args.Value("--page")) {
@@ -37,6 +40,11 @@ std::optional<int> MakePageProject(const Arguments& args, Project& project,
             return 2;
         }
         page.url = *file;
+        if (auto problem = PageAddressProblem(site, page.url)) {
+            std::fprintf(stderr, "swhost publish: --page '%s' %s; nothing was written\n",
+                         file->c_str(), problem->c_str());
+            return 2;
+        }
     }
     ProjectCalendar& item = project.AddCalendar(page, "dayloom1", 0);
     const std::vector<std::string> assignments(args.words().begin() + 1, args.words().end());
@@ -50,6 +58,15 @@ std::optional<int> MakePageProject(const Arguments& args, Project& project,
         }
     }
     changed = ChangedNames(before, project.library().settings, item.calendar.object());
+    // A file named without a folder is read from where swhost runs, as the full path says.
+    ReadAssetFrom(item.calendar, ".");
+    // Events read on the server make the page .php, which may name a folder.
+    const std::string published = PublishedFileName(project.library(), page);
+    if (auto problem = published != page.url ? PageAddressProblem(site, published) : std::nullopt) {
+        std::fprintf(stderr, "swhost publish: --page '%s' %s; nothing was written\n",
+                     published.c_str(), problem->c_str());
+        return 2;
+    }
     return std::nullopt;
 }
 
@@ -89,10 +106,12 @@ int RunPublish(CommandContext& context) {
     Project project(library);
     std::vector<std::string> changed;
     if (!fromFile) {
-        if (auto status = MakePageProject(args, project, changed)) return *status;
+        if (auto status = MakePageProject(args, site.string(), project, changed)) return *status;
     } else if (auto error = LoadProject(args.words()[0], project)) {
         std::fprintf(stderr, "swhost publish: %s\n", error->c_str());
         return 1;
+    } else {
+        ReadAssetsBesideProject(project, args.words()[0]);
     }
     // The report is made before anything is written: a setting given that leaves the visitor
     // no calendar is refused, and --strict leaves the site as it was.
@@ -108,11 +127,15 @@ int RunPublish(CommandContext& context) {
                              : ("--strict: nothing was written into " + site.string()).c_str());
         return refused ? 2 : 1;
     }
-    std::vector<std::string> written;
+    // What an earlier publish of the same project, or of the same page, wrote.
+    const std::string publisher = fromFile ? ProjectPublisher(args.words()[0])
+                                           : PagePublisher(project.pages[0].url);
+    std::vector<std::string> written, removed;
     // A loaded calendar stands at breakpoint -1 until the host names another; a new one keeps
     // the settings given.
     if (auto error = PublishProject(project, site,
-                                    fromFile ? std::optional(breakpoint) : std::nullopt, written)) {
+                                    fromFile ? std::optional(breakpoint) : std::nullopt, written,
+                                    publisher, removed)) {
         std::fprintf(stderr, "swhost publish: %s\n", error->c_str());
         return 1;
     }
@@ -122,6 +145,8 @@ int RunPublish(CommandContext& context) {
     } else {
         PrintPage(site, PublishedFileName(library, project.pages[0]), written);
     }
+    for (const std::string& file : removed)
+        std::printf("  removed %s (an earlier publish wrote it)\n", file.c_str());
     std::fflush(stdout);
     report.Print();
     return args.Has("--strict") && report.warnings() > 0 ? 1 : 0;
