@@ -18,11 +18,24 @@ namespace {
 // The object's fixed text: every line of it, the optional ones included, and the two "T"s.
 constexpr size_t kObjectFrame = 121;
 
+// An end time without an end date ends on the start's day: its date part, of at most this
+// many units, is written twice.
+constexpr size_t kMostCopiedDate = 10;
+
 // The most units the object of a record of size units takes.
-constexpr size_t ObjectRoom(size_t size) { return kObjectFrame + JsStringRoom(size); }
+constexpr size_t ObjectRoom(size_t size) {
+    return kObjectFrame + JsStringRoom(size + kMostCopiedDate);
+}
 
 // The most it takes when no unit needs an escape: what the estimate of a list counts on.
-constexpr size_t PlainObjectRoom(size_t size) { return kObjectFrame + size; }
+constexpr size_t PlainObjectRoom(size_t size) { return kObjectFrame + size + kMostCopiedDate; }
+
+// The date part of a start ("2024-03-12" of "2024-03-12T10:30" or "2024-03-12 10:30"); empty
+// when it is longer than a date.
+std::u16string_view StartDay(std::u16string_view start) {
+    const std::u16string_view day = start.substr(0, start.find_first_of(u"T "));
+    return day.size() <= kMostCopiedDate ? day : std::u16string_view();
+}
 
 template <size_t N>
 char16_t* Put(char16_t* out, const char16_t (&text)[N]) {
@@ -134,7 +147,10 @@ char16_t* PutObject(char16_t* out, std::u16string_view record, const Split& spli
     out = PutDateTime(out, field[EventField::StartDate], field[EventField::StartTime], begin, end);
     if (!field[EventField::EndDate].empty() || !field[EventField::EndTime].empty()) {
         out = Put(out, u"',\r\n         end: '");
-        out = PutDateTime(out, field[EventField::EndDate], field[EventField::EndTime], begin, end);
+        const std::u16string_view endDate = field[EventField::EndDate].empty()
+                                                ? StartDay(field[EventField::StartDate])
+                                                : field[EventField::EndDate];
+        out = PutDateTime(out, endDate, field[EventField::EndTime], begin, end);
     }
     if (!url.empty() && !IsScriptLink(url)) {
         out = Put(out, u"',\r\n         url: '");

@@ -52,6 +52,24 @@ CString RepeatScripts(const CString& folder) {
     return scripts;
 }
 
+// An empty caption is left out, so FullCalendar shows its language's own word, not an empty
+// button; captions all empty leave out buttonText.
+void AppendButtonText(CString& script, const CSitewrightExtension& calendar) {
+    const std::pair<std::u16string_view, const CString*> captions[] = {
+        {u"today: '"sv, &calendar.buttonTextToday}, {u"month: '"sv, &calendar.buttonTextMonth},
+        {u"week: '"sv, &calendar.buttonTextWeek},   {u"day: '"sv, &calendar.buttonTextDay},
+        {u"list: '"sv, &calendar.buttonTextList}};
+    bool first = true;
+    for (const auto& [key, caption] : captions) {
+        if (caption->IsEmpty()) continue;
+        script += first ? u"         buttonText: { "sv : u"', "sv;
+        script += key;
+        AppendJsStringContent(script, caption->view());
+        first = false;
+    }
+    if (!first) script += u"'},\r\n"sv;
+}
+
 bool EndsWithLineTerminator(std::u16string_view text) {
     if (text.empty()) return false;
     const char16_t last = text.back();
@@ -92,12 +110,7 @@ CString CalendarCreation(const CSitewrightExtension& calendar, bool english) {
     script += WeekStartsOnMonday(calendar.weekStart) ? u"         firstDay: 1,\r\n"sv
                                                      : u"         firstDay: 0,\r\n"sv;
     if (!english) AppendQuoted(script, u"         locale: '"sv, calendar.language, u"',\r\n"sv);
-    AppendQuoted(script, u"         buttonText: { today: '"sv, calendar.buttonTextToday,
-                 u"', month: '"sv);
-    AppendQuoted(script, {}, calendar.buttonTextMonth, u"', week: '"sv);
-    AppendQuoted(script, {}, calendar.buttonTextWeek, u"', day: '"sv);
-    AppendQuoted(script, {}, calendar.buttonTextDay, u"', list: '"sv);
-    AppendQuoted(script, {}, calendar.buttonTextList, u"'},\r\n"sv);
+    AppendButtonText(script, calendar);
     AppendSubscribeButton(script, calendar);
     script += u"         headerToolbar: \r\n"sv;
     script += u"         {\r\n"sv;

@@ -389,9 +389,16 @@ const char16_t kCsvHelpersAfterKeys[] = uR"php(         $handle = dayloom_open_t
                if ($key == 'endtime')
                {
                   $end_time = trim($row[$i]);
+                  $end_date = $row[array_search('enddate', $keys)];
+                  // An end time alone ends on the day the event starts.
+                  if ($end_date === '' && $row[$i] !== '')
+                  {
+                     $start_day = preg_split('/[T ]/', $row[array_search('startdate', $keys)], 2);
+                     if (strlen($start_day[0]) <= 10) $end_date = $start_day[0];
+                  }
                   if (!empty($end_time))
                   {
-                     $event['end'] = $row[array_search('enddate', $keys)] . 'T' . $row[$i];
+                     $event['end'] = $end_date . 'T' . $row[$i];
                   }
                   else
                   {
@@ -431,7 +438,46 @@ const char16_t kJsonHelpers[] = uR"php(   if (!function_exists('dayloom_json_eve
          if (!is_string($text)) return array();
          $text = preg_replace_callback('/\\\\(?:u[dD][89abAB][0-9a-fA-F]{2}(?:\\\\u[dD][c-fC-F][0-9a-fA-F]{2})?|u[dD][c-fC-F][0-9a-fA-F]{2}|.)/s', 'dayloom_lone_surrogate', $text);
          $events = json_decode($text, false, 512, JSON_BIGINT_AS_STRING);
+         if ($events === null && json_last_error() === JSON_ERROR_DEPTH) $events = dayloom_json_list($text);
          return is_array($events) ? $events : array();
+      }
+      // The entries of a list too deeply nested for json_decode, each decoded on its own, so
+      // an entry nested too deeply is lost alone (as null); false when text is no list.
+      function dayloom_json_list($text)
+      {
+         $length = strlen($text);
+         $at = strspn($text, " \t\r\n\xEF\xBB\xBF");
+         if ($at >= $length || $text[$at] !== '[') return false;
+         $entries = array();
+         $depth = 0;
+         $start = $at + 1;
+         for ($i = $at; $i < $length; $i++)
+         {
+            $i += strcspn($text, '"[]{},', $i);
+            if ($i >= $length) break;
+            $c = $text[$i];
+            if ($c === '"')
+            {
+               for ($i++; $i < $length; $i++)
+               {
+                  $i += strcspn($text, '"\\', $i);
+                  if ($i >= $length || $text[$i] === '"') break;
+                  $i++;
+               }
+            }
+            else if ($c === '[' || $c === '{')
+            {
+               $depth++;
+            }
+            else if (($c === ',' && $depth === 1) || (($c === ']' || $c === '}') && --$depth === 0))
+            {
+               $entry = trim(substr($text, $start, $i - $start));
+               if ($entry !== '') $entries[] = json_decode($entry, false, 512, JSON_BIGINT_AS_STRING);
+               $start = $i + 1;
+               if ($depth === 0) break;
+            }
+         }
+         return $entries;
       }
    }
 )php";

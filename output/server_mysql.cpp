@@ -8,8 +8,8 @@ namespace {
 // it take their places.
 const char16_t kSelect[] =
     u"SELECT *, name, color, url, IF(starttime IS NULL, startdate, CONCAT(startdate, 'T', "
-    u"starttime)) AS start, IF(enddate IS NULL, '', IF(endtime IS NULL, enddate, "
-    u"CONCAT(enddate, 'T', endtime))) AS end FROM ";
+    u"starttime)) AS start, IF(enddate IS NULL, IF(endtime IS NULL, '', CONCAT(startdate, 'T', "
+    u"endtime)), IF(endtime IS NULL, enddate, CONCAT(enddate, 'T', endtime))) AS end FROM ";
 
 void AppendAssignment(CString& script, const char16_t* variable, const CString& value) {
     script += CString(u"   $") + variable + u" = '" + PhpSingleQuoted(value) + u"';\r\n";

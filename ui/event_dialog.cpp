@@ -46,6 +46,9 @@ bool CAddDataSetDlg::OnInitDialog() {
         dynamic_cast<wxTextCtrl*>(GetDlgItem(id))->SetHint("YYYY-MM-DD");
     for (int id : {IDC_EVENT_START_TIME, IDC_EVENT_END_TIME})
         dynamic_cast<wxTextCtrl*>(GetDlgItem(id))->SetHint("HH:MM");
+    // What the visitor's calendar makes of an end, which the designer rarely expects.
+    GetDlgItem(IDC_EVENT_END_DATE)->SetToolTip(kEndDateExplained);
+    GetDlgItem(IDC_EVENT_END_TIME)->SetToolTip(kEndTimeExplained);
     dynamic_cast<CHistoryCombo*>(GetDlgItem(IDC_EVENT_URL))->ReadEntries(u"URL_History");
     DetectLinkType();
     if (url.IsEmpty()) {

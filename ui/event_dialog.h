@@ -9,6 +9,13 @@
 // never read.
 #pragma once
 
+// The tooltips of the end date and end time boxes.
+inline constexpr const char* kEndDateExplained =
+    "For an all-day event the end date is the first day after it: start 2027-03-27 with end "
+    "2027-03-29 shows 27-28 March; for three days use 2027-03-30.";
+inline constexpr const char* kEndTimeExplained =
+    "An end time without an end date ends on the start date.";
+
 #include "controls/dialog.h"
 #include "platform/color.h"
 #include "platform/cstring.h"

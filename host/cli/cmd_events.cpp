@@ -141,6 +141,7 @@ std::optional<std::string> Refusal(const ExtensionLibrary& library, const EventT
     const bool runsScript = library.IsScriptUrl(CString::FromUtf8(event.url)) != 0;
     for (EventProblem& problem : CheckEventLink(event, runsScript)) problems.push_back(problem);
     if (auto rule = RuleRefusal(event)) problems.push_back({"rrule", *rule});
+    for (EventProblem& problem : CheckEventColor(event)) problems.push_back(problem);
     if (problems.empty()) return std::nullopt;
     std::string text;
     for (const EventProblem& problem : problems) text += (text.empty() ? "" : "; ") + problem.text;
@@ -211,6 +212,8 @@ int Change(Project& project, const EventsArguments& args) {
     for (const std::string& date : ExceptionsOffRule(event))
         std::fprintf(stderr, "swhost events: note: exception date %s is no date the event repeats on\n",
                      date.c_str());
+    for (const std::string& note : ExplainEventEnd(event))
+        std::fprintf(stderr, "swhost events: note: %s\n", note.c_str());
     if (dataSource >= 0 && dataSource <= IcsOnline && dataSource != NoSource)
         std::fprintf(stderr,
                      "swhost events: note: calendar %s reads its events from %s (dataSource %d); "

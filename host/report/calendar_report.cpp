@@ -18,8 +18,10 @@
 #include "host/library/library.h"
 #include "host/library/setting_text.h"
 #include "host/library/setting_values.h"
+#include "host/report/caption_report.h"
 #include "host/report/contrast_lines.h"
 #include "host/report/report.h"
+#include "host/report/script_report.h"
 #include "host/report/settings_report.h"
 #include "host/report/site_pages.h"
 #include "platform/local_date.h"
@@ -119,6 +121,7 @@ bool ReportEvent(const Context& context, const EventText& fields, Name name) {
     const bool runsScript =
         !fields.url.empty() && context.library.IsScriptUrl(CString::FromUtf8(fields.url)) != 0;
     for (const EventProblem& problem : CheckEventLink(fields, runsScript)) warn(problem.text);
+    for (const EventProblem& problem : CheckEventColor(fields)) warn(problem.text);
     if (!runsScript)
         if (auto problem = context.pages.CheckLink(context.place.pageFile, fields.url))
             warn("url " + QuoteText(fields.url) + " " + *problem);
@@ -187,6 +190,19 @@ bool IsHeaderLine(const EventText& fields) {
            (Lowered(fields.startdate) == "startdate" || Lowered(fields.startdate) == "start");
 }
 
+// A first line with no date where the next line has one.
+bool LooksLikeHeaderRow(const std::vector<KnownEvent>& events) {
+    if (events.size() < 2) return false;
+    const EventText& first = events[0].fields;
+    const EventText& next = events[1].fields;
+    const auto reads = [](const EventText& f) {
+        return ReadEventDate(JoinDateAndTime(f.startdate, f.starttime)).outcome !=
+               DateReading::Outcome::Unread;
+    };
+    return !first.startdate.empty() && !reads(first) && !LikelyDate(first.startdate) &&
+           reads(next);
+}
+
 std::string CsvFile(const Context& context) {
     const std::string path = context.Text("localFilePath");
     std::string line = "local CSV file '" + path + "'";
@@ -213,9 +229,18 @@ std::string CsvFile(const Context& context) {
         return line;
     }
     const std::string name = std::filesystem::path(path).filename().string();
-    if (IsHeaderLine(known.events.front().fields)) {
+    const EventText& first = known.events.front().fields;
+    if (IsHeaderLine(first)) {
         context.Note(name + " line " + std::to_string(known.events.front().place),
                      "names the columns; FullCalendar drops it, as it has no date");
+        known.events.erase(known.events.begin());
+    } else if (LooksLikeHeaderRow(known.events)) {
+        // Column names in another language: a row to delete, not a date to mend.
+        context.Note(name + " line " + std::to_string(known.events.front().place) + " " +
+                         QuoteText(first.title),
+                     "looks like a header row: its date " + QuoteText(first.startdate) +
+                         " is no date, where the lines after it have dates; FullCalendar drops "
+                         "it: delete the line if it names the columns");
         known.events.erase(known.events.begin());
     }
     const int lost = ReportEvents(context, known.events, [&](const KnownEvent& event) {
@@ -418,7 +443,8 @@ RuleDate FirstMonth(const ExtensionLibrary& library, CSitewrightExtension& calen
 }  // namespace
 
 void ReportCalendar(Report& report, const CalendarPlace& place, const ExtensionLibrary& library,
-                    CSitewrightExtension& calendar, const SitePages& pages) {
+                    CSitewrightExtension& calendar, const SitePages& pages,
+                    ScriptCompile compile) {
     EventColors colors;
     const Context context{report, FirstMonth(library, calendar), place, library, calendar, pages,
                           colors};
@@ -461,6 +487,9 @@ void ReportCalendar(Report& report, const CalendarPlace& place, const ExtensionL
     ReportSubscribeButton(context, dataSource);
     ReportSettings(report, place.elementId, library, calendar);
     ReportContrast(report, place.elementId, library, calendar, colors);
+    ReportCaptions(report, place.elementId, library.settings, calendar);
+    if (compile == ScriptCompile::Yes)
+        ReportScript(report, place.elementId, library.settings, calendar);
     report.Calendar(mark, place.elementId + " on page '" + place.pageName + "' (" + place.pageFile +
                               "): " + source);
 }

@@ -31,15 +31,27 @@ protected:
     std::string Project() const { return folder_.str() + "/site.swp"; }
 
     // Runs swhost edit while a driver waits for the sheet, gives it the focus and presses keys
-    // (xdotool's key names; "type:TEXT" types TEXT), each after a short pause.
+    // (xdotool's key names; "type:TEXT" types TEXT; "focus:TITLE" waits for the window of that
+    // title and focuses it; "shot:NAME" takes a screenshot into the build tree's
+    // screenshots/NAME.png), each after a short pause.
     SwhostOutcome Edit(const std::vector<std::string>& keys) {
         std::string driver =
             "w=$(timeout 30 xdotool search --sync --name '^Dayloom$' | head -n 1)\n"
             "xdotool windowfocus --sync \"$w\"\nsleep 0.5\n";
         for (const std::string& key : keys) {
-            driver += key.rfind("type:", 0) == 0
-                          ? "xdotool type --delay 20 " + ShellQuote(key.substr(5))
-                          : "xdotool key " + key;
+            if (key.rfind("focus:", 0) == 0)
+                driver += "w=$(timeout 30 xdotool search --sync --name " +
+                          ShellQuote("^" + key.substr(6) + "$") +
+                          " | head -n 1)\nxdotool windowfocus --sync \"$w\"\nsleep 0.5";
+            else if (key.rfind("shot:", 0) == 0)
+                driver += "mkdir -p " + ShellQuote(std::string(DAYLOOM_BUILD_DIR) + "/screenshots") +
+                          " && import -window root " +
+                          ShellQuote(std::string(DAYLOOM_BUILD_DIR) + "/screenshots/" +
+                                     key.substr(5) + ".png");
+            else
+                driver += key.rfind("type:", 0) == 0
+                              ? "xdotool type --delay 20 " + ShellQuote(key.substr(5))
+                              : "xdotool key " + key;
             driver += "\nsleep 0.3\n";
         }
         folder_.Write("driver.sh", driver);
@@ -86,6 +98,33 @@ TEST_F(SwhostEditTest, CancelLeavesTheFileByteForByteAndHelpOpensTheGuide) {
         std::filesystem::path(DAYLOOM_SWHOST).parent_path().string() + "/Dayloom.pdf";
     EXPECT_EQ(guide + "\n", Opened()) << "Help opens the document beside the library";
     EXPECT_TRUE(std::filesystem::is_regular_file(guide));
+}
+
+// OK on settings the report warns about shows the warnings; the designer goes back to the
+// sheet, which still holds what was typed, keeps them, or cancels every change.
+TEST_F(SwhostEditTest, OkShowsTheWarningsOfTheNewSettingsAndTheDesignerChooses) {
+    const std::string before = ReadFileBytes(Project());
+    // The JSON source chosen, its URL left empty, and OK.
+    const std::vector<std::string> warned = {"Tab", "Up", "Tab", "Return", "focus:Dayloom warnings"};
+    auto then = [&](std::vector<std::string> more) {
+        std::vector<std::string> keys = warned;
+        keys.insert(keys.end(), more.begin(), more.end());
+        return keys;
+    };
+    SwhostOutcome kept = Edit(then({"shot:swhost-edit-warnings", "Return", "focus:Dayloom",
+                                    "Return", "focus:Dayloom warnings", "alt+k"}));
+    ASSERT_EQ(0, kept.status) << kept.err;
+    EXPECT_EQ("saved " + Project() + "\n", kept.out);
+    EXPECT_NE(std::string::npos,
+              RunSwhost(folder_.path(), {"show", Project()}).out.find("4 json-online"));
+
+    ASSERT_EQ(0, RunSwhost(folder_.path(), {"set", Project(), "dataSource=none"}).status);
+    const std::string none = ReadFileBytes(Project());
+    SwhostOutcome cancelled = Edit(then({"Escape"}));
+    ASSERT_EQ(0, cancelled.status) << cancelled.err;
+    EXPECT_EQ(Project() + " unchanged\n", cancelled.out);
+    EXPECT_EQ(none, ReadFileBytes(Project()));
+    EXPECT_NE(before, none);
 }
 
 TEST_F(SwhostEditTest, ACalendarThatIsNotThereOpensNothing) {

@@ -42,7 +42,9 @@ TEST(HeadlessCommands, LoadNoWindowLibrary) {
         {"info"},
         {"settings"},
         {"show", project},
-        {"set", project, "language=de"},
+        // German captions, so the report that check prints has no warning.
+        {"set", project, "language=de", "buttonTextToday=Heute", "buttonTextMonth=Monat",
+         "buttonTextWeek=Woche", "buttonTextDay=Tag", "buttonTextList=Liste"},
         {"events", project},
         {"check", project},
         {"publish", project, site},

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,8 @@ protected:
             << "Meeting;2024-03-12;10:30;2024-03-12;12:00\nLunch;2024-03-12\n";
         std::ofstream(folder_.path() / "header.csv")
             << "title;startdate;starttime\nMeeting;2024-03-12;10:30\n";
+        std::ofstream(folder_.path() / "titel.csv")
+            << "Titel;Datum;Zeit\nProbe;2024-03-12;19:00\n";
         std::ofstream(folder_.path() / "empty.csv");
         std::ofstream(folder_.path() / "blank.csv") << "\n  \r\n";
         std::ofstream(folder_.path() / "bad.csv") << "Meeting;2024-03-12\n\nLunch;12.03.2024\n";
@@ -65,7 +68,8 @@ protected:
         fs::path project = folder_.path() / "case.swp";
         fs::copy_file(clean_, project, fs::copy_options::overwrite_existing);
         if (!settings.empty()) {
-            std::vector<std::string> args = {"set", project.string()};
+            // Kept with --force: set refuses a value that leaves the visitor no calendar.
+            std::vector<std::string> args = {"set", "--force", project.string()};
             args.insert(args.end(), settings.begin(), settings.end());
             SwhostOutcome set = Run(args);
             EXPECT_EQ(0, set.status) << set.err;
@@ -99,8 +103,12 @@ TEST_F(PublishReport, ACleanProjectPrintsNoWarning) {
              {"dataSource=0", "localFilePath=" + File("header.csv"), "events="},
              // A remark after the seventh field, from before rules: no rule, and no fault.
              {"events=Note|2024-03-12||||||bring your own shoes"},
+             // Column names in another language are named as a header row to delete.
+             {"dataSource=0", "localFilePath=" + File("titel.csv")},
              // Any name in either part of the toolbar; any number for a flag.
-             {"language=zh-tw", "weekStart=monday", "views=listYear today,title",
+             // Captions left empty show the language's own words.
+             {"language=zh-tw", "buttonTextToday=", "buttonTextMonth=", "buttonTextWeek=",
+              "buttonTextDay=", "buttonTextList=", "weekStart=monday", "views=listYear today,title",
               "navigation=prev,next dayGridMonth", "fullWidth=5", "initialDate="},
              {"dataSource=ics-file", "localFilePath=" + File("club.ics"),
               "navigation=prev,next today subscribe"},
@@ -112,6 +120,13 @@ TEST_F(PublishReport, ACleanProjectPrintsNoWarning) {
         EXPECT_EQ(0, CountLines(run.err, "warning: ")) << run.err;
         EXPECT_TRUE(Contains(run.err, "\nno warnings\n")) << run.err;
     }
+    SwhostOutcome titel =
+        Run({"check", Project({"dataSource=0", "localFilePath=" + File("titel.csv")}).string()});
+    EXPECT_TRUE(Contains(titel.err,
+                         "\nnote: dayloom1: titel.csv line 1 \"Titel\": looks like a header row: "
+                         "its date \"Datum\" is no date, where the lines after it have dates; "
+                         "FullCalendar drops it: delete the line if it names the columns\n"))
+        << titel.err;
     // FullCalendar's own event colour with white text is below what WCAG 2.1 AA asks: a note.
     SwhostOutcome run = Run({"check", clean_.string()});
     EXPECT_EQ(
@@ -210,12 +225,24 @@ TEST_F(PublishReport, EachFaultPrintsItsLine) {
         {"start date in another form",
          {"events=Party|31/12/2026"},
          "warning: dayloom1: event 1 \"Party\": startdate \"31/12/2026\" is not a date "
-         "FullCalendar reads (YYYY-MM-DD, YYYY-MM-DDTHH:MM[:SS] or YYYY-MM-DD HH:MM[:SS]): the "
-         "visitor does not see the event"},
+         "FullCalendar reads (YYYY-MM-DD, YYYY-MM-DDTHH:MM[:SS] or YYYY-MM-DD HH:MM[:SS]; did you "
+         "mean 2026-12-31?): the visitor does not see the event"},
+        {"initial date in a local form",
+         {"initialDate=06.03.2027"},
+         "warning: dayloom1: initialDate: \"06.03.2027\" is not a date FullCalendar reads "
+         "(YYYY-MM-DD, YYYY-MM-DDTHH:MM[:SS] or YYYY-MM-DD HH:MM[:SS]; did you mean "
+         "2027-03-06?): it stops, and the visitor sees no calendar at all"},
+        {"event colour that is no CSS colour",
+         {"events=Party|2024-03-12||||#ff000"},
+         "warning: dayloom1: event 1 \"Party\": color \"#ff000\" is no CSS colour"},
+        {"end time without end date that ends before the start",
+         {"events=Party|2024-03-12|20:00||18:00"},
+         "warning: dayloom1: event 1 \"Party\": the event ends (2024-03-12 18:00) before it "
+         "starts (2024-03-12 20:00)"},
         {"start time without its leading zero",
          {"events=Party|2024-03-12|9:30"},
          "warning: dayloom1: event 1 \"Party\": starttime \"9:30\" is not a time FullCalendar "
-         "reads (HH:MM or HH:MM:SS): the visitor does not see the event"},
+         "reads (HH:MM or HH:MM:SS; did you mean 09:30?): the visitor does not see the event"},
         {"a day the month does not have",
          {"events=Party|2024-02-30"},
          "warning: dayloom1: event 1 \"Party\": start \"2024-02-30\" is read by FullCalendar as "
@@ -278,13 +305,32 @@ TEST_F(PublishReport, EachFaultPrintsItsLine) {
          "warning: dayloom1: language: \"EN\" is not one of the 78 language codes: FullCalendar "
          "takes it as \"en\", and the page loads the languages' file for nothing"},
         {"language with a region FullCalendar does not have",
-         {"language=de-LI"},
+         {"language=de-LI", "buttonTextToday=", "buttonTextMonth=", "buttonTextWeek=",
+          "buttonTextDay=", "buttonTextList="},
          "warning: dayloom1: language: \"de-LI\" is not one of the 78 language codes: "
          "FullCalendar takes it as \"de\""},
         {"language that is no language tag",
          {"language=zh_CN"},
          "warning: dayloom1: language: \"zh_CN\" is not one of the 78 language codes, nor a "
          "language tag: FullCalendar stops on it, and the visitor sees no calendar at all"},
+        {"language with the English captions",
+         {"language=de", "buttonTextToday=heute"},
+         "warning: dayloom1: language: \"de\" keeps the English captions \"month\", \"week\", "
+         "\"day\", \"list\": the visitor sees these English words on the buttons of a calendar "
+         "in German; empty captions show FullCalendar's own words in German (buttonTextMonth= "
+         "buttonTextWeek= buttonTextDay= buttonTextList=)"},
+        {"language typed as its name",
+         {"language=Deutsch"},
+         "warning: dayloom1: language: \"Deutsch\" is not one of the 78 language codes (did you "
+         "mean 'de'?): FullCalendar shows English"},
+        {"language typed as its name in English, of two regions",
+         {"language=chinese"},
+         "warning: dayloom1: language: \"chinese\" is not one of the 78 language codes (did you "
+         "mean 'zh-cn' or 'zh-tw'?)"},
+        {"language typed as a name that is no language tag",
+         {"language=Chinese (Taiwan)"},
+         "warning: dayloom1: language: \"Chinese (Taiwan)\" is not one of the 78 language codes, "
+         "nor a language tag (did you mean 'zh-tw'?): FullCalendar stops on it"},
         {"language mistyped",
          {"language=deu"},
          "warning: dayloom1: language: \"deu\" is not one of the 78 language codes (did you "
@@ -408,10 +454,20 @@ TEST_F(PublishReport, PublishPrintsTheReportAndStrictTurnsWarningsIntoFailure) {
     EXPECT_TRUE(Contains(publish.err, "warning: dayloom1: event 1 \"Party\"")) << publish.err;
     EXPECT_TRUE(fs::exists(site / "index.html"));
 
+    // --strict writes nothing at all: the site stays as it was, byte for byte.
     fs::remove_all(site);
+    fs::create_directories(site);
+    std::ofstream(site / "index.html") << "the page before";
     SwhostOutcome strict = Run({"publish", faulty.string(), site.string(), "--strict"});
     EXPECT_EQ(1, strict.status) << strict.err;
-    EXPECT_TRUE(fs::exists(site / "index.html")) << "warnings do not stop the publishing";
+    EXPECT_TRUE(Contains(strict.err, "warning: dayloom1: event 1 \"Party\"")) << strict.err;
+    EXPECT_TRUE(Contains(strict.err, "--strict: nothing was written into")) << strict.err;
+    EXPECT_EQ("", strict.out);
+    EXPECT_EQ(std::vector<fs::path>{site / "index.html"},
+              std::vector<fs::path>(fs::directory_iterator(site), fs::directory_iterator()));
+    std::stringstream before;
+    before << std::ifstream(site / "index.html").rdbuf();
+    EXPECT_EQ("the page before", before.str());
     EXPECT_EQ(1, Run({"check", faulty.string()}).status);
 
     EXPECT_EQ(0, Run({"publish", clean_.string(), site.string(), "--strict"}).status);
@@ -419,6 +475,7 @@ TEST_F(PublishReport, PublishPrintsTheReportAndStrictTurnsWarningsIntoFailure) {
     SwhostOutcome one =
         Run({"publish", (folder_.path() / "one").string(), "--strict", "initialDate=2024-13-01"});
     EXPECT_EQ(1, one.status);
+    EXPECT_FALSE(fs::exists(folder_.path() / "one"));
     EXPECT_TRUE(Contains(one.err, "calendar dayloom1 on page 'Dayloom calendar' (index.html)"))
         << one.err;
     EXPECT_TRUE(Contains(one.err,

@@ -45,11 +45,22 @@ TEST(AppendEventObject, WritesTheFieldsThatArePresent) {
          true,
          {"      {", "         title: 'Click for Google',", "         start: '2024-03-28',",
           "         url: 'https://www.google.com/'", "      }"}},
+        // FullCalendar drops an end of a time alone ("T12:00:00"): it ends on the start's day.
         {"end time without end date",
-         u"Late|2024-03-12|||12:00:00",
+         u"Late|2024-03-12|10:00||12:00:00",
          true,
-         {"      {", "         title: 'Late',", "         start: '2024-03-12',",
-          "         end: 'T12:00:00'", "      }"}},
+         {"      {", "         title: 'Late',", "         start: '2024-03-12T10:00',",
+          "         end: '2024-03-12T12:00:00'", "      }"}},
+        {"end time without end date, the start's time in its date",
+         u"Late|2024-03-12 10:00|||12:00",
+         true,
+         {"      {", "         title: 'Late',", "         start: '2024-03-12 10:00',",
+          "         end: '2024-03-12T12:00'", "      }"}},
+        {"end time without end date, a start too long for a date",
+         u"Late|2024-03-12-x|10:00||12:00",
+         true,
+         {"      {", "         title: 'Late',", "         start: '2024-03-12-xT10:00',",
+          "         end: 'T12:00'", "      }"}},
         {"too few fields",
          u"Lunch",
          false,
@@ -120,7 +131,13 @@ std::u16string ExpectedObject(const std::u16string (&f)[7], bool last) {
     std::u16string text = u"      {\r\n         title: '" + escaped(f[0]) + u"',\r\n";
     if (!f[5].empty()) text += u"         color: '" + escaped(f[5]) + u"',\r\n";
     text += u"         start: '" + dateTime(f[1], f[2]);
-    if (!f[3].empty() || !f[4].empty()) text += u"',\r\n         end: '" + dateTime(f[3], f[4]);
+    // An end time alone ends on the start's day, when the start's date part is a date's length.
+    std::u16string endDate = f[3];
+    if (endDate.empty() && !f[4].empty()) {
+        const std::u16string day = f[1].substr(0, f[1].find_first_of(u"T "));
+        if (day.size() <= 10) endDate = day;
+    }
+    if (!f[3].empty() || !f[4].empty()) text += u"',\r\n         end: '" + dateTime(endDate, f[4]);
     if (!f[6].empty()) text += u"',\r\n         url: '" + escaped(f[6]);
     return text + (last ? u"'\r\n      }\r\n" : u"'\r\n      },\r\n");
 }
