@@ -37,6 +37,11 @@ const std::string* Arguments::Value(std::string_view option) const {
     return given ? &given->value : nullptr;
 }
 
+std::string Arguments::Text(std::string_view option) const {
+    const Given* given = Find(option);
+    return given ? given->value : std::string();
+}
+
 std::optional<std::string> Arguments::ExpectWords(std::initializer_list<const char*> required,
                                                   size_t optional) const {
     if (words_.size() < required.size())

@@ -30,6 +30,8 @@ public:
     const std::vector<std::string>& words() const { return words_; }
     // The value of the option's last appearance, or null when it was not given.
     const std::string* Value(std::string_view option) const;
+    // The value of the option's last appearance, or an empty text when it was not given.
+    std::string Text(std::string_view option) const;
     // True when the flag (or the option) was given.
     bool Has(std::string_view option) const { return Find(option) != nullptr; }
 
