@@ -1,11 +1,8 @@
 // swhost open: a project's page in the desktop's browser in one step, published into a
 // temporary site; a page whose events are read on the server through `swhost serve`.
-#include <arpa/inet.h>
-#include <netinet/in.h>
 #include <signal.h>
 #include <stdlib.h>
 #include <sys/prctl.h>
-#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -23,39 +20,12 @@
 #include "host/project/project_file.h"
 #include "host/project/project_outline.h"
 #include "host/project/project_pages.h"
+#include "host/report/loopback_port.h"
 #include "platform/shell_open.h"
 
 int RunPublish(CommandContext& context);
 
 namespace {
-
-// A port on 127.0.0.1 that nothing listens on at this moment.
-int FreePort() {
-    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (fd < 0) return 0;
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t size = sizeof address;
-    int port = 0;
-    if (::bind(fd, reinterpret_cast<sockaddr*>(&address), size) == 0 &&
-        ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &size) == 0)
-        port = ntohs(address.sin_port);
-    ::close(fd);
-    return port;
-}
-
-bool Accepts(int port) {
-    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (fd < 0) return false;
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(static_cast<uint16_t>(port));
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    const bool ok = ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
-    ::close(fd);
-    return ok;
-}
 
 volatile sig_atomic_t serverProcess = 0;
 
@@ -146,7 +116,7 @@ int RunOpen(CommandContext& context) {
     }
 
     // PHP reads the page's events, so the browser is given the page through a web server.
-    const int port = FreePort();
+    const int port = FreeLoopbackPort();
     const pid_t server = port ? StartServer(context.libraryPath, site, port) : -1;
     if (server < 0) {
         std::fprintf(stderr, "swhost open: cannot start 'swhost serve %s'\n", site.c_str());
@@ -157,7 +127,7 @@ int RunOpen(CommandContext& context) {
     stop.sa_handler = StopServer;
     for (int signal : {SIGINT, SIGTERM, SIGHUP}) ::sigaction(signal, &stop, nullptr);
     int status = 0;
-    while (!Accepts(port)) {
+    while (!LoopbackAccepts(port)) {
         const pid_t ended = ::waitpid(server, &status, WNOHANG);
         if (ended == server) return WIFEXITED(status) ? std::max(1, WEXITSTATUS(status)) : 1;
         ::usleep(20000);

@@ -1,16 +1,13 @@
 #include "host/report/page_render.h"
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
 #include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <fstream>
 #include <optional>
 #include <sstream>
 
 #include "host/report/external_tool.h"
+#include "host/report/loopback_port.h"
 #include "host/report/report.h"
 #include "host/library/setting_text.h"
 
@@ -60,35 +57,6 @@ bool KeepErrors(const std::filesystem::path& page) {
     return WriteFile(page, *text);
 }
 
-// A port on the loopback address that nothing listens on now.
-int FreeLoopbackPort() {
-    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (fd < 0) return 0;
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t size = sizeof address;
-    int port = 0;
-    if (::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
-        ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &size) == 0)
-        port = ntohs(address.sin_port);
-    ::close(fd);
-    return port;
-}
-
-bool Accepts(int port) {
-    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (fd < 0) return false;
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    address.sin_port = htons(static_cast<uint16_t>(port));
-    const bool connected =
-        ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
-    ::close(fd);
-    return connected;
-}
-
 // PHP's built-in server on the site while it lives.
 class LoopbackPhp {
 public:
@@ -99,11 +67,11 @@ public:
                                "127.0.0.1:" + std::to_string(port_), "-t", site.string()});
         // It accepts connections a moment after it starts; a server that never does is given
         // up after five seconds.
-        for (int tries = 0; pid_ > 0 && tries < 100 && !Accepts(port_); ++tries) {
+        for (int tries = 0; pid_ > 0 && tries < 100 && !LoopbackAccepts(port_); ++tries) {
             pollfd none{};
             ::poll(&none, 0, 50);
         }
-        if (!Accepts(port_)) port_ = 0;
+        if (!LoopbackAccepts(port_)) port_ = 0;
     }
     ~LoopbackPhp() { StopTool(pid_); }
     LoopbackPhp(const LoopbackPhp&) = delete;
