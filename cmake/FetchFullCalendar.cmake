@@ -20,29 +20,7 @@ set(bundle_out ${OUT_DIR}/fullcalendar.min.js)
 set(locales_out ${OUT_DIR}/fullcalendar-locales.min.js)
 set(locales_crlf_sha_file ${OUT_DIR}/fullcalendar-locales.min.js.sha256)
 
-function(file_matches path sha size result)
-  set(${result} FALSE PARENT_SCOPE)
-  if(EXISTS ${path})
-    file(SIZE ${path} actual_size)
-    file(SHA256 ${path} actual_sha)
-    if(actual_size EQUAL size AND actual_sha STREQUAL sha)
-      set(${result} TRUE PARENT_SCOPE)
-    endif()
-  endif()
-endfunction()
-
-function(require_match path sha size what)
-  file_matches(${path} ${sha} ${size} ok)
-  if(NOT ok)
-    file(SIZE ${path} actual_size)
-    file(SHA256 ${path} actual_sha)
-    message(FATAL_ERROR
-      "FullCalendar ${VERSION}: ${what} (${path}) does not match the pinned file:\n"
-      "  expected ${size} bytes, sha256 ${sha}\n"
-      "  found    ${actual_size} bytes, sha256 ${actual_sha}\n"
-      "Remove it (or fix DAYLOOM_FULLCALENDAR_DIR) and build again.")
-  endif()
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/CheckedFile.cmake)
 
 # Already in place and intact: nothing to fetch. The CR LF form's hash is recorded when it
 # is made, so a damaged copy is caught too.
@@ -125,12 +103,15 @@ foreach(path ${bundle_src} ${locales_src})
   endif()
 endforeach()
 
-require_match(${bundle_src} ${BUNDLE_SHA256} ${BUNDLE_SIZE} "the standard bundle")
+set(advice "\nRemove it (or fix DAYLOOM_FULLCALENDAR_DIR) and build again.")
+require_match(${bundle_src} ${BUNDLE_SHA256} ${BUNDLE_SIZE}
+              "FullCalendar ${VERSION}: the standard bundle (${bundle_src})" "${advice}")
 # A folder may hold the locales bundle already converted to CR LF; check its LF form.
 file(READ ${locales_src} locales)
 string(REPLACE "\r\n" "\n" locales "${locales}")
 file(WRITE ${work}/locales-lf.js "${locales}")
-require_match(${work}/locales-lf.js ${LOCALES_LF_SHA256} ${LOCALES_LF_SIZE} "the locales bundle")
+require_match(${work}/locales-lf.js ${LOCALES_LF_SHA256} ${LOCALES_LF_SIZE}
+              "FullCalendar ${VERSION}: the locales bundle (${work}/locales-lf.js)" "${advice}")
 
 string(REPLACE "\n" "\r\n" locales "${locales}")
 file(WRITE ${work}/locales-crlf.js "${locales}")
