@@ -5,10 +5,11 @@ import { after, before, test } from 'node:test';
 
 import { withPage } from './support/browser.mjs';
 import { LIST_VIEW, listedEvents } from './support/event-list.mjs';
-import { mariadbAvailable, startMariaDb } from './support/mariadb.mjs';
-import { phpAvailable, startPhp } from './support/php-server.mjs';
+import { mariadbAvailable } from './support/mariadb.mjs';
+import { startPhpWithMariaDb } from './support/php-mariadb.mjs';
+import { phpAvailable } from './support/php-server.mjs';
 import { skipWithout } from './support/required.mjs';
-import { publishSite, tempDir } from './support/site.mjs';
+import { publishSite } from './support/site.mjs';
 
 const skip = skipWithout(phpAvailable(), 'php') || skipWithout(mariadbAvailable(), 'mariadb-server');
 
@@ -28,11 +29,10 @@ const sqlText = (text) => "'" + text.replaceAll('\\', '\\\\').replaceAll("'", "'
 const columns = `(name VARCHAR(100), color VARCHAR(20) NULL, url VARCHAR(200) NULL, startdate DATE,
                   starttime TIME NULL, enddate DATE NULL, endtime TIME NULL) CHARACTER SET utf8mb4`;
 
-let db, php, root;
+let db, php, root, servers;
 before(async () => {
     if (skip) return;
-    db = await startMariaDb();
-    db.sql(`
+    ({ db, php, root } = servers = await startPhpWithMariaDb(`
         CREATE DATABASE calendar;
         CREATE TABLE calendar.events ${columns};
         INSERT INTO calendar.events VALUES
@@ -51,14 +51,9 @@ before(async () => {
           ('Not chosen', NULL, NULL, '2024-03-06', NULL, NULL, NULL);
         CREATE USER ${sqlText(hostile.user)}@'127.0.0.1' IDENTIFIED BY ${sqlText(hostile.password)};
         GRANT SELECT ON *.* TO ${sqlText(hostile.user)}@'127.0.0.1';
-    `);
-    root = tempDir('dayloom-php-root-');
-    php = await startPhp(root, { mysqlPort: db.port });
+    `));
 });
-after(async () => {
-    await php?.stop();
-    await db?.stop();
-});
+after(() => servers?.stop());
 
 // Publishes a calendar on the table into its own folder of the served root; returns its URL.
 function publishTable(name, settings) {

@@ -8,10 +8,11 @@ import { after, before, test } from 'node:test';
 
 import { withPage } from './support/browser.mjs';
 import { LIST_VIEW, listedEvents } from './support/event-list.mjs';
-import { mariadbAvailable, startMariaDb } from './support/mariadb.mjs';
-import { phpAvailable, startPhp } from './support/php-server.mjs';
+import { mariadbAvailable } from './support/mariadb.mjs';
+import { startPhpWithMariaDb } from './support/php-mariadb.mjs';
+import { phpAvailable } from './support/php-server.mjs';
 import { skipWithout } from './support/required.mjs';
-import { publishSite, tempDir } from './support/site.mjs';
+import { publishSite } from './support/site.mjs';
 
 const skip = skipWithout(phpAvailable(), 'php') || skipWithout(mariadbAvailable(), 'mariadb-server');
 const common = { initialDate: '2027-03-01', extraOptions: LIST_VIEW };
@@ -25,11 +26,10 @@ const expected = [
 ];
 const shown = async (page) => (await listedEvents(page)).map((e) => `${e.date} ${e.time} ${e.title}`);
 
-let db, php, root;
+let db, php, root, servers;
 before(async () => {
     if (skip) return;
-    db = await startMariaDb();
-    db.sql(`
+    ({ db, php, root } = servers = await startPhpWithMariaDb(`
         CREATE DATABASE calendar;
         CREATE TABLE calendar.events (name VARCHAR(100), color VARCHAR(20) NULL, url VARCHAR(200) NULL,
           startdate DATE, starttime TIME NULL, enddate DATE NULL, endtime TIME NULL,
@@ -44,14 +44,9 @@ before(async () => {
         INSERT INTO calendar.plain VALUES ('Once', NULL, NULL, '2027-03-03', NULL, NULL, NULL);
         CREATE USER 'web'@'127.0.0.1' IDENTIFIED BY 'secret';
         GRANT SELECT ON calendar.* TO 'web'@'127.0.0.1';
-    `);
-    root = tempDir('dayloom-php-root-');
-    php = await startPhp(root, { mysqlPort: db.port });
+    `));
 });
-after(async () => {
-    await php?.stop();
-    await db?.stop();
-});
+after(() => servers?.stop());
 
 function publish(name, settings) {
     publishSite({ ...common, ...settings }, { dir: join(root, name) });
