@@ -1,5 +1,8 @@
 #include "host/report/script_report.h"
 
+#include <string>
+#include <string_view>
+
 #include "host/report/report.h"
 #include "host/report/script_check.h"
 #include "host/library/setting_text.h"
@@ -17,13 +20,38 @@ int FirstOptionsLine(const std::string& script, const std::string& options) {
     return CountLineBreaks(std::string_view(script).substr(0, at)) + 2;
 }
 
+// The script with its events array emptied, line for line: the array is the writer's own
+// escaped text, which cannot break the script, and an engine would spend most of its time on
+// it (a calendar of 100,000 events is megabytes of it).
+std::string WithoutEventObjects(std::string script) {
+    constexpr std::string_view kOpen = "var events = [\r\n";
+    const size_t open = script.find(kOpen);
+    if (open == std::string::npos) return script;
+    const size_t from = open + kOpen.size();
+    // The array ends with a line of its own, "];" after the indentation.
+    for (size_t close = script.find("];\r\n", from); close != std::string::npos;
+         close = script.find("];\r\n", close + 1)) {
+        const size_t line = script.rfind('\n', close);
+        if (line == std::string::npos || line < from - 1) break;
+        if (script.find_first_not_of(' ', line + 1) != close) continue;
+        const std::string_view objects = std::string_view(script).substr(from, line + 1 - from);
+        script.replace(from, objects.size(), std::string(static_cast<size_t>(CountLineBreaks(objects)), '\n'));
+        break;
+    }
+    return script;
+}
+
 }  // namespace
 
 void ReportScript(Report& report, const std::string& id, std::span<const Setting> table,
                   CSitewrightExtension& calendar) {
+    // Only the typed options can break what the generators write; without them an engine's
+    // start would be the whole cost of a check.
+    const std::string options = TextSetting(table, calendar, "extraOptions").ToUtf8();
+    if (options.empty()) return;
     // The object's virtual table is the host's interface (host/library/calendar_object.h).
-    const std::string script = InlineScript(
-        reinterpret_cast<ExtensionInterface&>(calendar).GetHeaderHtml().ToUtf8());
+    const std::string script = WithoutEventObjects(InlineScript(
+        reinterpret_cast<ExtensionInterface&>(calendar).GetHeaderHtml().ToUtf8()));
     const ScriptVerdict verdict = CompileScript(script);
     if (verdict.outcome == ScriptVerdict::Outcome::NotChecked) {
         report.Note(id, "script", "not checked for syntax errors: " + verdict.message);
@@ -32,7 +60,6 @@ void ReportScript(Report& report, const std::string& id, std::span<const Setting
     if (verdict.outcome == ScriptVerdict::Outcome::Compiles) return;
     const std::string words = verdict.engine + " says " + QuoteText(verdict.message);
     constexpr const char* kNoCalendar = "the visitor sees no calendar at all";
-    const std::string options = TextSetting(table, calendar, "extraOptions").ToUtf8();
     const int first = FirstOptionsLine(script, options);
     const int lines = CountLineBreaks(options) + 1;
     if (first > 0 && verdict.line >= first) {

@@ -119,13 +119,15 @@ TEST_F(TypedValues, TheEngineIsNodeElseChromiumElseTheScriptIsNotChecked) {
     SwhostOutcome browser =
         Run({"check", faulty.string()}, "export PATH=" + ShellQuote(onlyChromium.string()) + ";");
     EXPECT_TRUE(Contains(browser.err, error + "chromium" + words)) << browser.err;
-    for (const fs::path& project : {faulty, clean_}) {
-        SwhostOutcome none = Run({"check", project.string()}, "export PATH=/nonexistent;");
-        EXPECT_TRUE(Contains(none.err,
-                             "\nnote: dayloom1: script: not checked for syntax errors: no "
-                             "JavaScript engine (node or chromium) on PATH\nno warnings\n"))
-            << none.err;
-    }
+    const std::string notChecked =
+        "\nnote: dayloom1: script: not checked for syntax errors: no JavaScript engine (node or "
+        "chromium) on PATH\n";
+    SwhostOutcome none = Run({"check", faulty.string()}, "export PATH=/nonexistent;");
+    EXPECT_TRUE(Contains(none.err, notChecked + "no warnings\n")) << none.err;
+    // Without typed options the script is the generators' alone: nothing to check.
+    SwhostOutcome clean = Run({"check", clean_.string()}, "export PATH=/nonexistent;");
+    EXPECT_FALSE(Contains(clean.err, notChecked)) << clean.err;
+    EXPECT_TRUE(Contains(clean.err, "\nno warnings\n")) << clean.err;
 }
 
 TEST_F(TypedValues, SetPrintsTheLinesOfWhatItChangedAndRefusesANoCalendarValue) {
