@@ -7,6 +7,7 @@
 
 #include "platform/command_ids.h"
 #include "platform/file_read.h"
+#include "platform/window_front.h"
 
 namespace {
 
@@ -55,6 +56,7 @@ int CFileDialog::DoModal() {
     CString initialName = fileName_.FindOneOf(u"*?") >= 0 ? CString() : fileName_;
     wxFileDialog dialog(parent_, wxFileSelectorPromptStr, wxEmptyString, ToWx(initialName),
                         ToWx(ToolkitWildcard(filter_)), style);
+    BringToFrontWhenShown(&dialog);
     if (dialog.ShowModal() != wxID_OK) return IDCANCEL;
     pathName_ = CString::FromUtf8(dialog.GetPath().utf8_string());
     // A file that is there is taken as it is named.

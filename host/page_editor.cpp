@@ -9,6 +9,7 @@
 
 #include "host/sitewright_extension.h"
 #include "platform/device_context.h"
+#include "platform/window_front.h"
 
 namespace {
 
@@ -50,6 +51,8 @@ wxFrame* OpenPageEditor(CSitewrightExtension& calendar, const std::string& title
     auto* frame = new wxFrame(nullptr, wxID_ANY, wxString::FromUTF8(title), wxDefaultPosition,
                               wxSize(720, 520));
     new PageView(frame, calendar);
-    frame->Show();
+    // On the screen before the sheet opens over it: a window manager would otherwise put the
+    // editor, mapped later, over the sheet and give it the focus.
+    ShowAndWaitUntilMapped(frame);
     return frame;
 }

@@ -1,11 +1,14 @@
 #include "platform/message_box_gui.h"
 
 #include <wx/app.h>
+#include <wx/dialog.h>
 #include <wx/msgdlg.h>
+#include <wx/generic/msgdlgg.h>
 #include <wx/thread.h>
 #include <wx/toplevel.h>
 
 #include "platform/message_box.h"
+#include "platform/window_front.h"
 
 namespace {
 
@@ -25,15 +28,26 @@ long IconStyle(unsigned type) {
     }
 }
 
+// The box belongs to the dialog that runs at the moment (the newest modal one), so that it
+// stands in front of it; else to the window with the focus. Without either wx would fall
+// back to the application's main window itself.
+wxWindow* Owner() {
+    for (auto node = wxTopLevelWindows.GetLast(); node; node = node->GetPrevious()) {
+        auto* dialog = dynamic_cast<wxDialog*>(node->GetData());
+        if (dialog && dialog->IsModal() && !dialog->IsBeingDeleted()) return dialog;
+    }
+    return wxGetTopLevelParent(wxGetActiveWindow());
+}
+
 int ShowDialog(const CString& text, unsigned type) {
     // GTK may only be touched from the main thread, and only once a GUI application runs.
     // Not wxTheApp: it casts a console application to wxApp.
     const wxAppConsole* application = wxAppConsole::GetInstance();
     if (!application || !application->IsGUI() || !wxIsMainThread()) return PrintMessageBox(text);
-    // Without an active window wx falls back to the application's main window itself.
-    wxWindow* parent = wxGetTopLevelParent(wxGetActiveWindow());
-    wxMessageDialog dialog(parent, wxString::FromUTF8(text.ToUtf8()), "Dayloom",
-                           wxOK | IconStyle(type));
+    // wx's own box, not GTK's: GTK's message dialogs show no icon.
+    wxGenericMessageDialog dialog(Owner(), wxString::FromUTF8(text.ToUtf8()), "Dayloom",
+                                  wxOK | wxCENTRE | IconStyle(type));
+    BringToFrontWhenShown(&dialog);
     dialog.ShowModal();
     // OK is the only button; closing the box any other way means the same.
     return IDOK;

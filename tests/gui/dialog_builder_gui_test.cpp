@@ -181,7 +181,7 @@ TEST_F(DialogBuilderTest, EscapeCancelsAndKeepsTheMembers) {
     ModalDriver driver([&](wxDialog*) {
         dialog.GetDlgItem(kTitle)->SetFocus();
         dynamic_cast<wxTextCtrl*>(dialog.GetDlgItem(kTitle))->SetValue("typed");
-        Pump(50);
+        Pump();
         wxUIActionSimulator().Char(WXK_ESCAPE);
     });
     EXPECT_EQ(IDCANCEL, dialog.DoModal()) << "a control with id 5101 must not turn Escape into OK";
@@ -193,7 +193,7 @@ TEST_F(DialogBuilderTest, EnterPressesTheDefaultButton) {
     ModalDriver driver([&](wxDialog*) {
         dialog.GetDlgItem(kTitle)->SetFocus();
         dynamic_cast<wxTextCtrl*>(dialog.GetDlgItem(kTitle))->SetValue("typed");
-        Pump(50);
+        Pump();
         wxUIActionSimulator().Char(WXK_RETURN);
     });
     EXPECT_EQ(IDOK, dialog.DoModal());

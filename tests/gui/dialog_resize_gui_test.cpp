@@ -62,14 +62,13 @@ protected:
         dialog_ = new PagePickerLike;
         ASSERT_TRUE(dialog_->CreateFromTemplate());
         dialog_->Move(100, 100);
-        dialog_->Show();
-        Pump(100);
+        ASSERT_TRUE(ShowAndWait(dialog_));
         for (int id : {kTree, IDOK, IDCANCEL, GRIP_CONTROL_ID})
             initial_[id] = dialog_->GetDlgItem(id)->GetRect();
     }
     void TearDown() override {
         if (dialog_) dialog_->Destroy();
-        Pump(20);
+        Pump();
         UnregisterResourceTable(table_);
     }
     // Drags the grip by (dx, dy) with the mouse.
@@ -78,15 +77,15 @@ protected:
         wxPoint from(grip.x + grip.width / 2, grip.y + grip.height / 2);
         wxUIActionSimulator mouse;
         mouse.MouseMove(from);
-        Pump(30);
+        Pump();
         mouse.MouseDown();
-        Pump(30);
+        Pump();
         mouse.MouseMove(from + wxPoint(dx / 2, dy / 2));
-        Pump(30);
+        Pump();
         mouse.MouseMove(from + wxPoint(dx, dy));
-        Pump(30);
+        Pump();
         mouse.MouseUp();
-        Pump(100);
+        Pump();
     }
     wxRect Rect(int id) const { return dialog_->GetDlgItem(id)->GetRect(); }
 

@@ -70,8 +70,15 @@ void Click(CPropertiesDlg* page, int id) { ClickOn(FindControl(page, id)); }
 
 // Chooses a file in GTK's file dialog, as the user's double click on it would.
 void ChooseFile(wxFileDialog* files, const std::string& path) {
-    gtk_file_chooser_set_filename(GTK_FILE_CHOOSER(files->GetHandle()), path.c_str());
-    Pump(200);
+    GtkFileChooser* chooser = GTK_FILE_CHOOSER(files->GetHandle());
+    gtk_file_chooser_set_filename(chooser, path.c_str());
+    // The chooser reads the folder before it takes the name.
+    EXPECT_TRUE(PumpUntil([&] {
+        gchar* chosen = gtk_file_chooser_get_filename(chooser);
+        const bool taken = chosen && path == chosen;
+        g_free(chosen);
+        return taken;
+    }));
     gtk_dialog_response(GTK_DIALOG(files->GetHandle()), GTK_RESPONSE_ACCEPT);
 }
 

@@ -5,6 +5,7 @@
 #include <wx/frame.h>
 #include <wx/modalhook.h>
 #include <wx/msgdlg.h>
+#include <wx/generic/msgdlgg.h>
 
 #include <string>
 #include <vector>
@@ -27,7 +28,7 @@ public:
 
 protected:
     int Enter(wxDialog* dialog) override {
-        auto* box = dynamic_cast<wxMessageDialog*>(dialog);
+        auto* box = dynamic_cast<wxGenericMessageDialog*>(dialog);
         if (!box) {
             ADD_FAILURE() << "a modal dialog that is not a message box";
             return wxID_CANCEL;

@@ -206,7 +206,7 @@ TEST_F(SelectPageTest, TheTreeGrowsWithTheDialog) {
         dialog->SetSize(size.x + 100, size.y + 50);
         ASSERT_TRUE(
             PumpUntil([&] { return dialog->GetSize() == wxSize(size.x + 100, size.y + 50); }));
-        Pump(50);
+        Pump();
         EXPECT_EQ(wxRect(treeBefore.GetPosition(), treeBefore.GetSize() + wxSize(100, 50)),
                   tree->GetRect());
         EXPECT_EQ(wxRect(okBefore.GetPosition() + wxPoint(100, 50), okBefore.GetSize()),
@@ -216,7 +216,7 @@ TEST_F(SelectPageTest, TheTreeGrowsWithTheDialog) {
         EXPECT_EQ(size, dialog->GetMinSize()) << "it cannot be made smaller than it opened";
         dialog->SetSize(size);
         ASSERT_TRUE(PumpUntil([&] { return dialog->GetSize() == size; }));
-        Pump(50);
+        Pump();
         EXPECT_EQ(treeBefore, tree->GetRect());
         PressCancel(dialog);
     });

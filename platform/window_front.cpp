@@ -1,0 +1,51 @@
+#include "platform/window_front.h"
+
+#include <gdk/gdkx.h>
+#include <gtk/gtk.h>
+#include <wx/app.h>
+#include <wx/window.h>
+
+#include <chrono>
+
+namespace {
+
+GtkWidget* WidgetOf(wxWindow* window) {
+    return window ? static_cast<GtkWidget*>(window->GetHandle()) : nullptr;
+}
+
+gboolean Present(GtkWidget* widget, GdkEvent*, gpointer) {
+    GdkWindow* window = gtk_widget_get_window(widget);
+    guint32 time = GDK_CURRENT_TIME;
+#ifdef GDK_WINDOWING_X11
+    if (window && GDK_IS_X11_WINDOW(window)) time = gdk_x11_get_server_time(window);
+#endif
+    gtk_window_present_with_time(GTK_WINDOW(widget), time);
+    return FALSE;
+}
+
+bool Mapped(GtkWidget* widget) {
+    GdkWindow* window = gtk_widget_get_window(widget);
+    return window && !(gdk_window_get_state(window) & GDK_WINDOW_STATE_WITHDRAWN) &&
+           gdk_window_is_viewable(window);
+}
+
+}  // namespace
+
+void BringToFrontWhenShown(wxWindow* topLevel) {
+    GtkWidget* widget = WidgetOf(topLevel);
+    if (!widget || !GTK_IS_WINDOW(widget)) return;
+    g_signal_connect(widget, "map-event", G_CALLBACK(Present), nullptr);
+}
+
+bool ShowAndWaitUntilMapped(wxWindow* topLevel, int timeoutMs) {
+    GtkWidget* widget = WidgetOf(topLevel);
+    topLevel->Show();
+    if (!widget) return false;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    while (!Mapped(widget)) {
+        if (std::chrono::steady_clock::now() >= end) return false;
+        if (!g_main_context_iteration(nullptr, FALSE)) g_usleep(1000);
+    }
+    if (wxTheApp) wxTheApp->ProcessPendingEvents();
+    return true;
+}

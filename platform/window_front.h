@@ -1,0 +1,17 @@
+// Dialogs in front of their owner with the keyboard focus, on a desktop with a window manager
+// and on a bare X display alike. A window manager places a new window by its own rules (and
+// a window that maps later may cover one that mapped first); without one nobody gives a new
+// window the focus at all. So a dialog, once the display has mapped it, asks to be raised and
+// focused: through the window manager when one runs, with the server's current time so that
+// its focus-stealing prevention lets the request through, else from the X server directly.
+#pragma once
+
+class wxWindow;
+
+// From now on, each time the top-level window is mapped it is raised and given the focus.
+void BringToFrontWhenShown(wxWindow* topLevel);
+
+// Shows the top-level window and handles events until the display has mapped it, at most
+// for timeoutMs; false when it was not mapped by then. For an owner window that must stand
+// on the screen before the dialogs it owns open over it.
+bool ShowAndWaitUntilMapped(wxWindow* topLevel, int timeoutMs = 5000);
