@@ -47,6 +47,7 @@ bool CDialog::CreateFromTemplate() {
 int CDialog::DoModal() {
     if (!CreateFromTemplate()) return -1;
     int result = ShowModal();
+    GiveFocusBack(GetParent());
     return result == wxID_OK ? IDOK : result == wxID_CANCEL ? IDCANCEL : result;
 }
 

@@ -57,7 +57,9 @@ int CFileDialog::DoModal() {
     wxFileDialog dialog(parent_, wxFileSelectorPromptStr, wxEmptyString, ToWx(initialName),
                         ToWx(ToolkitWildcard(filter_)), style);
     BringToFrontWhenShown(&dialog);
-    if (dialog.ShowModal() != wxID_OK) return IDCANCEL;
+    const int result = dialog.ShowModal();
+    GiveFocusBack(parent_);
+    if (result != wxID_OK) return IDCANCEL;
     pathName_ = CString::FromUtf8(dialog.GetPath().utf8_string());
     // A file that is there is taken as it is named.
     if (GetPathKind(pathName_) != PathKind::File)

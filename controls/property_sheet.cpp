@@ -142,6 +142,7 @@ void CPropertySheet::OnPageChanged(wxBookCtrlEvent& event) {
 int CPropertySheet::DoModal() {
     if (!Build()) return -1;
     int result = ShowModal();
+    GiveFocusBack(GetParent());
     return result == wxID_OK ? IDOK : result == wxID_CANCEL ? IDCANCEL : result;
 }
 

@@ -22,6 +22,8 @@ CSizeGrip::CSizeGrip(wxWindow* parent, wxWindowID id, const wxPoint& position,
     SetCursor(wxCursor(wxCURSOR_SIZENWSE));
     Bind(wxEVT_PAINT, &CSizeGrip::OnPaint, this);
     Bind(wxEVT_LEFT_DOWN, &CSizeGrip::OnLeftDown, this);
+    // A press soon after the last one, where it ended, starts a drag as well.
+    Bind(wxEVT_LEFT_DCLICK, &CSizeGrip::OnLeftDown, this);
     Bind(wxEVT_MOTION, &CSizeGrip::OnMotion, this);
     Bind(wxEVT_LEFT_UP, &CSizeGrip::OnLeftUp, this);
     Bind(wxEVT_MOUSE_CAPTURE_LOST, [](wxMouseCaptureLostEvent&) {});

@@ -4,6 +4,9 @@
 #include <wx/dialog.h>
 #include <wx/msgdlg.h>
 #include <wx/generic/msgdlgg.h>
+#include <wx/arrstr.h>
+#include <wx/dcscreen.h>
+#include <wx/settings.h>
 #include <wx/thread.h>
 #include <wx/toplevel.h>
 
@@ -39,16 +42,46 @@ wxWindow* Owner() {
     return wxGetTopLevelParent(wxGetActiveWindow());
 }
 
+// The text broken into lines of at most about 60 characters at word boundaries: a box as
+// wide as a long message would leave the screen.
+wxString Wrapped(const wxString& text) {
+    wxScreenDC dc;
+    dc.SetFont(wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT));
+    const int widthMax = 60 * dc.GetCharWidth();
+    wxString wrapped;
+    for (const wxString& paragraph : wxSplit(text, '\n', '\0')) {
+        if (!wrapped.empty()) wrapped += '\n';
+        wxString line;
+        for (const wxString& word : wxSplit(paragraph, ' ', '\0')) {
+            const wxString longer = line.empty() ? word : line + ' ' + word;
+            if (!line.empty() && dc.GetTextExtent(longer).x > widthMax) {
+                wrapped += line + '\n';
+                line = word;
+            } else {
+                line = longer;
+            }
+        }
+        wrapped += line;
+    }
+    return wrapped;
+}
+
 int ShowDialog(const CString& text, unsigned type) {
     // GTK may only be touched from the main thread, and only once a GUI application runs.
     // Not wxTheApp: it casts a console application to wxApp.
     const wxAppConsole* application = wxAppConsole::GetInstance();
     if (!application || !application->IsGUI() || !wxIsMainThread()) return PrintMessageBox(text);
     // wx's own box, not GTK's: GTK's message dialogs show no icon.
-    wxGenericMessageDialog dialog(Owner(), wxString::FromUTF8(text.ToUtf8()), "Dayloom",
+    wxWindow* owner = Owner();
+    wxGenericMessageDialog dialog(owner, Wrapped(wxString::FromUTF8(text.ToUtf8())), "Dayloom",
                                   wxOK | wxCENTRE | IconStyle(type));
-    BringToFrontWhenShown(&dialog);
+    // Its window is made only as it is shown.
+    dialog.Bind(wxEVT_SHOW, [&dialog](wxShowEvent& event) {
+        if (event.IsShown()) BringToFrontWhenShown(&dialog);
+        event.Skip();
+    });
     dialog.ShowModal();
+    GiveFocusBack(owner);
     // OK is the only button; closing the box any other way means the same.
     return IDOK;
 }

@@ -3,6 +3,7 @@
 #include <gdk/gdkx.h>
 #include <gtk/gtk.h>
 #include <wx/app.h>
+#include <wx/toplevel.h>
 #include <wx/window.h>
 
 #include <chrono>
@@ -13,7 +14,19 @@ GtkWidget* WidgetOf(wxWindow* window) {
     return window ? static_cast<GtkWidget*>(window->GetHandle()) : nullptr;
 }
 
+// Whether a top-level window made after this one is shown: a box that a dialog opened while
+// the dialog was still on its way to the screen, say. That one keeps the focus.
+bool CoveredByNewer(GtkWidget* widget) {
+    bool after = false;
+    for (wxWindow* window : wxTopLevelWindows) {
+        if (after && window->IsShown()) return true;
+        if (window->GetHandle() == widget) after = true;
+    }
+    return false;
+}
+
 gboolean Present(GtkWidget* widget, GdkEvent*, gpointer) {
+    if (CoveredByNewer(widget)) return FALSE;
     GdkWindow* window = gtk_widget_get_window(widget);
     guint32 time = GDK_CURRENT_TIME;
 #ifdef GDK_WINDOWING_X11
@@ -30,6 +43,13 @@ bool Mapped(GtkWidget* widget) {
 }
 
 }  // namespace
+
+void GiveFocusBack(wxWindow* window) {
+    wxWindow* topLevel = window ? wxGetTopLevelParent(window) : nullptr;
+    GtkWidget* widget = WidgetOf(topLevel);
+    if (!widget || !GTK_IS_WINDOW(widget) || !topLevel->IsShown() || !Mapped(widget)) return;
+    Present(widget, nullptr, nullptr);
+}
 
 void BringToFrontWhenShown(wxWindow* topLevel) {
     GtkWidget* widget = WidgetOf(topLevel);

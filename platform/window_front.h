@@ -11,6 +11,11 @@ class wxWindow;
 // From now on, each time the top-level window is mapped it is raised and given the focus.
 void BringToFrontWhenShown(wxWindow* topLevel);
 
+// After a dialog owned by window has closed: raises the window's top-level window and gives it
+// the focus again (a window manager does so by itself; a bare display leaves the focus
+// nowhere). Nothing for a null window or one that is not shown.
+void GiveFocusBack(wxWindow* window);
+
 // Shows the top-level window and handles events until the display has mapped it, at most
 // for timeoutMs; false when it was not mapped by then. For an owner window that must stand
 // on the screen before the dialogs it owns open over it.

@@ -177,7 +177,8 @@ bool CPropertiesDlg::OnInitDialog() {
     FillChoices();
     CHelpPage::OnInitDialog();
     UpdateSourceControls();
-    if (dataSource == AccessLocal) FillTableList();
+    // Once the sheet runs: a box about the database then stands in front of the sheet.
+    if (dataSource == AccessLocal) CallAfter([this] { FillTableList(); });
 
     wxListCtrl* list = GetEventList();
     for (int column = 0; column < static_cast<int>(std::size(kColumns)); ++column)

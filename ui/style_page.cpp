@@ -28,15 +28,11 @@ bool BeginsWith(const CString& entry, const CString& prefix) {
 
 }  // namespace
 
-int FontEntryFor(const wxChoice& box, const CString& family) {
+int FontEntryFor(CFontCombobox& box, const CString& family) {
     const int count = static_cast<int>(box.GetCount());
     for (int i = 0; i < count; ++i)
         if (BeginsWith(FromWx(box.GetString(i)), family)) return i;
-    for (int k = 1; k <= count; ++k) {
-        const int i = k % count;
-        if (BeginsWith(FromWx(box.GetString(i)), u"Arial")) return i;
-    }
-    return -1;
+    return box.AddMissingFamily(family);
 }
 
 CStylePage::CStylePage()
@@ -84,7 +80,7 @@ void CStylePage::DoDataExchange(CDataExchange* dx) {
 
 bool CStylePage::OnInitDialog() {
     CHelpPage::OnInitDialog();
-    wxChoice* family = Box(IDC_STYLE_FONT_FAMILY);
+    auto* family = dynamic_cast<CFontCombobox*>(Box(IDC_STYLE_FONT_FAMILY));
     family->SetSelection(FontEntryFor(*family, fontFamily));
 
     wxChoice* size = Box(IDC_STYLE_FONT_SIZE);
@@ -111,8 +107,8 @@ bool CStylePage::OnInitDialog() {
 }
 
 void CStylePage::OnFontFamilyChosen() {
-    wxChoice* family = Box(IDC_STYLE_FONT_FAMILY);
-    if (family->GetSelection() >= 0) fontFamily = FromWx(family->GetStringSelection());
+    auto* family = dynamic_cast<CFontCombobox*>(Box(IDC_STYLE_FONT_FAMILY));
+    if (family->GetSelection() >= 0) fontFamily = family->FamilyAt(family->GetSelection());
 }
 
 void CStylePage::OnFontSizeChosen(int templateId, int& size) {

@@ -12,6 +12,7 @@
 #include "ui/help_page.h"
 #include "ui/setting_copies.h"
 
+class CFontCombobox;
 class wxChoice;
 
 class CStylePage : public CHelpPage {
@@ -47,6 +48,7 @@ private:
 };
 
 // The entry of a font list to show for family: the first that begins with it, letter case
-// aside; else the first that begins with "Arial", looking from the second entry on and
-// wrapping to the first; -1 when neither is there.
-int FontEntryFor(const wxChoice& box, const CString& family);
+// aside (an empty family: the first entry); else, for a family that is not installed, an
+// entry added for it (CFontCombobox::AddMissingFamily), so that what is stored is shown,
+// kept on OK and can be chosen again.
+int FontEntryFor(CFontCombobox& box, const CString& family);

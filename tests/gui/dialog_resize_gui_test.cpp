@@ -106,15 +106,21 @@ TEST_F(DialogResizeTest, RecordsTheTemplateAndTheGrip) {
     EXPECT_EQ(client.x, grip.GetRight() + 1) << "in the bottom-right corner";
     EXPECT_EQ(client.y, grip.GetBottom() + 1);
     EXPECT_EQ(CSizeGrip::StandardSize(), grip.GetSize());
+    // A window manager tells the frame's size only once it manages the window, after the
+    // record was made; what it lets the user do is CannotBeDraggedSmallerThanItsFirstSize.
     wxSize outer = dialog_->GetSize();
-    EXPECT_EQ((CSize{outer.x, outer.y}), dialog_->GetMinTrackSize());
+    if (!WindowManagerRuns()) {
+        EXPECT_EQ((CSize{outer.x, outer.y}), dialog_->GetMinTrackSize());
+    }
     EXPECT_TRUE(dialog_->HasFlag(wxRESIZE_BORDER));
 }
 
 TEST_F(DialogResizeTest, DraggingTheGripGrowsTheTreeAndMovesTheButtons) {
     wxSize before = dialog_->GetClientSize();
     DragGrip(100, 50);
-    ASSERT_EQ(before + wxSize(100, 50), dialog_->GetClientSize());
+    ASSERT_TRUE(PumpUntil([&] { return dialog_->GetClientSize() == before + wxSize(100, 50); }))
+        << dialog_->GetClientSize().x << "x" << dialog_->GetClientSize().y;
+    PumpUntil([&] { return Rect(kTree).GetSize() == initial_[kTree].GetSize() + wxSize(100, 50); });
     wxRect tree = Rect(kTree);
     EXPECT_EQ(initial_[kTree].GetTopLeft(), tree.GetTopLeft());
     EXPECT_EQ(initial_[kTree].GetSize() + wxSize(100, 50), tree.GetSize());
@@ -125,7 +131,9 @@ TEST_F(DialogResizeTest, DraggingTheGripGrowsTheTreeAndMovesTheButtons) {
     SaveScreenshot(dialog_, "dialog_resize_grown");
 
     DragGrip(-100, -50);
-    ASSERT_EQ(before, dialog_->GetClientSize());
+    ASSERT_TRUE(PumpUntil([&] { return dialog_->GetClientSize() == before; }))
+        << dialog_->GetClientSize().x << "x" << dialog_->GetClientSize().y;
+    PumpUntil([&] { return Rect(kTree) == initial_[kTree]; });
     for (const auto& [id, rect] : initial_) EXPECT_EQ(rect, Rect(id)) << "back to the template: " << id;
 }
 
