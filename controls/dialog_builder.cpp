@@ -53,6 +53,15 @@ void UseTemplateStyle(wxWindow* parent) {
         gtk_style_context_add_class(gtk_widget_get_style_context(widget), kTemplateStyleClass);
 }
 
+// GTK's overlay scroll bars show only while the pointer moves over a list: a designer would
+// not know there are more rows. Lists, trees and multi-line boxes keep theirs in sight.
+void KeepScrollBarsShown(wxWindow* window) {
+    auto* widget = static_cast<GtkWidget*>(window->GetHandle());
+    if (widget && GTK_IS_SCROLLED_WINDOW(widget))
+        gtk_scrolled_window_set_overlay_scrolling(GTK_SCROLLED_WINDOW(widget), FALSE);
+    for (wxWindow* child : window->GetChildren()) KeepScrollBarsShown(child);
+}
+
 long WxStyle(const DialogItem& item) {
     unsigned s = item.style;
     switch (item.kind) {
@@ -73,9 +82,9 @@ long WxStyle(const DialogItem& item) {
         case DialogItemKind::ComboEdit:
             return wxCB_DROPDOWN | ((s & CBS_SORT) ? wxCB_SORT : 0);
         case DialogItemKind::ListReport:
-            return wxLC_REPORT | wxBORDER_THEME | ((s & LVS_SINGLESEL) ? wxLC_SINGLE_SEL : 0);
+            return wxLC_REPORT | wxBORDER_SIMPLE | ((s & LVS_SINGLESEL) ? wxLC_SINGLE_SEL : 0);
         case DialogItemKind::Tree:
-            return wxBORDER_THEME | ((s & TVS_HASBUTTONS) ? wxTR_HAS_BUTTONS : wxTR_NO_BUTTONS) |
+            return wxBORDER_SIMPLE | ((s & TVS_HASBUTTONS) ? wxTR_HAS_BUTTONS : wxTR_NO_BUTTONS) |
                    ((s & TVS_HASLINES) ? 0 : wxTR_NO_LINES) |
                    ((s & TVS_LINESATROOT) ? wxTR_LINES_AT_ROOT : 0);
         default:
@@ -214,6 +223,7 @@ wxSize BuildDialogItems(wxWindow* parent, const DialogTemplate& dialog,
         if (auto* list = dynamic_cast<wxItemContainer*>(window))
             for (const char16_t* entry : item.listItems) list->Append(ToWx(entry));
         FitToToolkit(window, item, size);
+        KeepScrollBarsShown(window);
         if (item.kind == DialogItemKind::DefaultButton)
             if (auto* button = dynamic_cast<wxButton*>(window)) button->SetDefault();
         if (item.style & WS_DISABLED) window->Disable();

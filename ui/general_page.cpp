@@ -9,6 +9,7 @@
 #include <initializer_list>
 
 #include "controls/file_dialog.h"
+#include "controls/list_columns.h"
 #include "output/local_sources.h"
 #include "output/table_list.h"
 #include "platform/message_box.h"
@@ -185,6 +186,7 @@ bool CPropertiesDlg::OnInitDialog() {
         list->InsertColumn(column, ToWx(kColumns[column]), wxLIST_FORMAT_LEFT);
     for (int row = 0; row < events.GetSize(); ++row) InsertRow(list, row, RowOfRecord(events[row]));
     AutoSizeColumns(list);
+    TrimToWholeRows(list);
 
     auto bind = [this](const auto& type, int id, void (CPropertiesDlg::*handler)()) {
         Bind(type, [this, handler](wxEvent&) { (this->*handler)(); }, WindowIdOf(id));
@@ -226,6 +228,8 @@ void CPropertiesDlg::OnBrowse() {
                        access ? u"MS Access Database (*.mdb)|*.mdb|All files (*.*)|*.*||"
                               : u"CSV (*.csv)|*.csv|All files (*.*)|*.*||",
                        this);
+    UpdateData(true);
+    dialog.initialFolder = CFileDialog::FolderOfTypedPath(localFilePath);
     if (dialog.DoModal() != IDOK) return;
     UpdateData(true);
     localFilePath = dialog.GetPathName();
@@ -308,14 +312,4 @@ void CPropertiesDlg::OnOK() {
     CHelpPage::OnOK();
 }
 
-void AutoSizeColumns(wxListCtrl* list) {
-    list->Freeze();
-    for (int column = 0; column < list->GetColumnCount(); ++column) {
-        list->SetColumnWidth(column, wxLIST_AUTOSIZE);
-        const int content = list->GetColumnWidth(column);
-        list->SetColumnWidth(column, wxLIST_AUTOSIZE_USEHEADER);
-        const int withHeader = list->GetColumnWidth(column);
-        list->SetColumnWidth(column, std::max({content, withHeader, 10}));
-    }
-    list->Thaw();
-}
+void AutoSizeColumns(wxListCtrl* list) { FitColumnsToList(list); }

@@ -73,5 +73,6 @@ private:
     void OnMoveDown();
 };
 
-// Fits every column of a report list to its content and its header, at least 10 pixels.
+// Fits every column of a report list to its content and its header, at least 10 pixels, and
+// all of them into the list's width (controls/list_columns.h).
 void AutoSizeColumns(wxListCtrl* list);

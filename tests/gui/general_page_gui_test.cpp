@@ -183,18 +183,21 @@ TEST_F(GeneralPageTest, BrowseOffersTheFilesOfTheSource) {
         int source;
         const char* wildcard;
         std::string chosen;
+        std::string typed, folder;  // the path in the box, the folder Browse opens in
     } cases[] = {
-        {CsvLocal, "CSV (*.csv)|*.csv|All files (*.*)|*", ""},
-        {AccessLocal, "MS Access Database (*.mdb)|*.mdb|All files (*.*)|*", ""},
+        {CsvLocal, "CSV (*.csv)|*.csv|All files (*.*)|*", "", "/before/file", ""},
+        {AccessLocal, "MS Access Database (*.mdb)|*.mdb|All files (*.*)|*", "",
+         AccessFixturesDir() + "/no-such.mdb", AccessFixturesDir()},
         {AccessLocal, "MS Access Database (*.mdb)|*.mdb|All files (*.*)|*",
-         AccessFixturesDir() + "/club.mdb"},
+         AccessFixturesDir() + "/club.mdb", AccessFixturesDir() + "/events.mdb",
+         AccessFixturesDir()},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.source);
         auto calendar = NewCalendar();
         calendar->dataSource = c.source;
-        calendar->localFilePath = u"/before/file";
-        std::string wildcard;
+        calendar->localFilePath = CString::FromUtf8(c.typed);
+        std::string wildcard, folder;
         std::vector<std::string> tables;
         RunSheet(
             *calendar,
@@ -210,14 +213,18 @@ TEST_F(GeneralPageTest, BrowseOffersTheFilesOfTheSource) {
                 auto* files = dynamic_cast<wxFileDialog*>(dialog);
                 ASSERT_NE(nullptr, files);
                 wildcard = Utf8(files->GetWildcard());
+                folder = Utf8(files->GetDirectory());
                 if (c.chosen.empty())
                     files->EndModal(wxID_CANCEL);
                 else
                     ChooseFile(files, c.chosen);
             });
         EXPECT_EQ(c.wildcard, wildcard);
+        if (!c.folder.empty()) {
+            EXPECT_EQ(c.folder, folder) << "the typed file's folder";
+        }
         if (c.chosen.empty()) {
-            EXPECT_EQ(CString(u"/before/file"), calendar->localFilePath);
+            EXPECT_EQ(CString::FromUtf8(c.typed), calendar->localFilePath);
         } else {
             EXPECT_EQ(c.chosen, calendar->localFilePath.ToUtf8());
             EXPECT_EQ((std::vector<std::string>{"Club Schedule", "Officials"}), tables)
