@@ -10,6 +10,7 @@
 #include "controls/color_popup.h"
 #include "controls/dialog_builder.h"
 #include "controls/picker_geometry.h"
+#include "controls/wx_text.h"
 #include "platform/system_metrics.h"
 
 namespace {
@@ -17,8 +18,6 @@ namespace {
 wxColour Colour(COLORREF color) {
     return wxColour(GetRValue(color), GetGValue(color), GetBValue(color));
 }
-
-wxRect ToWx(const CRect& r) { return wxRect(r.left, r.top, r.Width(), r.Height()); }
 
 void Fill(wxDC& dc, const CRect& rect, COLORREF color) {
     if (rect.IsRectEmpty()) return;

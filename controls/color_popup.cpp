@@ -8,6 +8,7 @@
 #include <wx/weakref.h>
 
 #include "controls/color_messages.h"
+#include "controls/wx_text.h"
 #include "platform/system_metrics.h"
 #include "platform/window_front.h"
 
@@ -19,10 +20,6 @@ constexpr COLORREF kMarkedFrame = RGB(0xF2, 0x95, 0x36);
 wxColour Colour(COLORREF color) {
     return wxColour(GetRValue(color), GetGValue(color), GetBValue(color));
 }
-
-wxRect ToWx(const CRect& r) { return wxRect(r.left, r.top, r.Width(), r.Height()); }
-
-wxString ToWx(const CString& text) { return wxString::FromUTF8(text.ToUtf8()); }
 
 void Fill(wxDC& dc, const CRect& rect, COLORREF color) {
     if (rect.IsRectEmpty()) return;

@@ -7,13 +7,7 @@
 #include <wx/window.h>
 
 #include "controls/dialog_builder.h"
-
-namespace {
-
-wxString ToWx(const CString& text) { return wxString::FromUTF8(text.ToUtf8()); }
-CString FromWx(const wxString& text) { return CString::FromUtf8(text.utf8_string()); }
-
-}  // namespace
+#include "controls/wx_text.h"
 
 wxWindow* CDataExchange::PrepareCtrl(int templateId) const {
     return GetDlgItem(m_pDlgWnd, templateId);

@@ -16,13 +16,10 @@
 #include <algorithm>
 
 #include "platform/font.h"
+#include "controls/wx_text.h"
 #include "controls/up_down.h"
 
 namespace {
-
-wxString ToWx(const char16_t* text) {
-    return wxString::FromUTF8(CString(text).ToUtf8());
-}
 
 // GTK's theme pads its controls for a larger font than dialog templates were laid out
 // for: at the templates' sizes the text of combo boxes and buttons would be cut. Dialogs

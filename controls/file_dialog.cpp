@@ -6,15 +6,10 @@
 #include <string>
 #include <string_view>
 
+#include "controls/wx_text.h"
 #include "platform/command_ids.h"
 #include "platform/file_read.h"
 #include "platform/window_front.h"
-
-namespace {
-
-wxString ToWx(const CString& text) { return wxString::FromUTF8(text.ToUtf8()); }
-
-}  // namespace
 
 CFileDialog::CFileDialog(bool openFileDialog, const char16_t* defaultExtension,
                          const char16_t* fileName, unsigned flags, const char16_t* filter,

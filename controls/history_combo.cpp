@@ -1,12 +1,7 @@
 #include "controls/history_combo.h"
 
+#include "controls/wx_text.h"
 #include "platform/application_profile.h"
-
-namespace {
-
-wxString ToWx(const CString& text) { return wxString::FromUTF8(text.ToUtf8()); }
-
-}  // namespace
 
 CHistoryCombo::CHistoryCombo(wxWindow* parent, wxWindowID id, const wxPoint& position,
                              const wxSize& size, long style)

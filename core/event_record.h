@@ -2,7 +2,7 @@
 // time, end date, end time, colour, link), and the one split of such a record that every user
 // of events takes: the events array of the page's script (also for the rows of local CSV files
 // and Access tables, with their own separator), the field list of the server's CSV reader,
-// swhost's show and the publish report.
+// swhost's show and the publish report; and the separator of a CSV file's fields.
 //
 // Header-only, so the host splits records the way the library does.
 #pragma once
@@ -83,4 +83,25 @@ inline EventFields SplitEventRecord(std::u16string_view record,
         record.remove_prefix(end + separator.size());
     }
     return split;
+}
+
+// The first character of text: its first unit, or its first two when they are a surrogate
+// pair; empty for an empty text. Separators are chosen with it, so an emoji is one.
+inline std::u16string_view FirstCharacter(std::u16string_view text) {
+    if (text.size() >= 2 && text[0] >= 0xD800 && text[0] <= 0xDBFF && text[1] >= 0xDC00 &&
+        text[1] <= 0xDFFF)
+        return text.substr(0, 2);
+    return text.substr(0, 1);
+}
+
+// Who reads a CSV file of events: the page's generator a local file, or the web server's PHP
+// one on the server.
+enum class CsvReader { Local, Server };
+
+// The separator at which a CSV reader splits a line into an event's fields: the first
+// character of the setting csvSeparator; without one, "," for a local file and ";" for a file
+// on the web server.
+inline std::u16string_view CsvSeparator(std::u16string_view setting, CsvReader reader) {
+    if (setting.empty()) return reader == CsvReader::Local ? u"," : u";";
+    return FirstCharacter(setting);
 }

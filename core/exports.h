@@ -42,6 +42,11 @@ DAYLOOM_EXPORT int ReadKnownEvents(CSitewrightExtension* calendar,
                                    void (*visit)(void* context, int place, const CString* fields),
                                    void* context);
 
+// What the page makes of value for the number setting named setting (a member name) when the
+// value is none of the setting's choices, in words from the rule its generator applies ("the
+// week starts on Monday, as for every value but 0"), into *effect.
+DAYLOOM_EXPORT void DescribeNumberEffect(const char* setting, int value, CString* effect);
+
 // 1 when publishing leaves the event link url out because it would run script in the page.
 DAYLOOM_EXPORT int IsScriptUrl(const char16_t* url);
 

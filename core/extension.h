@@ -1,7 +1,8 @@
 // CSitewrightExtension: one calendar placed on a page.
 //
-// The host calls the virtual operations through the object's virtual table, so
-// their declaration order below is the binding slot order and must never change.
+// The host calls the virtual operations through the object's virtual table, so their order
+// is the binding slot order and must never change: they are declared from the one slot
+// table the host declares its view of the object from too (core/extension_slots.h).
 // Settings are plain members, read and written directly by the code that uses them;
 // the settings table (settings_table.h) lists them once for everything that walks them.
 //
@@ -15,6 +16,7 @@
 #include <memory>
 
 #include "core/export.h"
+#include "core/extension_slots.h"
 #include "core/settings_table.h"
 #include "platform/color.h"
 #include "platform/cstring.h"
@@ -37,46 +39,11 @@ public:
     CSitewrightExtension(const CSitewrightExtension&) = delete;
     CSitewrightExtension& operator=(const CSitewrightExtension&) = delete;
 
-    // ---- virtual operations, in slot order ----
-    virtual ~CSitewrightExtension();                                     // 0
-    virtual int GetVersion();                                            // 1
-    virtual void Draw(CDC* dc, const CRect& rect);                       // 2
-    virtual void Properties(CWnd* parent);                               // 3
-    virtual CString GetHtml(const char16_t* text);                       // 4
-    virtual CString GetHeaderHtml();                                     // 5
-    virtual int CopyFiles(const char16_t* siteFolder, const char16_t*);  // 6
-    virtual void Move(const CRect& rect);                                // 7
-    virtual void Serialize(CArchive& archive);                           // 8
-    virtual int UseDIV();                                                // 9
-    virtual void GetMinimumSize(int& width, int& height);                // 10
-    virtual CString GetBeginOfBodyHTML();                                // 11
-    virtual CString GetBkColor();                                        // 12
-    virtual CString GetBkImage();                                        // 13
-    virtual void IncludeResource(CStringArray& resources);               // 14
-    virtual void SetSiteStructure(const char16_t* text);                 // 15
-    virtual void SetID(int id);                                          // 16
-    virtual int IncludePngFix();                                         // 17
-    virtual int GetURLCount();                                           // 18
-    virtual CString GetEndOfBodyHTML();                                  // 19
-    virtual void SetRootFolder(const char16_t* folder);                  // 20
-    virtual CString GetStartofPageHTML();                                // 21
-    virtual int GetAssetCount();                                         // 22
-    virtual CString GetAssetFileName(int index);                         // 23
-    virtual void SetAssetFileName(int index, const char16_t* fileName);  // 24
-    virtual CString GetDocumentReadyScript();                            // 25
-    virtual void SetSharedFolder(const char16_t* folder);                // 26
-    virtual CString GetTheme();                                          // 27
-    virtual void SetPublishFolders(CStringArray& folders);               // 28
-    virtual void SetStyleSheet(const char16_t* styleSheet);              // 29
-    virtual void SetUniqueName(const char16_t* name);                    // 30
-    virtual void SetURL(int index, const char16_t* url);                 // 31
-    virtual CString GetURL(int index);                                   // 32
-    virtual CString GetUniqueName();                                     // 33
-    virtual CString GetCSS();                                            // 34
-    virtual void IncludeFonts(CStringArray& fonts);                      // 35
-    virtual int GetDisplayMode();                                        // 36
-    virtual void LoadBreakpointData(int breakpoint, int);                // 37
-    virtual CString GetBreakPointCSS(int, int, int, int);                // 38
+    // ---- virtual operations, in slot order (core/extension_slots.h) ----
+    virtual ~CSitewrightExtension();  // 0
+#define DAYLOOM_DECLARE_SLOT(number, result, name, parameters) virtual result name parameters;
+    DAYLOOM_EXTENSION_SLOTS(DAYLOOM_DECLARE_SLOT)
+#undef DAYLOOM_DECLARE_SLOT
 
     // ---- public operations outside the virtual table ----
     void SetDefaults();

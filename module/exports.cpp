@@ -1,11 +1,14 @@
 #include "core/exports.h"
 
 #include <string>
+#include <string_view>
 
 #include "controls/controls_demo.h"
 #include "core/extension.h"
+#include "output/header_script.h"
 #include "output/local_sources.h"
 #include "output/script_link.h"
+#include "output/stylesheet.h"
 #include "output/table_list.h"
 #include "platform/resources.h"
 
@@ -60,6 +63,18 @@ int ListTables(const char16_t* databasePath, CStringArray* names, CString* messa
 int ReadKnownEvents(CSitewrightExtension* calendar,
                     void (*visit)(void* context, int place, const CString* fields), void* context) {
     return calendar && visit ? ForEachKnownEvent(*calendar, visit, context) : 0;
+}
+
+void DescribeNumberEffect(const char* setting, int value, CString* effect) {
+    if (!setting || !effect) return;
+    const std::string_view name = setting;
+    if (name == "weekStart") {
+        *effect = WeekStartEffect(value);
+    } else if (name == "titleFontStyle") {
+        *effect = TitleStyleEffect(value);
+    } else {
+        *effect = u"the page takes it as it is";
+    }
 }
 
 int IsScriptUrl(const char16_t* url) {

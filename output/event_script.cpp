@@ -187,9 +187,4 @@ void AppendEventObjects(CString& script, std::span<const std::u16string_view> re
     }
 }
 
-std::u16string_view FirstCharacter(std::u16string_view text) {
-    if (text.size() >= 2 && text[0] >= 0xD800 && text[0] <= 0xDBFF && text[1] >= 0xDC00 &&
-        text[1] <= 0xDFFF)
-        return text.substr(0, 2);
-    return text.substr(0, 1);
-}
+

@@ -5,6 +5,7 @@
 #include <span>
 #include <string_view>
 
+#include "core/event_record.h"
 #include "platform/cstring.h"
 
 // Appends the object for one record (title|startdate|starttime|enddate|endtime|color|url,
@@ -22,6 +23,3 @@ void AppendEventObject(CString& script, const CString& record, std::u16string_vi
 void AppendEventObjects(CString& script, std::span<const std::u16string_view> records,
                         std::u16string_view separator, size_t roomAfter = 0);
 
-// The first character of text: its first unit, or its first two when they are a surrogate
-// pair; empty for an empty text. Separators are chosen with it, so an emoji is one.
-std::u16string_view FirstCharacter(std::u16string_view text);

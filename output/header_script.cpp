@@ -52,8 +52,8 @@ CString CalendarCreation(const CSitewrightExtension& calendar, bool english) {
     script += u"      var calendarEl = document.getElementById('$ID$');\r\n"sv;
     script += u"      var calendar = new FullCalendar.Calendar(calendarEl,\r\n"sv;
     script += u"      {\r\n"sv;
-    script +=
-        calendar.weekStart != 0 ? u"         firstDay: 1,\r\n"sv : u"         firstDay: 0,\r\n"sv;
+    script += WeekStartsOnMonday(calendar.weekStart) ? u"         firstDay: 1,\r\n"sv
+                                                     : u"         firstDay: 0,\r\n"sv;
     if (!english) AppendQuoted(script, u"         locale: '"sv, calendar.language, u"',\r\n"sv);
     AppendQuoted(script, u"         buttonText: { today: '"sv, calendar.buttonTextToday,
                  u"', month: '"sv);
@@ -126,4 +126,11 @@ CString HeaderScript(CSitewrightExtension& calendar) {
 
     script += creation;
     return script;
+}
+
+bool WeekStartsOnMonday(int weekStart) { return weekStart != 0; }
+
+CString WeekStartEffect(int weekStart) {
+    return WeekStartsOnMonday(weekStart) ? u"the week starts on Monday, as for every value but 0"
+                                         : u"the week starts on Sunday";
 }

@@ -13,3 +13,9 @@ CString CalendarMarkup();
 // and rendered on the element "$ID$" with the calendar's options. Setting values are escaped
 // for the string literals they land in; extraOptions is written as typed, as code.
 CString HeaderScript(CSitewrightExtension& calendar);
+
+// The first day of the calendar's week: Sunday for weekStart 0, Monday for any other value.
+bool WeekStartsOnMonday(int weekStart);
+// That rule in words, for a weekStart none of its choices: "the week starts on Monday, as
+// for every value but 0".
+CString WeekStartEffect(int weekStart);

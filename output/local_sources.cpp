@@ -14,12 +14,6 @@ using namespace std::string_view_literals;
 
 namespace {
 
-// The separator of a local CSV file's fields: the first character of csvSeparator, "," when
-// it is empty.
-std::u16string_view CsvSeparator(const CSitewrightExtension& calendar) {
-    return calendar.csvSeparator.IsEmpty() ? u"," : FirstCharacter(calendar.csvSeparator.view());
-}
-
 // The lines of a local source and the separator of their fields; numbers receives each
 // line's place. Returns the reader's result.
 int ReadLocalLines(const CSitewrightExtension& calendar, CStringArray& lines,
@@ -31,7 +25,7 @@ int ReadLocalLines(const CSitewrightExtension& calendar, CStringArray& lines,
             for (int i = 0; i < lines.GetSize(); ++i) numbers->push_back(i + 1);
         return read;
     }
-    separator = CsvSeparator(calendar);
+    separator = CsvSeparator(calendar.csvSeparator.view(), CsvReader::Local);
     return ReadTextLines(calendar.localFilePath, lines, numbers);
 }
 
@@ -64,7 +58,7 @@ void AppendLocalEvents(const CSitewrightExtension& calendar, CString& script, si
         // The file's lines stay views into it: no text of its own for each.
         FileLines lines;
         ReadFileLines(calendar.localFilePath, lines);
-        AppendEventObjects(script, lines.lines, CsvSeparator(calendar), roomAfter);
+        AppendEventObjects(script, lines.lines, CsvSeparator(calendar.csvSeparator.view(), CsvReader::Local), roomAfter);
     }
     script += u"      ];\r\n"sv;
 }

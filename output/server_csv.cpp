@@ -4,9 +4,7 @@
 #include "output/server_blocks.h"
 
 void AppendCsvReader(const CSitewrightExtension& calendar, CString& script) {
-    const CString separator = calendar.csvSeparator.IsEmpty()
-                                  ? CString(u";")
-                                  : CString(FirstCharacter(calendar.csvSeparator.view()));
+    const CString separator(CsvSeparator(calendar.csvSeparator.view(), CsvReader::Server));
     script += u"   $events = dayloom_csv_events('" + PhpSingleQuoted(calendar.onlineFilePath) +
               u"', '" + PhpSingleQuoted(separator) + u"');\r\n";
 }

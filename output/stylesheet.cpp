@@ -77,9 +77,7 @@ CString Stylesheet(const CSitewrightExtension& calendar) {
     AppendProperty(css, u"width", u"100%");
     css += u"}\r\n";
 
-    // The style reads as two bits, italic and bold; beyond 3 only "bold" remains.
-    const bool italic = calendar.titleFontStyle == 1 || calendar.titleFontStyle == 3;
-    const bool bold = calendar.titleFontStyle >= 2;
+    const auto [italic, bold] = ReadTitleStyle(calendar.titleFontStyle);
     css += u"#$ID$.fc .fc-toolbar-title\r\n";
     css += u"{\r\n";
     AppendProperty(css, u"color", FormatHexColor(calendar.titleColor));
@@ -98,3 +96,14 @@ CString Stylesheet(const CSitewrightExtension& calendar) {
 }
 
 CString BreakpointStylesheet() { return CString(); }
+
+TitleStyle ReadTitleStyle(int titleFontStyle) {
+    return {titleFontStyle == 1 || titleFontStyle == 3, titleFontStyle >= 2};
+}
+
+CString TitleStyleEffect(int titleFontStyle) {
+    const TitleStyle style = ReadTitleStyle(titleFontStyle);
+    if (style.bold)
+        return style.italic ? u"the title is drawn bold italic" : u"the title is drawn bold";
+    return style.italic ? u"the title is drawn in italics" : u"the title is drawn in normal type";
+}

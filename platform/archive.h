@@ -172,3 +172,14 @@ private:
     ArchiveStream& stream_;
     Mode mode_;
 };
+
+// The bytes that write stores through an archive over memory: a calendar's record, a project.
+template <typename Write>
+std::vector<uint8_t> StoredBytes(Write&& write) {
+    std::vector<uint8_t> bytes;
+    MemorySink sink(bytes);
+    CArchive archive(sink, CArchive::store);
+    write(archive);
+    archive.Flush();
+    return bytes;
+}

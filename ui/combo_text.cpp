@@ -1,14 +1,9 @@
 #include "ui/combo_text.h"
 
+#include "controls/wx_text.h"
+
 #include <wx/combobox.h>
 #include <wx/ctrlsub.h>
-
-namespace {
-
-CString FromWx(const wxString& text) { return CString::FromUtf8(text.utf8_string()); }
-wxString ToWx(const CString& text) { return wxString::FromUTF8(text.ToUtf8()); }
-
-}  // namespace
 
 int FindWholeText(const wxItemContainerImmutable& box, const CString& text) {
     for (unsigned i = 0; i < box.GetCount(); ++i)

@@ -6,6 +6,7 @@
 
 #include "controls/color_picker.h"
 #include "controls/history_combo.h"
+#include "controls/wx_text.h"
 #include "resources/dialog_list.h"
 #include "site/xml_document.h"
 #include "ui/page_links.h"
@@ -15,8 +16,6 @@ namespace {
 
 constexpr int kExternal = 0;
 constexpr int kPage = 1;
-
-wxString ToWx(const CString& text) { return wxString::FromUTF8(text.ToUtf8()); }
 
 }  // namespace
 

@@ -10,6 +10,7 @@
 
 #include "controls/file_dialog.h"
 #include "controls/list_columns.h"
+#include "controls/wx_text.h"
 #include "output/local_sources.h"
 #include "output/table_list.h"
 #include "platform/message_box.h"
@@ -19,9 +20,6 @@
 #include "ui/event_rows.h"
 
 namespace {
-
-wxString ToWx(const CString& text) { return wxString::FromUTF8(text.ToUtf8()); }
-CString FromWx(const wxString& text) { return CString::FromUtf8(text.utf8_string()); }
 
 constexpr unsigned SourceBit(int source) { return 1u << source; }
 

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "controls/wx_text.h"
 #include "platform/application_profile.h"
 #include "platform/resources.h"
 #include "resources/dialog_list.h"
@@ -24,9 +25,6 @@ constexpr int kIconResources[] = {IDI_PICKER_SITE, IDI_PICKER_PAGE, IDI_PICKER_F
 
 constexpr const char16_t* kSection = u"Settings";
 constexpr const char16_t* kLastExpanded = u"LastExpanded";
-
-wxString ToWx(const CString& text) { return wxString::FromUTF8(text.ToUtf8()); }
-CString FromWx(const wxString& text) { return CString::FromUtf8(text.utf8_string()); }
 
 // The element an item shows; "Web Site" carries none.
 struct ElementData : wxTreeItemData {

@@ -7,12 +7,11 @@
 #include "controls/color_picker.h"
 #include "controls/dialog.h"
 #include "controls/font_combobox.h"
+#include "controls/wx_text.h"
 #include "output/font_size.h"
 #include "resources/dialog_list.h"
 
 namespace {
-
-CString FromWx(const wxString& text) { return CString::FromUtf8(text.utf8_string()); }
 
 constexpr int kColorButtons[] = {
     IDC_STYLE_BACKGROUND,  IDC_STYLE_BORDER,     IDC_STYLE_TEXT,

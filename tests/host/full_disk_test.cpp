@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "host/command.h"
+#include "host/cli/command.h"
 #include "platform/file_write.h"
 #include "tests/support/small_disk.h"
 #include "tests/support/swhost_run.h"

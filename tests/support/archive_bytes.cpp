@@ -2,14 +2,7 @@
 
 #include <cstdio>
 
-Bytes Stored(const std::function<void(CArchive&)>& write) {
-    Bytes bytes;
-    MemorySink sink(bytes);
-    CArchive archive(sink, CArchive::store);
-    write(archive);
-    archive.Flush();
-    return bytes;
-}
+Bytes Stored(const std::function<void(CArchive&)>& write) { return StoredBytes(write); }
 
 uint64_t Loaded(const Bytes& bytes, const std::function<void(CArchive&)>& read) {
     MemorySource source(bytes);

@@ -1,6 +1,6 @@
 // Event starts and ends read as the browser's FullCalendar reads them (the browser test
 // publishes dates like these and checks the calendar agrees).
-#include "host/event_dates.h"
+#include "host/events/event_dates.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The page is written as it is made: fragments converted and their "$ID$" replaced a piece at a
 // time must give the bytes of the whole fragment converted and replaced at once.
-#include "host/page_text.h"
+#include "host/publish/page_text.h"
 
 #include <gtest/gtest.h>
 

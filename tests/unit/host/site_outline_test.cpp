@@ -1,4 +1,4 @@
-#include "host/site_outline.h"
+#include "host/project/site_outline.h"
 
 #include <gtest/gtest.h>
 

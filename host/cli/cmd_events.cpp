@@ -1,0 +1,191 @@
+#include <charconv>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "host/cli/arguments.h"
+#include "host/cli/command.h"
+#include "host/events/event_check.h"
+#include "host/events/event_dates.h"
+#include "host/library/library.h"
+#include "host/library/setting_text.h"
+#include "host/library/setting_values.h"
+#include "host/project/project.h"
+#include "host/project/project_edit.h"
+#include "host/project/project_file.h"
+
+namespace {
+
+enum class Action { List, Add, Edit, Remove };
+
+struct EventsArguments {
+    std::string project;
+    std::string calendar;  // element id; empty: the project's first calendar
+    Action action = Action::List;
+    int number = 0;  // edit and remove: the event's number, from 1
+    std::vector<std::string> assignments;
+};
+
+std::optional<int> WholeNumber(const std::string& text) {
+    int value = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+std::optional<std::string> Parse(const std::vector<std::string>& args, EventsArguments& out) {
+    constexpr Option kOptions[] = {{"--calendar", "a value"}};
+    Arguments parsed;
+    if (auto error = parsed.Parse(args, kOptions)) return error;
+    if (parsed.Has("--calendar")) out.calendar = *parsed.Value("--calendar");
+    const std::vector<std::string>& words = parsed.words();
+    if (words.empty()) return "missing PROJECT";
+    out.project = words[0];
+    if (words.size() == 1) return std::nullopt;
+    const std::string& action = words[1];
+    size_t rest = 2;
+    if (action == "add") {
+        out.action = Action::Add;
+    } else if (action == "edit" || action == "remove") {
+        out.action = action == "edit" ? Action::Edit : Action::Remove;
+        std::optional<int> number = words.size() > 2 ? WholeNumber(words[2]) : std::nullopt;
+        if (!number || *number < 1)
+            return action + " needs the event's number (see 'swhost events PROJECT')";
+        out.number = *number;
+        rest = 3;
+    } else {
+        return "unknown action '" + action + "': add, edit N or remove N";
+    }
+    out.assignments.assign(words.begin() + static_cast<long>(rest), words.end());
+    if (out.action == Action::Remove && !out.assignments.empty()) return "remove takes no fields";
+    if (out.action != Action::Remove && out.assignments.empty())
+        return action + " needs fields: title=... start=YYYY-MM-DD ...";
+    return std::nullopt;
+}
+
+// The event's non-empty fields by name.
+std::string Describe(const EventText& event) {
+    std::string out;
+    for (const EventTextField& field : EventTextFields()) {
+        const std::string& value = event.*field.member;
+        if (!value.empty())
+            out += std::string(out.empty() ? "" : "  ") + field.name + "=" + QuoteText(value);
+    }
+    return out.empty() ? "(empty)" : out;
+}
+
+std::optional<std::string> Apply(EventText& event, const std::string& assignment) {
+    size_t equals = assignment.find('=');
+    if (equals == std::string::npos) return "expected FIELD=VALUE, not '" + assignment + "'";
+    const std::string name = assignment.substr(0, equals), value = assignment.substr(equals + 1);
+    const EventTextField* field = FindEventTextField(name);
+    if (!field) {
+        std::string names;
+        for (const EventTextField& f : EventTextFields())
+            names += std::string(names.empty() ? "" : ", ") + f.name +
+                     (f.alias ? std::string(" (") + f.alias + ")" : "");
+        return "unknown field '" + name + "'; the fields are " + names;
+    }
+    // The record separates its fields with "|" and has no escape for it.
+    if (value.find('|') != std::string::npos)
+        return std::string(field->name) +
+               " cannot hold '|', which separates the fields of an event";
+    event.*field->member = value;
+    return std::nullopt;
+}
+
+// What the browser would not show as written is refused: the event would be lost or moved.
+std::optional<std::string> Refusal(const ExtensionLibrary& library, const EventText& event) {
+    std::vector<EventProblem> problems = CheckEventDates(event);
+    const bool runsScript = library.IsScriptUrl(CString::FromUtf8(event.url)) != 0;
+    for (EventProblem& problem : CheckEventLink(event, runsScript)) problems.push_back(problem);
+    if (problems.empty()) return std::nullopt;
+    std::string text;
+    for (const EventProblem& problem : problems) text += (text.empty() ? "" : "; ") + problem.text;
+    return text;
+}
+
+const char* const kSourceNames[] = {"a local CSV file", "a CSV file on the web server",
+                                    "a MySQL table", "a local Access table",
+                                    "a JSON document on the web server"};
+
+int Change(Project& project, const EventsArguments& args) {
+    ProjectCalendar* item = project.Choose(args.calendar);
+    if (!item) {
+        std::fprintf(stderr, "swhost events: the project has no calendar%s%s\n",
+                     args.calendar.empty() ? "" : " ", args.calendar.c_str());
+        return 1;
+    }
+    const ExtensionLibrary& library = project.library();
+    CSitewrightExtension& calendar = item->calendar.object();
+    CStringArray& events = ListSetting(library.settings, calendar, "events");
+    const int dataSource = NumberSetting(library.settings, calendar, "dataSource");
+    const int count = events.GetSize();
+    if (args.action == Action::List) {
+        std::printf("calendar %s: %d event%s\n", item->elementId.c_str(), count,
+                    count == 1 ? "" : "s");
+        for (int i = 0; i < count; ++i)
+            std::printf("  %4d  %s\n", i + 1, Describe(EventText::FromRecord(events[i])).c_str());
+        return 0;
+    }
+    if (args.action != Action::Add && args.number > count) {
+        std::fprintf(stderr, "swhost events: calendar %s has no event %d (it has %d)\n",
+                     item->elementId.c_str(), args.number, count);
+        return 1;
+    }
+    if (args.action == Action::Remove) {
+        std::printf("removed event %d: %s\n", args.number,
+                    Describe(EventText::FromRecord(events[args.number - 1])).c_str());
+        events.RemoveAt(args.number - 1);
+        return 0;
+    }
+    EventText event =
+        args.action == Action::Add ? EventText{} : EventText::FromRecord(events[args.number - 1]);
+    for (const std::string& assignment : args.assignments) {
+        if (auto error = Apply(event, assignment)) {
+            std::fprintf(stderr, "swhost events: %s; the project was not changed\n",
+                         error->c_str());
+            return 2;
+        }
+    }
+    if (auto refusal = Refusal(library, event)) {
+        std::fprintf(stderr, "swhost events: %s; the project was not changed\n", refusal->c_str());
+        return 1;
+    }
+    const CString record = event.ToRecord();
+    int number = args.number;
+    if (args.action == Action::Add) {
+        number = events.Add(record) + 1;
+    } else {
+        events.SetAt(number - 1, record);
+    }
+    std::printf("%s event %d: %s\n", args.action == Action::Add ? "added" : "changed", number,
+                Describe(event).c_str());
+    if (dataSource >= 0 && dataSource < NoSource)
+        std::fprintf(stderr,
+                     "swhost events: note: calendar %s reads its events from %s (dataSource %d); "
+                     "the events kept in the project show only with dataSource 5\n",
+                     item->elementId.c_str(), kSourceNames[dataSource], dataSource);
+    return 0;
+}
+
+}  // namespace
+
+int RunEvents(CommandContext& context) {
+    EventsArguments args;
+    if (auto error = Parse(context.args, args)) return UsageError("events", *error);
+    ExtensionLibrary library(context.libraryPath);
+    if (!library.ReportOk()) return 1;
+    if (args.action == Action::List) {
+        Project project(library);
+        if (auto error = LoadProject(args.project, project)) {
+            std::fprintf(stderr, "swhost events: %s\n", error->c_str());
+            return 1;
+        }
+        return Change(project, args);
+    }
+    int status = EditProject("events", library, args.project,
+                             [&](Project& project) { return Change(project, args); });
+    if (status == 0) std::printf("saved %s\n", args.project.c_str());
+    return status;
+}

@@ -1,0 +1,107 @@
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "host/cli/arguments.h"
+#include "host/cli/command.h"
+#include "host/library/library.h"
+#include "host/library/setting_text.h"
+#include "host/project/project.h"
+#include "host/project/project_file.h"
+#include "host/project/project_outline.h"
+#include "host/publish/publish.h"
+#include "host/publish/site_writer.h"
+#include "host/report/project_report.h"
+
+namespace {
+
+constexpr Option kOptions[] = {
+    {"--strict"},
+    {"--page", "a path inside the site such as about/team.html"},
+    {"--breakpoint", "a whole number"},
+};
+
+// The second form: a project of one page that holds one new calendar with the settings given.
+// Returns the exit status when it cannot be made.
+std::optional<int> MakePageProject(const Arguments& args, Project& project) {
+    const PageToPublish defaults;
+    ProjectPage& page = project.pages.emplace_back(defaults.title, defaults.fileName);
+    if (const std::string* file = args.Value("--page")) {
+        if (!StaysInSite(*file)) {
+            std::fprintf(stderr, "swhost publish: --page needs %s, not '%s'\n", kOptions[1].needs,
+                         file->c_str());
+            return 2;
+        }
+        page.url = *file;
+    }
+    ProjectCalendar& item = project.AddCalendar(page, "dayloom1", 0);
+    for (size_t i = 1; i < args.words().size(); ++i) {
+        if (auto error = ApplyAssignment(project.library().settings, item.calendar.object(),
+                                         args.words()[i])) {
+            std::fprintf(stderr, "swhost publish: %s\n", error->c_str());
+            return 2;
+        }
+    }
+    return std::nullopt;
+}
+
+// Tells the user where the page is and what was written with it.
+void PrintPage(const std::filesystem::path& site, const std::string& pageFile,
+               const std::vector<std::string>& written) {
+    std::error_code ec;
+    std::filesystem::path root = std::filesystem::absolute(site, ec).lexically_normal();
+    std::printf("published %s\n", root.c_str());
+    for (const std::string& file : written) std::printf("  %s\n", file.c_str());
+    std::printf("open file://%s in a browser\n", (root / pageFile).c_str());
+}
+
+}  // namespace
+
+int RunPublish(CommandContext& context) {
+    Arguments args;
+    if (auto error = args.Parse(context.args, kOptions)) return UsageError("publish", *error);
+    if (args.words().empty()) return UsageError("publish", "missing SITE_DIR");
+    // A site folder is never a file, so a file here is meant as a project (and damage in it is
+    // reported as such).
+    std::error_code ec;
+    const bool fromFile = std::filesystem::is_regular_file(args.words()[0], ec);
+    int breakpoint = -1;
+    if (fromFile) {
+        if (args.Has("--page")) return UsageError("publish", "unexpected '--page'");
+        if (auto error = args.WholeNumber("--breakpoint", breakpoint);
+            error || (error = args.ExpectWords({"PROJECT", "SITE_DIR"})))
+            return UsageError("publish", *error);
+    } else if (args.Has("--breakpoint")) {
+        return UsageError("publish", "unexpected '--breakpoint'");
+    }
+    const std::filesystem::path site = args.words()[fromFile ? 1 : 0];
+
+    ExtensionLibrary library(context.libraryPath);
+    if (!library.ReportOk()) return 1;
+    Project project(library);
+    if (!fromFile) {
+        if (auto status = MakePageProject(args, project)) return *status;
+    } else if (auto error = LoadProject(args.words()[0], project)) {
+        std::fprintf(stderr, "swhost publish: %s\n", error->c_str());
+        return 1;
+    }
+    std::vector<std::string> written;
+    // A loaded calendar stands at breakpoint -1 until the host names another; a new one keeps
+    // the settings given.
+    if (auto error = PublishProject(project, site,
+                                    fromFile ? std::optional(breakpoint) : std::nullopt, written)) {
+        std::fprintf(stderr, "swhost publish: %s\n", error->c_str());
+        return 1;
+    }
+    if (fromFile) {
+        std::printf("published %s from %s\n", site.c_str(), args.words()[0].c_str());
+        for (const std::string& file : written) std::printf("  %s\n", file.c_str());
+    } else {
+        PrintPage(site, PublishedFileName(library, project.pages[0]), written);
+    }
+    std::fflush(stdout);
+    Report report = ReportProject(project);
+    report.Print();
+    return args.Has("--strict") && report.warnings() > 0 ? 1 : 0;
+}

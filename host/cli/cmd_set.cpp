@@ -1,0 +1,59 @@
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "host/cli/arguments.h"
+#include "host/cli/command.h"
+#include "host/library/calendar_object.h"
+#include "host/library/setting_text.h"
+#include "host/project/project.h"
+#include "host/project/project_edit.h"
+
+namespace {
+
+constexpr Option kOptions[] = {{"--calendar", "a value"}, {"--breakpoint", "a whole number"}};
+
+}  // namespace
+
+int RunSet(CommandContext& context) {
+    Arguments args;
+    // A loaded calendar stands at breakpoint -1 until the host names another.
+    int breakpoint = -1;
+    if (auto error = args.Parse(context.args, kOptions);
+        error || (error = args.WholeNumber("--breakpoint", breakpoint)))
+        return UsageError("set", *error);
+    if (args.words().empty()) return UsageError("set", "missing PROJECT");
+    if (args.words().size() == 1) return UsageError("set", "nothing to set: give NAME=VALUE");
+    const std::string& projectPath = args.words()[0];
+    const std::string calendarId = args.Has("--calendar") ? *args.Value("--calendar") : "";
+    ExtensionLibrary library(context.libraryPath);
+    if (!library.ReportOk()) return 1;
+    int status = EditProject("set", library, projectPath, [&](Project& project) {
+        ProjectCalendar* item = project.Choose(calendarId);
+        if (!item) {
+            std::fprintf(stderr, "swhost set: the project has no calendar%s%s\n",
+                         calendarId.empty() ? "" : " ", calendarId.c_str());
+            return 1;
+        }
+        CalendarObject& calendar = item->calendar;
+        if (args.Has("--breakpoint")) calendar->LoadBreakpointData(breakpoint, 0);
+        for (size_t i = 1; i < args.words().size(); ++i) {
+            if (auto error =
+                    ApplyAssignment(library.settings, calendar.object(), args.words()[i])) {
+                std::fprintf(stderr, "swhost set: %s; the project was not changed\n",
+                             error->c_str());
+                return 2;
+            }
+        }
+        // Confirming the property sheet stores the breakpoint settings; swhost stands in for it.
+        const Setting* fontSize = FindSetting(library.settings, "fontSize");
+        const Setting* breakpoints = FindSetting(library.settings, "breakpointData");
+        CString key, size;
+        key.Format(u"%d", breakpoint);
+        size.Format(u"%d", *fontSize->Number(calendar.object()));
+        breakpoints->Map(calendar.object())->SetAt(key, size);
+        return 0;
+    });
+    if (status == 0) std::printf("saved %s\n", projectPath.c_str());
+    return status;
+}

@@ -1,0 +1,139 @@
+#include <cstdio>
+
+#include "host/cli/command.h"
+
+int RunCheck(CommandContext& context);
+int RunControls(CommandContext& context);
+int RunEdit(CommandContext& context);
+int RunEvents(CommandContext& context);
+int RunInfo(CommandContext& context);
+int RunNew(CommandContext& context);
+int RunOutline(CommandContext& context);
+int RunPreview(CommandContext& context);
+int RunPublish(CommandContext& context);
+int RunServe(CommandContext& context);
+int RunSet(CommandContext& context);
+int RunSettings(CommandContext& context);
+int RunShow(CommandContext& context);
+int RunTables(CommandContext& context);
+
+const std::vector<Command>& Commands() {
+    static const std::vector<Command> commands = {
+        {"info", "describe the extension library",
+         "info [--bitmap FILE.png]\n"
+         "  Prints the library's description and toolbar text; --bitmap writes the toolbar\n"
+         "  bitmap as a PNG file.\n",
+         RunInfo},
+        {"new", "create a project with sample pages and one calendar",
+         "new PROJECT\n"
+         "  Creates the project file PROJECT: a few sample pages (some in a folder) and one\n"
+         "  calendar with its default settings on the home page. An existing file is never\n"
+         "  replaced.\n",
+         RunNew},
+        {"show", "list a project's pages, settings and events",
+         "show PROJECT\n"
+         "  Prints the pages of the project and, for every calendar, each setting by its\n"
+         "  member name (see 'swhost settings'), its events and its breakpoint entries, in\n"
+         "  the form 'swhost set' takes.\n",
+         RunShow},
+        {"set", "change settings of a calendar in a project",
+         "set PROJECT [--calendar ID] [--breakpoint N] NAME=VALUE...\n"
+         "  Changes settings by member name (see 'swhost settings') of the calendar ID\n"
+         "  (default: the first) and saves the project. Numbers are decimal or a choice's\n"
+         "  name (dataSource=csv-file), colours #RRGGBB, lists one element per line, maps one\n"
+         "  KEY=VALUE per line. NAME=@FILE takes the value from the file FILE, one element\n"
+         "  of a list or map per line (a value that starts with @ is written @@). With\n"
+         "  --breakpoint the font size is changed for breakpoint N.\n"
+         "  An unknown name or a value of the wrong type changes nothing. Runs that change\n"
+         "  one project at once wait for each other, so every change lands.\n",
+         RunSet},
+        {"edit", "edit a calendar of a project on its property sheet",
+         "edit PROJECT [--calendar ID]\n"
+         "  Opens the page editor window with the placeholder of the calendar ID (default:\n"
+         "  the first) and, over it, the calendar's property sheet, as the designer's host\n"
+         "  does. OK saves the project when a setting changed; Cancel, Escape or closing\n"
+         "  the sheet leaves the file as it was. Needs a display (DISPLAY). Help opens\n"
+         "  the library's help document with xdg-open, or $DAYLOOM_OPEN_COMMAND.\n",
+         RunEdit},
+        {"settings", "list every setting with its kind, default and choices",
+         "settings\n"
+         "  Prints every setting of a calendar in the order of its stored record: its kind,\n"
+         "  unit and page, a description, its default, and its choices by name and number.\n",
+         RunSettings},
+        {"events", "list, add, change or remove the events a calendar keeps",
+         "events PROJECT [--calendar ID] [add FIELD=VALUE... | edit N FIELD=VALUE... | remove N]\n"
+         "  Without an action lists the events of the calendar ID (default: the first),\n"
+         "  numbered, with their fields by name. add appends an event, edit N changes the\n"
+         "  fields given of event N (an empty value clears one), remove N removes it; then\n"
+         "  the project is saved. The fields: title, startdate (or start), starttime (or\n"
+         "  time), enddate (or end), endtime, color, url; for example\n"
+         "    swhost events site.swp add title=Carols start=2026-12-24 time=18:00\n"
+         "  Dates are YYYY-MM-DD, times HH:MM or HH:MM:SS. An event the visitor's browser\n"
+         "  would drop or show elsewhere (a date it cannot read, a day that does not exist,\n"
+         "  an end before the start) or a link that would run script is refused.\n",
+         RunEvents},
+        {"check", "report what the visitor will not see as meant, without publishing",
+         "check PROJECT\n"
+         "  Reads every calendar's events as publishing does and prints, to standard error,\n"
+         "  a line per calendar (its page, its source, how many events it read) and a line\n"
+         "  per problem: 'warning: CALENDAR: SUBJECT: what is wrong: what the visitor sees'\n"
+         "  (dates FullCalendar cannot read, ends before starts, links to pages the site\n"
+         "  does not have, settings it does not know, missing or empty files and tables),\n"
+         "  and 'note: ...' for what only the web server can tell. Exits 1 when there is a\n"
+         "  warning. 'swhost publish' prints the same report after the site.\n",
+         RunCheck},
+        {"publish", "publish a project, or a site with one new calendar",
+         "publish PROJECT SITE_DIR [--breakpoint N] [--strict]\n"
+         "       swhost publish SITE_DIR [--page PATH] [NAME=VALUE...] [--strict]\n"
+         "  The first form publishes every page of the project file PROJECT into SITE_DIR,\n"
+         "  its calendars at breakpoint N (default -1). The second creates a calendar with\n"
+         "  its defaults, applies the settings given, and writes the page PATH inside\n"
+         "  SITE_DIR (default index.html; .php when the events are read on the server) with\n"
+         "  its script and style files. Scripts always go to SITE_DIR/scripts. Then it\n"
+         "  prints the report of 'swhost check' to standard error; warnings do not stop the\n"
+         "  publishing, but with --strict any warning makes the exit status 1.\n",
+         RunPublish},
+        {"serve", "look at a published site through PHP's built-in web server",
+         "serve SITE_DIR [--port N]\n"
+         "  Runs 'php -S 127.0.0.1:N -t SITE_DIR' in the foreground (default port 8080), so\n"
+         "  that pages whose events are read on the server (CSV, MySQL or JSON online) work.\n"
+         "  Ctrl-C stops it.\n",
+         RunServe},
+        {"tables", "list the tables of an Access database",
+         "tables FILE.mdb\n"
+         "  Prints the user tables of the database, one per line, as the General page offers\n"
+         "  them for the Access source (needs the Access ODBC driver registered).\n",
+         RunTables},
+        {"outline", "show the site outline a calendar is given",
+         "outline [PROJECT]\n"
+         "  Hands the calendars the outline of the project's pages (sample pages when no\n"
+         "  project is given) and prints the tree a calendar read from it: the folders and\n"
+         "  pages its page picker offers.\n",
+         RunOutline},
+        {"preview", "draw a calendar's placeholder into a PNG file",
+         "preview [PROJECT [--calendar ID]] --png FILE [--size WxH]\n"
+         "  Draws the placeholder the page editor shows for a calendar (the project's\n"
+         "  calendar ID, or its first; a new one when no project is given) over white, WxH\n"
+         "  pixels (default 300x200), into FILE.\n",
+         RunPreview},
+        {"controls", "try the dialogs' controls in a window (needs a display)",
+         "controls [--close-after SECONDS]\n"
+         "  Opens a window with one of each of the controls the calendar's dialogs use: a\n"
+         "  colour picker with a default box and one without, the font list, the URL history\n"
+         "  (\"Remember\" adds the typed address; it is kept in ~/.config/Sitewright/swhost)\n"
+         "  and a log of the colour messages. The window can be resized. With --close-after\n"
+         "  it closes itself. Needs a display (DISPLAY); no other command does.\n",
+         RunControls},
+    };
+    return commands;
+}
+
+bool WantsHelp(const Command& command, const std::vector<std::string>& args) {
+    for (const std::string& arg : args) {
+        if (arg == "--help" || arg == "-h") {
+            std::printf("usage: swhost %s", command.usage);
+            return true;
+        }
+    }
+    return false;
+}

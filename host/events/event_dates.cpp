@@ -1,0 +1,225 @@
+#include "host/events/event_dates.h"
+
+#include <cstdio>
+
+namespace {
+
+// A cursor over the text that matches FullCalendar's pattern piece by piece:
+// ^\s*(\d{4})(-?(\d{2})(-?(\d{2})([T ](\d{2}):?(\d{2})(:?(\d{2})(\.(\d+))?)?
+// (Z|(([-+])(\d{2})(:?(\d{2}))?))?)?)?)?$
+// Each optional part either matches or is left out, and what follows a left-out part can only
+// be the end of the text, so taking every part that matches is the pattern's own answer.
+class Cursor {
+public:
+    explicit Cursor(std::string_view text) : text_(text) {}
+
+    bool AtEnd() const { return pos_ == text_.size(); }
+    bool Take(char c) {
+        if (AtEnd() || text_[pos_] != c) return false;
+        ++pos_;
+        return true;
+    }
+    bool TakeAny(std::string_view chars, char* taken) {
+        if (AtEnd() || chars.find(text_[pos_]) == std::string_view::npos) return false;
+        *taken = text_[pos_++];
+        return true;
+    }
+    // Exactly n digits, or nothing taken.
+    bool Digits(size_t n, int* value) {
+        if (text_.size() - pos_ < n) return false;
+        int v = 0;
+        for (size_t i = 0; i < n; ++i) {
+            char c = text_[pos_ + i];
+            if (c < '0' || c > '9') return false;
+            v = v * 10 + (c - '0');
+        }
+        pos_ += n;
+        *value = v;
+        return true;
+    }
+    // One or more digits, as the fraction of a second they write, in milliseconds.
+    bool Fraction(int* millis) {
+        size_t start = pos_;
+        double value = 0, scale = 100;
+        while (!AtEnd() && text_[pos_] >= '0' && text_[pos_] <= '9') {
+            value += (text_[pos_++] - '0') * scale;
+            scale /= 10;
+        }
+        *millis = static_cast<int>(value);
+        return pos_ > start;
+    }
+    // JavaScript's \s: ASCII blanks and the Unicode spaces, here in UTF-8.
+    void SkipBlanks() {
+        static const std::string_view unicode[] = {
+            "\xC2\xA0",     "\xE1\x9A\x80", "\xE2\x80\x80", "\xE2\x80\x81", "\xE2\x80\x82",
+            "\xE2\x80\x83", "\xE2\x80\x84", "\xE2\x80\x85", "\xE2\x80\x86", "\xE2\x80\x87",
+            "\xE2\x80\x88", "\xE2\x80\x89", "\xE2\x80\x8A", "\xE2\x80\xA8", "\xE2\x80\xA9",
+            "\xE2\x80\xAF", "\xE2\x81\x9F", "\xE3\x80\x80", "\xEF\xBB\xBF"};
+        for (bool more = true; more && !AtEnd();) {
+            more = std::string_view(" \t\n\v\f\r").find(text_[pos_]) != std::string_view::npos;
+            if (more) {
+                ++pos_;
+                continue;
+            }
+            if (static_cast<unsigned char>(text_[pos_]) < 0x80) break;  // ASCII, and no blank
+            for (std::string_view space : unicode) {
+                if (text_.substr(pos_, space.size()) == space) {
+                    pos_ += space.size();
+                    more = true;
+                    break;
+                }
+            }
+        }
+    }
+
+private:
+    std::string_view text_;
+    size_t pos_ = 0;
+};
+
+struct Written {
+    int year = 0, month = 1, day = 1, hour = 0, minute = 0, second = 0, millis = 0;
+    bool hasMonth = false, hasDay = false, hasTime = false, hasSeconds = false;
+    std::optional<int> offsetMinutes;
+    std::string offsetText;
+};
+
+bool Parse(std::string_view text, Written& w) {
+    Cursor at(text);
+    at.SkipBlanks();
+    if (!at.Digits(4, &w.year)) return false;
+    if (at.AtEnd()) return true;
+    at.Take('-');
+    if (!at.Digits(2, &w.month)) return false;
+    w.hasMonth = true;
+    if (at.AtEnd()) return true;
+    at.Take('-');
+    if (!at.Digits(2, &w.day)) return false;
+    w.hasDay = true;
+    if (at.AtEnd()) return true;
+    char separator;
+    if (!at.TakeAny("T ", &separator) || !at.Digits(2, &w.hour)) return false;
+    at.Take(':');
+    if (!at.Digits(2, &w.minute)) return false;
+    w.hasTime = true;
+    Cursor before = at;
+    at.Take(':');
+    if (at.Digits(2, &w.second)) {
+        w.hasSeconds = true;
+        if (at.Take('.') && !at.Fraction(&w.millis)) return false;
+    } else {
+        at = before;
+    }
+    if (at.AtEnd()) return true;
+    char sign;
+    if (at.Take('Z')) {
+        w.offsetMinutes = 0;
+        w.offsetText = "Z";
+    } else if (at.TakeAny("+-", &sign)) {
+        int hours = 0, minutes = 0;
+        if (!at.Digits(2, &hours)) return false;
+        Cursor beforeMinutes = at;
+        at.Take(':');
+        if (!at.Digits(2, &minutes)) at = beforeMinutes;
+        w.offsetMinutes = (sign == '-' ? -1 : 1) * (hours * 60 + minutes);
+        char offset[16];
+        std::snprintf(offset, sizeof offset, "%c%02d:%02d", sign, hours, minutes);
+        w.offsetText = offset;
+    }
+    return at.AtEnd();
+}
+
+// Days from 1970-01-01 of a day of the proleptic Gregorian calendar, and back.
+int64_t DaysFromCivil(int64_t y, int64_t m, int64_t d) {
+    y -= m <= 2;
+    const int64_t era = (y >= 0 ? y : y - 399) / 400;
+    const int64_t yoe = y - era * 400;
+    const int64_t doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+    const int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    return era * 146097 + doe - 719468;
+}
+
+void CivilFromDays(int64_t z, int64_t& y, int& m, int& d) {
+    z += 719468;
+    const int64_t era = (z >= 0 ? z : z - 146096) / 146097;
+    const int64_t doe = z - era * 146097;
+    const int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+    const int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+    const int64_t mp = (5 * doy + 2) / 153;
+    d = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
+    m = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
+    y = yoe + era * 400 + (m <= 2);
+}
+
+// value (0 or more) in exactly count digits, as %0*d writes it.
+char* Digits(char* at, int value, int count) {
+    for (int i = count - 1; i >= 0; --i, value /= 10) at[i] = static_cast<char>('0' + value % 10);
+    return at + count;
+}
+
+int64_t FloorDiv(int64_t a, int64_t b) { return a / b - (a % b != 0 && (a < 0) != (b < 0)); }
+
+}  // namespace
+
+std::string JoinDateAndTime(std::string_view date, std::string_view time) {
+    std::string joined(date);
+    if (!time.empty()) joined.append("T").append(time);
+    return joined;
+}
+
+DateReading ReadEventDate(std::string_view text) {
+    DateReading reading;
+    Written w;
+    if (!Parse(text, w)) return reading;
+
+    // Date.UTC: a year below 100 is taken as 19xx; every other field carries over.
+    const int64_t year = w.year < 100 ? 1900 + w.year : w.year;
+    const int64_t monthIndex = year * 12 + (w.month - 1);
+    const int64_t days =
+        DaysFromCivil(FloorDiv(monthIndex, 12), monthIndex - FloorDiv(monthIndex, 12) * 12 + 1, 1) +
+        (w.day - 1);
+    const int64_t millis =
+        (((days * 24 + w.hour) * 60 + w.minute) * 60 + w.second) * 1000 + w.millis;
+    reading.millis = w.offsetMinutes ? millis - int64_t{*w.offsetMinutes} * 60000 : millis;
+    reading.offsetMinutes = w.offsetMinutes;
+    reading.hasTime = w.hasTime;
+
+    const int64_t dayNumber = FloorDiv(millis, 86400000);
+    const int64_t inDay = millis - dayNumber * 86400000;
+    int64_t readYear;
+    int readMonth, readDay;
+    CivilFromDays(dayNumber, readYear, readMonth, readDay);
+    const int readHour = static_cast<int>(inDay / 3600000);
+    const int readMinute = static_cast<int>(inDay / 60000 % 60);
+    const int readSecond = static_cast<int>(inDay / 1000 % 60);
+
+    // Written out digit by digit: a report reads the dates of every event.
+    char buffer[64];
+    char* at = buffer;
+    if (readYear >= 0 && readYear <= 9999) {
+        at = Digits(at, static_cast<int>(readYear), 4);
+    } else {
+        at += std::snprintf(at, 24, "%04lld", static_cast<long long>(readYear));
+    }
+    *at++ = '-';
+    at = Digits(at, readMonth, 2);
+    *at++ = '-';
+    at = Digits(at, readDay, 2);
+    if (w.hasTime) {
+        *at++ = ' ';
+        at = Digits(at, readHour, 2);
+        *at++ = ':';
+        at = Digits(at, readMinute, 2);
+        if (w.hasSeconds || readSecond != 0) {
+            *at++ = ':';
+            at = Digits(at, readSecond, 2);
+        }
+    }
+    reading.readAs.assign(buffer, at);
+    if (w.hasTime) reading.readAs += w.offsetText;
+    const bool asWritten = w.hasDay && readYear == w.year && readMonth == w.month &&
+                           readDay == w.day && readHour == w.hour && readMinute == w.minute &&
+                           readSecond == w.second;
+    reading.outcome = asWritten ? DateReading::Outcome::Exact : DateReading::Outcome::Moved;
+    return reading;
+}

@@ -1,0 +1,51 @@
+// The extension library as the host sees it: a loaded module, its five exports and the
+// ones swhost's commands use beside them (core/exports.h).
+#pragma once
+
+#include <span>
+#include <string>
+
+#include "core/exports.h"
+#include "core/settings_table.h"
+
+class ExtensionLibrary {
+public:
+    using CreateFn = decltype(&::CreateExtensionObject);
+    using DeleteFn = decltype(&::DeleteExtensionObject);
+    using TextFn = decltype(&::GetDescription);
+    using BitmapFn = decltype(&::GetToolbarBitmap);
+
+    // Loads the library at path; on failure error() says why.
+    explicit ExtensionLibrary(const std::string& path);
+    ~ExtensionLibrary();
+    ExtensionLibrary(const ExtensionLibrary&) = delete;
+    ExtensionLibrary& operator=(const ExtensionLibrary&) = delete;
+
+    bool ok() const { return error_.empty(); }
+    // ok(); when not, also tells the user why on standard error.
+    bool ReportOk() const;
+    const std::string& error() const { return error_; }
+    const std::string& path() const { return path_; }
+
+    CreateFn CreateExtensionObject = nullptr;
+    DeleteFn DeleteExtensionObject = nullptr;
+    TextFn GetDescription = nullptr;
+    TextFn GetToolbarText = nullptr;
+    BitmapFn GetToolbarBitmap = nullptr;
+    // The library's settings table (its export GetSettingsTable).
+    std::span<const Setting> settings;
+    decltype(&::GetSiteStructure) GetSiteStructure = nullptr;
+    decltype(&::ListTables) ListTables = nullptr;
+    decltype(&::ReadKnownEvents) ReadKnownEvents = nullptr;
+    decltype(&::IsScriptUrl) IsScriptUrl = nullptr;
+    decltype(&::DescribeNumberEffect) DescribeNumberEffect = nullptr;
+    decltype(&::ShowControlsDemo) ShowControlsDemo = nullptr;
+
+private:
+    std::string path_;
+    std::string error_;
+    void* handle_ = nullptr;
+};
+
+// The library built beside this program, unless DAYLOOM_LIBRARY names another.
+std::string DefaultLibraryPath();

@@ -1,0 +1,45 @@
+#include "host/project/project_outline.h"
+
+#include <filesystem>
+
+#include "host/library/library.h"
+#include "host/project/project.h"
+
+bool ReadsEventsOnServer(const ExtensionLibrary& library, CSitewrightExtension& calendar) {
+    const int source = *FindSetting(library.settings, "dataSource")->Number(calendar);
+    return source == CsvOnline || source == MySqlOnline || source == JsonOnline;
+}
+
+std::string PublishedFileName(const ExtensionLibrary& library, const ProjectPage& page) {
+    for (const ProjectCalendar& item : page.calendars) {
+        if (ReadsEventsOnServer(library, item.calendar.object()))
+            return std::filesystem::path(page.url).replace_extension(".php").string();
+    }
+    return page.url;
+}
+
+void HandSiteStructure(CalendarObject& calendar, const std::vector<OutlineItem>& items) {
+    calendar->SetSiteStructure(SiteOutlineXml(items).c_str());
+}
+
+std::vector<OutlineItem> ProjectOutline(const Project& project, const std::string& fromFile) {
+    const std::filesystem::path fromFolder = std::filesystem::path(fromFile).parent_path();
+    std::vector<OutlineItem> items;
+    for (const ProjectPage& page : project.pages) {
+        std::string file = PublishedFileName(project.library(), page);
+        if (!fromFolder.empty())
+            file = std::filesystem::path(file).lexically_relative(fromFolder).generic_string();
+        AddOutlinePage(items, page.folder,
+                       {OutlineItem::Kind::Page, page.name, OutlineUrl(file), {}});
+    }
+    return items;
+}
+
+void HandProjectOutline(Project& project) {
+    for (ProjectPage& page : project.pages) {
+        if (page.calendars.empty()) continue;
+        std::vector<OutlineItem> outline =
+            ProjectOutline(project, PublishedFileName(project.library(), page));
+        for (ProjectCalendar& item : page.calendars) HandSiteStructure(item.calendar, outline);
+    }
+}

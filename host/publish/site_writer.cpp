@@ -1,0 +1,178 @@
+#include "host/publish/site_writer.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <span>
+
+#include "host/library/calendar_object.h"
+#include "host/publish/page_text.h"
+#include "platform/file_write.h"
+#include "platform/string_array.h"
+#include "platform/unit_search.h"
+
+namespace {
+
+// Text as the content of an element.
+std::string HtmlText(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+        switch (c) {
+            case '&':
+                out += "&amp;";
+                break;
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            default:
+                out += c;
+        }
+    }
+    return out;
+}
+
+// The site-relative files that the page's script elements load: each ` src="...` of the head.
+void AddScriptSources(std::u16string_view head, std::vector<std::string>& sources) {
+    constexpr std::u16string_view attribute = u" src=\"";
+    constexpr size_t equals = 4;  // where "=" stands in it
+    // Found by their "=", which the head holds few of.
+    for (size_t at = 0; at < head.size(); ++at) {
+        at = static_cast<size_t>(FindUnit(head.data() + at, head.data() + head.size(), u'=') -
+                                 head.data());
+        if (at == head.size()) return;
+        if (at < equals || head.substr(at - equals, attribute.size()) != attribute) continue;
+        const size_t start = at - equals + attribute.size();
+        const size_t close = head.find(u'"', start);
+        if (close == std::u16string_view::npos) return;
+        const std::string source = ToUtf8(head.substr(start, close - start));
+        if (!source.empty() && source[0] != '/' && source.find(':') == std::string::npos)
+            sources.push_back(source);
+        at = close;
+    }
+}
+
+// Which file stands at a path: a save puts a new file in place of the old one, so a file that
+// was written has another identity afterwards.
+struct FileIdentity {
+    bool exists = false;
+    dev_t device = 0;
+    ino_t inode = 0;
+    bool operator==(const FileIdentity&) const = default;
+};
+
+FileIdentity IdentityOf(const std::filesystem::path& path) {
+    struct stat status;
+    if (::stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return {};
+    return {true, status.st_dev, status.st_ino};
+}
+
+void AddOnce(std::vector<std::string>& files, const std::string& file) {
+    if (std::find(files.begin(), files.end(), file) == files.end()) files.push_back(file);
+}
+
+}  // namespace
+
+void HandPublishFolders(CalendarObject& calendar, const std::string& pageFile) {
+    // One "../" for every folder the page lies in.
+    std::string up;
+    for (const auto& part : std::filesystem::path(pageFile).lexically_normal().parent_path())
+        if (!part.empty() && part != ".") up += "../";
+    CStringArray folders;
+    folders.Add(CString::FromUtf8("js|" + up + "scripts"));
+    folders.Add(CString::FromUtf8("css|" + up + "styles"));
+    calendar->SetPublishFolders(folders);
+}
+
+bool StaysInSite(const std::string& pageFile) {
+    std::filesystem::path path(pageFile);
+    if (pageFile.empty() || path.is_absolute()) return false;
+    for (const auto& part : path)
+        if (part == "..") return false;
+    return true;
+}
+
+std::optional<std::string> PublishPage(const std::filesystem::path& site, const PageToPublish& page,
+                                       std::vector<std::string>& written) {
+    // The fragments stay as the calendars give them until they are written into the page.
+    struct Fragments {
+        CString head, style, body;
+        const std::string& elementId;
+    };
+    std::vector<Fragments> fragments;
+    std::vector<std::string> sources;
+    CStringArray fonts;
+    for (const PageCalendar& item : page.calendars) {
+        CalendarObject& calendar = *item.calendar;
+        HandPublishFolders(calendar, page.fileName);
+        fragments.push_back({calendar->GetHeaderHtml(), calendar->GetCSS(), calendar->GetHtml(u""),
+                             item.elementId});
+        AddScriptSources(fragments.back().head.view(), sources);
+        calendar->IncludeFonts(fonts);
+    }
+
+    const std::filesystem::path file = site / page.fileName;
+    std::error_code ec;
+    std::filesystem::create_directories(file.parent_path(), ec);
+    if (ec)
+        return std::string(file.parent_path() == site ? "cannot create the site folder '"
+                                                      : "cannot create the folder '") +
+               file.parent_path().string() + "': " + ec.message();
+
+    // The scripts' files as the site holds them before the calendars copy theirs.
+    const std::filesystem::path pageFolder = std::filesystem::path(page.fileName).parent_path();
+    std::vector<std::pair<std::string, FileIdentity>> scripts;
+    for (const std::string& source : sources) {
+        std::string script = (pageFolder / source).lexically_normal().string();
+        scripts.emplace_back(script, IdentityOf(site / script));
+    }
+    // The scripts go once into the site's own script folder, whatever folder the page is in.
+    ClearLastWriteError();
+    CString siteFolder = CString::FromUtf8(site.string() + "/");
+    for (const PageCalendar& item : page.calendars) {
+        HandPublishFolders(*item.calendar);
+        (*item.calendar)->CopyFiles(siteFolder, u"");
+    }
+    // CopyFiles never reports a failure; a page without its scripts would publish blank, so
+    // it is not written at all.
+    const std::string reason = LastWriteError();
+    const size_t pageEntry = written.size();
+    for (const auto& [script, before] : scripts) {
+        const FileIdentity after = IdentityOf(site / script);
+        if (after.exists && after != before) {
+            AddOnce(written, script);
+            continue;
+        }
+        if (std::find(written.begin(), written.end(), script) != written.end()) continue;
+        std::string message = "the page '" + page.fileName + "' loads '" + script + "', which ";
+        message += after.exists ? "was not written into the site '" + site.string() + "'"
+                                : "is not in the site '" + site.string() + "'";
+        return reason.empty() ? message : message + " (" + reason + ")";
+    }
+
+    // A reader never sees a half-written page.
+    AtomicFile out(CString::FromUtf8(file.string()));
+    {
+        PageText text(out);
+        text << "<!DOCTYPE html>\r\n<html>\r\n<head>\r\n<meta charset=\"utf-8\">\r\n<title>"
+             << HtmlText(page.title) << "</title>\r\n<link rel=\"icon\" href=\"data:,\">\r\n";
+        for (const Fragments& calendar : fragments)
+            text.Fragment(calendar.head.view(), calendar.elementId);
+        text << "<style>\r\n";
+        for (const Fragments& calendar : fragments)
+            text.Fragment(calendar.style.view(), calendar.elementId);
+        text << "</style>\r\n</head>\r\n<body>\r\n";
+        for (const Fragments& calendar : fragments) {
+            text.Fragment(calendar.body.view(), calendar.elementId);
+            text << "\r\n";
+        }
+        text << "</body>\r\n</html>\r\n";
+    }
+    std::string error;
+    if (!out.Commit(&error)) return error;
+    if (std::find(written.begin(), written.end(), page.fileName) == written.end())
+        written.insert(written.begin() + static_cast<std::ptrdiff_t>(pageEntry), page.fileName);
+    return std::nullopt;
+}

@@ -1,0 +1,19 @@
+#include "host/report/project_report.h"
+
+#include "host/project/project.h"
+#include "host/project/project_outline.h"
+#include "host/report/calendar_report.h"
+#include "host/report/site_pages.h"
+
+Report ReportProject(Project& project) {
+    const ExtensionLibrary& library = project.library();
+    std::vector<std::string> files;
+    for (const ProjectPage& page : project.pages) files.push_back(PublishedFileName(library, page));
+    const SitePages pages(files);
+    Report report;
+    for (ProjectPage& page : project.pages)
+        for (ProjectCalendar& item : page.calendars)
+            ReportCalendar(report, {item.elementId, page.name, PublishedFileName(library, page)},
+                           library, item.calendar.object(), pages);
+    return report;
+}
