@@ -4,10 +4,12 @@
 #include <wx/combobox.h>
 #include <wx/listctrl.h>
 #include <wx/stattext.h>
+#include <wx/textctrl.h>
 
 #include <algorithm>
 #include <initializer_list>
 
+#include "controls/date_picker_button.h"
 #include "controls/file_dialog.h"
 #include "controls/list_columns.h"
 #include "controls/wx_text.h"
@@ -178,6 +180,7 @@ bool CPropertiesDlg::OnInitDialog() {
     UpdateSourceControls();
     // Once the sheet runs: a box about the database then stands in front of the sheet.
     if (dataSource == AccessLocal) CallAfter([this] { FillTableList(); });
+    CDatePickerButton::AttachTo(dynamic_cast<wxTextCtrl*>(GetDlgItem(IDC_GENERAL_INITIAL_DATE)));
 
     wxListCtrl* list = GetEventList();
     for (int column = 0; column < static_cast<int>(std::size(kColumns)); ++column)
