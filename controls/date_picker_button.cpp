@@ -1,6 +1,7 @@
 #include "controls/date_picker_button.h"
 
 #include <wx/calctrl.h>
+#include <wx/generic/calctrlg.h>
 #include <wx/popupwin.h>
 #include <wx/sizer.h>
 #include <wx/textctrl.h>
@@ -38,7 +39,9 @@ class CalendarPopup : public wxPopupTransientWindow {
 public:
     CalendarPopup(CDatePickerButton* button, const wxDateTime& start)
         : wxPopupTransientWindow(button, wxBORDER_SIMPLE), button_(button) {
-        calendar_ = new wxCalendarCtrl(this, wxID_ANY, start);
+        // wx's own calendar: its arrow keys move the chosen day (GTK's move a focus that starts
+        // in the grid's corner) and Enter accepts it.
+        calendar_ = new wxGenericCalendarCtrl(this, wxID_ANY, start);
         auto* sizer = new wxBoxSizer(wxVERTICAL);
         sizer->Add(calendar_, 0, wxALL, 2);
         SetSizerAndFit(sizer);
@@ -53,7 +56,7 @@ public:
         });
     }
 
-    wxCalendarCtrl* calendar() const { return calendar_; }
+    wxGenericCalendarCtrl* calendar() const { return calendar_; }
 
     void Open() {
         // Below the box, or above it where the screen ends (wx keeps it on the screen).
@@ -84,7 +87,7 @@ private:
     }
 
     CDatePickerButton* button_;
-    wxCalendarCtrl* calendar_;
+    wxGenericCalendarCtrl* calendar_;
 };
 
 CalendarPopup* OpenPopupOf(const wxWindow* button) {

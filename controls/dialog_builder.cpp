@@ -31,6 +31,10 @@ constexpr const char* kTemplateCss =
     ".dayloom-template combobox button, .dayloom-template combobox entry"
     " { min-height: 0; padding-top: 0; padding-bottom: 0; }"
     ".dayloom-template checkbutton, .dayloom-template radiobutton { padding: 0; min-height: 0; }"
+    // A list that drops down below its box (above it at the screen's bottom), as the host's
+    // do: GTK's menu puts the chosen entry over the box and runs off the top of the screen
+    // for a dialog near it.
+    ".dayloom-template combobox { -GtkComboBox-appears-as-list: true; }"
     ".dayloom-template checkbutton check, .dayloom-template radiobutton radio"
     " { min-height: 12px; min-width: 12px; margin: 0 3px 0 0; padding: 0; }";
 
