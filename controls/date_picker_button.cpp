@@ -3,6 +3,7 @@
 #include <wx/calctrl.h>
 #include <wx/generic/calctrlg.h>
 #include <wx/popupwin.h>
+#include <wx/settings.h>
 #include <wx/sizer.h>
 #include <wx/textctrl.h>
 
@@ -42,6 +43,8 @@ public:
         // wx's own calendar: its arrow keys move the chosen day (GTK's move a focus that starts
         // in the grid's corner) and Enter accepts it.
         calendar_ = new wxGenericCalendarCtrl(this, wxID_ANY, start);
+        calendar_->SetFont(button->box()->GetFont());
+        SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW));
         auto* sizer = new wxBoxSizer(wxVERTICAL);
         sizer->Add(calendar_, 0, wxALL, 2);
         SetSizerAndFit(sizer);

@@ -25,6 +25,9 @@ bool BeginsWith(const CString& entry, const CString& prefix) {
            entry.Left(prefix.GetLength()).CompareNoCase(prefix) == 0;
 }
 
+// The box is narrower than an entry that says what draws a missing family: its tip says it.
+void ShowEntryAsTip(wxChoice* box) { box->SetToolTip(box->GetStringSelection()); }
+
 }  // namespace
 
 int FontEntryFor(CFontCombobox& box, const CString& family) {
@@ -81,6 +84,7 @@ bool CStylePage::OnInitDialog() {
     CHelpPage::OnInitDialog();
     auto* family = dynamic_cast<CFontCombobox*>(Box(IDC_STYLE_FONT_FAMILY));
     family->SetSelection(FontEntryFor(*family, fontFamily));
+    ShowEntryAsTip(family);
 
     wxChoice* size = Box(IDC_STYLE_FONT_SIZE);
     wxChoice* titleSize = Box(IDC_STYLE_TITLE_FONT_SIZE);
@@ -108,6 +112,7 @@ bool CStylePage::OnInitDialog() {
 void CStylePage::OnFontFamilyChosen() {
     auto* family = dynamic_cast<CFontCombobox*>(Box(IDC_STYLE_FONT_FAMILY));
     if (family->GetSelection() >= 0) fontFamily = family->FamilyAt(family->GetSelection());
+    ShowEntryAsTip(family);
 }
 
 void CStylePage::OnFontSizeChosen(int templateId, int& size) {

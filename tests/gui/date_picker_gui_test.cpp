@@ -8,6 +8,7 @@
 #include <wx/textctrl.h>
 
 #include <string>
+#include <string_view>
 
 #include "resources/dialog_list.h"
 #include "tests/support/gui_app.h"
@@ -81,6 +82,10 @@ TEST_F(DatePickerTest, ADayChosenIsWrittenAsTheBoxStoresIt) {
             EXPECT_GE(on.y, box->GetScreenRect().GetBottom()) << "below the box";
             EXPECT_EQ(CString(c.typed).ToUtf8(), box->GetValue().utf8_string())
                 << "opening changes nothing";
+            if (c.typed == std::u16string_view(u"2026-12-31")) {
+                MovePointerAway();
+                SaveScreenshot(box->GetParent()->GetScreenRect().Union(on), "date-picker");
+            }
             PressKey(WXK_RIGHT);
             EXPECT_TRUE(PumpUntil([&] { return box->GetValue().utf8_string() == c.written; }))
                 << box->GetValue().utf8_string();

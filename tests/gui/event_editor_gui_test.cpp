@@ -315,7 +315,8 @@ TEST_F(EventEditorTest, TheColourPickerOffersTheDefaultBox) {
     EXPECT_EQ(COLOR_DEFAULT, editor.eventColor);
 }
 
-TEST_F(EventEditorTest, Screenshot) {
+// Also the user guide's picture.
+TEST_F(EventEditorTest, EverythingIsInSight) {
     CAddDataSetDlg editor;
     editor.title = u"Summer party";
     editor.startdate = u"2024-07-12";
@@ -325,6 +326,7 @@ TEST_F(EventEditorTest, Screenshot) {
     editor.eventColor = 0x00D88837;
     editor.url = u"./home.html";
     Run(editor, [&](CAddDataSetDlg* dialog) {
+        ExpectEverythingInSight(dialog);
         MovePointerAway();
         SaveScreenshot(dialog, "event-editor");
         PressCancel(dialog);

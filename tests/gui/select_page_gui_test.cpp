@@ -225,7 +225,8 @@ TEST_F(SelectPageTest, TheTreeGrowsWithTheDialog) {
     });
 }
 
-TEST_F(SelectPageTest, Screenshot) {
+// Also the user guide's picture.
+TEST_F(SelectPageTest, EverythingIsInSight) {
     outline_.Load(
         u"<site><page name=\"Home\" url=\"./index.html\"/><folder name=\"Blog\">"
         u"<page name=\"First post\" url=\"./blog/first-post.html\"/>"
@@ -237,6 +238,7 @@ TEST_F(SelectPageTest, Screenshot) {
     picker.preselectName = u"Summer party";
     Run(picker, [&](CSelectPageDlg* dialog) {
         dialog->GetPageTree()->Expand(Item(dialog->GetPageTree(), {1}));
+        ExpectEverythingInSight(dialog);
         MovePointerAway();
         SaveScreenshot(dialog, "page-picker");
         PressCancel(dialog);

@@ -9,6 +9,12 @@
 #include <stdlib.h>
 #include <unistd.h>
 #include <wx/app.h>
+#include <wx/bookctrl.h>
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/dcclient.h>
+#include <wx/radiobut.h>
+#include <wx/stattext.h>
 #include <wx/dialog.h>
 #include <wx/evtloop.h>
 #include <wx/init.h>
@@ -301,6 +307,30 @@ unsigned ScreenPixel(int x, int y) {
     unsigned color = p[0] | p[1] << 8 | p[2] << 16;
     g_object_unref(pixels);
     return color;
+}
+
+void ExpectEverythingInSight(wxWindow* window) {
+    const wxRect area(wxPoint(0, 0), window->GetClientSize());
+    for (wxWindow* child : window->GetChildren()) {
+        if (!child->IsShown() || child->IsTopLevel()) continue;
+        const std::string name = wxString(child->GetClassInfo()->GetClassName()).utf8_string() + " '" +
+                                 child->GetLabel().utf8_string() + "' (id " +
+                                 std::to_string(child->GetId()) + ")";
+        // A book's pages are placed by the book, below its tabs.
+        if (!dynamic_cast<wxBookCtrlBase*>(window)) {
+            EXPECT_TRUE(area.Contains(child->GetRect())) << name << " lies outside its parent";
+        }
+        const bool text = dynamic_cast<wxStaticText*>(child) || dynamic_cast<wxButton*>(child) ||
+                          dynamic_cast<wxCheckBox*>(child) || dynamic_cast<wxRadioButton*>(child);
+        if (text && !child->GetLabel().empty()) {
+            wxClientDC dc(child);
+            dc.SetFont(child->GetFont());
+            wxString label = child->GetLabel();
+            label.Replace("&", "");
+            EXPECT_LE(dc.GetTextExtent(label).x, child->GetSize().x) << name << " cuts its text";
+        }
+        ExpectEverythingInSight(child);
+    }
 }
 
 std::string SaveScreenshot(wxWindow* window, const std::string& name) {

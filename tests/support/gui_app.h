@@ -68,6 +68,11 @@ private:
 // The colour the screen shows at a point (screen coordinates), 0x00BBGGRR.
 unsigned ScreenPixel(int x, int y);
 
+// What a user must see of a shown window: every shown control inside its parent's client
+// area (none cut off at a page's or the dialog's edge), and the text of every label, button,
+// check box and radio button wide enough for its text. Failures name the control.
+void ExpectEverythingInSight(wxWindow* window);
+
 // Saves what the screen shows of window (its frame included) as
 // <build>/screenshots/<name>.png and returns the file's path.
 std::string SaveScreenshot(wxWindow* window, const std::string& name);
