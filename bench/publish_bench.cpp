@@ -1,7 +1,8 @@
-// `swhost publish` of a project whose calendar holds 100,000 events, run as a user runs it,
-// beside the I/O floor of the same work: read the project file, and write every file the
-// publish wrote (the same bytes), each flushed to the disk and renamed into place. Also the
-// publish's peak memory (its maximum resident set) against the size of the page it wrote.
+// `swhost publish` of a project whose calendar holds 1,000 and 100,000 events, run as a user
+// runs it, beside the I/O floor of the same work: read the project file, and write every file
+// the publish wrote (the same bytes), each flushed to the disk and renamed into place. Also the
+// publish's peak memory (its maximum resident set) against the size of the page it wrote, and
+// `swhost info` (start, load the library, print) beside a C++ hello started the same way.
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -11,6 +12,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,8 +24,6 @@ extern char** environ;
 namespace fs = std::filesystem;
 
 namespace {
-
-constexpr int kEvents = 100000;
 
 // Runs the program with args, its output thrown away; its exit status, or -1.
 int Spawn(std::vector<std::string> args) {
@@ -69,7 +70,7 @@ struct Project {
     double pageBytes = 0;
     bool ready = false;
 
-    Project() {
+    explicit Project(int events) {
         char pattern[] = "/tmp/dayloom-publish-bench-XXXXXX";
         dir = mkdtemp(pattern);
         project = dir / "project.swp";
@@ -80,13 +81,13 @@ struct Project {
             "Click %d|2024-03-28||||#3788d8|https://www.example.org/",
             "Mom's party %d </script>|2024-03-09|16:00:00|||",
         };
-        std::ofstream events(dir / "events.txt", std::ios::binary);
-        for (int i = 0; i < kEvents; ++i) {
+        std::ofstream list(dir / "events.txt", std::ios::binary);
+        for (int i = 0; i < events; ++i) {
             char line[128];
-            events.write(line, std::snprintf(line, sizeof line, shapes[i % 4], i));
-            events << '\n';
+            list.write(line, std::snprintf(line, sizeof line, shapes[i % 4], i));
+            list << '\n';
         }
-        events.close();
+        list.close();
         ready =
             Swhost({"new", project.string()}) == 0 &&
             Swhost({"set", project.string(), "events=@" + (dir / "events.txt").string()}) == 0 &&
@@ -103,9 +104,11 @@ struct Project {
     }
 };
 
-Project& TheProject() {
-    static Project project;
-    return project;
+Project& TheProject(int events) {
+    static std::map<int, std::unique_ptr<Project>> projects;
+    auto& project = projects[events];
+    if (!project) project = std::make_unique<Project>(events);
+    return *project;
 }
 
 // Reading the project and writing the files as a save does, without anything in between.
@@ -126,29 +129,49 @@ void IoFloor(const Project& project) {
 }
 
 void BM_Publish(benchmark::State& state) {
-    Project& project = TheProject();
+    const int events = static_cast<int>(state.range(0));
+    Project& project = TheProject(events);
     if (!project.ready) {
         state.SkipWithError("swhost could not make and publish the project");
         return;
     }
+    const std::string name = std::to_string(events);
     bool failed = false;
-    side_by_side::Sides(state, {{"publish",
+    side_by_side::Sides(state, {{"publish " + name,
                                  [&] {
                                      failed = failed || Swhost({"publish", project.project.string(),
                                                                 project.site.string()}) != 0;
                                  }},
-                                {"floor", [&] { IoFloor(project); }}});
+                                {"floor " + name, [&] { IoFloor(project); }}});
     if (failed) state.SkipWithError("swhost publish failed");
 }
-BENCHMARK(BM_Publish)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
+BENCHMARK(BM_Publish)
+    ->Arg(1000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(15);
+
+// A program that only starts: what starting any C++ program costs here.
+void BM_Info(benchmark::State& state) {
+    bool failed = false;
+    side_by_side::Sides(state,
+                        {{"info", [&] { failed = failed || Swhost({"info"}) != 0; }},
+                         {"hello", [&] { failed = failed || Spawn({DAYLOOM_HELLO}) != 0; }}});
+    if (failed) state.SkipWithError("swhost info or the hello failed");
+}
+BENCHMARK(BM_Info)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(41);
 
 }  // namespace
 
 int main(int argc, char** argv) {
     return side_by_side::Main(argc, argv, [] {
-        Project& project = TheProject();
-        side_by_side::CompareTimes("swhost publish, 100000 events", "publish", "floor",
-                                   "read project + write, fsync, rename", 1.5);
+        side_by_side::CompareTimes("swhost info", "info", "hello", "a C++ hello", 3.0);
+        side_by_side::CompareTimes("swhost publish, 1000 events", "publish 1000", "floor 1000",
+                                   "read project + write, fsync, rename", 2.0);
+        side_by_side::CompareTimes("swhost publish, 100000 events", "publish 100000",
+                                   "floor 100000", "read project + write, fsync, rename", 1.5);
+        Project& project = TheProject(100000);
         if (!project.ready) return;
         double peak = 0;
         for (int run = 0; run < 3; ++run) {

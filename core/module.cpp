@@ -1,25 +1,19 @@
-// Library start-up and shutdown: the library's resources join the host's resource search,
-// and its messages appear as message boxes when the host runs a GUI.
 #include "core/module.h"
 
-#include "platform/message_box_gui.h"
 #include "platform/module_path.h"
-#include "resources/dialog_templates.h"
-#include "resources/resource_table.h"
 
 namespace {
 
-__attribute__((constructor)) void OnLoad() {
-    RegisterResourceTable(DayloomResources());
-    RegisterResourceTable(DayloomDialogTemplates());
-    InstallGuiMessageBox();
-}
-
-__attribute__((destructor)) void OnUnload() {
-    UnregisterResourceTable(DayloomDialogTemplates());
-    UnregisterResourceTable(DayloomResources());
+CString& GivenPath() {
+    static CString path;
+    return path;
 }
 
 }  // namespace
 
-CString GetLibraryFilePath() { return GetModuleFilePath(reinterpret_cast<const void*>(&OnLoad)); }
+CString GetLibraryFilePath() {
+    if (!GivenPath().IsEmpty()) return GivenPath();
+    return GetModuleFilePath(reinterpret_cast<const void*>(&GetLibraryFilePath));
+}
+
+void SetLibraryFilePath(const CString& path) { GivenPath() = path; }

@@ -4,4 +4,9 @@
 
 #include "platform/cstring.h"
 
+// The path of the library file: the one SetLibraryFilePath gave, else the file that holds
+// this code.
 CString GetLibraryFilePath();
+// For the library's window part, a file of its own that the library loads: its code is not
+// in the library's file, whose path the library gives it.
+void SetLibraryFilePath(const CString& path);

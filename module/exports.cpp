@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "controls/controls_demo.h"
 #include "core/extension.h"
+#include "module/window_operations.h"
 #include "output/header_script.h"
 #include "output/local_sources.h"
 #include "output/script_link.h"
@@ -82,6 +82,6 @@ int IsScriptUrl(const char16_t* url) {
 }
 
 int ShowControlsDemo(void* parent, int closeAfterMs) {
-    return RunControlsDemo(static_cast<wxWindow*>(parent), closeAfterMs);
+    return ShowControlsWindow(parent, closeAfterMs);
 }
 }

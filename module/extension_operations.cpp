@@ -1,12 +1,12 @@
 // The calendar object as the module completes it: its construction and virtual table, and the
 // operations whose work lies in the layers above core, each handed to the layer that does it.
 #include "core/extension.h"
+#include "module/window_operations.h"
 #include "output/header_script.h"
 #include "output/placeholder.h"
 #include "output/published_files.h"
 #include "output/stylesheet.h"
 #include "site/xml_document.h"
-#include "ui/properties.h"
 
 CSitewrightExtension::CSitewrightExtension() : siteStructure(std::make_unique<CXmlDocument>()) {
     SetDefaults();
@@ -14,13 +14,13 @@ CSitewrightExtension::CSitewrightExtension() : siteStructure(std::make_unique<CX
 
 CSitewrightExtension::~CSitewrightExtension() = default;
 
-void CSitewrightExtension::Draw(CDC* dc, const CRect& rect) { DrawPlaceholder(*this, dc, rect); }
+void CSitewrightExtension::Draw(CDC* dc, const CRect& rect) { DrawCalendar(*this, dc, rect); }
 void CSitewrightExtension::GetMinimumSize(int& width, int& height) {
     PlaceholderMinimumSize(width, height);
 }
 void CSitewrightExtension::Move(const CRect&) {}
 
-void CSitewrightExtension::Properties(CWnd* parent) { RunPropertySheet(*this, parent); }
+void CSitewrightExtension::Properties(CWnd* parent) { EditCalendar(*this, parent); }
 
 CString CSitewrightExtension::GetHtml(const char16_t*) { return CalendarMarkup(); }
 CString CSitewrightExtension::GetHeaderHtml() { return HeaderScript(*this); }

@@ -23,8 +23,3 @@ void DrawPlaceholder(const CSitewrightExtension& calendar, CDC* dc, const CRect&
     if (previousFont) dc->SelectObject(previousFont);
     font.DeleteObject();
 }
-
-void PlaceholderMinimumSize(int& width, int& height) {
-    width = 100;
-    height = 100;
-}

@@ -11,5 +11,8 @@ class CSitewrightExtension;
 // calendar needs nothing of its own.
 void DrawPlaceholder(const CSitewrightExtension& calendar, CDC* dc, const CRect& rect);
 
-// 100 x 100 pixels.
-void PlaceholderMinimumSize(int& width, int& height);
+// 100 x 100 pixels. Inline, so asking needs no drawing.
+inline void PlaceholderMinimumSize(int& width, int& height) {
+    width = 100;
+    height = 100;
+}

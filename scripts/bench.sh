@@ -41,7 +41,7 @@ for figure in "${figures[@]}"; do
     echo "| ${figure//|/ | } |"
 done
 echo
-echo "Each side keeps its fastest run; glibc keeps the memory it has in every benchmark (no"
-echo "trimming, no mmap), for ours and the baselines alike."
+echo "Each figure is the median of its side's runs, the sides run in turns; glibc keeps the"
+echo "memory it has in every benchmark (no trimming, no mmap), for ours and the baselines alike."
 for note in "${notes[@]}"; do echo "$note"; done
 exit $status

@@ -38,15 +38,15 @@ int32_t ParseHexLong(std::u16string_view text) {
 EventRow RowOfRecord(const CString& record) {
     EventFields fields = SplitEventRecord(record.view());
     EventRow row;
-    for (size_t i = 0; i < kEventFieldCount; ++i) row[i] = CString(fields.fields[i]);
+    for (size_t i = 0; i < kEventFieldCount; ++i) row.cells[i] = CString(fields.fields[i]);
     return row;
 }
 
 CString RecordOfRow(const EventRow& row) {
-    CString record = row[0];
+    CString record = row.cells[0];
     for (size_t i = 1; i < kEventFieldCount; ++i) {
         record += u'|';
-        record += row[i];
+        record += row.cells[i];
     }
     return record;
 }

@@ -4,12 +4,20 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 
 #include "core/event_record.h"
 #include "platform/color.h"
 #include "platform/cstring.h"
 
-using EventRow = std::array<CString, kEventFieldCount>;
+struct EventRow {
+    std::array<CString, kEventFieldCount> cells;  // in record order, one column each
+
+    CString& operator[](EventField field) { return cells[static_cast<std::size_t>(field)]; }
+    const CString& operator[](EventField field) const {
+        return cells[static_cast<std::size_t>(field)];
+    }
+};
 
 // The cells of a stored record: fields 0 to 6, a missing field empty, an eighth and later
 // ones dropped. The colour stays as stored.

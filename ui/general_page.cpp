@@ -23,6 +23,32 @@
 
 namespace {
 
+const PageBinding kBindings[] = {
+    {"dataSource", IDC_GENERAL_DATA_SOURCE, Exchange::ChoiceIndex},
+    {"localFilePath", IDC_GENERAL_FILE, Exchange::Text},
+    {"onlineFilePath", IDC_GENERAL_URL, Exchange::Text},
+    {"csvSeparator", IDC_GENERAL_SEPARATOR, Exchange::Text},
+    {"mysqlHost", IDC_GENERAL_MYSQL_HOST, Exchange::Text},
+    {"mysqlDatabase", IDC_GENERAL_MYSQL_DATABASE, Exchange::Text},
+    {"mysqlUser", IDC_GENERAL_MYSQL_USER, Exchange::Text},
+    {"mysqlPassword", IDC_GENERAL_MYSQL_PASSWORD, Exchange::Text},
+    {"mysqlTable", IDC_GENERAL_MYSQL_TABLE, Exchange::Text},
+    {"mysqlFilter", IDC_GENERAL_MYSQL_FILTER, Exchange::Text},
+    {"accessTable", IDC_GENERAL_TABLE, Exchange::ByPage},  // the tables of the chosen database
+    {"events", IDC_GENERAL_EVENTS, Exchange::ByPage},      // OK rebuilds them from the rows
+    {"buttonTextToday", IDC_GENERAL_TODAY_TEXT, Exchange::Text},
+    {"buttonTextMonth", IDC_GENERAL_MONTH_TEXT, Exchange::Text},
+    {"buttonTextWeek", IDC_GENERAL_WEEK_TEXT, Exchange::Text},
+    {"buttonTextDay", IDC_GENERAL_DAY_TEXT, Exchange::Text},
+    {"buttonTextList", IDC_GENERAL_LIST_TEXT, Exchange::Text},
+    {"weekStart", IDC_GENERAL_WEEK_START, Exchange::ChoiceIndex},
+    {"language", IDC_GENERAL_LANGUAGE, Exchange::ChoiceText},
+    {"views", IDC_GENERAL_VIEWS, Exchange::ChoiceText},
+    {"navigation", IDC_GENERAL_NAVIGATION, Exchange::ChoiceText},
+    {"initialDate", IDC_GENERAL_INITIAL_DATE, Exchange::Text},
+    {"extraOptions", IDC_GENERAL_EXTRA_OPTIONS, Exchange::Text},
+};
+
 constexpr unsigned SourceBit(int source) { return 1u << source; }
 
 // Which data sources show which controls.
@@ -48,17 +74,8 @@ const SourceControls kSourceControls[] = {
      SourceBit(NoSource)},
 };
 
-constexpr const char16_t* kColumns[] = {u"Name",     u"Start Date", u"Start Time", u"End Date",
-                                        u"End Time", u"Color",      u"URL"};
-constexpr int kColorColumn = 5;
-
-// The choices of a setting, as its list on the page offers them.
-void AppendChoices(wxWindow* window, const char* settingName) {
-    auto* box = dynamic_cast<wxItemContainer*>(window);
-    const Setting* setting = FindSetting(SettingsTable(), settingName);
-    if (!box || !setting) return;
-    for (const SettingChoice& choice : setting->choices) box->Append(ToWx(choice.text));
-}
+constexpr const char16_t* kColumns[kEventFieldCount] = {
+    u"Name", u"Start Date", u"Start Time", u"End Date", u"End Time", u"Color", u"URL"};
 
 int SelectedRow(wxListCtrl* list) {
     return static_cast<int>(list->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED));
@@ -71,68 +88,54 @@ void ClearSelection(wxListCtrl* list) {
 
 EventRow ReadRow(wxListCtrl* list, int row) {
     EventRow cells;
-    for (size_t column = 0; column < cells.size(); ++column)
-        cells[column] = FromWx(list->GetItemText(row, static_cast<int>(column)));
+    for (size_t column = 0; column < kEventFieldCount; ++column)
+        cells.cells[column] = FromWx(list->GetItemText(row, static_cast<int>(column)));
     return cells;
 }
 
 void WriteCells(wxListCtrl* list, int row, const EventRow& cells) {
-    for (size_t column = 0; column < cells.size(); ++column)
-        list->SetItem(row, static_cast<int>(column), ToWx(cells[column]));
+    for (size_t column = 0; column < kEventFieldCount; ++column)
+        list->SetItem(row, static_cast<int>(column), ToWx(cells.cells[column]));
 }
 
 void InsertRow(wxListCtrl* list, int row, const EventRow& cells) {
-    list->InsertItem(row, ToWx(cells[0]));
+    list->InsertItem(row, ToWx(cells[EventField::Title]));
     WriteCells(list, row, cells);
 }
 
 // The Event editor over a row's cells; true (and the cells changed) when it ends with OK.
 bool EditInEventEditor(EventRow& cells, CXmlDocument* siteStructure) {
     CAddDataSetDlg editor;
-    editor.title = cells[0];
-    editor.startdate = cells[1];
-    editor.starttime = cells[2];
-    editor.enddate = cells[3];
-    editor.endtime = cells[4];
-    editor.eventColor =
-        cells[kColorColumn].IsEmpty() ? COLOR_DEFAULT : ParseColorText(cells[kColorColumn]);
-    editor.url = cells[6];
+    editor.title = cells[EventField::Title];
+    editor.startdate = cells[EventField::StartDate];
+    editor.starttime = cells[EventField::StartTime];
+    editor.enddate = cells[EventField::EndDate];
+    editor.endtime = cells[EventField::EndTime];
+    const CString& color = cells[EventField::Color];
+    editor.eventColor = color.IsEmpty() ? COLOR_DEFAULT : ParseColorText(color);
+    editor.url = cells[EventField::Url];
     editor.siteStructure = siteStructure;
     if (editor.DoModal() != IDOK) return false;
-    cells = {editor.title,   editor.startdate, editor.starttime,
-             editor.enddate, editor.endtime,   ColorCellText(editor.eventColor),
-             editor.url};
+    cells[EventField::Title] = editor.title;
+    cells[EventField::StartDate] = editor.startdate;
+    cells[EventField::StartTime] = editor.starttime;
+    cells[EventField::EndDate] = editor.enddate;
+    cells[EventField::EndTime] = editor.endtime;
+    cells[EventField::Color] = ColorCellText(editor.eventColor);
+    cells[EventField::Url] = editor.url;
     return true;
 }
 
 }  // namespace
 
+std::span<const PageBinding> GeneralPageBindings() { return kBindings; }
+
 CPropertiesDlg::CPropertiesDlg()
-    : CHelpPage(IDD_GENERAL_PAGE),
-      copies(SettingsTable(), SettingPage::General),
+    : CBoundPage(IDD_GENERAL_PAGE, SettingPage::General, kBindings),
       dataSource(copies.Number("dataSource")),
       localFilePath(copies.Text("localFilePath")),
-      onlineFilePath(copies.Text("onlineFilePath")),
-      csvSeparator(copies.Text("csvSeparator")),
-      mysqlHost(copies.Text("mysqlHost")),
-      mysqlDatabase(copies.Text("mysqlDatabase")),
-      mysqlUser(copies.Text("mysqlUser")),
-      mysqlPassword(copies.Text("mysqlPassword")),
-      mysqlTable(copies.Text("mysqlTable")),
-      mysqlFilter(copies.Text("mysqlFilter")),
       accessTable(copies.Text("accessTable")),
-      events(copies.List("events")),
-      buttonTextToday(copies.Text("buttonTextToday")),
-      buttonTextMonth(copies.Text("buttonTextMonth")),
-      buttonTextWeek(copies.Text("buttonTextWeek")),
-      buttonTextDay(copies.Text("buttonTextDay")),
-      buttonTextList(copies.Text("buttonTextList")),
-      weekStart(copies.Number("weekStart")),
-      language(copies.Text("language")),
-      views(copies.Text("views")),
-      navigation(copies.Text("navigation")),
-      initialDate(copies.Text("initialDate")),
-      extraOptions(copies.Text("extraOptions")) {}
+      events(copies.List("events")) {}
 
 wxListCtrl* CPropertiesDlg::GetEventList() const {
     return dynamic_cast<wxListCtrl*>(GetDlgItem(IDC_GENERAL_EVENTS));
@@ -142,41 +145,8 @@ wxChoice* CPropertiesDlg::GetTableList() const {
     return dynamic_cast<wxChoice*>(GetDlgItem(IDC_GENERAL_TABLE));
 }
 
-void CPropertiesDlg::DoDataExchange(CDataExchange* dx) {
-    DDX_CBIndex(dx, IDC_GENERAL_DATA_SOURCE, dataSource);
-    DDX_Text(dx, IDC_GENERAL_FILE, localFilePath);
-    DDX_Text(dx, IDC_GENERAL_MYSQL_DATABASE, mysqlDatabase);
-    DDX_Text(dx, IDC_GENERAL_MYSQL_PASSWORD, mysqlPassword);
-    DDX_Text(dx, IDC_GENERAL_MYSQL_HOST, mysqlHost);
-    DDX_Text(dx, IDC_GENERAL_MYSQL_TABLE, mysqlTable);
-    DDX_Text(dx, IDC_GENERAL_MYSQL_USER, mysqlUser);
-    DDX_Text(dx, IDC_GENERAL_URL, onlineFilePath);
-    DDX_Text(dx, IDC_GENERAL_SEPARATOR, csvSeparator);
-    DDX_Text(dx, IDC_GENERAL_MYSQL_FILTER, mysqlFilter);
-    DDX_CBIndex(dx, IDC_GENERAL_WEEK_START, weekStart);
-    DDX_Text(dx, IDC_GENERAL_MONTH_TEXT, buttonTextMonth);
-    DDX_Text(dx, IDC_GENERAL_WEEK_TEXT, buttonTextWeek);
-    DDX_Text(dx, IDC_GENERAL_TODAY_TEXT, buttonTextToday);
-    DDX_Text(dx, IDC_GENERAL_LIST_TEXT, buttonTextList);
-    DDX_Text(dx, IDC_GENERAL_DAY_TEXT, buttonTextDay);
-    DDX_CBWholeText(dx, IDC_GENERAL_LANGUAGE, language);
-    DDX_CBWholeText(dx, IDC_GENERAL_VIEWS, views);
-    DDX_CBWholeText(dx, IDC_GENERAL_NAVIGATION, navigation);
-    DDX_Text(dx, IDC_GENERAL_INITIAL_DATE, initialDate);
-    DDX_Text(dx, IDC_GENERAL_EXTRA_OPTIONS, extraOptions);
-}
-
-void CPropertiesDlg::FillChoices() {
-    AppendChoices(GetDlgItem(IDC_GENERAL_DATA_SOURCE), "dataSource");
-    AppendChoices(GetDlgItem(IDC_GENERAL_WEEK_START), "weekStart");
-    AppendChoices(GetDlgItem(IDC_GENERAL_LANGUAGE), "language");
-    AppendChoices(GetDlgItem(IDC_GENERAL_VIEWS), "views");
-    AppendChoices(GetDlgItem(IDC_GENERAL_NAVIGATION), "navigation");
-}
-
 bool CPropertiesDlg::OnInitDialog() {
-    FillChoices();
-    CHelpPage::OnInitDialog();
+    CBoundPage::OnInitDialog();
     UpdateSourceControls();
     // Once the sheet runs: a box about the database then stands in front of the sheet.
     if (dataSource == AccessLocal) CallAfter([this] { FillTableList(); });
@@ -190,7 +160,8 @@ bool CPropertiesDlg::OnInitDialog() {
     TrimToWholeRows(list);
 
     auto bind = [this](const auto& type, int id, void (CPropertiesDlg::*handler)()) {
-        Bind(type, [this, handler](wxEvent&) { (this->*handler)(); }, WindowIdOf(id));
+        Bind(
+            type, [this, handler](wxEvent&) { (this->*handler)(); }, WindowIdOf(id));
     };
     bind(wxEVT_CHOICE, IDC_GENERAL_DATA_SOURCE, &CPropertiesDlg::OnSourceChanged);
     bind(wxEVT_BUTTON, IDC_GENERAL_BROWSE, &CPropertiesDlg::OnBrowse);
@@ -310,7 +281,7 @@ void CPropertiesDlg::OnOK() {
     wxListCtrl* list = GetEventList();
     for (int row = 0; row < list->GetItemCount(); ++row)
         events.Add(RecordOfRow(ReadRow(list, row)));
-    CHelpPage::OnOK();
+    CBoundPage::OnOK();
 }
 
 void AutoSizeColumns(wxListCtrl* list) { FitColumnsToList(list); }

@@ -9,42 +9,23 @@
 // whatever the data source.
 #pragma once
 
-#include "core/settings_table.h"
-#include "ui/help_page.h"
-#include "ui/setting_copies.h"
+#include <span>
+
+#include "ui/bound_page.h"
 
 class CXmlDocument;
 class wxChoice;
 class wxListCtrl;
 
-class CPropertiesDlg : public CHelpPage {
+class CPropertiesDlg : public CBoundPage {
 public:
     CPropertiesDlg();
 
-    SettingCopies copies;
+    // The copies the page's own handlers read and change.
     int& dataSource;
     CString& localFilePath;
-    CString& onlineFilePath;
-    CString& csvSeparator;
-    CString& mysqlHost;
-    CString& mysqlDatabase;
-    CString& mysqlUser;
-    CString& mysqlPassword;
-    CString& mysqlTable;
-    CString& mysqlFilter;
     CString& accessTable;
     CStringArray& events;
-    CString& buttonTextToday;
-    CString& buttonTextMonth;
-    CString& buttonTextWeek;
-    CString& buttonTextDay;
-    CString& buttonTextList;
-    int& weekStart;
-    CString& language;
-    CString& views;
-    CString& navigation;
-    CString& initialDate;
-    CString& extraOptions;
     // The calendar's site outline, handed on to the Event editor; not owned.
     CXmlDocument* siteStructure = nullptr;
 
@@ -58,11 +39,9 @@ public:
 
 protected:
     bool OnInitDialog() override;
-    void DoDataExchange(CDataExchange* dx) override;
     void OnOK() override;
 
 private:
-    void FillChoices();
     void OnSourceChanged();
     void OnBrowse();
     void OnTableChosen();
@@ -72,6 +51,9 @@ private:
     void OnMoveUp();
     void OnMoveDown();
 };
+
+// The page's settings and their controls.
+std::span<const PageBinding> GeneralPageBindings();
 
 // Fits every column of a report list to its content and its header, at least 10 pixels, and
 // all of them into the list's width (controls/list_columns.h).

@@ -8,47 +8,14 @@
 // chooses another. fontSize is the size of the breakpoint current when the sheet opened.
 #pragma once
 
-#include "core/settings_table.h"
-#include "ui/help_page.h"
-#include "ui/setting_copies.h"
+#include <span>
 
-class CFontCombobox;
-class wxChoice;
+#include "ui/bound_page.h"
 
-class CStylePage : public CHelpPage {
+class CStylePage : public CBoundPage {
 public:
     CStylePage();
-
-    SettingCopies copies;
-    CString& fontFamily;
-    int& fontSize;
-    int& titleFontSize;
-    unsigned& backgroundColor;
-    unsigned& borderColor;
-    unsigned& textColor;
-    unsigned& titleColor;
-    unsigned& eventBackgroundColor;
-    unsigned& eventTextColor;
-    unsigned& todayBackgroundColor;
-    unsigned& buttonBackgroundColor;
-    unsigned& buttonHoverColor;
-    unsigned& buttonTextColor;
-    int& fullWidth;
-    int& naturalHeight;
-    int& roundedButtons;
-
-protected:
-    bool OnInitDialog() override;
-    void DoDataExchange(CDataExchange* dx) override;
-
-private:
-    wxChoice* Box(int templateId) const;
-    void OnFontFamilyChosen();
-    void OnFontSizeChosen(int templateId, int& size);
 };
 
-// The entry of a font list to show for family: the first that begins with it, letter case
-// aside (an empty family: the first entry); else, for a family that is not installed, an
-// entry added for it (CFontCombobox::AddMissingFamily), so that what is stored is shown,
-// kept on OK and can be chosen again.
-int FontEntryFor(CFontCombobox& box, const CString& family);
+// The page's settings and their controls.
+std::span<const PageBinding> StylePageBindings();

@@ -2,6 +2,7 @@
 
 #include <malloc.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdio>
 #include <map>
@@ -11,8 +12,8 @@ namespace side_by_side {
 
 namespace {
 
-std::map<std::string, double>& Kept() {
-    static std::map<std::string, double> kept;
+std::map<std::string, std::vector<double>>& Kept() {
+    static std::map<std::string, std::vector<double>> kept;
     return kept;
 }
 
@@ -70,14 +71,17 @@ double Seconds(const std::function<void()>& body) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-void Keep(const std::string& name, double seconds) {
-    auto [it, fresh] = Kept().emplace(name, seconds);
-    if (!fresh && seconds < it->second) it->second = seconds;
-}
+void Keep(const std::string& name, double seconds) { Kept()[name].push_back(seconds); }
 
-double Fastest(const std::string& name) {
+double Median(const std::string& name) {
     auto it = Kept().find(name);
-    return it == Kept().end() ? 0 : it->second;
+    if (it == Kept().end() || it->second.empty()) return 0;
+    std::vector<double> runs = it->second;
+    const size_t middle = runs.size() / 2;
+    std::nth_element(runs.begin(), runs.begin() + static_cast<long>(middle), runs.end());
+    if (runs.size() % 2) return runs[middle];
+    const double upper = runs[middle];
+    return (*std::max_element(runs.begin(), runs.begin() + static_cast<long>(middle)) + upper) / 2;
 }
 
 void Sides(benchmark::State& state, const std::vector<Side>& sides) {
@@ -96,7 +100,7 @@ void Sides(benchmark::State& state, const std::vector<Side>& sides) {
 
 void CompareTimes(const std::string& path, const std::string& ours, const std::string& baseline,
                   const std::string& baselineLabel, double maxRatio) {
-    const double a = Fastest(ours), b = Fastest(baseline);
+    const double a = Median(ours), b = Median(baseline);
     AddRow(path, a > 0 ? Milliseconds(a) : "-",
            baselineLabel + ": " + (b > 0 ? Milliseconds(b) : "-"), a > 0 && b > 0 ? a / b : 0,
            maxRatio);

@@ -1,5 +1,6 @@
 // Figures of one run, side by side: each path and its baseline run in turns in the same
-// process, every side keeps its fastest iteration, and the run ends with a table of each path
+// process, every side's figure is the median of its iterations (so one slow or one lucky run
+// moves neither side), and the run ends with a table of each path
 // against its baseline, the ratio and the goal. Every row of that table is also printed as a
 // line "figure|path|ours|baseline|ratio|goal|met or MISSED", which scripts/bench.sh collects
 // from all benchmarks.
@@ -20,10 +21,10 @@ namespace side_by_side {
 // Seconds of one run of body on the wall clock.
 double Seconds(const std::function<void()>& body);
 
-// Keeps the fastest of the seconds recorded under name.
+// Records the seconds of one run under name.
 void Keep(const std::string& name, double seconds);
-// The fastest seconds kept under name; 0 when none was.
-double Fastest(const std::string& name);
+// The median of the seconds recorded under name; 0 when none was.
+double Median(const std::string& name);
 
 struct Side {
     std::string name;
@@ -31,11 +32,12 @@ struct Side {
 };
 
 // Each iteration runs every side, the first (ours) first in one iteration and last in the
-// next, keeps the fastest run of each under its name and reports the first side's time as the
-// iteration's (manual) time.
+// next, records each run under its side's name and reports the first side's time as the
+// iteration's (manual) time. Give an odd number of iterations, enough that the medians of two
+// runs of the benchmark agree on met or missed.
 void Sides(benchmark::State& state, const std::vector<Side>& sides);
 
-// A row of the table: the figures kept under ours and baseline, ratio ours / baseline, met when
+// A row of the table: the medians recorded under ours and baseline, ratio ours / baseline, met when
 // the ratio is at most maxRatio. Labels name what each side does.
 void CompareTimes(const std::string& path, const std::string& ours, const std::string& baseline,
                   const std::string& baselineLabel, double maxRatio);

@@ -7,7 +7,7 @@
 #include "host/gui/gui_session.h"
 #include "host/library/library.h"
 
-int RunControls(CommandContext& context) {
+int RunControlsWindow(CommandContext& context) {
     constexpr Option kOptions[] = {{"--close-after", "SECONDS"}};
     Arguments args;
     if (auto error = args.Parse(context.args, kOptions); error || (error = args.ExpectWords({})))

@@ -12,7 +12,7 @@
 #include "host/project/project_edit.h"
 #include "host/project/project_outline.h"
 
-int RunEdit(CommandContext& context) {
+int RunEditWindow(CommandContext& context) {
     constexpr Option kOptions[] = {{"--calendar", "a value"}};
     Arguments args;
     if (auto error = args.Parse(context.args, kOptions);

@@ -28,7 +28,7 @@ bool ParseSize(const std::string& text, int& width, int& height) {
 
 }  // namespace
 
-int RunPreview(CommandContext& context) {
+int RunPreviewWindow(CommandContext& context) {
     constexpr Option kOptions[] = {
         {"--png", "a FILE"}, {"--calendar", "a value"}, {"--size", "WxH"}};
     Arguments args;

@@ -1,4 +1,4 @@
-#include "controls/controls_demo.h"
+#include "ui/controls_demo.h"
 
 #include <gtest/gtest.h>
 #include <wx/uiaction.h>

@@ -62,8 +62,8 @@ TEST(EventRows, ARecordGivesSevenCellsAndARowAlwaysSevenFields) {
     };
     for (const auto& c : cases) EXPECT_EQ(CString(c.written), RecordOfRow(RowOfRecord(c.stored)));
     EventRow row = RowOfRecord(u"x|1|2|3|4|#abc|./p.html");
-    EXPECT_EQ(CString(u"#abc"), row[5]) << "the colour cell is the stored text";
-    EXPECT_EQ(CString(u"./p.html"), row[6]);
+    EXPECT_EQ(CString(u"#abc"), row[EventField::Color]) << "the colour cell is the stored text";
+    EXPECT_EQ(CString(u"./p.html"), row[EventField::Url]);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "controls/controls_demo.h"
+#include "ui/controls_demo.h"
 
 #include <wx/button.h>
 #include <wx/textctrl.h>

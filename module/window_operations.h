@@ -1,0 +1,16 @@
+// What the calendar does with windows: its placeholder drawn into the page editor, its
+// property sheet, the window of the dialogs' controls. They need wxWidgets and GTK, which
+// the rest of the library does not: Dayloom.swx64 loads them from its window part
+// (module/window_part.h) the first time one is asked for, and the tests' archive links them.
+#pragma once
+
+#include "platform/rect.h"
+
+class CDC;
+class CSitewrightExtension;
+class CWnd;
+
+void DrawCalendar(const CSitewrightExtension& calendar, CDC* dc, const CRect& rect);
+void EditCalendar(CSitewrightExtension& calendar, CWnd* parent);
+// The result of the controls window; -1 when it cannot be shown.
+int ShowControlsWindow(void* parent, int closeAfterMs);
