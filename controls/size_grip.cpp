@@ -60,7 +60,10 @@ void CSizeGrip::OnLeftDown(wxMouseEvent&) {
 }
 
 void CSizeGrip::OnMotion(wxMouseEvent& event) {
-    if (!HasCapture() || !event.LeftIsDown()) return;
+    if (HasCapture() && event.LeftIsDown()) Follow();
+}
+
+void CSizeGrip::Follow() {
     wxWindow* top = wxGetTopLevelParent(this);
     // Where the pointer is on the screen: the event's position is relative to where the grip
     // stood when the event was made, and the grip moves with every resize, so a motion read
@@ -72,7 +75,9 @@ void CSizeGrip::OnMotion(wxMouseEvent& event) {
     if (size != top->GetSize()) top->SetSize(size);
 }
 
-void CSizeGrip::OnLeftUp(wxMouseEvent& event) {
-    OnMotion(event);
-    if (HasCapture()) ReleaseMouse();
+void CSizeGrip::OnLeftUp(wxMouseEvent&) {
+    // Where the button is let go counts, also when no motion came before it.
+    if (!HasCapture()) return;
+    Follow();
+    ReleaseMouse();
 }

@@ -1,6 +1,7 @@
 #include "controls/dialog_resize.h"
 
 #include <gtest/gtest.h>
+#include <gtk/gtk.h>
 #include <wx/treectrl.h>
 #include <wx/uiaction.h>
 
@@ -80,10 +81,18 @@ protected:
         Pump();
         mouse.MouseDown();
         Pump();
-        mouse.MouseMove(from + wxPoint(dx / 2, dy / 2));
-        Pump();
-        mouse.MouseMove(from + wxPoint(dx, dy));
-        Pump();
+        // Each step once the window has taken it (a window manager resizes in its own time);
+        // a step below the smallest size is never taken, and the wait for it ends unmet.
+        // The size the display has given the window, not the one asked for.
+        auto shown = [this] {
+            GdkWindow* window = gtk_widget_get_window(static_cast<GtkWidget*>(dialog_->GetHandle()));
+            return wxSize(gdk_window_get_width(window), gdk_window_get_height(window));
+        };
+        const wxSize start = shown();
+        for (int part : {2, 1}) {
+            mouse.MouseMove(from + wxPoint(dx / part, dy / part));
+            PumpUntil([&] { return shown() == start + wxSize(dx / part, dy / part); }, 1000);
+        }
         mouse.MouseUp();
         Pump();
     }

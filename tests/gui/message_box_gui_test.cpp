@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
+#include <wx/dialog.h>
 #include <wx/frame.h>
 #include <wx/modalhook.h>
 #include <wx/msgdlg.h>
@@ -29,10 +30,8 @@ public:
 protected:
     int Enter(wxDialog* dialog) override {
         auto* box = dynamic_cast<wxGenericMessageDialog*>(dialog);
-        if (!box) {
-            ADD_FAILURE() << "a modal dialog that is not a message box";
-            return wxID_CANCEL;
-        }
+        // Other dialogs run as they would.
+        if (!box) return wxID_NONE;
         shown.push_back(
             {box->GetMessage(), box->GetCaption(), box->GetMessageDialogStyle(), box->GetParent()});
         return wxID_OK;
@@ -95,6 +94,21 @@ TEST_F(GuiMessageBoxTest, BelongsToTheApplicationWindow) {
 
     ASSERT_EQ(hook_.shown.size(), 1u);
     EXPECT_EQ(hook_.shown[0].parent, frame);
+    frame->Destroy();
+}
+
+TEST_F(GuiMessageBoxTest, BelongsToTheDialogThatRunsSoItStandsInFrontOfIt) {
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "Site");
+    frame->Show();
+    wxDialog sheet(frame, wxID_ANY, "Dayloom");
+    sheet.CallAfter([&] {
+        AfxMessageBox(CString::FromUtf8("driver text"), MB_ICONEXCLAMATION);
+        sheet.EndModal(wxID_OK);
+    });
+    sheet.ShowModal();
+
+    ASSERT_EQ(hook_.shown.size(), 1u);
+    EXPECT_EQ(hook_.shown[0].parent, &sheet) << "not the frame that has the focus";
     frame->Destroy();
 }
 
