@@ -96,12 +96,7 @@ std::vector<uint8_t> RawStored(const CSitewrightExtension& calendar) {
 }
 
 std::vector<uint8_t> Stored(CSitewrightExtension& calendar) {
-    std::vector<uint8_t> bytes;
-    MemorySink sink(bytes);
-    CArchive archive(sink, CArchive::store);
-    calendar.Serialize(archive);
-    archive.Flush();
-    return bytes;
+    return StoredBytes([&](CArchive& archive) { calendar.Serialize(archive); });
 }
 
 std::string Name(const char* side, int64_t count) { return side + std::to_string(count); }

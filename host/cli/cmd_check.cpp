@@ -3,6 +3,7 @@
 #include "host/cli/arguments.h"
 #include "host/cli/command.h"
 #include "host/library/library.h"
+#include "host/project/asset_paths.h"
 #include "host/project/project.h"
 #include "host/project/project_file.h"
 #include "host/project/project_outline.h"
@@ -20,6 +21,7 @@ int RunCheck(CommandContext& context) {
         return 1;
     }
     HandProjectOutline(project);
+    ReadAssetsBesideProject(project, args.words()[0]);
     Report report = ReportProject(project);
     report.Print();
     return report.warnings() > 0 ? 1 : 0;

@@ -66,9 +66,11 @@ void PrintTree(CXmlDocument& document) {
 }  // namespace
 
 int RunOutline(CommandContext& context) {
+    constexpr Option kOptions[] = {{"--calendar", "a value"}};
     Arguments args;
-    if (auto error = args.Parse(context.args, {}); error || (error = args.ExpectWords({}, 1)))
+    if (auto error = args.Parse(context.args, kOptions); error || (error = args.ExpectWords({}, 1)))
         return UsageError("outline", *error);
+    const std::string calendarId = args.Has("--calendar") ? *args.Value("--calendar") : "";
     ExtensionLibrary library(context.libraryPath);
     if (!library.ReportOk()) return 1;
     Project project(library);
@@ -81,8 +83,14 @@ int RunOutline(CommandContext& context) {
         }
         HandProjectOutline(project);
         outline = ProjectOutline(project);
-        // The first calendar's outline, as seen from its page.
-        if (ProjectCalendar* first = project.Choose("")) reader = &first->calendar;
+        // The calendar's outline (the first's by default), as seen from its page.
+        ProjectCalendar* chosen = project.Choose(calendarId);
+        if (!chosen && !calendarId.empty()) {
+            std::fprintf(stderr, "swhost outline: the project has no calendar %s\n",
+                         calendarId.c_str());
+            return 1;
+        }
+        if (chosen) reader = &chosen->calendar;
     }
     // Without a calendar in the project, a new one reads the outline.
     std::optional<CalendarObject> own;

@@ -7,10 +7,13 @@
 #include "host/cli/command.h"
 #include "host/library/library.h"
 #include "host/library/setting_text.h"
+#include "host/project/asset_paths.h"
 #include "host/project/project.h"
 #include "host/project/project_file.h"
 #include "host/project/project_outline.h"
+#include "host/project/site_names.h"
 #include "host/publish/publish.h"
+#include "host/publish/site_record.h"
 #include "host/publish/site_writer.h"
 #include "host/report/project_report.h"
 
@@ -24,7 +27,8 @@ constexpr Option kOptions[] = {
 
 // The second form: a project of one page that holds one new calendar with the settings given.
 // Returns the exit status when it cannot be made.
-std::optional<int> MakePageProject(const Arguments& args, Project& project) {
+std::optional<int> MakePageProject(const Arguments& args, const std::string& site,
+                                   Project& project) {
     const PageToPublish defaults;
     ProjectPage& page = project.pages.emplace_back(defaults.title, defaults.fileName);
     if (const std::string* file = args.Value("--page")) {
@@ -34,6 +38,11 @@ std::optional<int> MakePageProject(const Arguments& args, Project& project) {
             return 2;
         }
         page.url = *file;
+        if (auto problem = PageAddressProblem(site, page.url)) {
+            std::fprintf(stderr, "swhost publish: --page '%s' %s; nothing was written\n",
+                         file->c_str(), problem->c_str());
+            return 2;
+        }
     }
     ProjectCalendar& item = project.AddCalendar(page, "dayloom1", 0);
     for (size_t i = 1; i < args.words().size(); ++i) {
@@ -42,6 +51,15 @@ std::optional<int> MakePageProject(const Arguments& args, Project& project) {
             std::fprintf(stderr, "swhost publish: %s\n", error->c_str());
             return 2;
         }
+    }
+    // A file named without a folder is read from where swhost runs, as the full path says.
+    ReadAssetFrom(item.calendar, ".");
+    // Events read on the server make the page .php, which may name a folder.
+    const std::string published = PublishedFileName(project.library(), page);
+    if (auto problem = published != page.url ? PageAddressProblem(site, published) : std::nullopt) {
+        std::fprintf(stderr, "swhost publish: --page '%s' %s; nothing was written\n",
+                     published.c_str(), problem->c_str());
+        return 2;
     }
     return std::nullopt;
 }
@@ -81,16 +99,22 @@ int RunPublish(CommandContext& context) {
     if (!library.ReportOk()) return 1;
     Project project(library);
     if (!fromFile) {
-        if (auto status = MakePageProject(args, project)) return *status;
+        if (auto status = MakePageProject(args, site.string(), project)) return *status;
     } else if (auto error = LoadProject(args.words()[0], project)) {
         std::fprintf(stderr, "swhost publish: %s\n", error->c_str());
         return 1;
+    } else {
+        ReadAssetsBesideProject(project, args.words()[0]);
     }
-    std::vector<std::string> written;
+    // What an earlier publish of the same project, or of the same page, wrote.
+    const std::string publisher = fromFile ? ProjectPublisher(args.words()[0])
+                                           : PagePublisher(project.pages[0].url);
+    std::vector<std::string> written, removed;
     // A loaded calendar stands at breakpoint -1 until the host names another; a new one keeps
     // the settings given.
     if (auto error = PublishProject(project, site,
-                                    fromFile ? std::optional(breakpoint) : std::nullopt, written)) {
+                                    fromFile ? std::optional(breakpoint) : std::nullopt, written,
+                                    publisher, removed)) {
         std::fprintf(stderr, "swhost publish: %s\n", error->c_str());
         return 1;
     }
@@ -100,6 +124,8 @@ int RunPublish(CommandContext& context) {
     } else {
         PrintPage(site, PublishedFileName(library, project.pages[0]), written);
     }
+    for (const std::string& file : removed)
+        std::printf("  removed %s (an earlier publish wrote it)\n", file.c_str());
     std::fflush(stdout);
     Report report = ReportProject(project);
     report.Print();

@@ -61,7 +61,10 @@ int RunServe(CommandContext& context) {
     std::printf("serving %s at http://%s/ (Ctrl-C stops)\n", site.c_str(), address.c_str());
     std::fflush(stdout);
     // PHP takes over this process, so Ctrl-C and the exit status are its own.
-    const char* argv[] = {"php", "-S", address.c_str(), "-t", site.c_str(), nullptr};
+    // A page published again is served as it now is: the opcode cache would keep the old
+    // script for up to opcache.revalidate_freq seconds.
+    const char* argv[] = {"php", "-d", "opcache.enable=0", "-d", "opcache.revalidate_freq=0",
+                          "-S", address.c_str(), "-t", site.c_str(), nullptr};
     execv(php->c_str(), const_cast<char* const*>(argv));
     std::fprintf(stderr, "swhost serve: cannot run '%s': %s\n", php->c_str(), std::strerror(errno));
     return 1;

@@ -2,13 +2,17 @@
 
 #include "host/cli/command.h"
 
+int RunCalendars(CommandContext& context);
 int RunCheck(CommandContext& context);
 int RunControls(CommandContext& context);
 int RunEdit(CommandContext& context);
 int RunEvents(CommandContext& context);
+int RunFolders(CommandContext& context);
 int RunInfo(CommandContext& context);
 int RunNew(CommandContext& context);
+int RunOpen(CommandContext& context);
 int RunOutline(CommandContext& context);
+int RunPages(CommandContext& context);
 int RunPreview(CommandContext& context);
 int RunPublish(CommandContext& context);
 int RunServe(CommandContext& context);
@@ -24,12 +28,56 @@ const std::vector<Command>& Commands() {
          "  Prints the library's description and toolbar text; --bitmap writes the toolbar\n"
          "  bitmap as a PNG file.\n",
          RunInfo},
-        {"new", "create a project with sample pages and one calendar",
-         "new PROJECT\n"
-         "  Creates the project file PROJECT: a few sample pages (some in a folder) and one\n"
-         "  calendar with its default settings on the home page. An existing file is never\n"
-         "  replaced.\n",
+        {"new", "create a project: empty, with the pages given, or with sample pages",
+         "new PROJECT [--empty | PAGE...]\n"
+         "  Creates the project file PROJECT. With --empty it has no page; with PAGEs it has\n"
+         "  those pages, each a title or FOLDER/TITLE (the folders are made as needed), and no\n"
+         "  calendar; with neither a few sample pages (some in a folder) and one calendar with\n"
+         "  its default settings on the home page. An existing file is never replaced.\n"
+         "  A whole site from nothing:\n"
+         "    swhost new club.swp Home Fixtures \"About us/Contact\"\n"
+         "    swhost calendars club.swp add Fixtures\n"
+         "    swhost calendars club.swp add Contact\n"
+         "    swhost set club.swp --calendar dayloom1 dataSource=csv-file localFilePath=fixtures.csv\n"
+         "    swhost publish club.swp site\n"
+         "    swhost open club.swp\n"
+         "  (see also 'swhost pages', 'swhost folders' and 'swhost calendars').\n",
          RunNew},
+        {"pages", "list, add, rename, move or remove the pages of a project",
+         "pages PROJECT [add TITLE [--folder FOLDER] [--file NAME.html] |\n"
+         "                      rename PAGE TITLE [--file NAME.html] | move PAGE FOLDER | remove PAGE]\n"
+         "  Without an action lists the outline: folders with the site folder they are\n"
+         "  published in, pages with their address and calendars. add puts a page at the end\n"
+         "  of FOLDER (default: the top); its file is NAME.html or made of its title\n"
+         "  (\"Fixtures\" is fixtures.html, the first page at the top index.html). rename gives\n"
+         "  a page a new title (and with --file a new file); move takes it into FOLDER (\"/\"\n"
+         "  for the top), its address following the folder's; remove removes a page that holds\n"
+         "  no calendar. PAGE is the page's address (about/contact.html), its place (\"About\n"
+         "  us/Contact\") or its title. Two pages at one place or address, and names that are\n"
+         "  not safe as file names, are refused. The change is saved as 'swhost set' saves;\n"
+         "  the calendars' page pickers offer the new outline. For example\n"
+         "    swhost pages club.swp add Results --folder \"About us\"\n",
+         RunPages},
+        {"folders", "list, add, rename, move or remove the folders of a project",
+         "folders PROJECT [add FOLDER [--dir NAME] | rename FOLDER TITLE [--dir NAME] |\n"
+         "                        move FOLDER PARENT | remove FOLDER]\n"
+         "  Without an action lists the outline as 'swhost pages' does. FOLDER is a folder's\n"
+         "  place in the outline (\"About us/Staff\" is Staff inside About us). add makes an\n"
+         "  empty folder, published in the site folder NAME inside its parent's (default: made\n"
+         "  of its title, \"About us\" is about-us/); rename gives it a new title (and with\n"
+         "  --dir a new site folder); move takes it with everything in it into PARENT (\"/\"\n"
+         "  for the top); remove removes an empty folder. The addresses of the pages inside\n"
+         "  follow their folder. For example\n"
+         "    swhost folders club.swp add \"About us\" --dir about\n",
+         RunFolders},
+        {"calendars", "list, add, move or remove the calendars on a project's pages",
+         "calendars PROJECT [add PAGE [--id ID] | move ID PAGE | remove ID]\n"
+         "  Without an action lists every calendar and its page. add places a new calendar\n"
+         "  with the default settings last on PAGE, with the first free id dayloom1, dayloom2,\n"
+         "  ... (or ID); move takes a calendar with its settings and events to PAGE; remove\n"
+         "  removes one with its settings and events. For example\n"
+         "    swhost calendars club.swp add Fixtures\n",
+         RunCalendars},
         {"show", "list a project's pages, settings and events",
          "show PROJECT\n"
          "  Prints the pages of the project and, for every calendar, each setting by its\n"
@@ -93,10 +141,19 @@ const std::vector<Command>& Commands() {
          "  prints the report of 'swhost check' to standard error; warnings do not stop the\n"
          "  publishing, but with --strict any warning makes the exit status 1.\n",
          RunPublish},
+        {"open", "see a project's page in the desktop's browser in one step",
+         "open PROJECT [--page PAGE]\n"
+         "  Publishes the project into a new temporary folder (its name is printed) and opens\n"
+         "  PAGE (default: the first page with a calendar) with xdg-open, or\n"
+         "  $DAYLOOM_OPEN_COMMAND. A page whose events are read on the web server (CSV, MySQL\n"
+         "  or JSON online) is opened through 'swhost serve' on a free port of 127.0.0.1,\n"
+         "  which runs until Ctrl-C.\n",
+         RunOpen},
         {"serve", "look at a published site through PHP's built-in web server",
          "serve SITE_DIR [--port N]\n"
          "  Runs 'php -S 127.0.0.1:N -t SITE_DIR' in the foreground (default port 8080), so\n"
          "  that pages whose events are read on the server (CSV, MySQL or JSON online) work.\n"
+         "  PHP's opcode cache is off, so a page published again is served as it now is.\n"
          "  Ctrl-C stops it.\n",
          RunServe},
         {"tables", "list the tables of an Access database",
@@ -105,10 +162,11 @@ const std::vector<Command>& Commands() {
          "  them for the Access source (needs the Access ODBC driver registered).\n",
          RunTables},
         {"outline", "show the site outline a calendar is given",
-         "outline [PROJECT]\n"
+         "outline [PROJECT [--calendar ID]]\n"
          "  Hands the calendars the outline of the project's pages (sample pages when no\n"
-         "  project is given) and prints the tree a calendar read from it: the folders and\n"
-         "  pages its page picker offers.\n",
+         "  project is given) and prints the tree the calendar ID (default: the first) read\n"
+         "  from it: the folders and pages its page picker offers, with the addresses as\n"
+         "  links from its own page.\n",
          RunOutline},
         {"preview", "draw a calendar's placeholder into a PNG file",
          "preview [PROJECT [--calendar ID]] --png FILE [--size WxH]\n"

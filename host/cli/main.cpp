@@ -18,6 +18,12 @@ void PrintUsage() {
         "or $DAYLOOM_LIBRARY) and runs COMMAND:\n\n");
     for (const Command& command : Commands())
         std::printf("  %-10s %s\n", command.name, command.summary);
+    std::printf(
+        "\nA site from nothing: three pages, one in a folder, and a calendar:\n"
+        "    swhost new club.swp Home Fixtures \"About us/Contact\"\n"
+        "    swhost calendars club.swp add Fixtures\n"
+        "    swhost publish club.swp site\n"
+        "    swhost open club.swp\n");
     std::printf("\n'swhost COMMAND --help' describes a command.\n");
 }
 

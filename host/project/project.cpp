@@ -1,5 +1,8 @@
 #include "host/project/project.h"
 
+#include <algorithm>
+#include <filesystem>
+
 ProjectCalendar& Project::AddCalendar(ProjectPage& page, std::string elementId, int objectId) {
     ProjectCalendar& item =
         page.calendars.emplace_back(std::move(elementId), objectId, CalendarObject(library_));
@@ -32,6 +35,52 @@ const ProjectPage* Project::PageOf(const ProjectCalendar& calendar) const {
         for (const ProjectCalendar& item : page.calendars)
             if (&item == &calendar) return &page;
     return nullptr;
+}
+
+void Project::RemoveCalendar(ProjectPage& page, size_t index) {
+    page.calendars.erase(page.calendars.begin() + static_cast<std::ptrdiff_t>(index));
+}
+
+std::vector<ProjectFolder> FoldersOfPages(const std::vector<ProjectPage>& pages) {
+    std::vector<PagePlace> places;
+    for (const ProjectPage& page : pages) places.push_back({page.folder, page.url});
+    return FoldersOfPlaces(places);
+}
+
+std::vector<ProjectFolder> FoldersOfPlaces(const std::vector<PagePlace>& pages) {
+    std::vector<ProjectFolder> folders;
+    for (const PagePlace& page : pages) {
+        if (page.folder.empty()) continue;
+        // The page's folder and those above it, innermost first, each a site folder up.
+        std::filesystem::path directory = std::filesystem::path(page.url).parent_path();
+        std::string path = page.folder;
+        std::vector<ProjectFolder> missing;
+        for (;;) {
+            const bool known = std::any_of(folders.begin(), folders.end(),
+                                           [&](const ProjectFolder& f) { return f.path == path; });
+            if (known) break;
+            missing.push_back({path, directory.generic_string()});
+            const size_t slash = path.rfind('/');
+            if (slash == std::string::npos) break;
+            path.resize(slash);
+            directory = directory.parent_path();
+        }
+        folders.insert(folders.end(), missing.rbegin(), missing.rend());
+    }
+    return folders;
+}
+
+std::vector<ProjectFolder> AllFolders(const Project& project) {
+    std::vector<ProjectFolder> folders = FoldersOfPages(project.pages);
+    for (const ProjectFolder& own : project.folders) {
+        auto known = std::find_if(folders.begin(), folders.end(),
+                                  [&](const ProjectFolder& f) { return f.path == own.path; });
+        if (known != folders.end())
+            known->directory = own.directory;
+        else
+            folders.push_back(own);
+    }
+    return folders;
 }
 
 void AddSamplePages(Project& project) {

@@ -4,6 +4,7 @@
 
 #include "host/project/project.h"
 #include "host/project/project_file.h"
+#include "host/project/project_listing.h"
 #include "host/project/project_lock.h"
 
 int EditProject(const char* command, ExtensionLibrary& library, const std::filesystem::path& path,
@@ -22,4 +23,22 @@ int EditProject(const char* command, ExtensionLibrary& library, const std::files
         return 1;
     }
     return 0;
+}
+
+int ChangeProject(const char* command, ExtensionLibrary& library,
+                  const std::filesystem::path& path,
+                  const std::function<std::optional<std::string>(Project&, std::string& done)>& change) {
+    std::string done;
+    std::string listing;
+    int status = EditProject(command, library, path, [&](Project& project) {
+        if (auto error = change(project, done)) {
+            std::fprintf(stderr, "swhost %s: %s; the project was not changed\n", command,
+                         error->c_str());
+            return 1;
+        }
+        listing = SiteListing(project);
+        return 0;
+    });
+    if (status == 0) std::printf("%s; saved %s\n%s", done.c_str(), path.c_str(), listing.c_str());
+    return status;
 }

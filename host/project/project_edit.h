@@ -3,6 +3,8 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
+#include <string>
 
 class ExtensionLibrary;
 class Project;
@@ -16,3 +18,9 @@ inline constexpr int kLeaveProjectUnsaved = -1;
 // "swhost COMMAND: ". Returns the exit status.
 int EditProject(const char* command, ExtensionLibrary& library, const std::filesystem::path& path,
                 const std::function<int(Project&)>& change);
+
+// EditProject for a change that either fails with a message or succeeds: on success the
+// project is saved and `done` (what the change did) printed, followed by the page list.
+int ChangeProject(const char* command, ExtensionLibrary& library,
+                  const std::filesystem::path& path,
+                  const std::function<std::optional<std::string>(Project&, std::string& done)>& change);

@@ -5,10 +5,12 @@
 
 #include <cerrno>
 #include <cstring>
+#include <algorithm>
 #include <map>
 #include <vector>
 
 #include "host/project/project.h"
+#include "host/project/project_pages.h"
 #include "platform/archive.h"
 #include "platform/file_descriptor.h"
 #include "platform/file_write.h"
@@ -37,15 +39,6 @@ void ExpectMark(CArchive& archive, const char (&mark)[N], const std::string& whe
     char read[N];
     archive.Read(read, N);
     if (std::memcmp(read, mark, N) != 0) throw Damage{where};
-}
-
-// The id goes into the page's markup and script as it is, so only a plain name will do.
-bool IsPlainElementId(const std::string& id) {
-    auto letter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
-    if (id.empty() || !letter(id[0])) return false;
-    for (char c : id)
-        if (!letter(c) && !(c >= '0' && c <= '9') && c != '-' && c != '_') return false;
-    return true;
 }
 
 // Each page or calendar takes at least one byte, so a larger count is damage.
@@ -78,6 +71,15 @@ void ReadPages(CArchive& archive, Project& project, std::string& reading) {
             ExpectMark(archive, kCalendarEnd,
                        reading + ": the record does not end where it should");
         }
+    }
+}
+
+void ReadFolders(CArchive& archive, Project& project) {
+    const size_t count = ReadCount(archive);
+    for (size_t f = 0; f < count; ++f) {
+        ProjectFolder& folder = project.folders.emplace_back();
+        folder.path = ReadText(archive);
+        folder.directory = ReadText(archive);
     }
 }
 
@@ -118,10 +120,15 @@ std::optional<std::string> LoadProject(const std::filesystem::path& path, Projec
         if (std::memcmp(magic, kMagic, sizeof magic) != 0) return name + " is not a swhost project";
         int32_t version = 0;
         archive >> version;
-        if (version != kProjectVersion)
+        if (version != kProjectVersion && version != kProjectFoldersVersion)
             return "project " + name + " has version " + std::to_string(version) +
-                   "; this swhost reads version " + std::to_string(kProjectVersion);
+                   "; this swhost reads versions " + std::to_string(kProjectVersion) + " and " +
+                   std::to_string(kProjectFoldersVersion);
         ReadPages(archive, project, reading);
+        if (version == kProjectFoldersVersion) {
+            reading = "the folders";
+            ReadFolders(archive, project);
+        }
         reading = "the end of the project";
         ExpectMark(archive, kProjectEnd, "the end mark is missing");
         if (archive.BytesLeft() != 0) throw Damage{"bytes follow the end mark"};
@@ -140,7 +147,8 @@ std::optional<std::string> SaveProject(Project& project, const std::filesystem::
     try {
         bytes = StoredBytes([&](CArchive& archive) {
             archive.Write(kMagic, sizeof kMagic);
-            archive << kProjectVersion;
+            const bool ownFolders = !project.folders.empty();
+            archive << (ownFolders ? kProjectFoldersVersion : kProjectVersion);
             archive.WriteCount(project.pages.size());
             for (ProjectPage& page : project.pages) {
                 WriteText(archive, page.name);
@@ -152,6 +160,13 @@ std::optional<std::string> SaveProject(Project& project, const std::filesystem::
                     archive << item.objectId;
                     item.calendar->Serialize(archive);
                     archive.Write(kCalendarEnd, sizeof kCalendarEnd);
+                }
+            }
+            if (ownFolders) {
+                archive.WriteCount(project.folders.size());
+                for (const ProjectFolder& folder : project.folders) {
+                    WriteText(archive, folder.path);
+                    WriteText(archive, folder.directory);
                 }
             }
             archive.Write(kProjectEnd, sizeof kProjectEnd);

@@ -5,6 +5,9 @@
 // element id (text), its object id (int32), the settings record that the calendar's own
 // Serialize writes, and the 4 bytes "CEND"; at the end the 4 bytes "PEND". The marks
 // behind the records prove that each record left the archive right behind itself.
+// Version 2 adds, after the pages and before "PEND", the folder count and for each folder its
+// outline path and site folder (text): the project's own folders (Project::folders). It is
+// written only when there are any, so a project of version 1 is saved as it was.
 #pragma once
 
 #include <filesystem>
@@ -14,6 +17,7 @@
 class Project;
 
 inline constexpr int kProjectVersion = 1;
+inline constexpr int kProjectFoldersVersion = 2;
 
 // Reads the project at path into an empty project, creating its calendars with the
 // project's library. On failure returns a message that names the file, and the project

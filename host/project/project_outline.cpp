@@ -32,6 +32,8 @@ std::vector<OutlineItem> ProjectOutline(const Project& project, const std::strin
         AddOutlinePage(items, page.folder,
                        {OutlineItem::Kind::Page, page.name, OutlineUrl(file), {}});
     }
+    // Folders that hold no page yet are offered too, after the rest of their parents.
+    for (const ProjectFolder& folder : project.folders) AddOutlineFolder(items, folder.path);
     return items;
 }
 

@@ -21,7 +21,7 @@ bool ReadsEventsOnServer(const ExtensionLibrary& library, CSitewrightExtension& 
 std::string PublishedFileName(const ExtensionLibrary& library, const ProjectPage& page);
 
 // The project's pages in their order, each in its folder; a folder stands where its first
-// page does. Page addresses as OutlineUrl gives them, of the files PublishedFileName names,
+// page does, a folder without pages after the rest of its parent. Page addresses as OutlineUrl gives them, of the files PublishedFileName names,
 // relative to the folder of the page published as `fromFile` ("./contact.html" from the top,
 // "../contact.html" from a page in "about/"), so a link chosen from the outline works on the
 // page that holds the calendar.

@@ -77,8 +77,10 @@ std::u16string SiteOutlineXml(const std::vector<OutlineItem>& items) {
     return xml + u"</site>\r\n";
 }
 
-void AddOutlinePage(std::vector<OutlineItem>& items, const std::string& folderPath,
-                    OutlineItem page) {
+namespace {
+
+std::vector<OutlineItem>& FolderItems(std::vector<OutlineItem>& items,
+                                      const std::string& folderPath) {
     std::vector<OutlineItem>* level = &items;
     size_t start = 0;
     while (start <= folderPath.size()) {
@@ -96,7 +98,18 @@ void AddOutlinePage(std::vector<OutlineItem>& items, const std::string& folderPa
         }
         level = &folder->children;
     }
-    level->push_back(std::move(page));
+    return *level;
+}
+
+}  // namespace
+
+void AddOutlinePage(std::vector<OutlineItem>& items, const std::string& folderPath,
+                    OutlineItem page) {
+    FolderItems(items, folderPath).push_back(std::move(page));
+}
+
+void AddOutlineFolder(std::vector<OutlineItem>& items, const std::string& folderPath) {
+    FolderItems(items, folderPath);
 }
 
 std::string OutlineUrl(const std::string& sitePath) {

@@ -42,6 +42,10 @@ std::u16string SiteOutlineXml(const std::vector<OutlineItem>& items);
 void AddOutlinePage(std::vector<OutlineItem>& items, const std::string& folderPath,
                     OutlineItem page);
 
+// Makes sure the folder at folderPath and those above it exist, adding the missing ones at the
+// end of their parents.
+void AddOutlineFolder(std::vector<OutlineItem>& items, const std::string& folderPath);
+
 // The address links use for a page published at sitePath (relative to the site folder):
 // "./" before a plain relative path; a path that already starts with "./", "../" or "/",
 // or a URL with a scheme, as it is.

@@ -14,7 +14,12 @@ class Project;
 // written to written. Every page is checked before the first is written (its address stays
 // inside the site; no two pages become one file, as a page whose events are read on the
 // server becomes .php), so a refused project leaves the site as it was. Returns an error
-// message on failure.
+// message on failure. A page is also refused where it would stand over a folder, over the
+// site's own script and style files or over its record (PageAddressProblem), or where another
+// page's folder must go. After the pages, what publisher wrote before and no longer writes is
+// removed (TidySite), each file added to removed.
 std::optional<std::string> PublishProject(Project& project, const std::filesystem::path& site,
                                           std::optional<int> breakpoint,
-                                          std::vector<std::string>& written);
+                                          std::vector<std::string>& written,
+                                          const std::string& publisher,
+                                          std::vector<std::string>& removed);

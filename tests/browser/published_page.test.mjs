@@ -20,7 +20,8 @@ test('a calendar on a page in a sub-folder loads the site\'s one script folder',
     const site = publishSite({ language: 'de' }, { page: 'about/team.html' });
     assert.ok(site.page.endsWith('/about/team.html'), site.page);
     assert.deepEqual(readdirSync(site.dir, { recursive: true }).sort(),
-                     ['about', 'about/team.html', 'scripts', 'scripts/fullcalendar-locales.min.js',
+                     ['.swhost-published', 'about', 'about/team.html', 'scripts',
+                      'scripts/fullcalendar-locales.min.js',
                       'scripts/fullcalendar.min.js']);
     const server = await serveStatic(site.dir);
     try {

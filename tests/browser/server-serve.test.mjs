@@ -1,6 +1,6 @@
 // swhost serve: a published site through PHP's built-in web server.
 import assert from 'node:assert/strict';
-import { writeFileSync } from 'node:fs';
+import { utimesSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { test } from 'node:test';
 
@@ -23,6 +23,26 @@ test('a server-side calendar is published as index.php and served with its event
         assert.match(text, /var events = \[\{"title":"Served","start":"2024-03-12"\}\];/);
         assert.doesNotMatch(text, /<\?php/);
         assert.match(server.output(), new RegExp(`serving .* at http://127\\.0\\.0\\.1:${port}/`));
+    } finally {
+        await server.stop();
+    }
+});
+
+test('a page published again is served as it now is, at once', { skip: skipWithout(phpAvailable(), 'php') }, async () => {
+    const site = publishSite({ dataSource: '4', onlineFilePath: 'events.json', buttonTextToday: 'Before' });
+    writeFileSync(join(site.dir, 'events.json'), '[]');
+    // Published a while ago: PHP's opcode cache keeps only a page older than a few seconds.
+    const anHourAgo = new Date(Date.now() - 3_600_000);
+    utimesSync(site.page, anHourAgo, anHourAgo);
+    const port = await freePort();
+    const server = startProcess(swhostPath(), ['serve', site.dir, '--port', String(port)]);
+    try {
+        await waitFor(() => portAnswers(port), { what: 'swhost serve', process: server });
+        assert.match(await (await fetch(`http://127.0.0.1:${port}/`)).text(), /Before/);
+        publishSite({ dataSource: '4', onlineFilePath: 'events.json', buttonTextToday: 'After' }, { dir: site.dir });
+        const again = await (await fetch(`http://127.0.0.1:${port}/`)).text();
+        assert.match(again, /After/);
+        assert.doesNotMatch(again, /Before/);
     } finally {
         await server.stop();
     }

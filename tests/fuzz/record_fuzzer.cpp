@@ -13,11 +13,9 @@ namespace {
 
 // The record's bytes up to its map, which may differ in order between two loads.
 std::vector<uint8_t> StoredItems(CSitewrightExtension& calendar) {
-    std::vector<uint8_t> record, map;
-    MemorySink recordSink(record), mapSink(map);
-    CArchive recordArchive(recordSink, CArchive::store), mapArchive(mapSink, CArchive::store);
-    calendar.Serialize(recordArchive);
-    calendar.breakpointData.Serialize(mapArchive);
+    std::vector<uint8_t> record = StoredBytes([&](CArchive& out) { calendar.Serialize(out); });
+    const std::vector<uint8_t> map =
+        StoredBytes([&](CArchive& out) { calendar.breakpointData.Serialize(out); });
     record.resize(record.size() - map.size());
     return record;
 }
@@ -45,10 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
 
     std::vector<uint8_t> items = StoredItems(first);
-    std::vector<uint8_t> record;
-    MemorySink sink(record);
-    CArchive out(sink, CArchive::store);
-    first.Serialize(out);
+    const std::vector<uint8_t> record = StoredBytes([&](CArchive& out) { first.Serialize(out); });
 
     CSitewrightExtension second;
     MemorySource source(record);

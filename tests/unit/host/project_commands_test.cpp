@@ -420,8 +420,8 @@ TEST_F(ProjectCommands, ADamagedProjectIsNamedAndLeftAlone) {
     } cases[] = {
         {"empty", "", "is not a swhost project"},
         {"other magic", "XWHPROJ" + good.substr(7), "is not a swhost project"},
-        {"newer version", good.substr(0, 8) + std::string("\x02\x00\x00\x00", 4) + good.substr(12),
-         "has version 2"},
+        {"newer version", good.substr(0, 8) + std::string("\x03\x00\x00\x00", 4) + good.substr(12),
+         "has version 3"},
         {"cut in the header", good.substr(0, 13), "is damaged: unexpected end of file"},
         {"cut in the record", good.substr(0, good.size() / 2),
          "is damaged: unexpected end of file (text longer than the data left) in the settings of "

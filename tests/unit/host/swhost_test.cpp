@@ -187,8 +187,10 @@ TEST_F(Swhost, PublishReplacesThePageAndSaysWhereTheSiteIs) {
     EXPECT_EQ(0u, page.rfind("<!DOCTYPE html>\r\n", 0)) << page;
     EXPECT_NE(std::string::npos, page.find("<div id=\"dayloom1\"></div>")) << page;
     EXPECT_EQ(std::string::npos, page.find("$ID$")) << page;
-    for (const auto& entry : fs::directory_iterator(site))
+    for (const auto& entry : fs::directory_iterator(site)) {
+        if (entry.path().filename() == ".swhost-published") continue;  // the record of it
         EXPECT_NE('.', entry.path().filename().string()[0]) << "left behind: " << entry.path();
+    }
     mode_t mask = umask(0);
     umask(mask);
     EXPECT_EQ(static_cast<fs::perms>(0666 & ~mask), fs::status(site / "index.html").permissions())

@@ -1,0 +1,28 @@
+// What swhost's publishes wrote into a site, kept in the site (kSiteRecordName), so that a
+// publish removes what an earlier one wrote and it no longer writes, and nothing else.
+//
+// The record lists, for each publisher (a project, or a page of the single-page publish), the
+// files it wrote, each with the size and modification time it left them with. A listed file
+// is removed only when its publisher wrote it last time and not this time, no other publisher
+// lists it, and it is still as swhost left it (a file the designer changed since stays).
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+// The publisher of a project file: a digest of its full path (the record is uploaded with the
+// site, so it names no folder of the designer's machine).
+std::string ProjectPublisher(const std::filesystem::path& projectFile);
+// The publisher of a page of the single-page publish: the page without its extension, so a
+// page published first as .html and then as .php is one publisher.
+std::string PagePublisher(const std::string& pagePath);
+
+// After publisher wrote written (relative to site) into site: removes what it no longer writes
+// (the removed files, relative to site, are added to removed, and folders they leave empty
+// go too), removes the temporaries that killed writes of any recorded or written file left
+// behind, and records written. Returns an error message when the record cannot be written.
+std::optional<std::string> TidySite(const std::filesystem::path& site, const std::string& publisher,
+                                    const std::vector<std::string>& written,
+                                    std::vector<std::string>& removed);

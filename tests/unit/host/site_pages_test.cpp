@@ -1,0 +1,343 @@
+// A designer's own site made with swhost: pages, folders and calendars changed by commands, local
+// files found beside the project, and publishes that leave no stale file and never remove one
+// swhost did not write.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "tests/support/fixed_date.h"
+#include "tests/support/swhost_run.h"
+#include "tests/support/temp_folder.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool Contains(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+}
+
+void WriteText(const fs::path& path, const std::string& text) {
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+// The files below a folder, without the folders themselves.
+std::vector<std::string> Files(const fs::path& folder) {
+    std::vector<std::string> files;
+    for (const std::string& entry : FolderListing(folder))
+        if (entry.back() != '/') files.push_back(entry);
+    return files;
+}
+
+// A process id that no process has any more.
+pid_t EndedProcess() {
+    const pid_t child = fork();
+    if (child == 0) _exit(0);
+    int status = 0;
+    waitpid(child, &status, 0);
+    return child;
+}
+
+class SitePages : public testing::Test {
+protected:
+    SwhostOutcome Run(const std::vector<std::string>& args, const std::string& shell = "") {
+        return RunSwhost(folder_.path(), args, shell);
+    }
+    // Runs swhost and expects it to succeed.
+    std::string Ok(const std::vector<std::string>& args) {
+        SwhostOutcome run = Run(args);
+        EXPECT_EQ(0, run.status) << args[0] << " " << (args.size() > 2 ? args[2] : "") << ": "
+                                 << run.err;
+        return run.out;
+    }
+    // The club's site: Home, Fixtures and About us/Contact, a calendar on Fixtures and one
+    // on Contact.
+    void MakeClub() {
+        Ok({"new", project_.string(), "Home", "Fixtures", "About us/Contact"});
+        Ok({"calendars", project_.string(), "add", "Fixtures"});
+        Ok({"calendars", project_.string(), "add", "About us/Contact"});
+    }
+    std::string Pages() { return Ok({"pages", project_.string()}); }
+    SwhostOutcome Publish() { return Run({"publish", project_.string(), site_.string()}); }
+
+    FixedToday today_;
+    TempFolder folder_;
+    fs::path project_ = folder_.path() / "club" / "club.swp";
+    fs::path site_ = folder_.path() / "site";
+};
+
+TEST_F(SitePages, ASiteMadeFromNothingIsListedOutlinedAndPublished) {
+    fs::create_directories(project_.parent_path());
+    Ok({"new", project_.string(), "--empty"});
+    EXPECT_TRUE(Contains(Pages(), "no pages yet")) << Pages();
+    Ok({"pages", project_.string(), "add", "Home"});
+    Ok({"pages", project_.string(), "add", "Fixtures"});
+    Ok({"folders", project_.string(), "add", "About us", "--dir", "about"});
+    Ok({"pages", project_.string(), "add", "Contact", "--folder", "About us"});
+    Ok({"calendars", project_.string(), "add", "Fixtures"});
+    const std::string added = Ok({"calendars", project_.string(), "add", "Contact"});
+    EXPECT_TRUE(Contains(added, "added the calendar dayloom2 to the page 'Contact'")) << added;
+    EXPECT_EQ(
+        "  Home                         index.html\n"
+        "  Fixtures                     fixtures.html  [dayloom1]\n"
+        "  About us/                    about/\n"
+        "    Contact                    about/contact.html  [dayloom2]\n",
+        Pages());
+
+    // The page picker of the calendar in the folder offers the pages as links from there.
+    const std::string outline = Ok({"outline", project_.string(), "--calendar", "dayloom2"});
+    EXPECT_TRUE(Contains(outline, "page \"Fixtures\"   ../fixtures.html\n")) << outline;
+    EXPECT_TRUE(Contains(outline, "page \"Contact\"   ./contact.html\n")) << outline;
+
+    ASSERT_EQ(0, Publish().status);
+    EXPECT_EQ((std::vector<std::string>{".swhost-published", "about/contact.html", "fixtures.html",
+                                        "index.html", "scripts/fullcalendar.min.js"}),
+              Files(site_));
+    std::ifstream page(site_ / "about" / "contact.html");
+    const std::string contact((std::istreambuf_iterator<char>(page)), {});
+    EXPECT_TRUE(Contains(contact, "src=\"../scripts/fullcalendar.min.js\"")) << contact;
+    EXPECT_TRUE(Contains(contact, "id=\"dayloom2\"")) << contact;
+}
+
+TEST_F(SitePages, AddressesFollowTheirFolderAndCalendarsMoveWithTheirSettings) {
+    fs::create_directories(project_.parent_path());
+    MakeClub();
+    Ok({"set", project_.string(), "--calendar", "dayloom1", "buttonTextToday=Heute"});
+    Ok({"folders", project_.string(), "add", "About us/Staff"});
+    Ok({"pages", project_.string(), "move", "Fixtures", "About us/Staff"});
+    Ok({"folders", project_.string(), "rename", "About us", "Club", "--dir", "club"});
+    Ok({"pages", project_.string(), "rename", "Home", "Welcome", "--file", "start.html"});
+    Ok({"calendars", project_.string(), "move", "dayloom1", "Welcome"});
+    EXPECT_EQ(
+        "  Welcome                      start.html  [dayloom1]\n"
+        "  Club/                        club/\n"
+        "    Contact                    club/contact.html  [dayloom2]\n"
+        "    Staff/                     club/staff/\n"
+        "      Fixtures                 club/staff/fixtures.html\n",
+        Pages());
+    const std::string shown = Ok({"show", project_.string()});
+    EXPECT_TRUE(Contains(shown, "calendar dayloom1 (object 1) on page Welcome\n")) << shown;
+    EXPECT_TRUE(Contains(shown, "buttonTextToday        \"Heute\"")) << shown;
+
+    Ok({"folders", project_.string(), "move", "Club/Staff", "/"});
+    Ok({"calendars", project_.string(), "remove", "dayloom1"});
+    EXPECT_EQ(
+        "  Welcome                      start.html\n"
+        "  Club/                        club/\n"
+        "    Contact                    club/contact.html  [dayloom2]\n"
+        "  Staff/                       staff/\n"
+        "    Fixtures                   staff/fixtures.html\n",
+        Pages());
+    // The first free id, with the defaults of a new calendar.
+    Ok({"calendars", project_.string(), "add", "Fixtures"});
+    const std::string again = Ok({"show", project_.string()});
+    EXPECT_TRUE(Contains(again, "calendar dayloom1 (object 3) on page Fixtures\n")) << again;
+    EXPECT_TRUE(Contains(again, "buttonTextToday        \"today\"")) << again;
+}
+
+TEST_F(SitePages, AChangeThatWouldLoseOrClashIsRefusedAndChangesNothing) {
+    fs::create_directories(project_.parent_path());
+    MakeClub();
+    Ok({"folders", project_.string(), "add", "Empty"});
+    const std::string before = ReadFileBytes(project_);
+    const std::string p = project_.string();
+    struct Case {
+        const char* why;
+        std::vector<std::string> args;
+        const char* message;
+    } cases[] = {
+        {"a second page of one title in a folder", {"pages", p, "add", "Fixtures"},
+         "there is a page 'Fixtures' already"},
+        {"two pages at one address", {"pages", p, "add", "Matches", "--file", "fixtures.html"},
+         "would both be 'fixtures.html'"},
+        {"a folder twice", {"folders", p, "add", "About us"}, "there is a folder 'About us'"},
+        {"two folders in one site folder", {"folders", p, "add", "About", "--dir", "about-us"},
+         "would both be published in 'about-us/'"},
+        {"a page in the site's script folder",
+         {"folders", p, "add", "Code", "--dir", "scripts"}, "holds the site's own files"},
+        {"a file name with a folder in it", {"pages", p, "add", "X", "--file", "a/b.html"},
+         "holds a folder separator"},
+        {"a hidden file", {"pages", p, "add", "X", "--file", ".x.html"}, "starts with '.'"},
+        {"a Windows device", {"pages", p, "add", "X", "--file", "con.html"}, "name of a device"},
+        {"a character servers refuse", {"pages", p, "add", "X", "--file", "a?.html"},
+         "holds '?'"},
+        {"not a page", {"pages", p, "add", "X", "--file", "x.js"}, "needs the extension"},
+        {"a title with a folder separator", {"pages", p, "add", "A/B"}, "holds '/'"},
+        {"a title that gives no file name", {"pages", p, "add", "日程"},
+         "give one with --file"},
+        {"a page that holds a calendar", {"pages", p, "remove", "Fixtures"},
+         "holds the calendar(s) dayloom1"},
+        {"a folder that holds a page", {"folders", p, "remove", "About us"}, "holds 1 page(s)"},
+        {"a folder into itself", {"folders", p, "move", "About us", "About us"},
+         "cannot move into itself"},
+        {"a page nobody has", {"pages", p, "move", "Results", "/"}, "has no page 'Results'"},
+        {"a folder nobody has", {"pages", p, "move", "Home", "Nowhere"}, "has no folder 'Nowhere'"},
+        {"a calendar id taken", {"calendars", p, "add", "Home", "--id", "dayloom2"},
+         "there is a calendar 'dayloom2' already"},
+        {"a calendar id that is not a plain name", {"calendars", p, "add", "Home", "--id", "a b"},
+         "not a plain name"},
+    };
+    for (const Case& c : cases) {
+        SwhostOutcome run = Run(c.args);
+        EXPECT_EQ(1, run.status) << c.why;
+        EXPECT_TRUE(Contains(run.err, c.message)) << c.why << ": " << run.err;
+        EXPECT_TRUE(Contains(run.err, "the project was not changed")) << c.why << ": " << run.err;
+        EXPECT_TRUE(before == ReadFileBytes(project_)) << c.why;
+    }
+}
+
+TEST_F(SitePages, AProjectWhosePagesShowItsFoldersIsSavedAsBefore) {
+    fs::create_directories(project_.parent_path());
+    Ok({"new", project_.string()});
+    const std::string sample = ReadFileBytes(project_);
+    Ok({"folders", project_.string(), "add", "Later"});
+    EXPECT_FALSE(sample == ReadFileBytes(project_)) << "an empty folder is kept";
+    EXPECT_TRUE(Contains(Pages(), "  Later/                       later/\n")) << Pages();
+    EXPECT_TRUE(Contains(Ok({"outline", project_.string()}), "folder \"Later\""));
+    Ok({"folders", project_.string(), "remove", "Later"});
+    EXPECT_TRUE(sample == ReadFileBytes(project_)) << "saved as version 1 again";
+}
+
+TEST_F(SitePages, ALocalFileIsReadBesideTheProjectAndNamedByItsFullPath) {
+    fs::create_directories(project_.parent_path());
+    MakeClub();
+    Ok({"set", project_.string(), "--calendar", "dayloom1", "dataSource=csv-file",
+        "localFilePath=fixtures.csv"});
+    const fs::path other = folder_.path() / "elsewhere";
+    fs::create_directories(other);
+    const std::string from = "cd " + ShellQuote(other.string()) + " &&";
+    const fs::path beside = project_.parent_path() / "fixtures.csv";
+
+    SwhostOutcome missing = Run({"check", "../club/club.swp"}, from);
+    EXPECT_EQ(1, missing.status);
+    EXPECT_TRUE(Contains(missing.err, "'" + beside.string() + "' cannot be read")) << missing.err;
+
+    WriteText(beside, "Derby;2024-03-09;15:00\nCup;2024-03-16;15:00\n");
+    SwhostOutcome check = Run({"check", "../club/club.swp"}, from);
+    EXPECT_EQ(0, check.status) << check.err;
+    EXPECT_TRUE(Contains(check.err, "local CSV file '" + beside.string() + "', 2 lines read"))
+        << check.err;
+    ASSERT_EQ(0, Run({"publish", "../club/club.swp", "../site"}, from).status);
+    EXPECT_TRUE(Contains(ReadFileBytes(site_ / "fixtures.html"), "Derby"));
+    EXPECT_TRUE(Contains(Ok({"show", project_.string()}), "\"fixtures.csv\""))
+        << "the project keeps the path as it was set";
+}
+
+TEST_F(SitePages, APublishRemovesWhatItNoLongerWritesAndNothingElse) {
+    fs::create_directories(project_.parent_path());
+    MakeClub();
+    WriteText(site_ / "mine.html", "the designer's own page");
+    WriteText(site_ / "scripts" / "mine.js", "// the designer's own script");
+    ASSERT_EQ(0, Publish().status);
+    ASSERT_TRUE(fs::exists(site_ / "fixtures.html"));
+
+    // The calendar now reads its events on the server: the page is fixtures.php.
+    Ok({"set", project_.string(), "--calendar", "dayloom1", "dataSource=csv-online"});
+    SwhostOutcome switched = Publish();
+    ASSERT_EQ(0, switched.status) << switched.err;
+    EXPECT_TRUE(Contains(switched.out, "removed fixtures.html")) << switched.out;
+    EXPECT_FALSE(fs::exists(site_ / "fixtures.html"));
+    EXPECT_TRUE(fs::exists(site_ / "fixtures.php"));
+
+    // A page that was removed and one that moved; the designer's copy of a page stays.
+    Ok({"pages", project_.string(), "remove", "Home"});
+    Ok({"pages", project_.string(), "move", "Contact", "/"});
+    WriteText(site_ / "index.html", "the designer changed the home page by hand");
+    ASSERT_EQ(0, Publish().status);
+    EXPECT_EQ((std::vector<std::string>{".swhost-published", "contact.html", "fixtures.php",
+                                        "index.html", "mine.html", "scripts/fullcalendar.min.js",
+                                        "scripts/mine.js"}),
+              Files(site_));
+    EXPECT_FALSE(fs::exists(site_ / "about-us")) << "the folder the moved page left empty";
+
+    // Another project publishing into the site leaves this one's files alone.
+    const fs::path second = folder_.path() / "second.swp";
+    Ok({"new", second.string(), "Blog/News"});
+    ASSERT_EQ(0, Run({"publish", second.string(), site_.string()}).status);
+    ASSERT_EQ(0, Run({"publish", second.string(), site_.string()}).status);
+    EXPECT_TRUE(fs::exists(site_ / "fixtures.php"));
+    EXPECT_TRUE(fs::exists(site_ / "contact.html"));
+    EXPECT_EQ("the designer's own page", ReadFileBytes(site_ / "mine.html"));
+    EXPECT_EQ("the designer changed the home page by hand", ReadFileBytes(site_ / "index.html"));
+}
+
+TEST_F(SitePages, ThePageOfOnePublishIsReplacedWhenItsEventsMoveToTheServer) {
+    ASSERT_EQ(0, Run({"publish", site_.string()}).status);
+    ASSERT_EQ(0, Run({"publish", site_.string(), "--page", "other.html"}).status);
+    SwhostOutcome run = Run({"publish", site_.string(), "dataSource=csv-online"});
+    ASSERT_EQ(0, run.status) << run.err;
+    EXPECT_EQ((std::vector<std::string>{".swhost-published", "index.php", "other.html",
+                                        "scripts/fullcalendar.min.js"}),
+              Files(site_));
+}
+
+TEST_F(SitePages, APageOverTheSitesOwnFilesOrAFolderIsRefusedBeforeAnythingIsWritten) {
+    ASSERT_EQ(0, Run({"publish", site_.string()}).status);
+    fs::create_directories(site_ / "gallery");
+    const std::vector<std::string> before = FolderListing(site_);
+    const std::string script = ReadFileBytes(site_ / "scripts" / "fullcalendar.min.js");
+    struct Case {
+        std::string page;
+        const char* reason;
+    } cases[] = {
+        {"scripts/fullcalendar.min.js", "holds the site's own script files"},
+        {"scripts/fullcalendar-locales.min.js", "holds the site's own script files"},
+        {"scripts", "holds the site's own script files"},
+        {"styles/site.css", "holds the site's own style files"},
+        {"gallery", "is a folder in the site"},
+        {"dir/", "names a folder"},
+        {"new/dir/", "names a folder"},
+        {".swhost-published", "is the record swhost keeps"},
+    };
+    for (const Case& c : cases) {
+        for (const char* source : {"dataSource=none", "dataSource=csv-online"}) {
+            SwhostOutcome run = Run({"publish", site_.string(), "--page", c.page, source});
+            EXPECT_EQ(2, run.status) << c.page << " " << source;
+            EXPECT_TRUE(Contains(run.err, c.reason)) << c.page << ": " << run.err;
+            EXPECT_TRUE(Contains(run.err, "nothing was written")) << run.err;
+            EXPECT_EQ(before, FolderListing(site_)) << c.page << " " << source;
+        }
+    }
+    EXPECT_EQ(script, ReadFileBytes(site_ / "scripts" / "fullcalendar.min.js"));
+
+    // A project's page where the site has a folder.
+    fs::create_directories(project_.parent_path());
+    Ok({"new", project_.string(), "Home", "Fixtures"});
+    fs::create_directories(site_ / "fixtures.html");
+    SwhostOutcome project = Publish();
+    EXPECT_EQ(1, project.status);
+    EXPECT_TRUE(Contains(project.err, "'Fixtures' cannot be published as 'fixtures.html': it is "
+                                      "a folder in the site"))
+        << project.err;
+    EXPECT_FALSE(fs::exists(site_ / "index.html") &&
+                 ReadFileBytes(site_ / "index.html").find("<title>Home</title>") != std::string::npos)
+        << "no page was written";
+}
+
+TEST_F(SitePages, APublishAfterAKilledOneLeavesNoTemporary) {
+    fs::create_directories(project_.parent_path());
+    MakeClub();
+    ASSERT_EQ(0, Publish().status);
+    // What a publish killed while it wrote leaves: temporaries of a process that is gone.
+    const std::string dead = std::to_string(EndedProcess());
+    const std::vector<std::string> left = {
+        "scripts/.fullcalendar.min.js." + dead + ".0.0.tmp",
+        "about-us/.contact.html." + dead + ".3.0.tmp",
+        ".index.html." + dead + ".1.0.tmp",
+        "..swhost-published." + dead + ".2.0.tmp",
+    };
+    for (const std::string& file : left) WriteText(site_ / file, "half");
+    // Another program's file of the same form is not swhost's.
+    WriteText(site_ / (".notes.txt." + dead + ".0.0.tmp"), "not ours");
+    ASSERT_EQ(0, Publish().status);
+    for (const std::string& file : left) EXPECT_FALSE(fs::exists(site_ / file)) << file;
+    EXPECT_TRUE(fs::exists(site_ / (".notes.txt." + dead + ".0.0.tmp")));
+}
+
+}  // namespace
