@@ -1,5 +1,7 @@
 // EventRecord: one event held as seven fields separated by "|" (title, start date, start
-// time, end date, end time, colour, link), and the one split of such a record that every user
+// time, end date, end time, colour, link), optionally followed by two more for a repeating
+// event (its recurrence rule, an RRULE value such as "FREQ=WEEKLY;BYDAY=TU", and its exception
+// dates, YYYY-MM-DD separated by ","), and the one split of such a record that every user
 // of events takes: the events array of the page's script (also for the rows of local CSV files
 // and Access tables, with their own separator), the field list of the server's CSV reader,
 // swhost's show and the publish report; and the separator of a CSV file's fields.
@@ -14,18 +16,33 @@
 
 #include "platform/unit_search.h"
 
-enum class EventField : std::size_t { Title, StartDate, StartTime, EndDate, EndTime, Color, Url };
+enum class EventField : std::size_t {
+    Title,
+    StartDate,
+    StartTime,
+    EndDate,
+    EndTime,
+    Color,
+    Url,
+    Rule,
+    ExceptDates
+};
 
+// The seven fields every reader knows; a record without a rule ends after them, as it always
+// did, and readers from before rules ignore what follows the seventh "|".
 inline constexpr std::size_t kEventFieldCount = 7;
+// With the rule and the exception dates.
+inline constexpr std::size_t kEventRecordFieldCount = 9;
 
 // The fields' names, in record order: the keys of the server's CSV reader.
-inline constexpr std::array<std::u16string_view, kEventFieldCount> kEventFieldNames = {
-    u"title", u"startdate", u"starttime", u"enddate", u"endtime", u"color", u"url"};
+inline constexpr std::array<std::u16string_view, kEventRecordFieldCount> kEventFieldNames = {
+    u"title", u"startdate", u"starttime", u"enddate", u"endtime",
+    u"color", u"url",       u"rrule",     u"exdate"};
 
 // The fields of one record as views into it; they live as long as the record's text.
 struct EventFields {
-    std::array<std::u16string_view, kEventFieldCount> fields{};
-    // How many fields the record holds (1 to 7); a record with fewer reads the rest as empty.
+    std::array<std::u16string_view, kEventRecordFieldCount> fields{};
+    // How many fields the record holds (1 to 9); a record with fewer reads the rest as empty.
     std::size_t present = 0;
 
     std::u16string_view operator[](EventField field) const {
@@ -41,7 +58,7 @@ inline EventFields SplitEventRecordAtUnit(std::u16string_view record, char16_t s
     struct Part {
         const char16_t* data;
         std::size_t size;
-    } parts[kEventFieldCount];
+    } parts[kEventRecordFieldCount];
     const char16_t* const units = record.data();
     std::size_t present = 0, start = 0;
     bool ended = false;
@@ -51,19 +68,21 @@ inline EventFields SplitEventRecordAtUnit(std::u16string_view record, char16_t s
              marks &= marks - 1) {
             const std::size_t stop = base + static_cast<std::size_t>(__builtin_ctzll(marks));
             parts[present++] = {units + start, stop - start};
-            ended = units[stop] == u'\0' || present == kEventFieldCount;
+            ended = units[stop] == u'\0' || present == kEventRecordFieldCount;
             if (ended) break;
             start = stop + 1;
         }
     }
     if (!ended) parts[present++] = {units + start, record.size() - start};
-    for (std::size_t k = present; k < kEventFieldCount; ++k) parts[k] = {units + record.size(), 0};
+    for (std::size_t k = present; k < kEventRecordFieldCount; ++k)
+        parts[k] = {units + record.size(), 0};
     auto part = [&](std::size_t k) { return std::u16string_view(parts[k].data, parts[k].size); };
-    return EventFields{{part(0), part(1), part(2), part(3), part(4), part(5), part(6)}, present};
+    return EventFields{
+        {part(0), part(1), part(2), part(3), part(4), part(5), part(6), part(7), part(8)}, present};
 }
 
 // Splits record at separator (one character: a unit or a surrogate pair) in one pass. The
-// record ends at its first NUL; missing fields are empty and text after a seventh separator is
+// record ends at its first NUL; missing fields are empty and text after a ninth separator is
 // ignored. An empty separator leaves the whole record as the title.
 inline EventFields SplitEventRecord(std::u16string_view record,
                                     std::u16string_view separator = u"|") {

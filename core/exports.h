@@ -42,6 +42,24 @@ DAYLOOM_EXPORT int ReadKnownEvents(CSitewrightExtension* calendar,
                                    void (*visit)(void* context, int place, const CString* fields),
                                    void* context);
 
+// The pairs of colours the calendar's page draws text with, compared as WCAG 2.1 does: each
+// pair below 4.5:1 in turn to visit, with level 2 (below 3:1: a warning) or 1 (a note), the
+// pair's subject ("textColor on backgroundColor") and what is wrong with it and which colour
+// would do. The calendar's own pairs first, then its event text on each of eventColors (the
+// texts the events hold), each event named in its subject by the same entry of eventNames; a
+// colour that is empty, not "#RGB" or "#RRGGBB", the calendar's event colour or one named
+// before is left out. Null arrays: the calendar's own pairs alone.
+DAYLOOM_EXPORT void CheckContrast(CSitewrightExtension* calendar, const CStringArray* eventColors,
+                                  const CStringArray* eventNames,
+                                  void (*visit)(void* context, int level, const CString* subject,
+                                                const CString* text),
+                                  void* context);
+// What the calendar's local iCalendar file (source 6) gives its page, read as publishing reads
+// it: 1 with the events and the repeating series among them in *events and *series and a line
+// per event, zone or series the visitor will not see as the file means it appended to
+// problems; 0 with the reason in *message ("is empty", "is not an iCalendar file ...").
+DAYLOOM_EXPORT int DescribeCalendarFile(CSitewrightExtension* calendar, int* events, int* series,
+                                        CStringArray* problems, CString* message);
 // What the page makes of value for the number setting named setting (a member name) when the
 // value is none of the setting's choices, in words from the rule its generator applies ("the
 // week starts on Monday, as for every value but 0"), into *effect.

@@ -12,7 +12,7 @@ CString CSitewrightExtension::GetBkImage() { return CString(); }
 CString CSitewrightExtension::GetEndOfBodyHTML() { return CString(); }
 CString CSitewrightExtension::GetStartofPageHTML() { return CString(); }
 CString CSitewrightExtension::GetURL(int) { return CString(); }
-CString CSitewrightExtension::GetUniqueName() { return CString(); }
+CString CSitewrightExtension::GetUniqueName() { return uniqueName; }
 CString CSitewrightExtension::GetDocumentReadyScript() { return CString(); }
 CString CSitewrightExtension::GetTheme() { return CString(); }
 
@@ -20,7 +20,7 @@ void CSitewrightExtension::IncludeResource(CStringArray&) {}
 void CSitewrightExtension::SetRootFolder(const char16_t*) {}
 void CSitewrightExtension::SetSharedFolder(const char16_t*) {}
 void CSitewrightExtension::SetStyleSheet(const char16_t*) {}
-void CSitewrightExtension::SetUniqueName(const char16_t*) {}
+void CSitewrightExtension::SetUniqueName(const char16_t* name) { uniqueName = name; }
 void CSitewrightExtension::SetURL(int, const char16_t*) {}
 
 void CSitewrightExtension::SetID(int id) { objectId = id; }

@@ -75,6 +75,7 @@ public:
     CString buttonTextWeek;
     CString buttonTextDay;
     CString buttonTextList;
+    CString buttonTextSubscribe;  // stored where the record kept a reserved text
     int weekStart = 0;
     CString language;
     CString views;
@@ -109,7 +110,6 @@ public:
     unsigned reservedColor2 = 0;
     unsigned reservedColor3 = 0;
     unsigned reservedColor4 = 0;
-    CString reservedText;
 
     // ---- state given by the host or kept for it ----
     int objectId = 0;
@@ -118,6 +118,8 @@ public:
     CStringArray publishFolders;
     int currentBreakpoint = -1;
     CMapStringToString breakpointData;
+    // The calendar's name on its page, given by SetUniqueName: its iCalendar file is NAME.ics.
+    CString uniqueName;
 };
 
 // Field `index` of text split at `separator`; false (and empty) when there is no such field.

@@ -6,6 +6,7 @@ constexpr SettingChoice kDataSources[] = {
     {0, "csv-file", u"CSV (local)"},        {1, "csv-online", u"CSV (online)"},
     {2, "mysql-online", u"MySQL (online)"}, {3, "access-file", u"MS Access Database (local)"},
     {4, "json-online", u"JSON (online)"},   {5, "none", u"(none)"},
+    {6, "ics-file", u"iCalendar file (local)"}, {7, "ics-online", u"iCalendar feed (online)"},
 };
 
 constexpr SettingChoice kWeekStarts[] = {
@@ -77,7 +78,8 @@ constexpr const char* kViewNames[] = {
 };
 
 // The toolbar's navigation buttons.
-constexpr const char* kNavigationNames[] = {"prevYear", "prev", "next", "nextYear", "today"};
+constexpr const char* kNavigationNames[] = {"prevYear", "prev",  "next",
+                                            "nextYear", "today", "subscribe"};
 
 }  // namespace
 

@@ -51,7 +51,8 @@ std::span<const Setting> SettingsTable() {
      .choices = DataSourceChoices(),
      .description = "where the events come from"},
     {MEMBER(Text, localFilePath), .page = General, .defaultText = u"",
-     .description = "the local CSV file or Access database read when the page is generated"},
+     .description = "the local CSV file, Access database or iCalendar file read when the page "
+                    "is generated"},
     {MEMBER(Text, csvSeparator), .page = General, .defaultText = u";",
      .description = "field separator of CSV files; only its first character counts"},
     {MEMBER(Text, mysqlDatabase), .page = General, .defaultText = u"",
@@ -66,7 +67,8 @@ std::span<const Setting> SettingsTable() {
     {MEMBER(Text, mysqlUser), .page = General, .defaultText = u"",
      .description = "MySQL user name"},
     {MEMBER(Text, onlineFilePath), .page = General, .defaultText = u"",
-     .description = "the CSV file or JSON document as the web server sees it"},
+     .description = "the CSV file or JSON document as the web server sees it, or the "
+                    "iCalendar feed's address"},
     {MEMBER(Number, fontSize), .page = Style, .unit = Points, .defaultNumber = 10,
      .description = "font size of the calendar; kept per breakpoint"},
     {MEMBER(Text, fontFamily), .page = Style, .defaultText = u"Arial",
@@ -101,8 +103,9 @@ std::span<const Setting> SettingsTable() {
      .description = "toolbar buttons keep rounded corners"},
     {MEMBER(Text, accessTable), .page = General, .defaultText = u"",
      .description = "table of the Access database to read"},
-    {MEMBER(Text, reservedText), .defaultText = u"",
-     .description = "reserved; stored and restored, otherwise unused"},
+    {MEMBER(Text, buttonTextSubscribe), .defaultText = u"",
+     .description = "caption of the subscribe button, which downloads the calendar's .ics file; "
+                    "empty: subscribe"},
     {MEMBER(Text, mysqlFilter), .page = General, .defaultText = u"",
      .description = "condition placed after WHERE in the MySQL query"},
     {MEMBER(Flag, fullWidth), .page = Style, .defaultNumber = 1, .choices = FlagChoices(),

@@ -38,6 +38,8 @@ enum DataSource : int {
     AccessLocal = 3,
     JsonOnline = 4,
     NoSource = 5,
+    IcsLocal = 6,   // an iCalendar file read when the page is generated
+    IcsOnline = 7,  // an iCalendar feed read on every visit
 };
 
 // What a setting holds, and so the type of its member.

@@ -1,10 +1,14 @@
 #include "core/exports.h"
 
+#include <algorithm>
+#include <set>
 #include <string>
 #include <string_view>
 
 #include "core/extension.h"
 #include "module/window_operations.h"
+#include "output/calendar_file.h"
+#include "output/contrast_report.h"
 #include "output/header_script.h"
 #include "output/local_sources.h"
 #include "output/script_link.h"
@@ -63,6 +67,45 @@ int ListTables(const char16_t* databasePath, CStringArray* names, CString* messa
 int ReadKnownEvents(CSitewrightExtension* calendar,
                     void (*visit)(void* context, int place, const CString* fields), void* context) {
     return calendar && visit ? ForEachKnownEvent(*calendar, visit, context) : 0;
+}
+
+void CheckContrast(CSitewrightExtension* calendar, const CStringArray* eventColors,
+                   const CStringArray* eventNames,
+                   void (*visit)(void* context, int level, const CString* subject,
+                                 const CString* text),
+                   void* context) {
+    if (!calendar || !visit) return;
+    std::vector<ContrastPair> pairs = CalendarContrastPairs(*calendar);
+    if (eventColors && eventNames) {
+        std::set<unsigned> named;
+        const int count = std::min(eventColors->GetSize(), eventNames->GetSize());
+        for (int i = 0; i < count; ++i) {
+            auto pair = EventContrastPair(*calendar, (*eventColors)[i].view(), (*eventNames)[i]);
+            if (pair && named.insert(pair->background).second) pairs.push_back(*pair);
+        }
+    }
+    for (const ContrastPair& pair : pairs) {
+        const ContrastFinding finding = CheckContrast(pair);
+        if (finding.level == ContrastLevel::Fine) continue;
+        visit(context, finding.level == ContrastLevel::Warning ? 2 : 1, &pair.subject,
+              &finding.text);
+    }
+}
+
+int DescribeCalendarFile(CSitewrightExtension* calendar, int* events, int* series,
+                         CStringArray* problems, CString* message) {
+    if (!calendar) return 0;
+    const CalendarFileContent content =
+        ReadCalendarFile(calendar->localFilePath, PageRange(calendar->initialDate));
+    if (!content.read) {
+        if (message) *message = CString::FromUtf8(content.error);
+        return 0;
+    }
+    if (events) *events = content.events;
+    if (series) *series = content.series;
+    if (problems)
+        for (const std::string& problem : content.problems) problems->Add(CString::FromUtf8(problem));
+    return 1;
 }
 
 void DescribeNumberEffect(const char* setting, int value, CString* effect) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/event_record.h"
+#include "output/event_repeat.h"
 #include "output/js_string.h"
 #include "output/script_link.h"
 
@@ -17,11 +18,24 @@ namespace {
 // The object's fixed text: every line of it, the optional ones included, and the two "T"s.
 constexpr size_t kObjectFrame = 121;
 
+// An end time without an end date ends on the start's day: its date part, of at most this
+// many units, is written twice.
+constexpr size_t kMostCopiedDate = 10;
+
 // The most units the object of a record of size units takes.
-constexpr size_t ObjectRoom(size_t size) { return kObjectFrame + JsStringRoom(size); }
+constexpr size_t ObjectRoom(size_t size) {
+    return kObjectFrame + JsStringRoom(size + kMostCopiedDate);
+}
 
 // The most it takes when no unit needs an escape: what the estimate of a list counts on.
-constexpr size_t PlainObjectRoom(size_t size) { return kObjectFrame + size; }
+constexpr size_t PlainObjectRoom(size_t size) { return kObjectFrame + size + kMostCopiedDate; }
+
+// The date part of a start ("2024-03-12" of "2024-03-12T10:30" or "2024-03-12 10:30"); empty
+// when it is longer than a date.
+std::u16string_view StartDay(std::u16string_view start) {
+    const std::u16string_view day = start.substr(0, start.find_first_of(u"T "));
+    return day.size() <= kMostCopiedDate ? day : std::u16string_view();
+}
 
 template <size_t N>
 char16_t* Put(char16_t* out, const char16_t (&text)[N]) {
@@ -95,11 +109,28 @@ char16_t* PutDateTime(char16_t* out, std::u16string_view date, std::u16string_vi
     return PutField(out, time, begin, end);
 }
 
-// The object of one record; out has room for ObjectRoom(record.size()) units.
-char16_t* PutObject(char16_t* out, std::u16string_view record, std::u16string_view separator,
-                    bool last) {
-    const EventFields field = separator.size() == 1 ? SplitEventRecordAtUnit(record, separator[0])
-                                                    : SplitEventRecord(record, separator);
+// A record's fields and, for a repeating event, the properties its rule adds.
+struct Split {
+    EventFields field;
+    std::u16string repeat;
+};
+
+Split SplitObject(std::u16string_view record, std::u16string_view separator) {
+    Split split{separator.size() == 1 ? SplitEventRecordAtUnit(record, separator[0])
+                                      : SplitEventRecord(record, separator),
+                {}};
+    if (!split.field[EventField::Rule].empty()) split.repeat = RepeatProperties(split.field);
+    return split;
+}
+
+// The most units the object of record takes with its split.
+size_t ObjectRoom(std::u16string_view record, const Split& split) {
+    return ObjectRoom(record.size()) + split.repeat.size();
+}
+
+// The object of one record; out has room for ObjectRoom(record, split) units.
+char16_t* PutObject(char16_t* out, std::u16string_view record, const Split& split, bool last) {
+    const EventFields& field = split.field;
     const std::u16string_view url = field[EventField::Url];
     const char16_t* const begin = record.data();
     const char16_t* const end = begin + record.size();
@@ -116,11 +147,18 @@ char16_t* PutObject(char16_t* out, std::u16string_view record, std::u16string_vi
     out = PutDateTime(out, field[EventField::StartDate], field[EventField::StartTime], begin, end);
     if (!field[EventField::EndDate].empty() || !field[EventField::EndTime].empty()) {
         out = Put(out, u"',\r\n         end: '");
-        out = PutDateTime(out, field[EventField::EndDate], field[EventField::EndTime], begin, end);
+        const std::u16string_view endDate = field[EventField::EndDate].empty()
+                                                ? StartDay(field[EventField::StartDate])
+                                                : field[EventField::EndDate];
+        out = PutDateTime(out, endDate, field[EventField::EndTime], begin, end);
     }
     if (!url.empty() && !IsScriptLink(url)) {
         out = Put(out, u"',\r\n         url: '");
         out = PutField(out, url, begin, end);
+    }
+    if (!split.repeat.empty()) {
+        std::memcpy(out, split.repeat.data(), split.repeat.size() * sizeof(char16_t));
+        out += split.repeat.size();
     }
     return last ? Put(out, u"'\r\n      }\r\n") : Put(out, u"'\r\n      },\r\n");
 }
@@ -129,6 +167,7 @@ struct Objects {
     std::span<const std::u16string_view> records;
     std::u16string_view separator;
     size_t next = 0;  // the first record not yet written
+    bool repeats = false;  // an object with a rule was written
 
     bool Last() const { return next + 1 == records.size(); }
 };
@@ -140,8 +179,12 @@ size_t PutFitting(void* context, char16_t* room, size_t most) {
     char16_t* const end = room + most;
     for (; objects.next < objects.records.size(); ++objects.next) {
         const std::u16string_view record = objects.records[objects.next];
+        // Most records fit without a look at their fields; the split is made once either way.
         if (static_cast<size_t>(end - out) < ObjectRoom(record.size())) break;
-        out = PutObject(out, record, objects.separator, objects.Last());
+        const Split split = SplitObject(record, objects.separator);
+        if (static_cast<size_t>(end - out) < ObjectRoom(record, split)) break;
+        objects.repeats = objects.repeats || !split.repeat.empty();
+        out = PutObject(out, record, split, objects.Last());
     }
     return static_cast<size_t>(out - room);
 }
@@ -153,17 +196,18 @@ void AppendEventObject(CString& script, const CString& record, std::u16string_vi
     struct Single {
         std::u16string_view record, separator;
         bool last;
-    } single{record.view(), separator, last};
+        Split split;
+    } single{record.view(), separator, last, SplitObject(record.view(), separator)};
     script.AppendWritten(
-        ObjectRoom(record.view().size()),
+        ObjectRoom(single.record, single.split),
         [](void* context, char16_t* room, size_t) {
             const Single& one = *static_cast<const Single*>(context);
-            return static_cast<size_t>(PutObject(room, one.record, one.separator, one.last) - room);
+            return static_cast<size_t>(PutObject(room, one.record, one.split, one.last) - room);
         },
         &single);
 }
 
-void AppendEventObjects(CString& script, std::span<const std::u16string_view> records,
+bool AppendEventObjects(CString& script, std::span<const std::u16string_view> records,
                         std::u16string_view separator, size_t roomAfter) {
     // Room for them all, unless their fields hold escapes: then the text grows as it must.
     size_t estimate = roomAfter;
@@ -179,12 +223,15 @@ void AppendEventObjects(CString& script, std::span<const std::u16string_view> re
         // The room left may be too little for the next object at its largest: it is written
         // aside, and the script takes more room only if it needs it.
         const std::u16string_view record = records[objects.next];
-        alone.resize(ObjectRoom(record.size()));
+        const Split split = SplitObject(record, separator);
+        objects.repeats = objects.repeats || !split.repeat.empty();
+        alone.resize(ObjectRoom(record, split));
         alone.resize(static_cast<size_t>(
-            PutObject(alone.data(), record, separator, objects.Last()) - alone.data()));
+            PutObject(alone.data(), record, split, objects.Last()) - alone.data()));
         script += std::u16string_view(alone);
         ++objects.next;
     }
+    return objects.repeats;
 }
 
 

@@ -9,6 +9,7 @@
 #include "platform/cstring.h"
 
 // Appends the object for one record (title|startdate|starttime|enddate|endtime|color|url,
+// and for a repeating event |rrule|exdate,
 // fields split at separator, missing fields empty; the record ends at a NUL, as for
 // ExtractField); `last` leaves out the comma after the object. The separator is one
 // character: a single unit or a surrogate pair. Field values are escaped for their string
@@ -19,7 +20,8 @@ void AppendEventObject(CString& script, const CString& record, std::u16string_vi
 
 // Appends the objects of all records, the last without a comma after it: the same text as
 // AppendEventObject record by record, written straight into the script's storage, which takes
-// room for them (and for roomAfter units more, for what follows) once.
-void AppendEventObjects(CString& script, std::span<const std::u16string_view> records,
+// room for them (and for roomAfter units more, for what follows) once. True when an object
+// repeats (has the properties of output/event_repeat.h), so the page needs the rrule plugin.
+bool AppendEventObjects(CString& script, std::span<const std::u16string_view> records,
                         std::u16string_view separator, size_t roomAfter = 0);
 

@@ -4,6 +4,9 @@
 #include <vector>
 
 #include "core/extension.h"
+#include "output/calendar_events.h"
+#include "output/calendar_export.h"
+#include "output/calendar_feed.h"
 #include "output/event_script.h"
 #include "output/js_string.h"
 #include "output/local_sources.h"
@@ -31,19 +34,71 @@ void AppendQuoted(CString& script, std::u16string_view prefix, const CString& va
     script += suffix;
 }
 
-void AppendSettingsEvents(const CStringArray& events, CString& script, size_t roomAfter) {
+bool AppendSettingsEvents(const CStringArray& events, CString& script, size_t roomAfter) {
     script += u"      var events = [\r\n"sv;
     std::vector<std::u16string_view> records;
     records.reserve(static_cast<size_t>(events.GetSize()));
     for (const CString& event : events) records.push_back(event.view());
-    AppendEventObjects(script, records, u"|", roomAfter + 16);
+    const bool repeats = AppendEventObjects(script, records, u"|", roomAfter + 16);
     script += u"      ];\r\n"sv;
+    return repeats;
+}
+
+// The rrule library and FullCalendar's plugin for it, after the bundles they extend.
+CString RepeatScripts(const CString& folder) {
+    CString scripts;
+    AppendLibraryScript(scripts, folder, u"rrule.min.js"sv);
+    AppendLibraryScript(scripts, folder, u"fullcalendar-rrule.min.js"sv);
+    return scripts;
+}
+
+// An empty caption is left out, so FullCalendar shows its language's own word, not an empty
+// button; captions all empty leave out buttonText.
+void AppendButtonText(CString& script, const CSitewrightExtension& calendar) {
+    const std::pair<std::u16string_view, const CString*> captions[] = {
+        {u"today: '"sv, &calendar.buttonTextToday}, {u"month: '"sv, &calendar.buttonTextMonth},
+        {u"week: '"sv, &calendar.buttonTextWeek},   {u"day: '"sv, &calendar.buttonTextDay},
+        {u"list: '"sv, &calendar.buttonTextList}};
+    bool first = true;
+    for (const auto& [key, caption] : captions) {
+        if (caption->IsEmpty()) continue;
+        script += first ? u"         buttonText: { "sv : u"', "sv;
+        script += key;
+        AppendJsStringContent(script, caption->view());
+        first = false;
+    }
+    if (!first) script += u"'},\r\n"sv;
 }
 
 bool EndsWithLineTerminator(std::u16string_view text) {
     if (text.empty()) return false;
     const char16_t last = text.back();
     return last == u'\n' || last == u'\r' || last == u'\u2028' || last == u'\u2029';
+}
+
+// Where the subscribe button leads: the calendar's own file, or the feed it shows; empty
+// when there is neither.
+CString SubscribeTarget(const CSitewrightExtension& calendar) {
+    if (HasCalendarFile(calendar)) return CalendarFileName(calendar);
+    if (calendar.dataSource == IcsOnline) return FeedSubscribeAddress(calendar);
+    return {};
+}
+
+// The subscribe button: a link that downloads the calendar's iCalendar file.
+void AppendSubscribeButton(CString& script, const CSitewrightExtension& calendar) {
+    if (!NamesSubscribeButton(calendar)) return;
+    const CString target = SubscribeTarget(calendar);
+    if (target.IsEmpty()) return;
+    const CString caption =
+        calendar.buttonTextSubscribe.IsEmpty() ? CString(u"subscribe") : calendar.buttonTextSubscribe;
+    AppendQuoted(script, u"         customButtons: { subscribe: { text: '"sv, caption,
+                 u"', click: function()\r\n"sv);
+    script += u"         {\r\n"sv;
+    AppendQuoted(script, u"            var link = document.createElement('a'); link.href = '"sv,
+                 target, u"';\r\n"sv);
+    script += u"            if (!/^[a-z]+:/i.test(link.getAttribute('href'))) link.download = '';\r\n"sv;
+    script += u"            document.body.appendChild(link); link.click(); link.remove();\r\n"sv;
+    script += u"         } } },\r\n"sv;
 }
 
 // What follows the events: the calendar made with its options, and rendered.
@@ -55,12 +110,8 @@ CString CalendarCreation(const CSitewrightExtension& calendar, bool english) {
     script += WeekStartsOnMonday(calendar.weekStart) ? u"         firstDay: 1,\r\n"sv
                                                      : u"         firstDay: 0,\r\n"sv;
     if (!english) AppendQuoted(script, u"         locale: '"sv, calendar.language, u"',\r\n"sv);
-    AppendQuoted(script, u"         buttonText: { today: '"sv, calendar.buttonTextToday,
-                 u"', month: '"sv);
-    AppendQuoted(script, {}, calendar.buttonTextMonth, u"', week: '"sv);
-    AppendQuoted(script, {}, calendar.buttonTextWeek, u"', day: '"sv);
-    AppendQuoted(script, {}, calendar.buttonTextDay, u"', list: '"sv);
-    AppendQuoted(script, {}, calendar.buttonTextList, u"'},\r\n"sv);
+    AppendButtonText(script, calendar);
+    AppendSubscribeButton(script, calendar);
     script += u"         headerToolbar: \r\n"sv;
     script += u"         {\r\n"sv;
     AppendQuoted(script, u"            left: '"sv, calendar.navigation, u"',\r\n"sv);
@@ -102,6 +153,14 @@ CString HeaderScript(CSitewrightExtension& calendar) {
 
     AppendLibraryScript(script, folder, u"fullcalendar.min.js"sv);
     if (!english) AppendLibraryScript(script, folder, u"fullcalendar-locales.min.js"sv);
+    const bool serverEvents = calendar.dataSource == CsvOnline ||
+                              calendar.dataSource == MySqlOnline ||
+                              calendar.dataSource == JsonOnline;
+    // Events read on the server may repeat; the others are known once they are written.
+    if (serverEvents) script += RepeatScripts(folder);
+    const int libraryEnd = script.GetLength();
+    bool repeats = false;
+    if (calendar.dataSource == IcsOnline) AppendLibraryScript(script, folder, u"ical.min.js"sv);
 
     script += u"<SCRIPT type=\"text/javascript\">\r\n"sv;
     script += u"   document.addEventListener('DOMContentLoaded', function()\r\n"sv;
@@ -110,10 +169,16 @@ CString HeaderScript(CSitewrightExtension& calendar) {
     switch (calendar.dataSource) {
         case CsvLocal:
         case AccessLocal:
-            AppendLocalEvents(calendar, script, roomAfter);
+            repeats = AppendLocalEvents(calendar, script, roomAfter);
             break;
         case NoSource:
-            AppendSettingsEvents(calendar.events, script, roomAfter);
+            repeats = AppendSettingsEvents(calendar.events, script, roomAfter);
+            break;
+        case IcsLocal:
+            AppendCalendarFileEvents(calendar, script, roomAfter);
+            break;
+        case IcsOnline:
+            AppendFeedEvents(calendar, script);
             break;
         case CsvOnline:
         case MySqlOnline:
@@ -125,7 +190,9 @@ CString HeaderScript(CSitewrightExtension& calendar) {
     }
 
     script += creation;
-    return script;
+    if (!repeats) return script;
+    // A page without repeating events stays as it was; this one loads the plugin too.
+    return script.Left(libraryEnd) + RepeatScripts(folder) + script.Mid(libraryEnd);
 }
 
 bool WeekStartsOnMonday(int weekStart) { return weekStart != 0; }

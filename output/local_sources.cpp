@@ -32,9 +32,9 @@ int ReadLocalLines(const CSitewrightExtension& calendar, CStringArray& lines,
 // The fields of one record handed to visit, in texts kept from record to record, so their
 // storage is taken once.
 void Visit(const CString& record, std::u16string_view separator, int place, EventVisitor visit,
-           void* context, CString (&fields)[kEventFieldCount]) {
+           void* context, CString (&fields)[kEventRecordFieldCount]) {
     const EventFields split = SplitEventRecord(record.view(), separator);
-    for (size_t i = 0; i < kEventFieldCount; ++i) {
+    for (size_t i = 0; i < kEventRecordFieldCount; ++i) {
         fields[i].Empty();
         fields[i] += split.fields[i];
     }
@@ -43,28 +43,32 @@ void Visit(const CString& record, std::u16string_view separator, int place, Even
 
 }  // namespace
 
-void AppendLocalEvents(const CSitewrightExtension& calendar, CString& script, size_t roomAfter) {
+bool AppendLocalEvents(const CSitewrightExtension& calendar, CString& script, size_t roomAfter) {
     script += u"   var events = [\r\n"sv;
     // The closing line is part of what follows the objects.
     roomAfter += 16;
+    bool repeats = false;
     if (calendar.dataSource == AccessLocal) {
         CStringArray rows;
         ReadAccessRows(calendar.localFilePath, calendar.accessTable, rows);
         std::vector<std::u16string_view> records;
         records.reserve(static_cast<size_t>(rows.GetSize()));
         for (const CString& row : rows) records.push_back(row.view());
-        AppendEventObjects(script, records, u";", roomAfter);
+        repeats = AppendEventObjects(script, records, u";", roomAfter);
     } else {
         // The file's lines stay views into it: no text of its own for each.
         FileLines lines;
         ReadFileLines(calendar.localFilePath, lines);
-        AppendEventObjects(script, lines.lines, CsvSeparator(calendar.csvSeparator.view(), CsvReader::Local), roomAfter);
+        repeats = AppendEventObjects(script, lines.lines,
+                                     CsvSeparator(calendar.csvSeparator.view(), CsvReader::Local),
+                                     roomAfter);
     }
     script += u"      ];\r\n"sv;
+    return repeats;
 }
 
 int ForEachKnownEvent(const CSitewrightExtension& calendar, EventVisitor visit, void* context) {
-    CString fields[kEventFieldCount];
+    CString fields[kEventRecordFieldCount];
     if (calendar.dataSource == NoSource) {
         for (int i = 0; i < calendar.events.GetSize(); ++i)
             Visit(calendar.events[i], u"|", i + 1, visit, context, fields);
@@ -78,6 +82,17 @@ int ForEachKnownEvent(const CSitewrightExtension& calendar, EventVisitor visit, 
     for (int i = 0; i < lines.GetSize(); ++i)
         Visit(lines[i], separator, numbers[static_cast<size_t>(i)], visit, context, fields);
     return read;
+}
+
+int ReadKnownRecords(const CSitewrightExtension& calendar, CStringArray& records,
+                     std::u16string_view& separator) {
+    if (calendar.dataSource == NoSource) {
+        separator = u"|";
+        for (const CString& event : calendar.events) records.Add(event);
+        return 1;
+    }
+    if (calendar.dataSource != CsvLocal && calendar.dataSource != AccessLocal) return 0;
+    return ReadLocalLines(calendar, records, separator, nullptr);
 }
 
 int PathExists(const char16_t* path, int wantFolder) {

@@ -1,6 +1,8 @@
 #include "output/published_files.h"
 
 #include "core/extension.h"
+#include "output/calendar_export.h"
+#include "output/event_repeat.h"
 #include "platform/file_write.h"
 #include "platform/resources.h"
 
@@ -37,9 +39,24 @@ CString PrepareSubFolder(CSitewrightExtension& calendar, const char16_t* siteFol
 int CopyCalendarFiles(CSitewrightExtension& calendar, const char16_t* siteFolder) {
     CString destination =
         CString(siteFolder) + PrepareSubFolder(calendar, siteFolder, kScriptFileName);
-    WriteResourceFile(u"fullcalendar.min.js", u"JS", destination);
+    int written = WriteResourceFile(u"fullcalendar.min.js", u"JS", destination);
     if (calendar.language != u"en")
-        WriteResourceFile(u"fullcalendar-locales.min.js", u"JS", destination);
+        written &= WriteResourceFile(u"fullcalendar-locales.min.js", u"JS", destination);
+    if (CalendarRepeats(calendar)) {
+        written &= WriteResourceFile(u"rrule.min.js", u"JS", destination);
+        written &= WriteResourceFile(u"fullcalendar-rrule.min.js", u"JS", destination);
+    }
+    if (calendar.dataSource == IcsOnline)
+        written &= WriteResourceFile(u"ical.min.js", u"JS", destination);
+    // The calendar's own file goes where the host puts the page's iCalendar files; a page that
+    // lacks its scripts is not published, so neither is its file.
+    if (written && WritesCalendarFile(calendar)) {
+        const std::string text = CalendarFileText(calendar);
+        const CString folder =
+            CString(siteFolder) + PrepareSubFolder(calendar, siteFolder, u"x.ics");
+        WriteFileAtomically(folder + CalendarFileName(calendar),
+                            std::span(reinterpret_cast<const unsigned char*>(text.data()), text.size()));
+    }
     return 1;  // the host is never told of a failed copy
 }
 

@@ -21,7 +21,8 @@ int CreateFolderPath(const char16_t* path);
 CString PrepareSubFolder(CSitewrightExtension& calendar, const char16_t* siteFolder,
                          const char16_t* fileName);
 
-// Writes the FullCalendar bundle, and the locales bundle unless the language is "en", into the
+// Writes the FullCalendar bundle, the locales bundle unless the language is "en", and the
+// rrule library and plugin when the page has repeating events (CalendarRepeats), into the
 // script sub-folder of siteFolder. Always 1: the host is never told of a failed copy.
 int CopyCalendarFiles(CSitewrightExtension& calendar, const char16_t* siteFolder);
 

@@ -18,7 +18,7 @@ const char16_t kEventHelpers[] = uR"php(   if (!function_exists('dayloom_print_e
       function dayloom_kept_event($event)
       {
          if (!is_array($event) && !is_object($event)) return null;
-         $event = (array)$event;
+         $event = dayloom_repeat((array)$event);
          foreach ($event as $key => $value)
          {
             if ($value === null || ($value === '' && ($key == 'color' || $key == 'url'))) unset($event[$key]);
@@ -32,6 +32,127 @@ const char16_t kEventHelpers[] = uR"php(   if (!function_exists('dayloom_print_e
             if (preg_match('/^(javascript|vbscript|data):/i', $link)) unset($event['url']);
          }
          return (object)$event;
+      }
+      // A start as the rule takes it: array(date YYYYMMDD, time HHMMSS or null), or null.
+      function dayloom_rule_start($text)
+      {
+         if (!is_string($text) || !preg_match('/^(\d{4})-?(\d{2})-?(\d{2})(?:[T ](\d{2}):?(\d{2})(?::?(\d{2}))?)?$/', $text, $m)) return null;
+         if (!checkdate((int)$m[2], (int)$m[3], (int)$m[1])) return null;
+         if (!isset($m[4])) return array($m[1] . $m[2] . $m[3], null);
+         $seconds = isset($m[6]) ? $m[6] : '00';
+         if ((int)$m[4] > 23 || (int)$m[5] > 59 || (int)$seconds > 59) return null;
+         return array($m[1] . $m[2] . $m[3], $m[4] . $m[5] . $seconds);
+      }
+      // A rule in FullCalendar's object form ({freq: 'weekly', byweekday: ['tu']}) as RRULE text.
+      function dayloom_rule_object($rule)
+      {
+         $names = array('freq' => 'FREQ', 'interval' => 'INTERVAL', 'count' => 'COUNT', 'until' => 'UNTIL',
+                        'byweekday' => 'BYDAY', 'bymonthday' => 'BYMONTHDAY', 'bymonth' => 'BYMONTH',
+                        'bysetpos' => 'BYSETPOS', 'wkst' => 'WKST', 'dtstart' => 'DTSTART');
+         $parts = array();
+         foreach ($rule as $key => $value)
+         {
+            if (!isset($names[$key])) return null;
+            if (is_array($value)) $value = implode(',', $value);
+            if (!is_string($value) && !is_int($value)) return null;
+            $value = (string)$value;
+            if ($key == 'until' || $key == 'dtstart') $value = str_replace(array('-', ':'), '', $value);
+            $parts[] = $names[$key] . '=' . $value;
+         }
+         return implode(';', $parts);
+      }
+      // A repeating event as the page's rrule plugin reads it, or as an event that shows once.
+      // The rule (RRULE text, its parts separated by ";" or blanks, optionally after a
+      // "DTSTART:" line, or FullCalendar's object form) must hold only the parts and values
+      // that the plugin and the designer's checks read alike: one rule it cannot read stops
+      // the whole calendar, so anything else is dropped. The exception dates ("," separated
+      // or a list) follow the start's form; the length is `duration` or the first end.
+      function dayloom_repeat($event)
+      {
+         if (!array_key_exists('rrule', $event)) return $event;
+         $rule = $event['rrule'];
+         $exdate = isset($event['exdate']) ? $event['exdate'] : null;
+         $duration = isset($event['duration']) ? $event['duration'] : null;
+         unset($event['rrule'], $event['exdate'], $event['duration'], $event['exrule']);
+         if (is_array($rule) || is_object($rule)) $rule = dayloom_rule_object((array)$rule);
+         if (!is_string($rule) || trim($rule) === '') return $event;
+         $start = isset($event['start']) ? dayloom_rule_start($event['start']) : null;
+         $parts = array();
+         foreach (preg_split('/[;\s]+/', strtoupper(trim($rule))) as $part)
+         {
+            if ($part === '' || $part === 'RRULE:') continue;
+            if (strncmp($part, 'RRULE:', 6) == 0) $part = substr($part, 6);
+            if (strncmp($part, 'DTSTART:', 8) == 0) $part = 'DTSTART=' . substr($part, 8);
+            $pair = explode('=', $part, 2);
+            if (count($pair) != 2 || isset($parts[$pair[0]])) return $event;
+            $parts[$pair[0]] = $pair[1];
+         }
+         if (isset($parts['DTSTART']))
+         {
+            $start = dayloom_rule_start($parts['DTSTART']);
+            unset($parts['DTSTART']);
+         }
+         if ($start === null || !isset($parts['FREQ']) || (isset($parts['COUNT']) && isset($parts['UNTIL']))) return $event;
+         $day = '(?:MO|TU|WE|TH|FR|SA|SU)';
+         $values = array(
+            'FREQ' => '/^(?:DAILY|WEEKLY|MONTHLY|YEARLY)$/',
+            'INTERVAL' => '/^[1-9][0-9]{0,3}$/',
+            'COUNT' => '/^[1-9][0-9]{0,4}$/',
+            'UNTIL' => '/^[0-9]{8}(?:T[0-9]{6})?$/',
+            'BYDAY' => in_array($parts['FREQ'], array('MONTHLY', 'YEARLY')) ? "/^(?:[+-]?[1-5]?$day)(?:,[+-]?[1-5]?$day)*$/" : "/^$day(?:,$day)*$/",
+            'BYMONTHDAY' => '/^-?(?:[1-9]|[12][0-9]|3[01])(?:,-?(?:[1-9]|[12][0-9]|3[01]))*$/',
+            'BYMONTH' => '/^(?:[1-9]|1[0-2])(?:,(?:[1-9]|1[0-2]))*$/',
+            // the plugin stops on a position beyond a year's days
+            'BYSETPOS' => '/^-?(?:[1-9][0-9]?|[12][0-9]{2}|3[0-5][0-9]|36[0-6])(?:,-?(?:[1-9][0-9]?|[12][0-9]{2}|3[0-5][0-9]|36[0-6]))*$/',
+            'WKST' => "/^$day$/");
+         $text = '';
+         foreach ($parts as $name => $value)
+         {
+            if (!isset($values[$name]) || !preg_match($values[$name], $value)) return $event;
+            if ($name == 'UNTIL')
+            {
+               $until = substr($value, 0, 8);
+               if (!checkdate((int)substr($until, 4, 2), (int)substr($until, 6, 2), (int)substr($until, 0, 4)) || $until < $start[0]) return $event;
+               // The whole day counts; a timed event's rule ends at its end.
+               $value = $start[1] === null ? $until : $until . 'T235959';
+            }
+            $text .= ($text === '' ? '' : ';') . $name . '=' . $value;
+         }
+         $first = $start[0] . ($start[1] === null ? '' : 'T' . $start[1]);
+         $event['rrule'] = "DTSTART:$first\nRRULE:$text";
+         if (is_string($exdate)) $exdate = explode(',', $exdate);
+         if (is_array($exdate))
+         {
+            $dates = array();
+            foreach ($exdate as $date)
+            {
+               $date = is_string($date) ? dayloom_rule_start(trim($date)) : null;
+               if ($date === null) continue;
+               $dates[] = substr($date[0], 0, 4) . '-' . substr($date[0], 4, 2) . '-' . substr($date[0], 6, 2) .
+                  ($start[1] === null ? '' : 'T' . substr($start[1], 0, 2) . ':' . substr($start[1], 2, 2) . ':' . substr($start[1], 4, 2));
+            }
+            if ($dates) $event['exdate'] = $dates;
+         }
+         if (is_string($duration) && preg_match('/^(?:[0-9]{1,4}\.)?[0-9]{1,4}:[0-5][0-9](?::[0-5][0-9])?$/', $duration))
+         {
+            $event['duration'] = $duration;
+         }
+         else if (isset($event['end']) && ($end = dayloom_rule_start($event['end'])) !== null)
+         {
+            $seconds = function ($at) {
+               $time = $at[1] === null ? '000000' : $at[1];
+               return gmmktime((int)substr($time, 0, 2), (int)substr($time, 2, 2), (int)substr($time, 4, 2),
+                               (int)substr($at[0], 4, 2), (int)substr($at[0], 6, 2), (int)substr($at[0], 0, 4));
+            };
+            $length = $seconds($end) - $seconds($start);
+            if ($length > 0)
+            {
+               $event['duration'] = ($length >= 86400 ? intdiv($length, 86400) . '.' : '') .
+                  sprintf('%02d:%02d', intdiv($length % 86400, 3600), intdiv($length % 3600, 60)) .
+                  ($length % 60 ? sprintf(':%02d', $length % 60) : '');
+            }
+         }
+         return $event;
       }
       // Prints the events as one JSON array, each as it comes, so a long file needs no more
       // memory than one event; one that json_encode cannot write is left out. HEX_TAG and
@@ -268,9 +389,16 @@ const char16_t kCsvHelpersAfterKeys[] = uR"php(         $handle = dayloom_open_t
                if ($key == 'endtime')
                {
                   $end_time = trim($row[$i]);
+                  $end_date = $row[array_search('enddate', $keys)];
+                  // An end time alone ends on the day the event starts.
+                  if ($end_date === '' && $row[$i] !== '')
+                  {
+                     $start_day = preg_split('/[T ]/', $row[array_search('startdate', $keys)], 2);
+                     if (strlen($start_day[0]) <= 10) $end_date = $start_day[0];
+                  }
                   if (!empty($end_time))
                   {
-                     $event['end'] = $row[array_search('enddate', $keys)] . 'T' . $row[$i];
+                     $event['end'] = $end_date . 'T' . $row[$i];
                   }
                   else
                   {
@@ -310,7 +438,46 @@ const char16_t kJsonHelpers[] = uR"php(   if (!function_exists('dayloom_json_eve
          if (!is_string($text)) return array();
          $text = preg_replace_callback('/\\\\(?:u[dD][89abAB][0-9a-fA-F]{2}(?:\\\\u[dD][c-fC-F][0-9a-fA-F]{2})?|u[dD][c-fC-F][0-9a-fA-F]{2}|.)/s', 'dayloom_lone_surrogate', $text);
          $events = json_decode($text, false, 512, JSON_BIGINT_AS_STRING);
+         if ($events === null && json_last_error() === JSON_ERROR_DEPTH) $events = dayloom_json_list($text);
          return is_array($events) ? $events : array();
+      }
+      // The entries of a list too deeply nested for json_decode, each decoded on its own, so
+      // an entry nested too deeply is lost alone (as null); false when text is no list.
+      function dayloom_json_list($text)
+      {
+         $length = strlen($text);
+         $at = strspn($text, " \t\r\n\xEF\xBB\xBF");
+         if ($at >= $length || $text[$at] !== '[') return false;
+         $entries = array();
+         $depth = 0;
+         $start = $at + 1;
+         for ($i = $at; $i < $length; $i++)
+         {
+            $i += strcspn($text, '"[]{},', $i);
+            if ($i >= $length) break;
+            $c = $text[$i];
+            if ($c === '"')
+            {
+               for ($i++; $i < $length; $i++)
+               {
+                  $i += strcspn($text, '"\\', $i);
+                  if ($i >= $length || $text[$i] === '"') break;
+                  $i++;
+               }
+            }
+            else if ($c === '[' || $c === '{')
+            {
+               $depth++;
+            }
+            else if (($c === ',' && $depth === 1) || (($c === ']' || $c === '}') && --$depth === 0))
+            {
+               $entry = trim(substr($text, $start, $i - $start));
+               if ($entry !== '') $entries[] = json_decode($entry, false, 512, JSON_BIGINT_AS_STRING);
+               $start = $i + 1;
+               if ($depth === 0) break;
+            }
+         }
+         return $entries;
       }
    }
 )php";

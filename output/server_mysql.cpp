@@ -4,10 +4,12 @@
 
 namespace {
 
+// Every column first, so that a table's rrule and exdate come along; the named ones after
+// it take their places.
 const char16_t kSelect[] =
-    u"SELECT name, color, url, IF(starttime IS NULL, startdate, CONCAT(startdate, 'T', "
-    u"starttime)) AS start, IF(enddate IS NULL, '', IF(endtime IS NULL, enddate, "
-    u"CONCAT(enddate, 'T', endtime))) AS end FROM ";
+    u"SELECT *, name, color, url, IF(starttime IS NULL, startdate, CONCAT(startdate, 'T', "
+    u"starttime)) AS start, IF(enddate IS NULL, IF(endtime IS NULL, '', CONCAT(startdate, 'T', "
+    u"endtime)), IF(endtime IS NULL, enddate, CONCAT(enddate, 'T', endtime))) AS end FROM ";
 
 void AppendAssignment(CString& script, const char16_t* variable, const CString& value) {
     script += CString(u"   $") + variable + u" = '" + PhpSingleQuoted(value) + u"';\r\n";
@@ -46,6 +48,8 @@ void AppendMySqlReader(const CSitewrightExtension& calendar, CString& script) {
         u"      'end' => $row['end'],",
         u"      'color' => $row['color'],",
         u"      'url' => $row['url']);",
+        u"      if (isset($row['rrule'])) $event['rrule'] = $row['rrule'];",
+        u"      if (isset($row['exdate'])) $event['exdate'] = $row['exdate'];",
         u"      $events[] = $event;",
         u"   }",
         u"   if ($db) mysqli_close($db);",

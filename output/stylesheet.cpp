@@ -45,6 +45,34 @@ CString CssStringContent(const CString& text) {
     return out;
 }
 
+// On a phone the toolbar's three parts do not fit one line: they wrap, each centred, so no
+// button runs off the calendar; a week's day headings ("Wed 3/13") would spill out of their
+// narrow columns. Last, so every rule before it stays as it was.
+void AppendNarrowScreenRule(CString& css) {
+    css += u"@media (max-width: 640px)\r\n";
+    css += u"{\r\n";
+    css += u"   #$ID$.fc .fc-toolbar\r\n";
+    css += u"   {\r\n";
+    css += u"      flex-wrap: wrap;\r\n";
+    css += u"      justify-content: center;\r\n";
+    css += u"      gap: 0.5em;\r\n";
+    css += u"   }\r\n";
+    css += u"   #$ID$.fc .fc-toolbar-chunk\r\n";
+    css += u"   {\r\n";
+    css += u"      display: flex;\r\n";
+    css += u"      flex-wrap: wrap;\r\n";
+    css += u"      justify-content: center;\r\n";
+    css += u"      gap: 0.5em;\r\n";
+    css += u"   }\r\n";
+    css += u"   #$ID$.fc .fc-col-header-cell-cushion\r\n";
+    css += u"   {\r\n";
+    css += u"      padding: 2px 1px;\r\n";
+    css += u"      font-size: 0.85em;\r\n";
+    css += u"      overflow-wrap: anywhere;\r\n";
+    css += u"   }\r\n";
+    css += u"}\r\n";
+}
+
 }  // namespace
 
 CString Stylesheet(const CSitewrightExtension& calendar) {
@@ -92,6 +120,7 @@ CString Stylesheet(const CSitewrightExtension& calendar) {
         AppendProperty(css, u"border-radius", u"0");
         css += u"}\r\n";
     }
+    AppendNarrowScreenRule(css);
     return css;
 }
 

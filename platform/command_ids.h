@@ -4,3 +4,5 @@
 inline constexpr int IDOK = 1;
 inline constexpr int IDCANCEL = 2;
 inline constexpr int IDHELP = 9;
+inline constexpr int IDYES = 6;
+inline constexpr int IDNO = 7;

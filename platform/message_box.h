@@ -7,6 +7,8 @@
 
 // Button and icon flags, combined with |.
 inline constexpr unsigned MB_OK = 0x00000000;
+inline constexpr unsigned MB_YESNO = 0x00000004;  // answered IDYES or IDNO
+inline constexpr unsigned MB_TYPEMASK = 0x0000000F;  // the button flags of a type
 inline constexpr unsigned MB_ICONERROR = 0x00000010;
 inline constexpr unsigned MB_ICONQUESTION = 0x00000020;
 inline constexpr unsigned MB_ICONEXCLAMATION = 0x00000030;
@@ -20,7 +22,8 @@ using MessageBoxHook = int (*)(const CString& text, unsigned type);
 MessageBoxHook SetMessageBoxHook(MessageBoxHook hook);
 
 // Shows the text through the installed hook; without one, prints it as one line
-// (UTF-8) to standard error and returns IDOK.
+// (UTF-8) to standard error and returns IDOK (which is neither IDYES nor IDNO: a caller
+// that asks must take it as the answer that changes nothing).
 int AfxMessageBox(const CString& text, unsigned type = MB_OK);
 
 // What AfxMessageBox does without a hook: prints the text as one line (UTF-8) to

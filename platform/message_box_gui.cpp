@@ -73,15 +73,11 @@ int ShowDialog(const CString& text, unsigned type) {
     if (!application || !application->IsGUI() || !wxIsMainThread()) return PrintMessageBox(text);
     // wx's own box, not GTK's: GTK's message dialogs show no icon.
     wxWindow* owner = Owner();
+    const bool yesNo = (type & MB_TYPEMASK) == MB_YESNO;
     wxGenericMessageDialog dialog(owner, Wrapped(wxString::FromUTF8(text.ToUtf8())), "Dayloom",
-                                  wxOK | wxCENTRE | IconStyle(type));
-    // Its window is made only as it is shown.
-    dialog.Bind(wxEVT_SHOW, [&dialog](wxShowEvent& event) {
-        if (event.IsShown()) BringToFrontWhenShown(&dialog);
-        event.Skip();
-    });
-    dialog.ShowModal();
-    GiveFocusBack(owner);
+                                  (yesNo ? wxYES_NO : wxOK) | wxCENTRE | IconStyle(type));
+    const int answer = ShowModalInFront(dialog);
+    if (yesNo) return answer == wxID_YES ? IDYES : IDNO;
     // OK is the only button; closing the box any other way means the same.
     return IDOK;
 }

@@ -3,6 +3,7 @@
 #include <gdk/gdkx.h>
 #include <gtk/gtk.h>
 #include <wx/app.h>
+#include <wx/dialog.h>
 #include <wx/toplevel.h>
 #include <wx/window.h>
 
@@ -68,4 +69,14 @@ bool ShowAndWaitUntilMapped(wxWindow* topLevel, int timeoutMs) {
     }
     if (wxTheApp) wxTheApp->ProcessPendingEvents();
     return true;
+}
+
+int ShowModalInFront(wxDialog& dialog) {
+    dialog.Bind(wxEVT_SHOW, [&dialog](wxShowEvent& event) {
+        if (event.IsShown()) BringToFrontWhenShown(&dialog);
+        event.Skip();
+    });
+    const int answer = dialog.ShowModal();
+    GiveFocusBack(dialog.GetParent());
+    return answer;
 }

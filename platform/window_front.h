@@ -6,6 +6,7 @@
 // its focus-stealing prevention lets the request through, else from the X server directly.
 #pragma once
 
+class wxDialog;
 class wxWindow;
 
 // From now on, each time the top-level window is mapped it is raised and given the focus.
@@ -20,3 +21,7 @@ void GiveFocusBack(wxWindow* window);
 // for timeoutMs; false when it was not mapped by then. For an owner window that must stand
 // on the screen before the dialogs it owns open over it.
 bool ShowAndWaitUntilMapped(wxWindow* topLevel, int timeoutMs = 5000);
+
+// Runs a modal dialog whose window is made only as it is shown (wx's generic message box) in
+// front of its parent with the focus, then gives the parent the focus back; the dialog's answer.
+int ShowModalInFront(wxDialog& dialog);

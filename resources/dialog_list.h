@@ -79,6 +79,27 @@ inline constexpr int IDC_EVENT_PAGE = 434;
 inline constexpr int IDC_EVENT_SELECT = 192;
 inline constexpr int IDC_EVENT_TARGET_LABEL = 426;
 inline constexpr int IDC_EVENT_TARGET = 150;
+// The Repeat group.
+inline constexpr int IDC_EVENT_REPEAT = 5300;
+inline constexpr int IDC_EVENT_REPEAT_EVERY_LABEL = 5301;
+inline constexpr int IDC_EVENT_REPEAT_INTERVAL = 5302;
+inline constexpr int IDC_EVENT_REPEAT_UNIT = 5303;
+inline constexpr int IDC_EVENT_REPEAT_MONDAY = 5304;  // to 5310, Sunday
+inline constexpr int IDC_EVENT_REPEAT_ON_DAY = 5311;
+inline constexpr int IDC_EVENT_REPEAT_MONTH_DAY = 5312;
+inline constexpr int IDC_EVENT_REPEAT_ON_WEEKDAY = 5313;
+inline constexpr int IDC_EVENT_REPEAT_WEEK_NUMBER = 5314;
+inline constexpr int IDC_EVENT_REPEAT_WEEKDAY = 5315;
+inline constexpr int IDC_EVENT_REPEAT_ENDS_LABEL = 5316;
+inline constexpr int IDC_EVENT_REPEAT_END_NEVER = 5317;
+inline constexpr int IDC_EVENT_REPEAT_END_AFTER = 5318;
+inline constexpr int IDC_EVENT_REPEAT_COUNT = 5319;
+inline constexpr int IDC_EVENT_REPEAT_TIMES = 5320;
+inline constexpr int IDC_EVENT_REPEAT_END_ON = 5321;
+inline constexpr int IDC_EVENT_REPEAT_UNTIL = 5322;
+inline constexpr int IDC_EVENT_REPEAT_EXCEPT_LABEL = 5323;
+inline constexpr int IDC_EVENT_REPEAT_EXCEPT = 5324;
+inline constexpr int IDC_EVENT_REPEAT_KEPT = 5325;
 
 // The Style page of the property sheet. Each colour button becomes a colour picker.
 extern const DialogTemplate kStylePageDialog;

@@ -6,6 +6,10 @@ constexpr unsigned kEdit = ES_AUTOHSCROLL | WS_TABSTOP;
 
 constexpr const char16_t* kLinkTypes[] = {u"External web address", u"Page in this project"};
 constexpr const char16_t* kTargets[] = {u"_blank", u"_self", u"_parent", u"_top"};
+constexpr const char16_t* kRepeats[] = {u"Never", u"Daily", u"Weekly", u"Monthly", u"Yearly"};
+constexpr const char16_t* kWeekNumbers[] = {u"1st", u"2nd", u"3rd", u"4th", u"last"};
+constexpr const char16_t* kWeekdays[] = {u"Monday", u"Tuesday",  u"Wednesday", u"Thursday",
+                                         u"Friday", u"Saturday", u"Sunday"};
 
 // The page field (434) and "&Select..." (192) start hidden: the dialog hides them as it opens.
 
@@ -37,12 +41,43 @@ constexpr DialogItem kItems[] = {
     {IDC_EVENT_SELECT, DialogItemKind::PushButton, u"&Select...", {296, 126, 50, 14}, WS_TABSTOP},
     {IDC_EVENT_TARGET_LABEL, DialogItemKind::Label, u"Target:", {12, 144, 24, 12}, WS_DISABLED},
     {IDC_EVENT_TARGET, DialogItemKind::ComboEdit, u"", {60, 144, 100, 67}, CBS_AUTOHSCROLL | WS_TABSTOP | WS_DISABLED, kTargets},
-    {IDOK, DialogItemKind::DefaultButton, u"OK", {251, 172, 50, 14}, WS_TABSTOP},
-    {IDCANCEL, DialogItemKind::PushButton, u"Cancel", {306, 172, 50, 14}, WS_TABSTOP},
+
+    // Which rows show depends on the choice in Repeat; a rule the group cannot show is kept as
+    // stored and named in the last label instead.
+    {IDC_STATIC, DialogItemKind::GroupBox, u"Repeat", {6, 170, 350, 104}, 0},
+    {IDC_STATIC, DialogItemKind::Label, u"&Repeat:", {12, 183, 38, 12}, 0},
+    {IDC_EVENT_REPEAT, DialogItemKind::ComboList, u"", {60, 183, 100, 70}, WS_TABSTOP, kRepeats},
+    {IDC_EVENT_REPEAT_EVERY_LABEL, DialogItemKind::Label, u"Every:", {190, 183, 24, 12}, 0},
+    {IDC_EVENT_REPEAT_INTERVAL, DialogItemKind::Edit, u"1", {218, 183, 24, 12}, kEdit},
+    {IDC_EVENT_REPEAT_UNIT, DialogItemKind::Label, u"weeks", {246, 183, 60, 12}, 0},
+    {IDC_EVENT_REPEAT_MONDAY, DialogItemKind::CheckBox, u"Mon", {60, 201, 38, 12}, WS_TABSTOP},
+    {IDC_EVENT_REPEAT_MONDAY + 1, DialogItemKind::CheckBox, u"Tue", {100, 201, 38, 12}, WS_TABSTOP},
+    {IDC_EVENT_REPEAT_MONDAY + 2, DialogItemKind::CheckBox, u"Wed", {140, 201, 38, 12}, WS_TABSTOP},
+    {IDC_EVENT_REPEAT_MONDAY + 3, DialogItemKind::CheckBox, u"Thu", {180, 201, 38, 12}, WS_TABSTOP},
+    {IDC_EVENT_REPEAT_MONDAY + 4, DialogItemKind::CheckBox, u"Fri", {220, 201, 38, 12}, WS_TABSTOP},
+    {IDC_EVENT_REPEAT_MONDAY + 5, DialogItemKind::CheckBox, u"Sat", {260, 201, 38, 12}, WS_TABSTOP},
+    {IDC_EVENT_REPEAT_MONDAY + 6, DialogItemKind::CheckBox, u"Sun", {300, 201, 38, 12}, WS_TABSTOP},
+    {IDC_EVENT_REPEAT_ON_DAY, DialogItemKind::RadioButton, u"On day", {60, 201, 44, 12}, WS_TABSTOP | WS_GROUP},
+    {IDC_EVENT_REPEAT_MONTH_DAY, DialogItemKind::Edit, u"", {106, 201, 24, 12}, kEdit},
+    {IDC_EVENT_REPEAT_ON_WEEKDAY, DialogItemKind::RadioButton, u"On the", {150, 201, 40, 12}, WS_TABSTOP},
+    {IDC_EVENT_REPEAT_WEEK_NUMBER, DialogItemKind::ComboList, u"", {192, 201, 40, 70}, WS_TABSTOP, kWeekNumbers},
+    {IDC_EVENT_REPEAT_WEEKDAY, DialogItemKind::ComboList, u"", {236, 201, 70, 90}, WS_TABSTOP, kWeekdays},
+    {IDC_EVENT_REPEAT_ENDS_LABEL, DialogItemKind::Label, u"Ends:", {12, 219, 38, 12}, 0},
+    {IDC_EVENT_REPEAT_END_NEVER, DialogItemKind::RadioButton, u"Never", {60, 219, 40, 12}, WS_TABSTOP | WS_GROUP},
+    {IDC_EVENT_REPEAT_END_AFTER, DialogItemKind::RadioButton, u"After", {104, 219, 32, 12}, WS_TABSTOP},
+    {IDC_EVENT_REPEAT_COUNT, DialogItemKind::Edit, u"10", {138, 219, 24, 12}, kEdit},
+    {IDC_EVENT_REPEAT_TIMES, DialogItemKind::Label, u"times", {166, 219, 24, 12}, 0},
+    {IDC_EVENT_REPEAT_END_ON, DialogItemKind::RadioButton, u"On", {196, 219, 26, 12}, WS_TABSTOP},
+    {IDC_EVENT_REPEAT_UNTIL, DialogItemKind::Edit, u"", {224, 219, 70, 12}, kEdit},
+    {IDC_EVENT_REPEAT_EXCEPT_LABEL, DialogItemKind::Label, u"E&xcept:", {12, 237, 44, 12}, 0},
+    {IDC_EVENT_REPEAT_EXCEPT, DialogItemKind::Edit, u"", {60, 237, 286, 12}, kEdit},
+    {IDC_EVENT_REPEAT_KEPT, DialogItemKind::Label, u"", {12, 255, 334, 12}, 0},
+    {IDOK, DialogItemKind::DefaultButton, u"OK", {251, 280, 50, 14}, WS_TABSTOP},
+    {IDCANCEL, DialogItemKind::PushButton, u"Cancel", {306, 280, 50, 14}, WS_TABSTOP},
 };
 // clang-format on
 
 }  // namespace
 
-const DialogTemplate kEventDialog = {IDD_EVENT, u"Event", 363, 195, u"MS Sans Serif", 8,
+const DialogTemplate kEventDialog = {IDD_EVENT, u"Event", 363, 303, u"MS Sans Serif", 8,
                                      DS_MODALFRAME | WS_CAPTION | WS_SYSMENU, kItems};

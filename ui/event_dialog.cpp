@@ -8,6 +8,7 @@
 #include "controls/date_picker_button.h"
 #include "controls/history_combo.h"
 #include "controls/wx_text.h"
+#include "platform/message_box.h"
 #include "resources/dialog_list.h"
 #include "site/xml_document.h"
 #include "ui/page_links.h"
@@ -49,6 +50,9 @@ bool CAddDataSetDlg::OnInitDialog() {
     }
     for (int id : {IDC_EVENT_START_TIME, IDC_EVENT_END_TIME})
         dynamic_cast<wxTextCtrl*>(GetDlgItem(id))->SetHint("HH:MM");
+    // What the visitor's calendar makes of an end, which the designer rarely expects.
+    GetDlgItem(IDC_EVENT_END_DATE)->SetToolTip(kEndDateExplained);
+    GetDlgItem(IDC_EVENT_END_TIME)->SetToolTip(kEndTimeExplained);
     dynamic_cast<CHistoryCombo*>(GetDlgItem(IDC_EVENT_URL))->ReadEntries(u"URL_History");
     DetectLinkType();
     if (url.IsEmpty()) {
@@ -57,6 +61,15 @@ bool CAddDataSetDlg::OnInitDialog() {
         UpdateData(false);
     }
     dynamic_cast<CColorPicker*>(GetDlgItem(IDC_EVENT_COLOR))->SetDefaultBoxText(u"default");
+    repeat.Init(rrule, exdate, startdate);
+    // A new start date takes the rule along once the designer leaves the box.
+    GetDlgItem(IDC_EVENT_START_DATE)->Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent& event) {
+        event.Skip();
+        CallAfter([this] {
+            repeat.StartChanged(CString::FromUtf8(
+                dynamic_cast<wxTextCtrl*>(GetDlgItem(IDC_EVENT_START_DATE))->GetValue().utf8_string()));
+        });
+    });
 
     Bind(wxEVT_CHOICE, [this](wxCommandEvent&) { OnLinkTypeChanged(); },
          WindowIdOf(IDC_EVENT_LINK_TYPE));
@@ -127,6 +140,11 @@ void CAddDataSetDlg::OnSelectPage() {
 }
 
 void CAddDataSetDlg::OnOK() {
+    CString reason;
+    if (!repeat.Read(rrule, exdate, reason)) {
+        AfxMessageBox(reason, MB_ICONEXCLAMATION);
+        return;
+    }
     dynamic_cast<CHistoryCombo*>(GetDlgItem(IDC_EVENT_URL))->RememberText();
     CDialog::OnOK();
 }

@@ -3,14 +3,23 @@
 // checked), colour, and a link either to an outside address, typed into a box that remembers
 // earlier addresses, or to a page of the site, chosen in the page picker.
 //
-// The caller sets the first seven members and siteStructure, runs DoModal, and on IDOK reads
-// the seven back. The link's target and alpha have no place in an event: those controls are
+// The caller sets the first seven members, the rule and exception dates (rrule, exdate) and
+// siteStructure, runs DoModal, and on IDOK reads them back. The Repeat group (ui/repeat_group.h)
+// makes the rule; OK with a repeat that does not read says why and keeps the dialog open. The link's target and alpha have no place in an event: those controls are
 // never read.
 #pragma once
+
+// The tooltips of the end date and end time boxes.
+inline constexpr const char* kEndDateExplained =
+    "For an all-day event the end date is the first day after it: start 2027-03-27 with end "
+    "2027-03-29 shows 27-28 March; for three days use 2027-03-30.";
+inline constexpr const char* kEndTimeExplained =
+    "An end time without an end date ends on the start date.";
 
 #include "controls/dialog.h"
 #include "platform/color.h"
 #include "platform/cstring.h"
+#include "ui/repeat_group.h"
 
 class CXmlDocument;
 
@@ -25,9 +34,12 @@ public:
     CString endtime;
     COLORREF eventColor = COLOR_DEFAULT;  // COLOR_DEFAULT: the event has no colour of its own
     CString url;
+    CString rrule;   // the recurrence rule, empty for an event that does not repeat
+    CString exdate;  // its exception dates, YYYY-MM-DD separated by ","
     int linkType = 1;  // 0 "External web address", 1 "Page in this project"
     CString pageName;
     CXmlDocument* siteStructure = nullptr;  // not owned
+    RepeatGroup repeat{*this};
 
 protected:
     bool OnInitDialog() override;

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "output/color_format.h"
+#include "platform/recurrence_rule.h"
 
 namespace {
 
@@ -38,13 +39,14 @@ int32_t ParseHexLong(std::u16string_view text) {
 EventRow RowOfRecord(const CString& record) {
     EventFields fields = SplitEventRecord(record.view());
     EventRow row;
-    for (size_t i = 0; i < kEventFieldCount; ++i) row.cells[i] = CString(fields.fields[i]);
+    for (size_t i = 0; i < kEventRecordFieldCount; ++i) row.cells[i] = CString(fields.fields[i]);
     return row;
 }
 
 CString RecordOfRow(const EventRow& row) {
     CString record = row.cells[0];
-    for (size_t i = 1; i < kEventFieldCount; ++i) {
+    const bool repeats = !row[EventField::Rule].IsEmpty() || !row[EventField::ExceptDates].IsEmpty();
+    for (size_t i = 1; i < (repeats ? kEventRecordFieldCount : kEventFieldCount); ++i) {
         record += u'|';
         record += row.cells[i];
     }
@@ -60,4 +62,12 @@ COLORREF ParseColorText(const CString& text) {
 
 CString ColorCellText(COLORREF color) {
     return color == COLOR_DEFAULT ? CString() : FormatHexColor(color);
+}
+
+CString RepeatsText(const EventRow& row) {
+    const CString& rule = row[EventField::Rule];
+    if (rule.IsEmpty()) return CString();
+    const RuleReading reading = ReadRecurrenceRule(rule.ToUtf8());
+    return CString::FromUtf8(reading.rule.empty() ? rule.ToUtf8()
+                                                  : DescribeRecurrenceRule(reading.rule));
 }

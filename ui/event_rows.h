@@ -1,6 +1,7 @@
-// The General page's event list as plain text: each row holds the seven fields of one
-// EventRecord (core/event_record.h) in its cells, and the colour cell holds "#RRGGBB" or is
-// empty for an event without a colour of its own.
+// The General page's event list as plain text: each row holds the fields of one EventRecord
+// (core/event_record.h) in its cells, the seven and a repeating event's rule and exception
+// dates, and the colour cell holds "#RRGGBB" or is empty for an event without a colour of its
+// own.
 #pragma once
 
 #include <array>
@@ -11,7 +12,9 @@
 #include "platform/cstring.h"
 
 struct EventRow {
-    std::array<CString, kEventFieldCount> cells;  // in record order, one column each
+    // In record order: the seven one column each, the rule and the exception dates kept
+    // beside the list, which shows the rule in words (RepeatsText).
+    std::array<CString, kEventRecordFieldCount> cells;
 
     CString& operator[](EventField field) { return cells[static_cast<std::size_t>(field)]; }
     const CString& operator[](EventField field) const {
@@ -19,11 +22,15 @@ struct EventRow {
     }
 };
 
-// The cells of a stored record: fields 0 to 6, a missing field empty, an eighth and later
-// ones dropped. The colour stays as stored.
+// The cells of a stored record: fields 0 to 8, a missing field empty, a tenth and later ones
+// dropped. The colour stays as stored.
 EventRow RowOfRecord(const CString& record);
-// The record of a row: the seven cells joined with "|", nothing escaped.
+// The record of a row: the seven cells joined with "|", nothing escaped, and the rule and
+// the exception dates after them when either is there.
 CString RecordOfRow(const EventRow& row);
+// The list's "Repeats" cell: the rule in words ("weekly on Tue until 30 Jun 2027"), empty for
+// an event that does not repeat; a rule that does not read as stored.
+CString RepeatsText(const EventRow& row);
 
 // A colour cell's text as a colour: the hexadecimal number after the first "#", read as the C
 // library's wcstol reads base 16 into a 32-bit long (leading blanks, a sign and "0x" taken,

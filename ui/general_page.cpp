@@ -58,9 +58,11 @@ struct SourceControls {
 };
 const SourceControls kSourceControls[] = {
     {{IDC_GENERAL_FILE_LABEL},
-     SourceBit(CsvLocal) | SourceBit(CsvOnline) | SourceBit(AccessLocal) | SourceBit(JsonOnline)},
-    {{IDC_GENERAL_FILE, IDC_GENERAL_BROWSE}, SourceBit(CsvLocal) | SourceBit(AccessLocal)},
-    {{IDC_GENERAL_URL}, SourceBit(CsvOnline) | SourceBit(JsonOnline)},
+     SourceBit(CsvLocal) | SourceBit(CsvOnline) | SourceBit(AccessLocal) | SourceBit(JsonOnline) |
+         SourceBit(IcsLocal) | SourceBit(IcsOnline)},
+    {{IDC_GENERAL_FILE, IDC_GENERAL_BROWSE},
+     SourceBit(CsvLocal) | SourceBit(AccessLocal) | SourceBit(IcsLocal)},
+    {{IDC_GENERAL_URL}, SourceBit(CsvOnline) | SourceBit(JsonOnline) | SourceBit(IcsOnline)},
     {{IDC_GENERAL_SEPARATOR_LABEL, IDC_GENERAL_SEPARATOR},
      SourceBit(CsvLocal) | SourceBit(CsvOnline)},
     {{IDC_GENERAL_MYSQL_HOST_LABEL, IDC_GENERAL_MYSQL_HOST, IDC_GENERAL_MYSQL_DATABASE_LABEL,
@@ -74,8 +76,11 @@ const SourceControls kSourceControls[] = {
      SourceBit(NoSource)},
 };
 
-constexpr const char16_t* kColumns[kEventFieldCount] = {
-    u"Name", u"Start Date", u"Start Time", u"End Date", u"End Time", u"Color", u"URL"};
+constexpr const char16_t* kColumns[kEventFieldCount + 1] = {
+    u"Name", u"Start Date", u"Start Time", u"End Date", u"End Time", u"Color", u"URL", u"Repeats"};
+// The list shows the rule in words; the rule and the exception dates themselves are kept
+// beside it, found by the row's item data.
+constexpr int kRepeatsColumn = kEventFieldCount;
 
 int SelectedRow(wxListCtrl* list) {
     return static_cast<int>(list->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED));
@@ -86,21 +91,31 @@ void ClearSelection(wxListCtrl* list) {
         list->SetItemState(row, 0, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
 }
 
-EventRow ReadRow(wxListCtrl* list, int row) {
+EventRow ReadRow(wxListCtrl* list, int row, const std::vector<RepeatCells>& repeats) {
     EventRow cells;
     for (size_t column = 0; column < kEventFieldCount; ++column)
         cells.cells[column] = FromWx(list->GetItemText(row, static_cast<int>(column)));
+    const size_t kept = static_cast<size_t>(list->GetItemData(row));
+    if (kept < repeats.size()) {
+        cells[EventField::Rule] = repeats[kept][0];
+        cells[EventField::ExceptDates] = repeats[kept][1];
+    }
     return cells;
 }
 
-void WriteCells(wxListCtrl* list, int row, const EventRow& cells) {
+void WriteCells(wxListCtrl* list, int row, const EventRow& cells,
+                std::vector<RepeatCells>& repeats) {
     for (size_t column = 0; column < kEventFieldCount; ++column)
         list->SetItem(row, static_cast<int>(column), ToWx(cells.cells[column]));
+    list->SetItem(row, kRepeatsColumn, ToWx(RepeatsText(cells)));
+    repeats.push_back({cells[EventField::Rule], cells[EventField::ExceptDates]});
+    list->SetItemData(row, static_cast<long>(repeats.size() - 1));
 }
 
-void InsertRow(wxListCtrl* list, int row, const EventRow& cells) {
+void InsertRow(wxListCtrl* list, int row, const EventRow& cells,
+               std::vector<RepeatCells>& repeats) {
     list->InsertItem(row, ToWx(cells[EventField::Title]));
-    WriteCells(list, row, cells);
+    WriteCells(list, row, cells, repeats);
 }
 
 // The Event editor over a row's cells; true (and the cells changed) when it ends with OK.
@@ -114,6 +129,8 @@ bool EditInEventEditor(EventRow& cells, CXmlDocument* siteStructure) {
     const CString& color = cells[EventField::Color];
     editor.eventColor = color.IsEmpty() ? COLOR_DEFAULT : ParseColorText(color);
     editor.url = cells[EventField::Url];
+    editor.rrule = cells[EventField::Rule];
+    editor.exdate = cells[EventField::ExceptDates];
     editor.siteStructure = siteStructure;
     if (editor.DoModal() != IDOK) return false;
     cells[EventField::Title] = editor.title;
@@ -123,6 +140,8 @@ bool EditInEventEditor(EventRow& cells, CXmlDocument* siteStructure) {
     cells[EventField::EndTime] = editor.endtime;
     cells[EventField::Color] = ColorCellText(editor.eventColor);
     cells[EventField::Url] = editor.url;
+    cells[EventField::Rule] = editor.rrule;
+    cells[EventField::ExceptDates] = editor.exdate;
     return true;
 }
 
@@ -155,7 +174,7 @@ bool CPropertiesDlg::OnInitDialog() {
     wxListCtrl* list = GetEventList();
     for (int column = 0; column < static_cast<int>(std::size(kColumns)); ++column)
         list->InsertColumn(column, ToWx(kColumns[column]), wxLIST_FORMAT_LEFT);
-    for (int row = 0; row < events.GetSize(); ++row) InsertRow(list, row, RowOfRecord(events[row]));
+    for (int row = 0; row < events.GetSize(); ++row) InsertRow(list, row, RowOfRecord(events[row]), repeats_);
     AutoSizeColumns(list);
     TrimToWholeRows(list);
 
@@ -182,7 +201,8 @@ void CPropertiesDlg::UpdateSourceControls() {
         for (int id : group.ids)
             if (wxWindow* control = GetDlgItem(id)) control->Show(shown);
     }
-    const bool online = dataSource == CsvOnline || dataSource == JsonOnline;
+    const bool online =
+        dataSource == CsvOnline || dataSource == JsonOnline || dataSource == IcsOnline;
     if (wxWindow* label = GetDlgItem(IDC_GENERAL_FILE_LABEL))
         label->SetLabel(online ? "URL:" : "Filename:");
 }
@@ -193,13 +213,25 @@ void CPropertiesDlg::OnSourceChanged() {
     if (dataSource == AccessLocal) FillTableList();
 }
 
+// The kind of file each local source opens: extension, pattern and the dialog's filter.
+struct LocalFileKind {
+    const char16_t* extension;
+    const char16_t* pattern;
+    const char16_t* filter;
+};
+
+LocalFileKind FileKindOf(int dataSource) {
+    if (dataSource == AccessLocal)
+        return {u"mdb", u"*.mdb", u"MS Access Database (*.mdb)|*.mdb|All files (*.*)|*.*||"};
+    if (dataSource == IcsLocal)
+        return {u"ics", u"*.ics", u"iCalendar (*.ics)|*.ics|All files (*.*)|*.*||"};
+    return {u"csv", u"*.csv", u"CSV (*.csv)|*.csv|All files (*.*)|*.*||"};
+}
+
 void CPropertiesDlg::OnBrowse() {
-    const bool access = dataSource == AccessLocal;
-    CFileDialog dialog(true, access ? u"mdb" : u"csv", access ? u"*.mdb" : u"*.csv",
-                       OFN_HIDEREADONLY | OFN_EXPLORER | OFN_NOVALIDATE,
-                       access ? u"MS Access Database (*.mdb)|*.mdb|All files (*.*)|*.*||"
-                              : u"CSV (*.csv)|*.csv|All files (*.*)|*.*||",
-                       this);
+    const LocalFileKind kind = FileKindOf(dataSource);
+    CFileDialog dialog(true, kind.extension, kind.pattern,
+                       OFN_HIDEREADONLY | OFN_EXPLORER | OFN_NOVALIDATE, kind.filter, this);
     UpdateData(true);
     dialog.initialFolder = CFileDialog::FolderOfTypedPath(localFilePath);
     if (dialog.DoModal() != IDOK) return;
@@ -235,15 +267,15 @@ void CPropertiesDlg::OnAdd() {
     EventRow cells;
     if (!EditInEventEditor(cells, siteStructure)) return;
     wxListCtrl* list = GetEventList();
-    InsertRow(list, list->GetItemCount(), cells);
+    InsertRow(list, list->GetItemCount(), cells, repeats_);
 }
 
 void CPropertiesDlg::OnEdit() {
     wxListCtrl* list = GetEventList();
     const int row = SelectedRow(list);
     if (row < 0) return;
-    EventRow cells = ReadRow(list, row);
-    if (EditInEventEditor(cells, siteStructure)) WriteCells(list, row, cells);
+    EventRow cells = ReadRow(list, row, repeats_);
+    if (EditInEventEditor(cells, siteStructure)) WriteCells(list, row, cells, repeats_);
 }
 
 void CPropertiesDlg::OnDelete() {
@@ -258,9 +290,9 @@ void CPropertiesDlg::OnMoveUp() {
     wxListCtrl* list = GetEventList();
     const int row = SelectedRow(list);
     if (row <= 0) return;
-    EventRow cells = ReadRow(list, row);
+    EventRow cells = ReadRow(list, row, repeats_);
     list->DeleteItem(row);
-    InsertRow(list, row - 1, cells);
+    InsertRow(list, row - 1, cells, repeats_);
     ClearSelection(list);
     list->SetItemState(row - 1, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED,
                        wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
@@ -270,9 +302,9 @@ void CPropertiesDlg::OnMoveDown() {
     wxListCtrl* list = GetEventList();
     const int row = SelectedRow(list);
     if (row < 0 || row >= list->GetItemCount() - 1) return;
-    EventRow cells = ReadRow(list, row);
+    EventRow cells = ReadRow(list, row, repeats_);
     list->DeleteItem(row);
-    InsertRow(list, row + 1, cells);
+    InsertRow(list, row + 1, cells, repeats_);
     ClearSelection(list);
 }
 
@@ -280,7 +312,7 @@ void CPropertiesDlg::OnOK() {
     events.RemoveAll();
     wxListCtrl* list = GetEventList();
     for (int row = 0; row < list->GetItemCount(); ++row)
-        events.Add(RecordOfRow(ReadRow(list, row)));
+        events.Add(RecordOfRow(ReadRow(list, row, repeats_)));
     CBoundPage::OnOK();
 }
 

@@ -9,13 +9,19 @@
 // whatever the data source.
 #pragma once
 
+#include <array>
 #include <span>
+#include <vector>
 
+#include "platform/cstring.h"
 #include "ui/bound_page.h"
 
 class CXmlDocument;
 class wxChoice;
 class wxListCtrl;
+
+// A row's rule and exception dates, which its list shows in words.
+using RepeatCells = std::array<CString, 2>;
 
 class CPropertiesDlg : public CBoundPage {
 public:
@@ -42,6 +48,10 @@ protected:
     void OnOK() override;
 
 private:
+    // The rule and the exception dates of the rows, by their item data; a row written again
+    // takes a new entry.
+    std::vector<RepeatCells> repeats_;
+
     void OnSourceChanged();
     void OnBrowse();
     void OnTableChosen();

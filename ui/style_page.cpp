@@ -1,6 +1,8 @@
 #include "ui/style_page.h"
 
+#include "platform/message_box.h"
 #include "resources/dialog_list.h"
+#include "ui/style_contrast.h"
 
 namespace {
 
@@ -31,3 +33,13 @@ const PageBinding kBindings[] = {
 std::span<const PageBinding> StylePageBindings() { return kBindings; }
 
 CStylePage::CStylePage() : CBoundPage(IDD_STYLE_PAGE, SettingPage::Style, kBindings) {}
+
+bool CStylePage::OnKillActive() {
+    if (!CBoundPage::OnKillActive()) return false;
+    const CString question = StyleContrastQuestion(
+        {copies.Color("textColor"), copies.Color("backgroundColor"), copies.Color("titleColor"),
+         copies.Color("buttonTextColor"), copies.Color("buttonBackgroundColor"),
+         copies.Color("buttonHoverColor"), copies.Color("eventTextColor"),
+         copies.Color("eventBackgroundColor")});
+    return question.IsEmpty() || AfxMessageBox(question, MB_YESNO | MB_ICONEXCLAMATION) != IDYES;
+}

@@ -15,6 +15,11 @@
 class CStylePage : public CBoundPage {
 public:
     CStylePage();
+
+protected:
+    // Leaving the page, or OK while it is shown, with colours hard to read for anyone asks
+    // whether to go back (the page stays) or keep them.
+    bool OnKillActive() override;
 };
 
 // The page's settings and their controls.

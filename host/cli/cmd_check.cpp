@@ -1,4 +1,9 @@
+#include <stdlib.h>
+
 #include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
 
 #include "host/cli/arguments.h"
 #include "host/cli/command.h"
@@ -7,11 +12,45 @@
 #include "host/project/project.h"
 #include "host/project/project_file.h"
 #include "host/project/project_outline.h"
+#include "host/publish/publish.h"
+#include "host/publish/site_record.h"
+#include "host/report/page_render.h"
 #include "host/report/project_report.h"
+
+namespace {
+
+// Publishes the project into a folder of its own and opens each page there.
+void RenderProject(Project& project, const std::string& projectPath, Report& report) {
+    std::error_code ec;
+    std::string folder = std::filesystem::temp_directory_path(ec) / "dayloom-render-XXXXXX";
+    if (ec || !::mkdtemp(folder.data())) {
+        std::fprintf(stderr, "swhost check: --render: no temporary folder to publish into\n");
+        return;
+    }
+    std::vector<std::string> written, removed;
+    if (auto error = PublishProject(project, folder, std::nullopt, written,
+                                    ProjectPublisher(projectPath), removed)) {
+        std::fprintf(stderr, "swhost check: --render: %s\n", error->c_str());
+    } else {
+        std::vector<PageToRender> pages;
+        for (const ProjectPage& page : project.pages) {
+            PageToRender rendered{PublishedFileName(project.library(), page), page.name, {}};
+            for (const ProjectCalendar& item : page.calendars)
+                rendered.calendarIds.push_back(item.elementId);
+            pages.push_back(std::move(rendered));
+        }
+        ReportRenderedPages(report, folder, pages);
+    }
+    std::filesystem::remove_all(folder, ec);
+}
+
+constexpr Option kOptions[] = {{"--render"}};
+
+}  // namespace
 
 int RunCheck(CommandContext& context) {
     Arguments args;
-    if (auto error = args.Parse(context.args, {}); error || (error = args.ExpectWords({"PROJECT"})))
+    if (auto error = args.Parse(context.args, kOptions); error || (error = args.ExpectWords({"PROJECT"})))
         return UsageError("check", *error);
     ExtensionLibrary library(context.libraryPath);
     if (!library.ReportOk()) return 1;
@@ -23,6 +62,7 @@ int RunCheck(CommandContext& context) {
     HandProjectOutline(project);
     ReadAssetsBesideProject(project, args.words()[0]);
     Report report = ReportProject(project);
+    if (args.Has("--render")) RenderProject(project, args.words()[0], report);
     report.Print();
     return report.warnings() > 0 ? 1 : 0;
 }

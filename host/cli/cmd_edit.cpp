@@ -7,10 +7,13 @@
 #include "host/cli/command.h"
 #include "host/gui/gui_session.h"
 #include "host/gui/page_editor.h"
+#include "host/gui/warnings_box.h"
 #include "host/library/calendar_object.h"
 #include "host/project/project.h"
 #include "host/project/project_edit.h"
 #include "host/project/project_outline.h"
+#include "host/report/project_report.h"
+#include "host/report/typed_settings.h"
 
 int RunEditWindow(CommandContext& context) {
     constexpr Option kOptions[] = {{"--calendar", "a value"}};
@@ -38,12 +41,26 @@ int RunEditWindow(CommandContext& context) {
         HandProjectOutline(project);
         CalendarObject& calendar = item->calendar;
         const std::vector<uint8_t> before = calendar.Record();
+        Report reportBefore;
+        ReportProjectCalendar(reportBefore, project, *item, true);
+        WarningsAnswer answer = WarningsAnswer::Keep;
         {
             PageEditor editor(calendar,
                               "swhost - " + projectPath + " - " + project.PageOf(*item)->name);
-            calendar->Properties(&editor.window());
+            // The warnings that the confirmed settings bring are shown before they are kept;
+            // the designer may go back to the sheet, which opens on what was typed.
+            do {
+                calendar->Properties(&editor.window());
+                changed = calendar.Record() != before;
+                if (!changed) break;
+                Report reportAfter;
+                ReportProjectCalendar(reportAfter, project, *item, true);
+                const std::vector<std::string> warnings = NewWarnings(reportBefore, reportAfter);
+                answer = warnings.empty() ? WarningsAnswer::Keep
+                                          : AskAboutWarnings(editor.window(), warnings);
+            } while (answer == WarningsAnswer::GoBack);
         }
-        changed = calendar.Record() != before;
+        if (answer == WarningsAnswer::Cancel) changed = false;
         return changed ? 0 : kLeaveProjectUnsaved;
     });
     if (status == 0) std::printf(changed ? "saved %s\n" : "%s unchanged\n", projectPath.c_str());

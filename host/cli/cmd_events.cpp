@@ -7,12 +7,14 @@
 #include "host/cli/command.h"
 #include "host/events/event_check.h"
 #include "host/events/event_dates.h"
+#include "host/events/event_repeat_check.h"
 #include "host/library/library.h"
 #include "host/library/setting_text.h"
 #include "host/library/setting_values.h"
 #include "host/project/project.h"
 #include "host/project/project_edit.h"
 #include "host/project/project_file.h"
+#include "platform/recurrence_rule.h"
 
 namespace {
 
@@ -63,13 +65,19 @@ std::optional<std::string> Parse(const std::vector<std::string>& args, EventsArg
     return std::nullopt;
 }
 
-// The event's non-empty fields by name.
+// The event's non-empty fields by name; a rule in words, under the name that takes them.
 std::string Describe(const EventText& event) {
     std::string out;
     for (const EventTextField& field : EventTextFields()) {
         const std::string& value = event.*field.member;
-        if (!value.empty())
-            out += std::string(out.empty() ? "" : "  ") + field.name + "=" + QuoteText(value);
+        if (value.empty()) continue;
+        out += std::string(out.empty() ? "" : "  ");
+        if (field.member == &EventText::rrule)
+            out += "repeat=" + QuoteText(DescribeRecurrenceRule(value));
+        else if (field.member == &EventText::exdate)
+            out += "except=" + QuoteText(value);
+        else
+            out += field.name + std::string("=") + QuoteText(value);
     }
     return out.empty() ? "(empty)" : out;
 }
@@ -90,8 +98,41 @@ std::optional<std::string> Apply(EventText& event, const std::string& assignment
     if (value.find('|') != std::string::npos)
         return std::string(field->name) +
                " cannot hold '|', which separates the fields of an event";
+    if (field->member == &EventText::rrule) {
+        // Stored as the rule value, whatever form it was typed in.
+        if (value.empty() || value == "never") {
+            event.rrule.clear();
+            return std::nullopt;
+        }
+        const RuleReading reading = ReadRecurrenceRule(value);
+        if (reading.rule.empty()) return "repeat=" + QuoteText(value) + ": " + reading.reason;
+        event.rrule = reading.rule;
+        return std::nullopt;
+    }
+    if (field->member == &EventText::exdate) {
+        std::vector<RuleDate> dates;
+        std::string reason;
+        if (!ReadExceptionDates(value, dates, reason)) return reason;
+        event.exdate.clear();
+        for (const RuleDate& date : dates)
+            event.exdate += (event.exdate.empty() ? "" : ",") + FormatRuleDate(date);
+        return std::nullopt;
+    }
     event.*field->member = value;
     return std::nullopt;
+}
+
+// A rule that would not draw: no start it can repeat from, an end before the start, or no
+// date at all.
+std::optional<std::string> RuleRefusal(const EventText& event) {
+    if (event.rrule.empty()) {
+        if (!event.exdate.empty()) return std::string("except= needs a repeat= rule");
+        return std::nullopt;
+    }
+    const RepeatCheck check = CheckRepeat(event);
+    if (check.problem.empty()) return std::nullopt;
+    return "repeat " + QuoteText(check.words.empty() ? event.rrule : check.words) + " " +
+           check.problem;
 }
 
 // What the browser would not show as written is refused: the event would be lost or moved.
@@ -99,15 +140,22 @@ std::optional<std::string> Refusal(const ExtensionLibrary& library, const EventT
     std::vector<EventProblem> problems = CheckEventDates(event);
     const bool runsScript = library.IsScriptUrl(CString::FromUtf8(event.url)) != 0;
     for (EventProblem& problem : CheckEventLink(event, runsScript)) problems.push_back(problem);
+    if (auto rule = RuleRefusal(event)) problems.push_back({"rrule", *rule});
+    for (EventProblem& problem : CheckEventColor(event)) problems.push_back(problem);
     if (problems.empty()) return std::nullopt;
     std::string text;
     for (const EventProblem& problem : problems) text += (text.empty() ? "" : "; ") + problem.text;
     return text;
 }
 
-const char* const kSourceNames[] = {"a local CSV file", "a CSV file on the web server",
-                                    "a MySQL table", "a local Access table",
-                                    "a JSON document on the web server"};
+const char* const kSourceNames[] = {"a local CSV file",
+                                    "a CSV file on the web server",
+                                    "a MySQL table",
+                                    "a local Access table",
+                                    "a JSON document on the web server",
+                                    "",
+                                    "a local iCalendar file",
+                                    "an iCalendar feed"};
 
 int Change(Project& project, const EventsArguments& args) {
     ProjectCalendar* item = project.Choose(args.calendar);
@@ -161,7 +209,12 @@ int Change(Project& project, const EventsArguments& args) {
     }
     std::printf("%s event %d: %s\n", args.action == Action::Add ? "added" : "changed", number,
                 Describe(event).c_str());
-    if (dataSource >= 0 && dataSource < NoSource)
+    for (const std::string& date : ExceptionsOffRule(event))
+        std::fprintf(stderr, "swhost events: note: exception date %s is no date the event repeats on\n",
+                     date.c_str());
+    for (const std::string& note : ExplainEventEnd(event))
+        std::fprintf(stderr, "swhost events: note: %s\n", note.c_str());
+    if (dataSource >= 0 && dataSource <= IcsOnline && dataSource != NoSource)
         std::fprintf(stderr,
                      "swhost events: note: calendar %s reads its events from %s (dataSource %d); "
                      "the events kept in the project show only with dataSource 5\n",

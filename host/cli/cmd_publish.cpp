@@ -16,6 +16,7 @@
 #include "host/publish/site_record.h"
 #include "host/publish/site_writer.h"
 #include "host/report/project_report.h"
+#include "host/report/typed_settings.h"
 
 namespace {
 
@@ -23,12 +24,13 @@ constexpr Option kOptions[] = {
     {"--strict"},
     {"--page", "a path inside the site such as about/team.html"},
     {"--breakpoint", "a whole number"},
+    {"--force"},
 };
 
 // The second form: a project of one page that holds one new calendar with the settings given.
 // Returns the exit status when it cannot be made.
 std::optional<int> MakePageProject(const Arguments& args, const std::string& site,
-                                   Project& project) {
+                                   Project& project, std::vector<std::string>& changed) {
     const PageToPublish defaults;
     ProjectPage& page = project.pages.emplace_back(defaults.title, defaults.fileName);
     if (const std::string* file = args.Value("--page")) {
@@ -45,6 +47,9 @@ std::optional<int> MakePageProject(const Arguments& args, const std::string& sit
         }
     }
     ProjectCalendar& item = project.AddCalendar(page, "dayloom1", 0);
+    const std::vector<std::string> assignments(args.words().begin() + 1, args.words().end());
+    const TypedBefore before =
+        ValuesBefore(project.library().settings, item.calendar.object(), assignments);
     for (size_t i = 1; i < args.words().size(); ++i) {
         if (auto error = ApplyAssignment(project.library().settings, item.calendar.object(),
                                          args.words()[i])) {
@@ -52,6 +57,7 @@ std::optional<int> MakePageProject(const Arguments& args, const std::string& sit
             return 2;
         }
     }
+    changed = ChangedNames(before, project.library().settings, item.calendar.object());
     // A file named without a folder is read from where swhost runs, as the full path says.
     ReadAssetFrom(item.calendar, ".");
     // Events read on the server make the page .php, which may name a folder.
@@ -98,13 +104,28 @@ int RunPublish(CommandContext& context) {
     ExtensionLibrary library(context.libraryPath);
     if (!library.ReportOk()) return 1;
     Project project(library);
+    std::vector<std::string> changed;
     if (!fromFile) {
-        if (auto status = MakePageProject(args, site.string(), project)) return *status;
+        if (auto status = MakePageProject(args, site.string(), project, changed)) return *status;
     } else if (auto error = LoadProject(args.words()[0], project)) {
         std::fprintf(stderr, "swhost publish: %s\n", error->c_str());
         return 1;
     } else {
         ReadAssetsBesideProject(project, args.words()[0]);
+    }
+    // The report is made before anything is written: a setting given that leaves the visitor
+    // no calendar is refused, and --strict leaves the site as it was.
+    HandProjectOutline(project);
+    Report report = ReportProject(project);
+    const bool refused =
+        !fromFile && !args.Has("--force") &&
+        CheckTypedSettings(report, "dayloom1", changed).leavesNoCalendar;
+    if (refused || (args.Has("--strict") && report.warnings() > 0)) {
+        report.Print();
+        std::fprintf(stderr, "swhost publish: %s\n",
+                     refused ? kRefusedHint
+                             : ("--strict: nothing was written into " + site.string()).c_str());
+        return refused ? 2 : 1;
     }
     // What an earlier publish of the same project, or of the same page, wrote.
     const std::string publisher = fromFile ? ProjectPublisher(args.words()[0])
@@ -127,7 +148,6 @@ int RunPublish(CommandContext& context) {
     for (const std::string& file : removed)
         std::printf("  removed %s (an earlier publish wrote it)\n", file.c_str());
     std::fflush(stdout);
-    Report report = ReportProject(project);
     report.Print();
     return args.Has("--strict") && report.warnings() > 0 ? 1 : 0;
 }

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -8,10 +9,18 @@
 #include "host/library/setting_text.h"
 #include "host/project/project.h"
 #include "host/project/project_edit.h"
+#include "host/project/project_outline.h"
+#include "host/project/site_language.h"
+#include "host/report/project_report.h"
+#include "host/report/report.h"
+#include "host/report/typed_settings.h"
 
 namespace {
 
-constexpr Option kOptions[] = {{"--calendar", "a value"}, {"--breakpoint", "a whole number"}};
+constexpr Option kOptions[] = {{"--calendar", "a value"},
+                               {"--breakpoint", "a whole number"},
+                               {"--site-language", "a language tag such as en, de or pt-BR"},
+                               {"--force"}};
 
 }  // namespace
 
@@ -23,12 +32,19 @@ int RunSet(CommandContext& context) {
         error || (error = args.WholeNumber("--breakpoint", breakpoint)))
         return UsageError("set", *error);
     if (args.words().empty()) return UsageError("set", "missing PROJECT");
-    if (args.words().size() == 1) return UsageError("set", "nothing to set: give NAME=VALUE");
+    const std::string* siteLanguage = args.Value("--site-language");
+    if (siteLanguage && !IsLanguageTag(*siteLanguage))
+        return UsageError("set", "--site-language needs a language tag such as en, de or pt-BR, "
+                                 "not '" + *siteLanguage + "'");
+    if (args.words().size() == 1 && !siteLanguage)
+        return UsageError("set", "nothing to set: give NAME=VALUE or --site-language TAG");
     const std::string& projectPath = args.words()[0];
     const std::string calendarId = args.Has("--calendar") ? *args.Value("--calendar") : "";
     ExtensionLibrary library(context.libraryPath);
     if (!library.ReportOk()) return 1;
     int status = EditProject("set", library, projectPath, [&](Project& project) {
+        if (siteLanguage) project.siteLanguage = *siteLanguage;
+        if (args.words().size() == 1) return 0;
         ProjectCalendar* item = project.Choose(calendarId);
         if (!item) {
             std::fprintf(stderr, "swhost set: the project has no calendar%s%s\n",
@@ -37,6 +53,8 @@ int RunSet(CommandContext& context) {
         }
         CalendarObject& calendar = item->calendar;
         if (args.Has("--breakpoint")) calendar->LoadBreakpointData(breakpoint, 0);
+        const std::vector<std::string> assignments(args.words().begin() + 1, args.words().end());
+        const TypedBefore before = ValuesBefore(library.settings, calendar.object(), assignments);
         for (size_t i = 1; i < args.words().size(); ++i) {
             if (auto error =
                     ApplyAssignment(library.settings, calendar.object(), args.words()[i])) {
@@ -44,6 +62,21 @@ int RunSet(CommandContext& context) {
                              error->c_str());
                 return 2;
             }
+        }
+        // What the report says of the settings changed, before they are saved; the script is
+        // compiled only when its code changed.
+        HandProjectOutline(project);
+        const std::vector<std::string> names =
+            ChangedNames(before, library.settings, calendar.object());
+        Report report;
+        ReportProjectCalendar(report, project, *item,
+                              std::find(names.begin(), names.end(), "extraOptions") != names.end());
+        const TypedSettingsVerdict verdict = CheckTypedSettings(report, item->elementId, names);
+        for (const std::string& line : verdict.lines)
+            std::fprintf(stderr, "%s\n", EscapeControls(line).c_str());
+        if (verdict.leavesNoCalendar && !args.Has("--force")) {
+            std::fprintf(stderr, "swhost set: %s\n", kRefusedHint);
+            return 2;
         }
         // Confirming the property sheet stores the breakpoint settings; swhost stands in for it.
         const Setting* fontSize = FindSetting(library.settings, "fontSize");

@@ -35,7 +35,8 @@ int RunShow(CommandContext& context) {
         std::fprintf(stderr, "swhost show: %s\n", error->c_str());
         return 1;
     }
-    std::printf("project %s\n\npages:\n", path.c_str());
+    std::printf("project %s\nsite language %s\n\npages:\n", path.c_str(),
+                project.siteLanguage.c_str());
     for (const ProjectPage& page : project.pages) {
         std::string place = page.folder.empty() ? page.name : page.folder + "/" + page.name;
         std::printf("  %-24s %s", place.c_str(), page.url.c_str());

@@ -85,15 +85,22 @@ const std::vector<Command>& Commands() {
          "  the form 'swhost set' takes.\n",
          RunShow},
         {"set", "change settings of a calendar in a project",
-         "set PROJECT [--calendar ID] [--breakpoint N] NAME=VALUE...\n"
+         "set PROJECT [--calendar ID] [--breakpoint N] [--site-language TAG] [--force]\n"
+         "    NAME=VALUE...\n"
          "  Changes settings by member name (see 'swhost settings') of the calendar ID\n"
          "  (default: the first) and saves the project. Numbers are decimal or a choice's\n"
          "  name (dataSource=csv-file), colours #RRGGBB, lists one element per line, maps one\n"
          "  KEY=VALUE per line. NAME=@FILE takes the value from the file FILE, one element\n"
          "  of a list or map per line (a value that starts with @ is written @@). With\n"
          "  --breakpoint the font size is changed for breakpoint N.\n"
+         "  --site-language TAG sets the project's site language, the lang of every\n"
+         "  published page (default en): 'swhost set site.swp --site-language de'.\n"
          "  An unknown name or a value of the wrong type changes nothing. Runs that change\n"
-         "  one project at once wait for each other, so every change lands.\n",
+         "  one project at once wait for each other, so every change lands.\n"
+         "  The report's line of each setting it changed is printed (see 'swhost check'); a\n"
+         "  value after which the visitor sees no calendar at all is refused, with the\n"
+         "  forms FullCalendar takes, unless --force is given:\n"
+         "    swhost set site.swp initialDate=31.12.2026     refused: did you mean 2026-12-31?\n",
          RunSet},
         {"edit", "edit a calendar of a project on its property sheet",
          "edit PROJECT [--calendar ID]\n"
@@ -114,32 +121,56 @@ const std::vector<Command>& Commands() {
          "  numbered, with their fields by name. add appends an event, edit N changes the\n"
          "  fields given of event N (an empty value clears one), remove N removes it; then\n"
          "  the project is saved. The fields: title, startdate (or start), starttime (or\n"
-         "  time), enddate (or end), endtime, color, url; for example\n"
+         "  time), enddate (or end), endtime, color, url, rrule (or repeat), exdate (or\n"
+         "  except); for example\n"
          "    swhost events site.swp add title=Carols start=2026-12-24 time=18:00\n"
-         "  Dates are YYYY-MM-DD, times HH:MM or HH:MM:SS. An event the visitor's browser\n"
-         "  would drop or show elsewhere (a date it cannot read, a day that does not exist,\n"
-         "  an end before the start) or a link that would run script is refused.\n",
+         "    swhost events site.swp add title=Training start=2027-03-02 time=18:00 \\\n"
+         "        endtime=19:30 \"repeat=weekly on tu,th until 2027-06-30\" except=2027-04-01\n"
+         "  Dates are YYYY-MM-DD, times HH:MM or HH:MM:SS. repeat takes a recurrence rule\n"
+         "  (FREQ=WEEKLY;BYDAY=TU,TH;UNTIL=20270630, its parts also separated by blanks)\n"
+         "  or words: daily, weekly on mo,we, every 2 weeks, monthly on day 15, monthly on\n"
+         "  2nd tu, monthly on last fr, yearly, each ending 'until 2027-06-30' or '10 times';\n"
+         "  repeat=never ends the repeats. except takes dates YYYY-MM-DD separated by commas.\n"
+         "  The list shows a rule in words. An event the visitor's browser would drop or\n"
+         "  show elsewhere (a date it cannot read, a day that does not exist, an end before\n"
+         "  the start), a link that would run script, or a rule the page would not draw (or\n"
+         "  one that ends before the start or gives no date) is refused with the reason.\n"
+         "  A colour that is no CSS colour is refused too. An end time without an end date\n"
+         "  ends on the start date. An all-day event's end date is the first day after it:\n"
+         "  start=2027-03-27 end=2027-03-29 shows 27-28 March; for three days use\n"
+         "  end=2027-03-30.\n",
          RunEvents},
         {"check", "report what the visitor will not see as meant, without publishing",
-         "check PROJECT\n"
+         "check PROJECT [--render]\n"
          "  Reads every calendar's events as publishing does and prints, to standard error,\n"
          "  a line per calendar (its page, its source, how many events it read) and a line\n"
          "  per problem: 'warning: CALENDAR: SUBJECT: what is wrong: what the visitor sees'\n"
          "  (dates FullCalendar cannot read, ends before starts, links to pages the site\n"
-         "  does not have, settings it does not know, missing or empty files and tables),\n"
-         "  and 'note: ...' for what only the web server can tell. Exits 1 when there is a\n"
-         "  warning. 'swhost publish' prints the same report after the site.\n",
+         "  does not have, settings it does not know, missing or empty files and tables,\n"
+         "  colours whose text reads below 3:1), and 'note: ...' for what only the web\n"
+         "  server can tell and for colours below the 4.5:1 that WCAG 2.1 AA asks, each with\n"
+         "  a nearby colour that passes ('textColor=#767676 reads at 4.54:1'). Exits 1\n"
+         "  when there is a warning. 'swhost publish' prints the same report after the site.\n"
+         "  Each calendar's script is compiled, not run, by node (or headless chromium) found\n"
+         "  on PATH: a syntax error is named by its line in extraOptions with the parser's\n"
+         "  words; without either the report notes that the script was not checked.\n"
+         "  --render publishes into a temporary folder and opens each page in headless\n"
+         "  chromium (a .php page through 'php -S' on 127.0.0.1), and warns of every error\n"
+         "  the page raised and every calendar that drew nothing:\n"
+         "    swhost check site.swp --render\n",
          RunCheck},
         {"publish", "publish a project, or a site with one new calendar",
          "publish PROJECT SITE_DIR [--breakpoint N] [--strict]\n"
-         "       swhost publish SITE_DIR [--page PATH] [NAME=VALUE...] [--strict]\n"
+         "       swhost publish SITE_DIR [--page PATH] [NAME=VALUE...] [--strict] [--force]\n"
          "  The first form publishes every page of the project file PROJECT into SITE_DIR,\n"
          "  its calendars at breakpoint N (default -1). The second creates a calendar with\n"
          "  its defaults, applies the settings given, and writes the page PATH inside\n"
          "  SITE_DIR (default index.html; .php when the events are read on the server) with\n"
          "  its script and style files. Scripts always go to SITE_DIR/scripts. Then it\n"
          "  prints the report of 'swhost check' to standard error; warnings do not stop the\n"
-         "  publishing, but with --strict any warning makes the exit status 1.\n",
+         "  publishing, but with --strict any warning writes nothing and makes the exit\n"
+         "  status 1. A setting given in the second form after which the visitor sees no\n"
+         "  calendar at all is refused, as by 'swhost set', unless --force is given.\n",
          RunPublish},
         {"open", "see a project's page in the desktop's browser in one step",
          "open PROJECT [--page PAGE]\n"

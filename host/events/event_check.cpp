@@ -1,5 +1,10 @@
 #include "host/events/event_check.h"
 
+#include <chrono>
+#include <cstdio>
+#include <optional>
+
+#include "host/events/css_color.h"
 #include "host/events/event_dates.h"
 #include "host/library/setting_text.h"
 
@@ -30,11 +35,11 @@ EventProblem Unreadable(const Moment& m) {
     if (!dateReads)
         return {m.dateField, std::string(m.dateField) + " " + QuoteText(m.date) +
                                  " is not a date FullCalendar reads (" + kDateForms +
-                                 "): " + m.lost};
+                                 DidYouMeanDate(m.date) + "): " + m.lost};
     if (!timeReads)
         return {m.timeField, std::string(m.timeField) + " " + QuoteText(m.time) +
                                  " is not a time FullCalendar reads (" + kTimeForms +
-                                 "): " + m.lost};
+                                 DidYouMeanTime(m.time) + "): " + m.lost};
     // Both read alone, but not together: the date holds a time of its own.
     return {m.dateField, std::string(m.dateField) + " " + QuoteText(m.date) + " with " +
                              m.timeField + " " + QuoteText(m.time) +
@@ -63,10 +68,12 @@ std::vector<EventProblem> CheckEventDates(const EventText& event, bool* startUnr
     if (startReading.outcome == Outcome::Moved)
         problems.push_back(MovedTo(start, startText, startReading));
 
-    const std::string endText = JoinDateAndTime(event.enddate, event.endtime);
+    // An end time alone ends on the start's day.
+    const std::string endDate = EndDateWritten(event.startdate, event.enddate, event.endtime);
+    const std::string endText = JoinDateAndTime(endDate, event.endtime);
     if (endText.empty()) return problems;
-    const Moment end{"end",         "enddate",     "endtime",
-                     event.enddate, event.endtime, "the visitor sees the event without its end"};
+    const Moment end{"end",   "enddate",     "endtime",
+                     endDate, event.endtime, "the visitor sees the event without its end"};
     const DateReading endReading = ReadEventDate(endText);
     if (endReading.outcome == Outcome::Unread) {
         problems.push_back(Unreadable(end));
@@ -80,6 +87,55 @@ std::vector<EventProblem> CheckEventDates(const EventText& event, bool* startUnr
                                            ") before it starts (" + startReading.readAs +
                                            "): the visitor sees the event without its end"});
     return problems;
+}
+
+std::vector<EventProblem> CheckEventColor(const EventText& event) {
+    if (event.color.empty() || IsCssColor(event.color)) return {};
+    return {{"color", "color " + QuoteText(event.color) +
+                          " is no CSS colour (#RRGGBB, #RGB or a colour's name such as red): "
+                          "the visitor sees the event in the calendar's colour"}};
+}
+
+namespace {
+
+std::optional<std::chrono::sys_days> Day(const std::string& iso) {
+    const DateReading reading = ReadEventDate(iso);
+    if (reading.outcome != Outcome::Exact || reading.hasTime || reading.readAs.size() != 10)
+        return std::nullopt;
+    const std::chrono::year_month_day day{
+        std::chrono::year(std::stoi(reading.readAs.substr(0, 4))),
+        std::chrono::month(static_cast<unsigned>(std::stoi(reading.readAs.substr(5, 2)))),
+        std::chrono::day(static_cast<unsigned>(std::stoi(reading.readAs.substr(8, 2))))};
+    if (!day.ok()) return std::nullopt;
+    return std::chrono::sys_days(day);
+}
+
+std::string Iso(std::chrono::sys_days day) {
+    const std::chrono::year_month_day ymd(day);
+    char text[40];
+    std::snprintf(text, sizeof text, "%04d-%02u-%02u", static_cast<int>(ymd.year()) % 10000,
+                  static_cast<unsigned>(ymd.month()) % 100, static_cast<unsigned>(ymd.day()) % 100);
+    return text;
+}
+
+}  // namespace
+
+std::vector<std::string> ExplainEventEnd(const EventText& event) {
+    std::vector<std::string> notes;
+    if (event.enddate.empty() && !event.endtime.empty()) {
+        const std::string day = EndDateWritten(event.startdate, event.enddate, event.endtime);
+        notes.push_back("the event ends at " + event.endtime + " on the day it starts (" + day +
+                        ")");
+    }
+    if (event.starttime.empty() && event.endtime.empty() && !event.enddate.empty()) {
+        const auto start = Day(event.startdate), end = Day(event.enddate);
+        if (start && end && *end > *start)
+            notes.push_back("an all-day event's end date is the first day after it: the visitor "
+                            "sees it from " + Iso(*start) + " to " + Iso(*end - std::chrono::days(1)) +
+                            "; to show it on " + Iso(*end) + " too, use end=" +
+                            Iso(*end + std::chrono::days(1)));
+    }
+    return notes;
 }
 
 std::vector<EventProblem> CheckEventLink(const EventText& event, bool runsScript) {

@@ -19,6 +19,14 @@ struct EventProblem {
 // startUnread, when given, tells whether FullCalendar reads no start (and drops the event).
 std::vector<EventProblem> CheckEventDates(const EventText& event, bool* startUnread = nullptr);
 
+// The problem of a colour the browser does not take as a CSS colour.
+std::vector<EventProblem> CheckEventColor(const EventText& event);
+
+// What the designer may not expect of the event's end, said when it is typed: an end time
+// without an end date ends on the start's day; an all-day event's end date is the first day
+// after it ("shows 2027-03-27 to 2027-03-28; for three days use end=2027-03-30").
+std::vector<std::string> ExplainEventEnd(const EventText& event);
+
 // The problem of a link that would run script in the page (runsScript: the library's
 // IsScriptUrl said so), which publishing leaves out.
 std::vector<EventProblem> CheckEventLink(const EventText& event, bool runsScript);

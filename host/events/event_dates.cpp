@@ -1,6 +1,7 @@
 #include "host/events/event_dates.h"
 
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -222,4 +223,93 @@ DateReading ReadEventDate(std::string_view text) {
                            readSecond == w.second;
     reading.outcome = asWritten ? DateReading::Outcome::Exact : DateReading::Outcome::Moved;
     return reading;
+}
+
+std::string EndDateWritten(std::string_view startdate, std::string_view enddate,
+                           std::string_view endtime) {
+    if (!enddate.empty() || endtime.empty()) return std::string(enddate);
+    const std::string_view day = startdate.substr(0, startdate.find_first_of("T "));
+    return day.size() <= 10 ? std::string(day) : std::string();
+}
+
+namespace {
+
+// The numbers of text split at one separator, each of one to four digits; empty when text is
+// anything else.
+std::vector<std::string_view> NumberParts(std::string_view text, char separator) {
+    std::vector<std::string_view> parts;
+    for (size_t start = 0;;) {
+        const size_t end = text.find(separator, start);
+        const std::string_view part = text.substr(start, end - start);
+        if (part.empty() || part.size() > 4 ||
+            part.find_first_not_of("0123456789") != std::string_view::npos)
+            return {};
+        parts.push_back(part);
+        if (end == std::string_view::npos) break;
+        start = end + 1;
+    }
+    return parts;
+}
+
+int Number(std::string_view digits) {
+    int value = 0;
+    for (char c : digits) value = value * 10 + (c - '0');
+    return value;
+}
+
+std::optional<std::string> IsoDay(int year, int month, int day) {
+    static const int kDays[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    if (year < 1000 || month < 1 || month > 12 || day < 1 ||
+        day > (month == 2 && !leap ? 28 : kDays[month - 1]))
+        return std::nullopt;
+    char text[40];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d", year % 10000, month, day);
+    return std::string(text);
+}
+
+}  // namespace
+
+std::optional<std::string> LikelyDate(std::string_view text) {
+    for (char separator : {'.', '/', '-'}) {
+        const std::vector<std::string_view> parts = NumberParts(text, separator);
+        if (parts.size() != 3) continue;
+        const int a = Number(parts[0]), b = Number(parts[1]), c = Number(parts[2]);
+        std::optional<std::string> day;
+        if (parts[0].size() == 4)
+            day = IsoDay(a, b, c);
+        else if (parts[2].size() != 4)
+            continue;
+        else if (separator == '/' && a <= 12)
+            day = IsoDay(c, a, b);
+        else
+            day = IsoDay(c, b, a);
+        if (day && *day != text) return day;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> LikelyTime(std::string_view text) {
+    const std::vector<std::string_view> parts = NumberParts(text, ':');
+    if (parts.size() < 2 || parts.size() > 3) return std::nullopt;
+    std::string time;
+    for (size_t i = 0; i < parts.size(); ++i) {
+        const int value = Number(parts[i]);
+        if (parts[i].size() > 2 || value > (i == 0 ? 23 : 59)) return std::nullopt;
+        char part[16];
+        std::snprintf(part, sizeof part, "%02d", value % 100);
+        time += (i ? ":" : "") + std::string(part);
+    }
+    if (time == text) return std::nullopt;
+    return time;
+}
+
+std::string DidYouMeanDate(std::string_view date) {
+    const std::optional<std::string> likely = LikelyDate(date);
+    return likely ? "; did you mean " + *likely + "?" : "";
+}
+
+std::string DidYouMeanTime(std::string_view time) {
+    const std::optional<std::string> likely = LikelyTime(time);
+    return likely ? "; did you mean " + *likely + "?" : "";
 }

@@ -33,6 +33,23 @@ struct DateReading {
 // Reads text as FullCalendar reads an event's start or end (the date, "T" and the time).
 DateReading ReadEventDate(std::string_view text);
 
+// What a designer most likely meant by a date or time in a common local form, in the form
+// FullCalendar reads: "06.03.2027" and "6-3-2027" (day first), "3/6/2027" (month first, or
+// day first when the first number is above 12), "2027-3-6" and "2027/03/06" give
+// "2027-03-06"; "9:30" gives "09:30". Nothing for any other text or a day that does not exist.
+std::optional<std::string> LikelyDate(std::string_view text);
+std::optional<std::string> LikelyTime(std::string_view text);
+
+// "; did you mean 2027-03-06?" after the forms of a message, or "".
+std::string DidYouMeanDate(std::string_view date);
+std::string DidYouMeanTime(std::string_view time);
+
+// The end date the page writes for an event: enddate, or where only an end time is given,
+// the date part of the start (up to a "T" or a blank) when it is no longer than a date, so
+// the event ends on the day it starts.
+std::string EndDateWritten(std::string_view startdate, std::string_view enddate,
+                           std::string_view endtime);
+
 // The text FullCalendar gets for an event's start or end: the date, and "T" and the time when
 // there is a time.
 std::string JoinDateAndTime(std::string_view date, std::string_view time);

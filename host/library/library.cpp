@@ -45,6 +45,8 @@ ExtensionLibrary::ExtensionLibrary(const std::string& path) : path_(path) {
     Resolve(handle_, "ListTables", ListTables, error_);
     Resolve(handle_, "ReadKnownEvents", ReadKnownEvents, error_);
     Resolve(handle_, "IsScriptUrl", IsScriptUrl, error_);
+    Resolve(handle_, "CheckContrast", CheckContrast, error_);
+    Resolve(handle_, "DescribeCalendarFile", DescribeCalendarFile, error_);
     Resolve(handle_, "DescribeNumberEffect", DescribeNumberEffect, error_);
     Resolve(handle_, "ShowControlsDemo", ShowControlsDemo, error_);
 }

@@ -38,6 +38,8 @@ public:
     decltype(&::ListTables) ListTables = nullptr;
     decltype(&::ReadKnownEvents) ReadKnownEvents = nullptr;
     decltype(&::IsScriptUrl) IsScriptUrl = nullptr;
+    decltype(&::CheckContrast) CheckContrast = nullptr;
+    decltype(&::DescribeCalendarFile) DescribeCalendarFile = nullptr;
     decltype(&::DescribeNumberEffect) DescribeNumberEffect = nullptr;
     decltype(&::ShowControlsDemo) ShowControlsDemo = nullptr;
 

@@ -190,7 +190,30 @@ std::string QuoteText(const std::string& text) {
                 out += c;
         }
     }
-    return out + "\"";
+    return EscapeControls(out) + "\"";
+}
+
+std::string EscapeControls(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        char escape[8];
+        if (c < 0x20 || c == 0x7F) {
+            std::snprintf(escape, sizeof escape, "\\x%02X", c);
+            out += escape;
+        } else if (c == 0xC2 && i + 1 < text.size() &&
+                   static_cast<unsigned char>(text[i + 1]) >= 0x80 &&
+                   static_cast<unsigned char>(text[i + 1]) <= 0x9F) {
+            // The C1 controls, U+0080 to U+009F.
+            std::snprintf(escape, sizeof escape, "\\u%04X",
+                          static_cast<unsigned char>(text[++i]));
+            out += escape;
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    return out;
 }
 
 std::optional<std::string> UnquoteText(const std::string& literal) {
@@ -220,6 +243,26 @@ std::optional<std::string> UnquoteText(const std::string& literal) {
             case 't':
                 text += '\t';
                 break;
+            case 'x':
+            case 'u': {
+                // \xHH of a C0 control or DEL, \u00HH of a C1 control.
+                const size_t digits = literal[i] == 'x' ? 2 : 4;
+                if (i + digits + 1 >= literal.size()) return std::nullopt;
+                unsigned value = 0;
+                const char* first = literal.data() + i + 1;
+                auto [end, ec] = std::from_chars(first, first + digits, value, 16);
+                if (ec != std::errc() || end != first + digits) return std::nullopt;
+                if (digits == 2 && (value < 0x20 || value == 0x7F)) {
+                    text += static_cast<char>(value);
+                } else if (digits == 4 && value >= 0x80 && value <= 0x9F) {
+                    text += '\xC2';
+                    text += static_cast<char>(value);
+                } else {
+                    return std::nullopt;
+                }
+                i += digits;
+                break;
+            }
             default:
                 return std::nullopt;
         }

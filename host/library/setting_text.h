@@ -13,14 +13,21 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/settings_table.h"
 
 // Text as a double-quoted literal with \" \\ \n \r \t, so empty texts, blanks and line
 // breaks show; UnquoteText reads it back (nullopt when it is not such a literal).
+// Control characters are written \xHH (C0 and DEL) and \u00HH (C1), so every value shows
+// whole: a NUL no longer ends the line it is printed in.
 std::string QuoteText(const std::string& text);
 std::optional<std::string> UnquoteText(const std::string& literal);
+
+// Text with its control characters written as QuoteText writes them, the rest as it is: for
+// every line a command prints.
+std::string EscapeControls(std::string_view text);
 
 // The value as `show` prints it: the first line after the name (a list or map: its count),
 // then, for a list, two lines per event: the record ("   1  \"...\"") and its fields by name

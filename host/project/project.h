@@ -38,6 +38,7 @@ public:
     // The folders the pages do not show: those that hold no page yet (a folder before those
     // inside it), and any whose site folder is not where its first page lies.
     std::vector<ProjectFolder> folders;
+    std::string siteLanguage = "en";  // the pages' <html lang> (host/project/site_language.h)
 
     // A new calendar with its defaults, given its ids, placed last on the page.
     ProjectCalendar& AddCalendar(ProjectPage& page, std::string elementId, int objectId);

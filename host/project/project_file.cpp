@@ -11,6 +11,7 @@
 
 #include "host/project/project.h"
 #include "host/project/project_pages.h"
+#include "host/project/site_language.h"
 #include "platform/archive.h"
 #include "platform/file_descriptor.h"
 #include "platform/file_write.h"
@@ -130,7 +131,10 @@ std::optional<std::string> LoadProject(const std::filesystem::path& path, Projec
             ReadFolders(archive, project);
         }
         reading = "the end of the project";
-        ExpectMark(archive, kProjectEnd, "the end mark is missing");
+        if (!ReadSiteLanguageAndEnd(archive, project.siteLanguage))
+            throw Damage{"the end mark is missing"};
+        if (!IsLanguageTag(project.siteLanguage))
+            throw Damage{"the site language '" + project.siteLanguage + "' is not a language tag"};
         if (archive.BytesLeft() != 0) throw Damage{"bytes follow the end mark"};
         ExpectDistinct(project);
     } catch (const CArchiveException& e) {
@@ -169,6 +173,7 @@ std::optional<std::string> SaveProject(Project& project, const std::filesystem::
                     WriteText(archive, folder.directory);
                 }
             }
+            WriteSiteLanguage(archive, project.siteLanguage);
             archive.Write(kProjectEnd, sizeof kProjectEnd);
         });
     } catch (const CArchiveException& e) {

@@ -1,5 +1,6 @@
 #include "host/project/project_outline.h"
 
+#include <cctype>
 #include <filesystem>
 
 #include "host/library/library.h"
@@ -7,6 +8,13 @@
 
 bool ReadsEventsOnServer(const ExtensionLibrary& library, CSitewrightExtension& calendar) {
     const int source = *FindSetting(library.settings, "dataSource")->Number(calendar);
+    if (source == IcsOnline) {
+        // Only a feed on another server is fetched by the page's PHP.
+        std::string address = FindSetting(library.settings, "onlineFilePath")->Text(calendar)->ToUtf8();
+        address.erase(0, address.find_first_not_of(" \t"));
+        for (char& c : address) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return address.starts_with("http://") || address.starts_with("https://");
+    }
     return source == CsvOnline || source == MySqlOnline || source == JsonOnline;
 }
 

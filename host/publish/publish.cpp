@@ -45,6 +45,7 @@ std::optional<std::string> PublishProject(Project& project, const std::filesyste
         PageToPublish published;
         published.fileName = PublishedFileName(library, page);
         published.title = page.name;
+        published.language = project.siteLanguage;
         for (ProjectCalendar& item : page.calendars) {
             if (breakpoint) item.calendar->LoadBreakpointData(*breakpoint, 0);
             published.calendars.push_back({&item.calendar, item.elementId});

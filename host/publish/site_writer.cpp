@@ -75,7 +75,8 @@ void AddOnce(std::vector<std::string>& files, const std::string& file) {
 
 }  // namespace
 
-void HandPublishFolders(CalendarObject& calendar, const std::string& pageFile) {
+void HandPublishFolders(CalendarObject& calendar, const std::string& pageFile,
+                        const std::string& pageFolder) {
     // One "../" for every folder the page lies in.
     std::string up;
     for (const auto& part : std::filesystem::path(pageFile).lexically_normal().parent_path())
@@ -83,6 +84,7 @@ void HandPublishFolders(CalendarObject& calendar, const std::string& pageFile) {
     CStringArray folders;
     folders.Add(CString::FromUtf8("js|" + up + "scripts"));
     folders.Add(CString::FromUtf8("css|" + up + "styles"));
+    if (!pageFolder.empty()) folders.Add(CString::FromUtf8("ics|" + pageFolder));
     calendar->SetPublishFolders(folders);
 }
 
@@ -106,6 +108,7 @@ std::optional<std::string> PublishPage(const std::filesystem::path& site, const 
     CStringArray fonts;
     for (const PageCalendar& item : page.calendars) {
         CalendarObject& calendar = *item.calendar;
+        calendar->SetUniqueName(CString::FromUtf8(item.elementId));
         HandPublishFolders(calendar, page.fileName);
         fragments.push_back({calendar->GetHeaderHtml(), calendar->GetCSS(), calendar->GetHtml(u""),
                              item.elementId});
@@ -131,8 +134,11 @@ std::optional<std::string> PublishPage(const std::filesystem::path& site, const 
     // The scripts go once into the site's own script folder, whatever folder the page is in.
     ClearLastWriteError();
     CString siteFolder = CString::FromUtf8(site.string() + "/");
+    std::vector<std::pair<std::string, FileIdentity>> calendarFiles;
     for (const PageCalendar& item : page.calendars) {
-        HandPublishFolders(*item.calendar);
+        const std::string own = (pageFolder / (item.elementId + ".ics")).lexically_normal().string();
+        calendarFiles.emplace_back(own, IdentityOf(site / own));
+        HandPublishFolders(*item.calendar, "", pageFolder.string());
         (*item.calendar)->CopyFiles(siteFolder, u"");
     }
     // CopyFiles never reports a failure; a page without its scripts would publish blank, so
@@ -156,8 +162,11 @@ std::optional<std::string> PublishPage(const std::filesystem::path& site, const 
     AtomicFile out(CString::FromUtf8(file.string()));
     {
         PageText text(out);
-        text << "<!DOCTYPE html>\r\n<html>\r\n<head>\r\n<meta charset=\"utf-8\">\r\n<title>"
-             << HtmlText(page.title) << "</title>\r\n<link rel=\"icon\" href=\"data:,\">\r\n";
+        text << "<!DOCTYPE html>\r\n<html lang=\"" << HtmlText(page.language)
+             << "\">\r\n<head>\r\n<meta charset=\"utf-8\">\r\n"
+             << "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\r\n"
+             << "<title>" << HtmlText(page.title)
+             << "</title>\r\n<link rel=\"icon\" href=\"data:,\">\r\n";
         for (const Fragments& calendar : fragments)
             text.Fragment(calendar.head.view(), calendar.elementId);
         text << "<style>\r\n";
@@ -174,5 +183,10 @@ std::optional<std::string> PublishPage(const std::filesystem::path& site, const 
     if (!out.Commit(&error)) return error;
     if (std::find(written.begin(), written.end(), page.fileName) == written.end())
         written.insert(written.begin() + static_cast<std::ptrdiff_t>(pageEntry), page.fileName);
+    // The calendars' own iCalendar files, beside the page.
+    for (const auto& [own, before] : calendarFiles) {
+        const FileIdentity after = IdentityOf(site / own);
+        if (after.exists && after != before) AddOnce(written, own);
+    }
     return std::nullopt;
 }

@@ -18,14 +18,17 @@ struct PageCalendar {
 struct PageToPublish {
     std::string fileName = "index.html";  // relative to the site folder, may be in sub-folders
     std::string title = "Dayloom calendar";
+    std::string language = "en";  // the site's language, a language tag for <html lang>
     std::vector<PageCalendar> calendars;
 };
 
 // The publish-folder records the host hands a calendar: scripts go to "scripts", styles to
 // "styles", named as a page at pageFile (relative to the site folder) reaches them: for
 // "about/team.html" they are "../scripts" and "../styles". Empty pageFile: as the site folder
-// holds them, which is how CopyFiles must see them.
-void HandPublishFolders(CalendarObject& calendar, const std::string& pageFile = "");
+// holds them, which is how CopyFiles must see them. A calendar's iCalendar file goes beside
+// its page: for CopyFiles, pageFolder (relative to the site folder) is its "ics" sub-folder.
+void HandPublishFolders(CalendarObject& calendar, const std::string& pageFile = "",
+                        const std::string& pageFolder = "");
 
 // True when a page path from the user stays inside the site folder: relative, not empty,
 // without "..".

@@ -14,12 +14,18 @@
 #include "core/event_record.h"
 #include "host/events/event_check.h"
 #include "host/events/event_dates.h"
+#include "host/events/event_repeat_check.h"
 #include "host/library/library.h"
 #include "host/library/setting_text.h"
 #include "host/library/setting_values.h"
+#include "host/report/caption_report.h"
+#include "host/report/contrast_lines.h"
 #include "host/report/report.h"
+#include "host/report/script_report.h"
 #include "host/report/settings_report.h"
 #include "host/report/site_pages.h"
+#include "platform/local_date.h"
+#include "platform/recurrence_rule.h"
 
 namespace {
 
@@ -27,10 +33,12 @@ constexpr const char* kNoEvents = "the visitor sees no events";
 
 struct Context {
     Report& report;
+    RuleDate firstMonth;  // the month the calendar shows first
     const CalendarPlace& place;
     const ExtensionLibrary& library;
     CSitewrightExtension& calendar;
     const SitePages& pages;
+    EventColors& colors;
 
     void Warn(const std::string& subject, const std::string& text) const {
         report.Warning(place.elementId, subject, text);
@@ -71,6 +79,32 @@ std::string Listed(const CStringArray& names) {
     return out.empty() ? "none" : out;
 }
 
+// A repeating event: its rule in words and how often it shows in the first month, or why
+// it shows once; exception dates that are no dates or no occurrences.
+template <typename Name>
+void ReportRepeat(const Context& context, const EventText& fields, Name name) {
+    const std::string subject = name() + " " + QuoteText(fields.title);
+    const RepeatCheck check = CheckRepeat(fields);
+    if (!check.problem.empty()) {
+        context.Warn(subject, "rrule " + QuoteText(fields.rrule) + " " + check.problem +
+                                  ": the visitor sees the event once, on its start date");
+        return;
+    }
+    char month[16];
+    std::snprintf(month, sizeof month, "%04d-%02d", context.firstMonth.year,
+                  context.firstMonth.month);
+    const size_t count = OccurrencesInMonth(fields, context.firstMonth);
+    context.Note(subject, "repeats " + check.words + ": " + std::to_string(count) +
+                              (count == 1 ? " occurrence" : " occurrences") + " in " + month +
+                              ", the first month shown");
+    std::vector<RuleDate> dates;
+    std::string reason;
+    if (!ReadExceptionDates(fields.exdate, dates, reason))
+        context.Warn(subject, "exdate: " + reason + ": the visitor sees the event on that day");
+    for (const std::string& date : ExceptionsOffRule(fields))
+        context.Note(subject, "exception date " + date + " is no date the event repeats on");
+}
+
 // Checks one event, named by name() when there is something to say; true when the visitor does
 // not see it.
 template <typename Name>
@@ -81,14 +115,17 @@ bool ReportEvent(const Context& context, const EventText& fields, Name name) {
         if (subject.empty()) subject = name() + " " + QuoteText(fields.title);
         context.Warn(subject, text);
     };
+    context.colors.Add(fields.color, [&] { return name() + " " + QuoteText(fields.title); });
     bool startUnread = false;
     for (const EventProblem& problem : CheckEventDates(fields, &startUnread)) warn(problem.text);
     const bool runsScript =
         !fields.url.empty() && context.library.IsScriptUrl(CString::FromUtf8(fields.url)) != 0;
     for (const EventProblem& problem : CheckEventLink(fields, runsScript)) warn(problem.text);
+    for (const EventProblem& problem : CheckEventColor(fields)) warn(problem.text);
     if (!runsScript)
         if (auto problem = context.pages.CheckLink(context.place.pageFile, fields.url))
             warn("url " + QuoteText(fields.url) + " " + *problem);
+    if (LooksLikeRecurrenceRule(fields.rrule) && !startUnread) ReportRepeat(context, fields, name);
     return startUnread;
 }
 
@@ -153,6 +190,19 @@ bool IsHeaderLine(const EventText& fields) {
            (Lowered(fields.startdate) == "startdate" || Lowered(fields.startdate) == "start");
 }
 
+// A first line with no date where the next line has one.
+bool LooksLikeHeaderRow(const std::vector<KnownEvent>& events) {
+    if (events.size() < 2) return false;
+    const EventText& first = events[0].fields;
+    const EventText& next = events[1].fields;
+    const auto reads = [](const EventText& f) {
+        return ReadEventDate(JoinDateAndTime(f.startdate, f.starttime)).outcome !=
+               DateReading::Outcome::Unread;
+    };
+    return !first.startdate.empty() && !reads(first) && !LikelyDate(first.startdate) &&
+           reads(next);
+}
+
 std::string CsvFile(const Context& context) {
     const std::string path = context.Text("localFilePath");
     std::string line = "local CSV file '" + path + "'";
@@ -179,9 +229,18 @@ std::string CsvFile(const Context& context) {
         return line;
     }
     const std::string name = std::filesystem::path(path).filename().string();
-    if (IsHeaderLine(known.events.front().fields)) {
+    const EventText& first = known.events.front().fields;
+    if (IsHeaderLine(first)) {
         context.Note(name + " line " + std::to_string(known.events.front().place),
                      "names the columns; FullCalendar drops it, as it has no date");
+        known.events.erase(known.events.begin());
+    } else if (LooksLikeHeaderRow(known.events)) {
+        // Column names in another language: a row to delete, not a date to mend.
+        context.Note(name + " line " + std::to_string(known.events.front().place) + " " +
+                         QuoteText(first.title),
+                     "looks like a header row: its date " + QuoteText(first.startdate) +
+                         " is no date, where the lines after it have dates; FullCalendar drops "
+                         "it: delete the line if it names the columns");
         known.events.erase(known.events.begin());
     }
     const int lost = ReportEvents(context, known.events, [&](const KnownEvent& event) {
@@ -252,6 +311,57 @@ std::string KeptEvents(const Context& context) {
     return "its own events, " + Counted(checked.count, "event", checked.lost);
 }
 
+std::string CalendarFile(const Context& context) {
+    const std::string path = context.Text("localFilePath");
+    std::string line = "iCalendar file '" + path + "'";
+    if (!LocalFileReadable(context, path, "iCalendar file")) return line;
+    int events = 0, series = 0;
+    CStringArray problems;
+    CString message;
+    if (!context.library.DescribeCalendarFile(&context.calendar, &events, &series, &problems,
+                                              &message)) {
+        context.Warn("localFilePath", "'" + path + "' " + message.ToUtf8() + ": " + kNoEvents);
+        return line;
+    }
+    for (const CString& problem : problems) context.Warn("localFilePath", problem.ToUtf8());
+    if (events == 0) context.Warn("localFilePath", "'" + path + "' holds no events: " + kNoEvents);
+    line += ", " + std::to_string(events) + (events == 1 ? " event" : " events") + " read";
+    if (series > 0)
+        line += " (" + std::to_string(series) + (series == 1 ? " repeats)" : " repeat)");
+    return line;
+}
+
+// An iCalendar feed: read by the browser from the same server, or by the page's PHP from
+// another one; any other address is never read.
+std::string CalendarFeed(const Context& context) {
+    std::string address = context.Text("onlineFilePath");
+    address.erase(0, address.find_first_not_of(" \t"));
+    std::string line = "iCalendar feed '" + address + "', read on every visit";
+    const std::string lowered = Lowered(address);
+    const size_t colon = address.find(':');
+    const size_t slash = address.find_first_of("/?#");
+    if (address.empty()) {
+        context.Warn("onlineFilePath", std::string("is empty: there is no feed to read, and ") +
+                                           kNoEvents + " (a message says the events could not "
+                                                       "be loaded)");
+    } else if (lowered.starts_with("http://") || lowered.starts_with("https://")) {
+        context.Note("onlineFilePath",
+                     "the web server's PHP fetches the feed (at most 5 MB, 8 seconds) and keeps "
+                     "it 5 minutes; this needs allow_url_fopen on");
+    } else if (lowered.starts_with("//") ||
+               (colon != std::string::npos && (slash == std::string::npos || colon < slash))) {
+        context.Warn("onlineFilePath",
+                     "'" + address + "' is not an http or https address" +
+                         (lowered.starts_with("webcal:") ? " (write https: for webcal:)" : "") +
+                         ": the feed is never read, and " + kNoEvents +
+                         " (a message says the events could not be loaded)");
+    } else {
+        context.Note("onlineFilePath", "the visitor's browser reads '" + address +
+                                           "' from the web server of the page");
+    }
+    return line;
+}
+
 // Where a file that PHP opens on every visit must be: relative paths are taken from the
 // folder of the published page.
 std::string ServerFile(const Context& context, const char* what) {
@@ -296,11 +406,48 @@ std::string MySqlTable(const Context& context) {
            "', read on every visit";
 }
 
+bool NamesWord(const std::string& text, const std::string& word) {
+    size_t at = 0;
+    while (at <= text.size()) {
+        size_t end = text.find_first_of(", ", at);
+        if (end == std::string::npos) end = text.size();
+        if (text.compare(at, end - at, word) == 0) return true;
+        at = end + 1;
+    }
+    return false;
+}
+
+// The subscribe button downloads the calendar's own file, or leads to its feed: a calendar
+// read on the web server has neither.
+void ReportSubscribeButton(const Context& context, int dataSource) {
+    const char* setting = NamesWord(context.Text("navigation"), "subscribe") ? "navigation"
+                          : NamesWord(context.Text("views"), "subscribe")    ? "views"
+                                                                             : nullptr;
+    if (!setting) return;
+    if (dataSource == CsvOnline || dataSource == MySqlOnline || dataSource == JsonOnline)
+        context.Warn(setting, "the subscribe button needs events known when the page is "
+                              "published, and this calendar's are read on the web server: "
+                              "the visitor sees no subscribe button");
+}
+
+// The month of initialDate, or of today when the calendar opens on today.
+RuleDate FirstMonth(const ExtensionLibrary& library, CSitewrightExtension& calendar) {
+    RuleDate date;
+    const std::string initial = TextSetting(library.settings, calendar, "initialDate").ToUtf8();
+    if (initial.size() >= 10 && ReadRuleDate(initial.substr(0, 10), date)) return date;
+    LocalDate today;
+    if (GetLocalDate(today)) return {today.year, today.month, 1};
+    return {1970, 1, 1};
+}
+
 }  // namespace
 
 void ReportCalendar(Report& report, const CalendarPlace& place, const ExtensionLibrary& library,
-                    CSitewrightExtension& calendar, const SitePages& pages) {
-    const Context context{report, place, library, calendar, pages};
+                    CSitewrightExtension& calendar, const SitePages& pages,
+                    ScriptCompile compile) {
+    EventColors colors;
+    const Context context{report, FirstMonth(library, calendar), place, library, calendar, pages,
+                          colors};
     // The calendar's line comes first, though reading its source finds the problems.
     const size_t mark = report.Mark();
     const int dataSource = NumberSetting(library.settings, calendar, "dataSource");
@@ -324,14 +471,25 @@ void ReportCalendar(Report& report, const CalendarPlace& place, const ExtensionL
         case NoSource:
             source = KeptEvents(context);
             break;
+        case IcsLocal:
+            source = CalendarFile(context);
+            break;
+        case IcsOnline:
+            source = CalendarFeed(context);
+            break;
         default:
             source = "no source";
             context.Warn("dataSource", std::to_string(dataSource) +
-                                           " is not one of the sources (0 to 5): the page's "
+                                           " is not one of the sources (0 to 7): the page's "
                                            "script has no events, and the visitor sees no "
                                            "calendar at all");
     }
+    ReportSubscribeButton(context, dataSource);
     ReportSettings(report, place.elementId, library, calendar);
+    ReportContrast(report, place.elementId, library, calendar, colors);
+    ReportCaptions(report, place.elementId, library.settings, calendar);
+    if (compile == ScriptCompile::Yes)
+        ReportScript(report, place.elementId, library.settings, calendar);
     report.Calendar(mark, place.elementId + " on page '" + place.pageName + "' (" + place.pageFile +
                               "): " + source);
 }

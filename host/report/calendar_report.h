@@ -15,6 +15,11 @@ struct CalendarPlace {
     std::string pageFile;  // the file the page is published as, relative to the site folder
 };
 
+// Whether the calendar's script is compiled for the report: only extraOptions goes into it as
+// code, so a check of other settings alone may leave it.
+enum class ScriptCompile { Yes, No };
+
 // Adds the calendar's lines to the report; the library reads its events as publishing does.
 void ReportCalendar(Report& report, const CalendarPlace& place, const ExtensionLibrary& library,
-                    CSitewrightExtension& calendar, const SitePages& pages);
+                    CSitewrightExtension& calendar, const SitePages& pages,
+                    ScriptCompile compile = ScriptCompile::Yes);

@@ -17,3 +17,15 @@ Report ReportProject(Project& project) {
                            library, item.calendar.object(), pages);
     return report;
 }
+
+void ReportProjectCalendar(Report& report, Project& project, const ProjectCalendar& item,
+                           bool compileScript) {
+    const ExtensionLibrary& library = project.library();
+    std::vector<std::string> files;
+    for (const ProjectPage& page : project.pages) files.push_back(PublishedFileName(library, page));
+    const ProjectPage* page = project.PageOf(item);
+    ReportCalendar(report,
+                   {item.elementId, page ? page->name : "", page ? PublishedFileName(library, *page) : ""},
+                   library, item.calendar.object(), SitePages(files),
+                   compileScript ? ScriptCompile::Yes : ScriptCompile::No);
+}

@@ -8,3 +8,10 @@ class Project;
 // Reads each calendar's events as publishing does and checks them against the project's pages.
 // The calendars must have been handed the project's outline.
 Report ReportProject(Project& project);
+
+struct ProjectCalendar;
+
+// The report of one calendar of the project, its links checked against the project's pages.
+// With the script compiled only when compileScript.
+void ReportProjectCalendar(Report& report, Project& project, const ProjectCalendar& calendar,
+                           bool compileScript);

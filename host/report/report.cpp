@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "host/library/setting_text.h"
+
 namespace {
 
 std::string Line(const char* kind, const std::string& calendar, const std::string& subject,
@@ -28,7 +30,10 @@ void Report::Note(const std::string& calendar, const std::string& subject,
 }
 
 void Report::Print() const {
-    for (const std::string& line : lines_) std::fprintf(stderr, "%s\n", line.c_str());
+    for (const std::string& line : lines_) {
+        const std::string shown = EscapeControls(line) + "\n";
+        std::fwrite(shown.data(), 1, shown.size(), stderr);
+    }
     if (warnings_ == 0)
         std::fprintf(stderr, "no warnings\n");
     else

@@ -11,6 +11,7 @@
 #include "host/library/nearest_names.h"
 #include "host/library/setting_text.h"
 #include "host/report/report.h"
+#include "host/report/language_names.h"
 
 namespace {
 
@@ -101,15 +102,17 @@ void CheckLanguage(Report& report, const std::string& id, const Setting& setting
     }
     if (language.empty())
         return report.Warning(id, subject, "is empty: FullCalendar shows English");
-    if (!IsLanguageTag(language))
-        return report.Warning(
-            id, subject,
-            stated + ", nor a language tag: FullCalendar stops on it, and " + kNoCalendar);
     std::vector<std::string> codes;
     for (const SettingChoice& choice : setting.choices) codes.push_back(choice.name);
-    report.Warning(
-        id, subject,
-        stated + DidYouMean(NearestNames(language, codes)) + ": FullCalendar shows English");
+    // A language typed by its name gets its code; anything else the codes nearest to it.
+    const std::vector<std::string> named = CodesNamed(language, codes);
+    if (!IsLanguageTag(language))
+        return report.Warning(id, subject,
+                              stated + ", nor a language tag" + DidYouMean(named) +
+                                  ": FullCalendar stops on it, and " + kNoCalendar);
+    report.Warning(id, subject,
+                   stated + DidYouMean(named.empty() ? NearestNames(language, codes) : named) +
+                       ": FullCalendar shows English");
 }
 
 // The buttons and views of the toolbar: any name of any toolbar setting, in any of them.
@@ -134,7 +137,7 @@ void CheckInitialDate(Report& report, const std::string& id, const std::string& 
     if (reading.outcome == DateReading::Outcome::Unread)
         report.Warning(id, "initialDate",
                        QuoteText(date) + " is not a date FullCalendar reads (" + kDateForms +
-                           "): it stops, and " + kNoCalendar);
+                           DidYouMeanDate(date) + "): it stops, and " + kNoCalendar);
     else if (reading.outcome == DateReading::Outcome::Moved)
         report.Warning(id, "initialDate",
                        QuoteText(date) + " is read by FullCalendar as " + reading.readAs +

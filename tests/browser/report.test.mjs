@@ -43,7 +43,9 @@ const cases = [
     { fields: ['2024-03-12', '10:00', '2024-03-12'], is: 'endless', day: '2024-03-12', time: '10:00' },
     { fields: ['2024-03-12', '', '2024-03-1'], is: 'endless', day: '2024-03-12', time: 'all-day' },
     { fields: ['2024-03-12', '', '2024-03-10'], is: 'endless', day: '2024-03-12', time: 'all-day' },
-    { fields: ['2024-03-12', '10:00', '', '12:00'], is: 'endless', day: '2024-03-12', time: '10:00' },
+    // An end time without an end date ends on the start's day.
+    { fields: ['2024-03-12', '10:00', '', '12:00'], is: 'ok', day: '2024-03-12', time: '10:00 - 12:00' },
+    { fields: ['2024-03-12', '10:00', '', '09:00'], is: 'endless', day: '2024-03-12', time: '10:00' },
 ];
 const title = (i) => `E${String(i + 1).padStart(2, '0')}`;
 const events = cases.map((c, i) => [title(i), ...c.fields].join('|'));
@@ -117,7 +119,9 @@ async function toolbarTitle(page) {
 test('a language the report warns about does what the report says', async () => {
     await withBrowser(async (browser) => {
         const titleIn = async (language) => {
-            const site = publishSite({ language, initialDate: '2024-03-12' });
+            // Empty captions show the language's words: the report says nothing of them.
+            const site = publishSite({ language, initialDate: '2024-03-12', buttonTextToday: '', buttonTextMonth: '',
+                                       buttonTextWeek: '', buttonTextDay: '', buttonTextList: '' });
             const { page, errors } = await openPage(browser, site.url);
             const title = await toolbarTitle(page);
             await page.context().close();

@@ -40,7 +40,8 @@ before(async () => {
           ('Trip', NULL, NULL, '2024-03-14', NULL, '2024-03-16', NULL),
           ('</script><b>bold</b> \u{1F600}', '', '', '2024-03-18', '09:00:00', NULL, NULL),
           ('Script link', NULL, 'javascript:alert(1)', '2024-03-20', NULL, NULL, NULL),
-          (NULL, NULL, NULL, '2024-03-22', NULL, NULL, NULL);
+          (NULL, NULL, NULL, '2024-03-22', NULL, NULL, NULL),
+          ('Late', NULL, NULL, '2024-03-24', '15:30:00', NULL, '17:15:00');
         CREATE USER 'web'@'127.0.0.1' IDENTIFIED BY 'secret';
         GRANT SELECT ON calendar.* TO 'web'@'127.0.0.1';
         CREATE DATABASE ${sqlName(hostile.database)};
@@ -79,6 +80,8 @@ test('the rows of the table are the events, with their times, colours and links'
             { date: '2024-03-18', time: '09:00', title: '</script><b>bold</b> \u{1F600}', href: null, color: '' },
             { date: '2024-03-20', time: 'all-day', title: 'Script link', href: null, color: '' },
             { date: '2024-03-22', time: 'all-day', title: '', href: null, color: '' },
+            // An end time without an end date ends on the day the event starts.
+            { date: '2024-03-24', time: '15:30 - 17:15', title: 'Late', href: null, color: '' },
         ]);
         assert.deepEqual(errors, []);
     });
@@ -88,7 +91,7 @@ test('the filter chooses the rows', { skip }, async () => {
     await withPage(publishTable('filtered', { mysqlFilter: "color = '#ff0000' OR starttime IS NOT NULL" }), {},
                    async ({ page }) => {
         assert.deepEqual([...new Set((await listedEvents(page)).map((e) => e.title))],
-                         ['Party', '</script><b>bold</b> \u{1F600}']);
+                         ['Party', '</script><b>bold</b> \u{1F600}', 'Late']);
     });
 });
 
@@ -100,8 +103,9 @@ test('quotes, backslashes, "$" and backticks in the settings reach the server as
         assert.deepEqual((await listedEvents(page)).map((e) => e.title), [hostile.title]);
         assert.deepEqual(errors, []);
     });
-    const query = "SELECT name, color, url, IF(starttime IS NULL, startdate, CONCAT(startdate, 'T', starttime)) " +
-                  "AS start, IF(enddate IS NULL, '', IF(endtime IS NULL, enddate, CONCAT(enddate, 'T', endtime))) " +
+    const query = "SELECT *, name, color, url, IF(starttime IS NULL, startdate, CONCAT(startdate, 'T', starttime)) " +
+                  "AS start, IF(enddate IS NULL, IF(endtime IS NULL, '', CONCAT(startdate, 'T', endtime)), " +
+                  "IF(endtime IS NULL, enddate, CONCAT(enddate, 'T', endtime))) " +
                   `AS end FROM ${sqlName(hostile.table)} WHERE ${hostile.filter}`;
     assert.ok(db.generalLog().includes(`Query\t${query}\n`), 'the query text in the server log is the one typed');
 });

@@ -1,7 +1,9 @@
 #include "ui/event_dialog.h"
 
 #include <gtest/gtest.h>
+#include <wx/checkbox.h>
 #include <wx/choice.h>
+#include <wx/radiobut.h>
 #include <wx/combobox.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
@@ -22,6 +24,7 @@
 #include "tests/support/calendar_sheet.h"
 #include "tests/support/gui_app.h"
 #include "tests/support/gui_input.h"
+#include "tests/support/message_capture.h"
 #include "ui/select_page_dialog.h"
 
 namespace {
@@ -315,6 +318,114 @@ TEST_F(EventEditorTest, TheColourPickerOffersTheDefaultBox) {
     EXPECT_EQ(COLOR_DEFAULT, editor.eventColor);
 }
 
+// Which of the Repeat group's rows show.
+std::string RepeatRows(CAddDataSetDlg* dialog) {
+    std::string rows;
+    if (FindControl(dialog, IDC_EVENT_REPEAT_INTERVAL)->IsShown()) rows += "every ";
+    if (FindControl(dialog, IDC_EVENT_REPEAT_MONDAY)->IsShown()) rows += "weekdays ";
+    if (FindControl(dialog, IDC_EVENT_REPEAT_ON_DAY)->IsShown()) rows += "month ";
+    if (FindControl(dialog, IDC_EVENT_REPEAT_END_NEVER)->IsShown()) rows += "ends ";
+    if (FindControl(dialog, IDC_EVENT_REPEAT_EXCEPT)->IsShown()) rows += "except";
+    return rows;
+}
+
+TEST_F(EventEditorTest, TheRepeatGroupMakesAWeeklyRuleFromClicks) {
+    CAddDataSetDlg editor;
+    editor.startdate = u"2027-03-09";  // a Tuesday
+    Run(editor, [&](CAddDataSetDlg* dialog) {
+        EXPECT_EQ("", RepeatRows(dialog)) << "a new event does not repeat";
+        ChooseByKeys(ControlOf<wxChoice>(dialog, IDC_EVENT_REPEAT), 2);
+        EXPECT_EQ("every weekdays ends except", RepeatRows(dialog));
+        EXPECT_EQ("weeks", Utf8(FindControl(dialog, IDC_EVENT_REPEAT_UNIT)->GetLabel()));
+        EXPECT_TRUE(ControlOf<wxCheckBox>(dialog, IDC_EVENT_REPEAT_MONDAY + 1)->GetValue())
+            << "the start's weekday is ticked";
+        EXPECT_FALSE(FindControl(dialog, IDC_EVENT_REPEAT_COUNT)->IsThisEnabled());
+        ClickOn(FindControl(dialog, IDC_EVENT_REPEAT_MONDAY + 3));
+        ClickOn(FindControl(dialog, IDC_EVENT_REPEAT_END_AFTER));
+        EXPECT_TRUE(FindControl(dialog, IDC_EVENT_REPEAT_COUNT)->IsThisEnabled());
+        TypeInto(FindControl(dialog, IDC_EVENT_REPEAT_COUNT), "5");
+        TypeInto(FindControl(dialog, IDC_EVENT_REPEAT_EXCEPT), "2027-03-16");
+        PressOk(dialog);
+    });
+    EXPECT_EQ(CString(u"FREQ=WEEKLY;COUNT=5;BYDAY=TU,TH"), editor.rrule);
+    EXPECT_EQ(CString(u"2027-03-16"), editor.exdate);
+}
+
+TEST_F(EventEditorTest, TheRepeatGroupMakesAMonthlyRuleOnTheNthWeekday) {
+    CAddDataSetDlg editor;
+    editor.startdate = u"2027-03-09";
+    Run(editor, [&](CAddDataSetDlg* dialog) {
+        ChooseByKeys(ControlOf<wxChoice>(dialog, IDC_EVENT_REPEAT), 3);
+        EXPECT_EQ("every month ends except", RepeatRows(dialog));
+        EXPECT_EQ("9", Utf8(ControlOf<wxTextCtrl>(dialog, IDC_EVENT_REPEAT_MONTH_DAY)->GetValue()));
+        ClickOn(FindControl(dialog, IDC_EVENT_REPEAT_ON_WEEKDAY));
+        EXPECT_EQ(1, ControlOf<wxChoice>(dialog, IDC_EVENT_REPEAT_WEEK_NUMBER)->GetSelection());
+        EXPECT_EQ(1, ControlOf<wxChoice>(dialog, IDC_EVENT_REPEAT_WEEKDAY)->GetSelection());
+        ClickOn(FindControl(dialog, IDC_EVENT_REPEAT_END_ON));
+        TypeInto(FindControl(dialog, IDC_EVENT_REPEAT_UNTIL), "2027-12-31");
+        PressOk(dialog);
+    });
+    EXPECT_EQ(CString(u"FREQ=MONTHLY;UNTIL=20271231;BYDAY=2TU"), editor.rrule);
+}
+
+// A bad end date keeps the dialog open with the reason; "Never" then ends the repeats.
+TEST_F(EventEditorTest, OkWithARepeatThatDoesNotReadSaysWhy) {
+    CAddDataSetDlg editor;
+    editor.startdate = u"2027-03-09";
+    editor.rrule = u"FREQ=DAILY;UNTIL=20270401";
+    editor.exdate = u"2027-03-10";
+    MessageCapture capture;
+    Run(editor, [&](CAddDataSetDlg* dialog) {
+        EXPECT_EQ("2027-04-01", Utf8(ControlOf<wxTextCtrl>(dialog, IDC_EVENT_REPEAT_UNTIL)->GetValue()));
+        TypeInto(FindControl(dialog, IDC_EVENT_REPEAT_UNTIL), "1.4.2027");
+        PressOk(dialog);
+        EXPECT_TRUE(dialog->IsShown());
+        ChooseByKeys(ControlOf<wxChoice>(dialog, IDC_EVENT_REPEAT), 0);
+        EXPECT_EQ("", RepeatRows(dialog));
+        PressOk(dialog);
+    });
+    ASSERT_EQ(1u, capture.shown().size());
+    EXPECT_NE(std::string::npos, capture.shown()[0].text.find("'1.4.2027'"))
+        << capture.shown()[0].text;
+    EXPECT_EQ(CString(), editor.rrule);
+    EXPECT_EQ(CString(), editor.exdate) << "no exception dates without a rule";
+}
+
+TEST_F(EventEditorTest, ANewStartDateAsksBeforeMovingAWeeklyRule) {
+    for (bool yes : {true, false}) {
+        CAddDataSetDlg editor;
+        editor.startdate = u"2027-03-09";
+        editor.rrule = u"FREQ=WEEKLY;BYDAY=TU";
+        std::string asked;
+        editor.repeat.askMove = [&](const CString& question) {
+            asked = question.ToUtf8();
+            return yes;
+        };
+        Run(editor, [&](CAddDataSetDlg* dialog) {
+            TypeInto(FindControl(dialog, IDC_EVENT_START_DATE), "2027-03-11");
+            ClickOn(FindControl(dialog, IDC_EVENT_NAME));
+            PumpUntil([&] { return !asked.empty(); });
+            PressOk(dialog);
+        });
+        EXPECT_EQ("The event repeats weekly on Tue, the day it started on. Repeat on Thu instead?",
+                  asked);
+        EXPECT_EQ(CString(yes ? u"FREQ=WEEKLY;BYDAY=TH" : u"FREQ=WEEKLY;BYDAY=TU"), editor.rrule);
+    }
+}
+
+TEST_F(EventEditorTest, ARuleTheGroupCannotShowIsKept) {
+    CAddDataSetDlg editor;
+    editor.startdate = u"2027-03-09";
+    editor.rrule = u"FREQ=MONTHLY;BYDAY=MO,TU,WE,TH,FR;BYSETPOS=-1";
+    Run(editor, [&](CAddDataSetDlg* dialog) {
+        EXPECT_EQ("except", RepeatRows(dialog));
+        EXPECT_NE(std::string::npos,
+                  Utf8(FindControl(dialog, IDC_EVENT_REPEAT_KEPT)->GetLabel()).find("kept as stored"));
+        PressOk(dialog);
+    });
+    EXPECT_EQ(CString(u"FREQ=MONTHLY;BYDAY=MO,TU,WE,TH,FR;BYSETPOS=-1"), editor.rrule);
+}
+
 // Also the user guide's picture.
 TEST_F(EventEditorTest, EverythingIsInSight) {
     CAddDataSetDlg editor;
@@ -325,6 +436,8 @@ TEST_F(EventEditorTest, EverythingIsInSight) {
     editor.endtime = u"23:00";
     editor.eventColor = 0x00D88837;
     editor.url = u"./home.html";
+    editor.rrule = u"FREQ=WEEKLY;BYDAY=FR;UNTIL=20240830";
+    editor.exdate = u"2024-08-02";
     Run(editor, [&](CAddDataSetDlg* dialog) {
         ExpectEverythingInSight(dialog);
         MovePointerAway();

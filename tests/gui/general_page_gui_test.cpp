@@ -126,6 +126,8 @@ TEST_F(GeneralPageTest, EachSourceShowsItsControlsAndHidesTheOthers) {
          {IDC_GENERAL_EVENTS, IDC_GENERAL_ADD, IDC_GENERAL_EDIT, IDC_GENERAL_DELETE,
           IDC_GENERAL_MOVE_UP, IDC_GENERAL_MOVE_DOWN},
          "Filename:"},
+        {IcsLocal, {IDC_GENERAL_FILE_LABEL, IDC_GENERAL_FILE, IDC_GENERAL_BROWSE}, "Filename:"},
+        {IcsOnline, {IDC_GENERAL_FILE_LABEL, IDC_GENERAL_URL}, "URL:"},
     };
     auto calendar = NewCalendar();
     RunSheet(*calendar, [&](CPropertySheet& sheet) {
@@ -142,6 +144,7 @@ TEST_F(GeneralPageTest, EachSourceShowsItsControlsAndHidesTheOthers) {
             EXPECT_EQ(c->fileLabel, Utf8(FindControl(page, IDC_GENERAL_FILE_LABEL)->GetLabel()));
             EXPECT_TRUE(FindControl(page, IDC_GENERAL_LANGUAGE)->IsShown());
             if (c->source == MySqlOnline) SaveScreenshot(&sheet, "general-page-mysql");
+            if (c->source == IcsOnline) SaveScreenshot(&sheet, "general-page-ics-feed");
         }
         PressCancel(&sheet);
     });
@@ -162,14 +165,21 @@ TEST_F(GeneralPageTest, SwitchingSourcesKeepsWhatWasTypedAndTheEventList) {
         TypeInto(FindControl(page, IDC_GENERAL_SEPARATOR), ",");
         ChooseByKeys(source, MySqlOnline);
         TypeInto(FindControl(page, IDC_GENERAL_MYSQL_HOST), "db.example.org");
+        ChooseByKeys(source, IcsOnline);
+        TypeInto(FindControl(page, IDC_GENERAL_URL), "https://example.org/club.ics");
         ChooseByKeys(source, NoSource);
         EXPECT_EQ(rows, Rows(list));
+        ChooseByKeys(source, IcsLocal);
+        EXPECT_EQ("/data/events.csv",
+                  Utf8(ControlOf<wxTextCtrl>(page, IDC_GENERAL_FILE)->GetValue()))
+            << "the local sources share the file name";
         ChooseByKeys(source, CsvLocal);
         EXPECT_EQ("/data/events.csv",
                   Utf8(ControlOf<wxTextCtrl>(page, IDC_GENERAL_FILE)->GetValue()));
         PressOk(&sheet);
     });
     EXPECT_EQ(CsvLocal, calendar->dataSource);
+    EXPECT_EQ(CString(u"https://example.org/club.ics"), calendar->onlineFilePath);
     EXPECT_EQ(CString(u"/data/events.csv"), calendar->localFilePath);
     EXPECT_EQ(CString(u","), calendar->csvSeparator);
     EXPECT_EQ(CString(u"db.example.org"), calendar->mysqlHost);
@@ -186,6 +196,7 @@ TEST_F(GeneralPageTest, BrowseOffersTheFilesOfTheSource) {
         std::string typed, folder;  // the path in the box, the folder Browse opens in
     } cases[] = {
         {CsvLocal, "CSV (*.csv)|*.csv|All files (*.*)|*", "", "/before/file", ""},
+        {IcsLocal, "iCalendar (*.ics)|*.ics|All files (*.*)|*", "", "", ""},
         {AccessLocal, "MS Access Database (*.mdb)|*.mdb|All files (*.*)|*", "",
          AccessFixturesDir() + "/no-such.mdb", AccessFixturesDir()},
         {AccessLocal, "MS Access Database (*.mdb)|*.mdb|All files (*.*)|*",
@@ -309,8 +320,10 @@ TEST_F(GeneralPageTest, TheEventListMovesAndDeletesRowsByTheSelection) {
         wxListCtrl* list = page->GetEventList();
         const std::vector<std::string> start = Rows(list);
         ASSERT_EQ(4u, start.size());
-        EXPECT_EQ("A|2024-01-01||||#3788d8|", start[0]) << "a missing seventh field is empty";
-        EXPECT_EQ("D|2024-01-04|||||x", start[3]) << "an eighth field is not read";
+        EXPECT_EQ("A|2024-01-01||||#3788d8||", start[0])
+            << "a missing seventh field is empty, and so is the Repeats cell";
+        EXPECT_EQ("D|2024-01-04|||||x|eighth", start[3])
+            << "an eighth field is the rule: shown as stored when it does not read";
 
         // Without a selection the buttons do nothing.
         for (int id : {IDC_GENERAL_DELETE, IDC_GENERAL_MOVE_UP, IDC_GENERAL_MOVE_DOWN})
@@ -349,9 +362,9 @@ TEST_F(GeneralPageTest, TheEventListMovesAndDeletesRowsByTheSelection) {
         PressOk(&sheet);
     });
     EXPECT_EQ((std::vector<std::string>{"C|2024-01-03|||||", "B|2024-01-02|10:00||||./index.html",
-                                        "D|2024-01-04|||||x"}),
+                                        "D|2024-01-04|||||x|eighth|"}),
               Records(calendar->events))
-        << "every record has seven fields: a six-field one gains one, an eight-field one loses one";
+        << "every record has seven fields: a six-field one gains one; one with a rule keeps it";
 }
 
 // Drives the Event editor that Add or Edit opened: types into the boxes given and confirms.

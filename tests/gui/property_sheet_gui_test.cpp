@@ -19,6 +19,7 @@
 #include "core/extension.h"
 #include "core/module.h"
 #include "core/settings_table.h"
+#include "platform/message_box.h"
 #include "resources/dialog_list.h"
 #include "tests/support/calendar_sheet.h"
 #include "tests/support/fixed_date.h"
@@ -117,10 +118,19 @@ TEST_F(PropertySheetTest, OkWithoutChangesKeepsEverySettingAndStoresTheBreakpoin
         SCOPED_TRACE(showStyle ? "Style page shown" : "Style page never shown");
         auto calendar = CalendarWithEverySettingChanged();
         std::vector<std::string> before = Settings(*calendar);
+        // Its colours are all alike: OK on the Style page asks whether to go back; No.
+        static int questions;
+        questions = 0;
+        const MessageBoxHook previous = SetMessageBoxHook([](const CString&, unsigned) {
+            ++questions;
+            return IDNO;
+        });
         RunSheet(*calendar, [&](CPropertySheet& sheet) {
             if (showStyle) ClickTab(sheet, 1);
             PressOk(&sheet);
         });
+        SetMessageBoxHook(previous);
+        EXPECT_EQ(showStyle ? 1 : 0, questions);
         CString stored;
         ASSERT_TRUE(calendar->breakpointData.Lookup(u"2", stored)) << "OK stores the breakpoint";
         EXPECT_EQ(CString(u"14"), stored);
@@ -222,10 +232,13 @@ TEST_F(PropertySheetTest, HelpOnEitherPageOpensTheDocumentBesideTheLibrary) {
 }
 
 // Both pages as a designer sees them, also the user guide's pictures: a new calendar (its
-// sample events of a fixed month).
+// sample events of a fixed month and a repeating one), with a font family this machine has.
 TEST_F(PropertySheetTest, EverythingIsInSightOnBothPages) {
     FixedToday today({2024, 6, 12});
     auto calendar = NewCalendar();
+    calendar->fontFamily = u"Liberation Sans";
+    calendar->events.InsertAt(0, u"Training|2024-06-04|18:00|||#3788d8||"
+                                 u"FREQ=WEEKLY;UNTIL=20240730;BYDAY=TU");
     RunSheet(*calendar, [&](CPropertySheet& sheet) {
         ExpectEverythingInSight(&sheet);
         MovePointerAway();

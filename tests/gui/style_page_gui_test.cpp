@@ -15,6 +15,7 @@
 #include "controls/named_colors.h"
 #include "controls/property_sheet.h"
 #include "core/extension.h"
+#include "platform/message_box.h"
 #include "resources/dialog_list.h"
 #include "tests/support/calendar_sheet.h"
 #include "tests/support/gui_app.h"
@@ -41,8 +42,20 @@ protected:
         ASSERT_NE(nullptr, config_);
         previous_ = FcConfigReference(nullptr);
         FcConfigSetCurrent(config_);
+        // The page's questions are answered here, as the user answers them (No unless a test
+        // says otherwise); the box itself is tested with the platform's message boxes.
+        questions_.clear();
+        answers_.clear();
+        previousBox_ = SetMessageBoxHook([](const CString& text, unsigned type) {
+            questions_.push_back({text.ToUtf8(), type});
+            if (answers_.empty()) return IDNO;
+            const int answer = answers_.front();
+            answers_.erase(answers_.begin());
+            return answer;
+        });
     }
     void TearDown() override {
+        SetMessageBoxHook(previousBox_);
         if (previous_) {
             FcConfigSetCurrent(previous_);
             FcConfigDestroy(previous_);
@@ -61,9 +74,17 @@ protected:
         });
     }
 
+    struct Question {
+        std::string text;
+        unsigned type;
+    };
+    static inline std::vector<Question> questions_;
+    static inline std::vector<int> answers_;
+
     TempFolder fonts_;
     FcConfig* config_ = nullptr;
     FcConfig* previous_ = nullptr;
+    MessageBoxHook previousBox_ = nullptr;
 };
 
 TEST_F(StylePageTest, TheFontBoxesShowTheStoredValuesAndKeepThemUntilChosen) {
@@ -189,6 +210,47 @@ TEST_F(StylePageTest, TheListsAndTheCheckBoxStoreTheirState) {
     EXPECT_EQ(1, calendar->fullWidth);
     EXPECT_EQ(0, calendar->naturalHeight);
     EXPECT_EQ(0, calendar->roundedButtons);
+}
+
+// Colours hard to read for anyone: OK asks, with the report's warnings; Yes goes back to the
+// page, No keeps them. Colours that read well close the sheet without a question.
+TEST_F(StylePageTest, OkWithTextHardToReadAsksWhetherToGoBack) {
+    auto calendar = NewCalendar();
+    calendar->textColor = 0xEEEEEE;
+    calendar->buttonBackgroundColor = 0xE0E0E0;
+    answers_ = {IDYES, IDNO};
+    int stayed = 0;
+    EXPECT_EQ(1, RunSheet(*calendar, [&](CPropertySheet& sheet) {
+                  ClickTab(sheet, 1);
+                  PressOk(&sheet);  // Yes: the sheet stays, on the Style page
+                  Pump();
+                  stayed += sheet.IsModal() && sheet.GetActiveIndex() == 1;
+                  ClickTab(sheet, 0);  // leaving the page asks too; No goes on
+                  PumpUntil([&] { return sheet.GetActiveIndex() == 0; });
+                  EXPECT_EQ(0, sheet.GetActiveIndex());
+                  PressOk(&sheet);
+              }));
+    EXPECT_EQ(1, stayed);
+    ASSERT_EQ(2u, questions_.size());
+    EXPECT_EQ(MB_YESNO | MB_ICONEXCLAMATION, questions_[0].type);
+    EXPECT_EQ(
+        "Some text of the calendar is hard to read for anyone:\n\n"
+        "textColor on backgroundColor: #EEEEEE on #FFFFFF is 1.16:1, below 3:1: hard to read "
+        "for anyone; textColor=#767676 reads at 4.54:1\n\n"
+        "buttonTextColor on buttonBackgroundColor: #FFFFFF on #E0E0E0 is 1.32:1, below 3:1: "
+        "hard to read for anyone; buttonBackgroundColor=#767676 reads at 4.54:1\n\n"
+        "Go back to the Style page and change the colours? No keeps them.",
+        questions_[0].text);
+    EXPECT_EQ(0xEEEEEEu, calendar->textColor) << "No keeps the colours";
+
+    // FullCalendar's event colour with white text reads below 4.5:1, but not below 3:1.
+    questions_.clear();
+    auto readable = NewCalendar();
+    EXPECT_EQ(1, RunSheet(*readable, [&](CPropertySheet& sheet) {
+                  ClickTab(sheet, 1);
+                  PressOk(&sheet);
+              }));
+    EXPECT_TRUE(questions_.empty()) << questions_.front().text;
 }
 
 }  // namespace

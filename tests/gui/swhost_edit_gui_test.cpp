@@ -33,30 +33,38 @@ protected:
     // Runs swhost edit while a driver, as a user, waits for the windows and presses keys
     // (xdotool's key names; "type:TEXT" types TEXT; "focus:N" waits until the N-th window
     // titled Dayloom, in the order they opened, has the keyboard focus and notes in
-    // Focused() whether it was there, and under a window manager whether it stood on top).
-    // Keys go out without pauses: the program reads them in order.
+    // Focused() whether it was there, and under a window manager whether it stood on top;
+    // "focus:TITLE" does the same for the first window of that title; "shot:NAME" takes a
+    // screenshot into the build tree's screenshots/NAME.png). Keys go out without pauses:
+    // the program reads them in order.
     SwhostOutcome Edit(const std::vector<std::string>& keys, const std::string& project = "") {
         std::string driver =
             "log=" + ShellQuote(folder_.str() + "/focus.txt") + "\n"
-            "dayloom() { xdotool search --onlyvisible --name '^Dayloom$' 2>/dev/null | sort -n; }\n"
+            // focus N TITLE LABEL: the N-th shown window of that title, noted as LABEL.
+            "titled() { xdotool search --onlyvisible --name \"^$1\\$\" 2>/dev/null | sort -n; }\n"
             "focus() {\n"
             "  i=0\n"
             "  while [ $i -lt 600 ]; do\n"
-            "    w=$(dayloom | sed -n \"$1p\")\n"
+            "    w=$(titled \"$2\" | sed -n \"$1p\")\n"
             "    if [ -n \"$w\" ] && [ \"$(xdotool getwindowfocus 2>/dev/null)\" = \"$w\" ]; then\n"
             "      top=$(xprop -root _NET_CLIENT_LIST_STACKING 2>/dev/null | sed -n 's/.*, //p; s/.*# \\([^,]*\\)$/\\1/p' | tail -n 1)\n"
-            "      if [ -z \"$top\" ]; then echo \"focus $1\" >> \"$log\"\n"
-            "      elif [ \"$(printf '%d' \"$top\")\" = \"$w\" ]; then echo \"focus $1 on top\" >> \"$log\"\n"
-            "      else echo \"focus $1 covered\" >> \"$log\"; fi\n"
+            "      if [ -z \"$top\" ]; then echo \"focus $3\" >> \"$log\"\n"
+            "      elif [ \"$(printf '%d' \"$top\")\" = \"$w\" ]; then echo \"focus $3 on top\" >> \"$log\"\n"
+            "      else echo \"focus $3 covered\" >> \"$log\"; fi\n"
             "      return 0\n"
             "    fi\n"
             "    sleep 0.05; i=$((i + 1))\n"
             "  done\n"
-            "  echo \"no focus $1: $(xdotool getwindowfocus getwindowname 2>&1)\" >> \"$log\"; exit 1\n"
+            "  echo \"no focus $3: $(xdotool getwindowfocus getwindowname 2>&1)\" >> \"$log\"; exit 1\n"
             "}\n";
         for (const std::string& key : keys) {
             if (key.rfind("focus:", 0) == 0)
-                driver += "focus " + key.substr(6);
+                driver += "focus " + FocusArguments(key.substr(6));
+            else if (key.rfind("shot:", 0) == 0)
+                driver += "mkdir -p " + ShellQuote(std::string(DAYLOOM_BUILD_DIR) + "/screenshots") +
+                          " && import -window root " +
+                          ShellQuote(std::string(DAYLOOM_BUILD_DIR) + "/screenshots/" +
+                                     key.substr(5) + ".png");
             else if (key.rfind("type:", 0) == 0)
                 driver += "xdotool type --delay 20 " + ShellQuote(key.substr(5));
             else
@@ -69,15 +77,24 @@ protected:
                                         ShellQuote(folder_.str() + "/viewer.sh") + ";";
         return RunSwhost(folder_.path(), {"edit", project.empty() ? Project() : project},
                          environment + " (sh " + ShellQuote(folder_.str() + "/driver.sh") + ") &",
-                         30);
+                         60);
     }
 
-    // What the driver found at each "focus:N".
+    // The focus function's arguments for "focus:N" or "focus:TITLE".
+    static std::string FocusArguments(const std::string& which) {
+        const bool number =
+            !which.empty() && which.find_first_not_of("0123456789") == std::string::npos;
+        if (number) return which + " Dayloom " + which;
+        return "1 " + ShellQuote(which) + " " + ShellQuote(which);
+    }
+
+    // What the driver found at each "focus:".
     std::string Focused() const { return ReadFileBytes(folder_.path() / "focus.txt"); }
     // The line a "focus:N" notes when the window has the focus and stands in front.
-    static std::string InFront(int n) {
-        return "focus " + std::to_string(n) + (WindowManagerRuns() ? " on top" : "") + "\n";
+    static std::string InFront(const std::string& which) {
+        return "focus " + which + (WindowManagerRuns() ? " on top" : "") + "\n";
     }
+    static std::string InFront(int n) { return InFront(std::to_string(n)); }
 
     std::string Opened() const { return ReadFileBytes(folder_.path() / "opened.txt"); }
 
@@ -131,6 +148,37 @@ TEST_F(SwhostEditTest, TheDatabaseErrorBoxStandsInFrontOfTheSheetAndGivesItBackT
         << "the box over the sheet, then the sheet again";
     ASSERT_EQ(0, edit.status) << edit.err;
     EXPECT_EQ(Project() + " unchanged\n", edit.out);
+}
+
+// OK on settings the report warns about shows the warnings; the designer goes back to the
+// sheet, which still holds what was typed, keeps them, or cancels every change.
+TEST_F(SwhostEditTest, OkShowsTheWarningsOfTheNewSettingsAndTheDesignerChooses) {
+    const std::string before = ReadFileBytes(Project());
+    // The JSON source chosen, its URL left empty, and OK.
+    const std::vector<std::string> warned = {"focus:1", "Tab",    "Up",
+                                             "Tab",     "Return", "focus:Dayloom warnings"};
+    auto then = [&](std::vector<std::string> more) {
+        std::vector<std::string> keys = warned;
+        keys.insert(keys.end(), more.begin(), more.end());
+        return keys;
+    };
+    SwhostOutcome kept = Edit(then({"shot:swhost-edit-warnings", "Return", "focus:Dayloom",
+                                    "Return", "focus:Dayloom warnings", "alt+k"}));
+    const std::string box = InFront("Dayloom warnings");
+    EXPECT_EQ(InFront(1) + box + InFront("Dayloom") + box, Focused())
+        << "the warnings in front of the editor, then the sheet again";
+    ASSERT_EQ(0, kept.status) << kept.err;
+    EXPECT_EQ("saved " + Project() + "\n", kept.out);
+    EXPECT_NE(std::string::npos,
+              RunSwhost(folder_.path(), {"show", Project()}).out.find("4 json-online"));
+
+    ASSERT_EQ(0, RunSwhost(folder_.path(), {"set", Project(), "dataSource=none"}).status);
+    const std::string none = ReadFileBytes(Project());
+    SwhostOutcome cancelled = Edit(then({"Escape"}));
+    ASSERT_EQ(0, cancelled.status) << cancelled.err;
+    EXPECT_EQ(Project() + " unchanged\n", cancelled.out);
+    EXPECT_EQ(none, ReadFileBytes(Project()));
+    EXPECT_NE(before, none);
 }
 
 TEST_F(SwhostEditTest, ACalendarThatIsNotThereOpensNothing) {

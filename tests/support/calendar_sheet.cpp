@@ -48,7 +48,7 @@ int RunSheet(CSitewrightExtension& calendar,
             otherSteps(dialog);
         } else {
             ADD_FAILURE() << "an unexpected dialog: '" << dialog->GetTitle() << "'";
-            dialog->EndModal(wxID_CANCEL);
+            EndDialog(dialog, wxID_CANCEL);
         }
     });
     RunPropertySheet(calendar, nullptr);

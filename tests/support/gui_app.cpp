@@ -18,6 +18,7 @@
 #include <wx/dialog.h>
 #include <wx/evtloop.h>
 #include <wx/init.h>
+#include <wx/msgdlg.h>
 #include <wx/timer.h>
 #include <wx/window.h>
 
@@ -359,6 +360,15 @@ std::string SaveScreenshot(const wxRect& rect, const std::string& name) {
     return path;
 }
 
+void EndDialog(wxDialog* dialog, int id) {
+    if (!dynamic_cast<wxMessageDialog*>(dialog)) return dialog->EndModal(id);
+    const int response = id == wxID_YES  ? GTK_RESPONSE_YES
+                         : id == wxID_NO ? GTK_RESPONSE_NO
+                         : id == wxID_OK ? GTK_RESPONSE_OK
+                                         : GTK_RESPONSE_CANCEL;
+    gtk_dialog_response(GTK_DIALOG(dialog->GetHandle()), response);
+}
+
 ModalDriver::ModalDriver(std::function<void(wxDialog*)> steps) : steps_(std::move(steps)) {
     Register();
 }
@@ -391,5 +401,5 @@ void ModalDriver::Exit(wxDialog* dialog) {
 void ModalDriver::Watchdog::Notify() {
     if (!dialog || !dialog->IsModal()) return;
     ADD_FAILURE() << "the modal dialog '" << dialog->GetTitle() << "' did not end";
-    dialog->EndModal(wxID_ABORT);
+    EndDialog(dialog, wxID_ABORT);
 }

@@ -10,8 +10,8 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <wx/modalhook.h>
 #include <wx/gdicmn.h>
+#include <wx/modalhook.h>
 #include <wx/timer.h>
 
 #include <functional>
@@ -78,6 +78,10 @@ void ExpectEverythingInSight(wxWindow* window);
 std::string SaveScreenshot(wxWindow* window, const std::string& name);
 // The same for a rectangle of the screen.
 std::string SaveScreenshot(const wxRect& screen, const std::string& name);
+
+// Ends a modal dialog with the answer id (wxID_YES, wxID_NO, wxID_OK, wxID_CANCEL, ...), also a
+// message box, whose native GTK dialog EndModal cannot end.
+void EndDialog(wxDialog* dialog, int id);
 
 // While it lives, every modal dialog that opens runs steps once its modal loop runs (the
 // steps end it, as a user would). A dialog still open 20 seconds later fails the test and is

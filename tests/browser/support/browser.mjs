@@ -11,7 +11,10 @@
 //                                 opts.today 'YYYY-MM-DD' fixes Date to that day at noon
 //                                 (default 2024-03-05; null leaves the clock alone);
 //                                 opts.waitFor a selector to wait for after loading;
-//                                 opts.viewport (default 1280 x 1000); opts.timeout for
+//                                 opts.timezoneId the browser's time zone (default the
+//                                 machine's); opts.viewport (default 1280 x 1000);
+//                                 opts.mobile a phone's browser (the page's viewport
+//                                 meta counts, touch); opts.timeout for
 //                                 loading and waiting, in ms (default 15000)
 //   withPage(url, opts, fn)       withBrowser + openPage: returns await fn({page, errors,
 //                                 requests, browser})
@@ -29,7 +32,7 @@ import { DEFAULT_TODAY, buildDir } from './site.mjs';
 
 // The pinned packages live in the build tree ($DAYLOOM_NODE_MODULES, by default
 // BUILD_DIR/npm/node_modules), where ctest's browser.npm_ci step installs them.
-const nodeModules = process.env.DAYLOOM_NODE_MODULES || join(buildDir(), 'npm', 'node_modules');
+export const nodeModules = process.env.DAYLOOM_NODE_MODULES || join(buildDir(), 'npm', 'node_modules');
 let chromium;
 try {
     ({ chromium } = createRequire(join(nodeModules, 'noop.js'))('playwright-core'));
@@ -69,8 +72,10 @@ export async function fixClock(page, today = DEFAULT_TODAY) {
 
 export async function openPage(browser, url,
                                { today = DEFAULT_TODAY, waitFor, viewport = { width: 1280, height: 1000 },
-                                 timeout = 15_000 } = {}) {
-    const context = await browser.newContext({ viewport });
+                                 mobile = false, timeout = 15_000, timezoneId } = {}) {
+    const context = await browser.newContext({
+        viewport, ...(mobile ? { isMobile: true, hasTouch: true } : {}),
+        ...(timezoneId ? { timezoneId } : {}) });
     const page = await context.newPage();
     page.setDefaultTimeout(timeout);
     const errors = [];
@@ -111,6 +116,7 @@ const MIME = {
     '.json': 'application/json',
     '.csv': 'text/csv; charset=utf-8',
     '.png': 'image/png',
+    '.ics': 'text/calendar; charset=utf-8',
 };
 
 export async function serveStatic(dir) {

@@ -21,7 +21,9 @@
 //                                 file written (index.php or index.html, or opts.page with
 //                                 .php or .html), url its file:// URL, report what swhost
 //                                 printed to standard error.
-//                                 Throws with swhost's message when it fails.
+//                                 Throws with swhost's message when it fails. Settings that
+//                                 leave the visitor no calendar are published all the same
+//                                 (--force), as the tests look at what the browser makes of them.
 import { spawnSync } from 'node:child_process';
 import { existsSync, mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -75,7 +77,7 @@ export function publishSite(settings = {},
     const assignments = Object.entries(settings).map(
         ([name, value]) => `${name}=${Array.isArray(value) ? value.join('\n') : value}`);
     const pageArgs = pagePath ? ['--page', pagePath] : [];
-    const result = runSwhost(['publish', ...before, site, ...pageArgs, ...assignments, ...args],
+    const result = runSwhost(['publish', ...before, site, ...pageArgs, ...assignments, '--force', ...args],
                              { env: { DAYLOOM_TODAY: today, ...env } });
     if (result.status !== 0) {
         throw new Error(`swhost publish failed (${result.status}): ${result.stderr.trim()}`);

@@ -19,7 +19,8 @@ TEST(EventRecord, OneSplitGivesWhatExtractFieldGivesEachField) {
         u"Lunch",
         u"",
         u"||||||",
-        u"A|b|c|d|e|f|g|beyond the seventh",
+        u"A|b|c|d|e|f|g|FREQ=DAILY",  // a rule
+        u"A|b|c|d|e|f|g|FREQ=DAILY|2024-03-02,2024-03-04|beyond the ninth",
         std::u16string(u"Cut|2024-03-01\0|hidden", 22),  // the record ends at its NUL
         u"|starts empty",
     };
@@ -27,7 +28,7 @@ TEST(EventRecord, OneSplitGivesWhatExtractFieldGivesEachField) {
         const EventFields split = SplitEventRecord(record);
         const std::string shown = Visible(record);
         size_t present = 0;
-        for (size_t i = 0; i < kEventFieldCount; ++i) {
+        for (size_t i = 0; i < kEventRecordFieldCount; ++i) {
             CString field;
             if (ExtractField(record.c_str(), static_cast<int>(i), u'|', field)) present = i + 1;
             EXPECT_U16_EQ(field.view(), split.fields[i]) << shown << ", field " << i;
@@ -77,7 +78,7 @@ TEST(EventRecord, LongRecordsSplitAsExtractFieldDoes) {
                 record[length - 1] = end;
                 const EventFields split = SplitEventRecord(record);
                 size_t present = 0;
-                for (size_t i = 0; i < kEventFieldCount; ++i) {
+                for (size_t i = 0; i < kEventRecordFieldCount; ++i) {
                     CString field;
                     if (ExtractField(record.c_str(), static_cast<int>(i), u'|', field))
                         present = i + 1;

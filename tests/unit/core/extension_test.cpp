@@ -103,7 +103,7 @@ TEST_F(Operations, ReportFixedValues) {
     for (CString text :
          {calendar.GetBeginOfBodyHTML(), calendar.GetBkColor(), calendar.GetBkImage(),
           calendar.GetEndOfBodyHTML(), calendar.GetStartofPageHTML(), calendar.GetURL(3),
-          calendar.GetURL(0), calendar.GetUniqueName(), calendar.GetDocumentReadyScript(),
+          calendar.GetURL(0), calendar.GetDocumentReadyScript(),
           calendar.GetTheme()})
         EXPECT_U16_EQ(u"", text);
 }
@@ -113,14 +113,12 @@ TEST_F(Operations, SettersWithoutEffectChangeNothing) {
     calendar.SetRootFolder(u"/root");
     calendar.SetSharedFolder(u"/shared");
     calendar.SetStyleSheet(u"body{}");
-    calendar.SetUniqueName(u"calendar7");
     calendar.SetURL(3, u"https://example.com/");
     CStringArray resources;
     resources.Add(u"kept");
     calendar.IncludeResource(resources);
     EXPECT_EQ(1, resources.GetSize());
     EXPECT_U16_EQ(u"kept", resources[0]);
-    EXPECT_U16_EQ(u"", calendar.GetUniqueName());
     EXPECT_U16_EQ(u"", calendar.GetURL(3));
     EXPECT_U16_EQ(header, calendar.GetHeaderHtml());
     EXPECT_U16_EQ(css, calendar.GetCSS());

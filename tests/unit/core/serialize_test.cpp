@@ -161,7 +161,7 @@ TEST_F(Record, WrittenByTheHostLoadsItemByItemAndStoresBackIdentically) {
     EXPECT_EQ(1, calendar.clipOverflow);
     EXPECT_EQ(0, calendar.roundedButtons);
     EXPECT_U16_EQ(u"Termine", calendar.accessTable);
-    EXPECT_U16_EQ(u"spare", calendar.reservedText);
+    EXPECT_U16_EQ(u"spare", calendar.buttonTextSubscribe);
     EXPECT_U16_EQ(u"id > 3", calendar.mysqlFilter);
     EXPECT_EQ(0, calendar.fullWidth);
     EXPECT_EQ(1, calendar.naturalHeight);

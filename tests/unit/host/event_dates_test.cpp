@@ -77,4 +77,31 @@ TEST(ReadEventDate, MomentsCompareAcrossForms) {
     EXPECT_FALSE(ReadEventDate("2024-03-12").hasTime);
 }
 
+// A date or time in a common local form, and what the designer most likely meant.
+TEST(LikelyDate, LocalFormsGetTheDateMeant) {
+    const struct {
+        const char* text;
+        const char* likely;  // nullptr: no suggestion
+    } dates[] = {
+        {"06.03.2027", "2027-03-06"},  {"6.3.2027", "2027-03-06"},
+        {"06-03-2027", "2027-03-06"},  {"3/6/2027", "2027-03-06"},  // month first, as in the US
+        {"31/12/2026", "2026-12-31"},  // a first number above 12 is the day
+        {"2027-3-6", "2027-03-06"},    {"2027/03/06", "2027-03-06"},
+        {"2027-03-06", nullptr},       // already the form
+        {"31.02.2027", nullptr},       // no such day
+        {"29.02.2028", "2028-02-29"},  {"06.03.27", nullptr},  // a year of two digits is no guess
+        {"13/13/2027", nullptr},       {"06.03.2027 18:00", nullptr},
+        {"", nullptr},                 {"Datum", nullptr},
+    };
+    for (const auto& c : dates) {
+        const std::optional<std::string> likely = LikelyDate(c.text);
+        EXPECT_EQ(c.likely ? std::optional<std::string>(c.likely) : std::nullopt, likely) << c.text;
+    }
+    EXPECT_EQ("09:30", LikelyTime("9:30"));
+    EXPECT_EQ("09:05:07", LikelyTime("9:5:7"));
+    EXPECT_EQ(std::nullopt, LikelyTime("09:30"));
+    EXPECT_EQ(std::nullopt, LikelyTime("24:00"));
+    EXPECT_EQ(std::nullopt, LikelyTime("9.30"));
+}
+
 }  // namespace

@@ -102,11 +102,13 @@ TEST_F(EventsCommand, EventsTheBrowserWouldLoseOrMoveAreRefused) {
         {{"add", "title=X", "start=31/12/2026"},
          1,
          "startdate \"31/12/2026\" is not a date FullCalendar reads (YYYY-MM-DD, "
-         "YYYY-MM-DDTHH:MM[:SS] or YYYY-MM-DD HH:MM[:SS]): the visitor does not see the event"},
+         "YYYY-MM-DDTHH:MM[:SS] or YYYY-MM-DD HH:MM[:SS]; did you mean 2026-12-31?): the visitor "
+         "does not see the event"},
         {{"add", "title=X"}, 1, "startdate is empty: the visitor does not see the event"},
         {{"add", "title=X", "start=2026-12-24", "time=9:30"},
          1,
-         "starttime \"9:30\" is not a time FullCalendar reads (HH:MM or HH:MM:SS)"},
+         "starttime \"9:30\" is not a time FullCalendar reads (HH:MM or HH:MM:SS; did you mean "
+         "09:30?)"},
         {{"add", "title=X", "start=2026-02-30"},
          1,
          "start \"2026-02-30\" is read by FullCalendar as 2026-03-02"},
@@ -114,9 +116,13 @@ TEST_F(EventsCommand, EventsTheBrowserWouldLoseOrMoveAreRefused) {
          1,
          "the event ends (2026-12-20) before it starts (2026-12-24): the visitor sees the event "
          "without its end"},
-        {{"add", "title=X", "start=2026-12-24", "endtime=20:00"},
+        {{"add", "title=X", "start=24.12.2026"}, 1, "HH:MM[:SS]; did you mean 2026-12-24?): the"},
+        {{"add", "title=X", "start=12/24/2026"}, 1, "; did you mean 2026-12-24?)"},
+        {{"add", "title=X", "start=2026-12-24", "color=#ff000"},
          1,
-         "endtime \"20:00\" has no enddate"},
+         "color \"#ff000\" is no CSS colour (#RRGGBB, #RGB or a colour's name such as red): the "
+         "visitor sees the event in the calendar's colour"},
+        {{"add", "title=X", "start=2026-12-24", "color=reddish"}, 1, "is no CSS colour"},
         {{"add", "title=X", "start=2026-12-24", "url= JavaScript:alert(1)"},
          1,
          "would run script in the page: publishing leaves it out"},
@@ -142,6 +148,37 @@ TEST_F(EventsCommand, EventsTheBrowserWouldLoseOrMoveAreRefused) {
     EXPECT_EQ(before, ReadFileBytes(project_));
 }
 
+// What the designer may not expect of an end is said as the event is added; the event is kept
+// as typed.
+TEST_F(EventsCommand, AddSaysHowTheEndIsRead) {
+    struct Case {
+        std::vector<std::string> fields;
+        std::string note;  // empty: none
+    } cases[] = {
+        {{"start=2027-03-06", "time=15:30", "endtime=17:15"},
+         "swhost events: note: the event ends at 17:15 on the day it starts (2027-03-06)\n"},
+        {{"start=2027-03-27", "end=2027-03-29"},
+         "swhost events: note: an all-day event's end date is the first day after it: the "
+         "visitor sees it from 2027-03-27 to 2027-03-28; to show it on 2027-03-29 too, use "
+         "end=2027-03-30\n"},
+        {{"start=2027-02-27", "end=2027-03-01"}, "sees it from 2027-02-27 to 2027-02-28;"},
+        {{"start=2027-03-27", "end=2027-03-28", "color=rgb(10, 20, 30)"}, "to 2027-03-27;"},
+        {{"start=2027-03-06", "time=15:30", "end=2027-03-06", "endtime=17:15", "color=Red"}, ""},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args = {"add", "title=X"};
+        args.insert(args.end(), c.fields.begin(), c.fields.end());
+        SwhostOutcome run = Events(args);
+        EXPECT_EQ(0, run.status) << c.fields[0] << ": " << run.err;
+        if (c.note.empty())
+            EXPECT_EQ("", run.err);
+        else
+            EXPECT_TRUE(Contains(run.err, c.note)) << run.err;
+    }
+    EXPECT_TRUE(Contains(List(), "startdate=\"2027-03-06\"  starttime=\"15:30\"  endtime=\"17:15\""))
+        << "kept as typed";
+}
+
 TEST_F(EventsCommand, AddsRunAtOnceAllLand) {
     std::vector<std::vector<std::string>> runs;
     for (int i = 1; i <= 6; ++i)
@@ -161,6 +198,54 @@ TEST_F(EventsCommand, ACalendarReadingAFileIsToldItsOwnEventsDoNotShow) {
     ASSERT_EQ(0, add.status) << add.err;
     EXPECT_TRUE(Contains(add.err, "reads its events from a local CSV file (dataSource 0)"))
         << add.err;
+}
+
+}  // namespace
+
+namespace {
+
+// repeat= takes a rule or words and stores the rule; the list gives it back in words; a rule
+// the page would not draw is refused with its reason and leaves the project as it was.
+TEST_F(EventsCommand, RepeatTakesARuleOrWordsAndRefusesOneThatWillNotDraw) {
+    SwhostOutcome add = Events({"add", "title=Training", "start=2027-03-02", "time=18:00",
+                                "repeat=FREQ=WEEKLY BYDAY=TU,TH UNTIL=20270630",
+                                "except=2027-03-04, 2027-03-06"});
+    ASSERT_EQ(0, add.status) << add.err;
+    EXPECT_TRUE(Contains(List(), "    13  title=\"Training\"  startdate=\"2027-03-02\"  "
+                                 "starttime=\"18:00\"  repeat=\"weekly on Tue, Thu until 30 Jun "
+                                 "2027\"  except=\"2027-03-04,2027-03-06\"\n"));
+    EXPECT_TRUE(Contains(add.err, "exception date 2027-03-06 is no date the event repeats on"))
+        << add.err;
+    EXPECT_FALSE(Contains(add.err, "2027-03-04 is no date")) << add.err;
+
+    const struct {
+        std::vector<std::string> fields;
+        const char* reason;
+    } refused[] = {
+        {{"repeat=FREQ=SOMETIMES"}, "'FREQ=SOMETIMES' is not a frequency"},
+        {{"repeat=monthly on 2nd tu until 2027-01-01"}, "ends before the event starts"},
+        {{"repeat=FREQ=YEARLY;BYMONTH=2;BYMONTHDAY=30"}, "gives no date"},
+        {{"repeat=FREQ=HOURLY"}, "at most daily"},
+        {{"except=2027-02-30"}, "'2027-02-30' is not a date"},
+        {{"repeat=never", "except=2027-03-09"}, "except= needs a repeat= rule"},
+        {{"start=3/2/2027", "time="}, "startdate"},
+    };
+    const std::string before = List();
+    for (const auto& c : refused) {
+        std::vector<std::string> args = {"edit", "13"};
+        args.insert(args.end(), c.fields.begin(), c.fields.end());
+        SwhostOutcome run = Events(args);
+        EXPECT_NE(0, run.status) << c.fields[0];
+        EXPECT_TRUE(Contains(run.err, c.reason)) << c.fields[0] << ": " << run.err;
+    }
+    EXPECT_EQ(before, List());
+
+    // Words in; the rule value stored; never ends it, and the record is seven fields again.
+    ASSERT_EQ(0, Events({"edit", "13", "repeat=monthly on 2nd tu", "except="}).status);
+    EXPECT_TRUE(Contains(List(), "repeat=\"monthly on 2nd Tue\"\n"));
+    ASSERT_EQ(0, Events({"edit", "13", "repeat=never"}).status);
+    EXPECT_TRUE(Contains(List(), "    13  title=\"Training\"  startdate=\"2027-03-02\"  "
+                                 "starttime=\"18:00\"\n"));
 }
 
 }  // namespace

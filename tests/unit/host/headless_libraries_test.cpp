@@ -2,6 +2,7 @@
 // account of every library it starts (LD_DEBUG=libs) names none of them.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <set>
 #include <sstream>
 #include <string>
@@ -41,7 +42,9 @@ TEST(HeadlessCommands, LoadNoWindowLibrary) {
         {"info"},
         {"settings"},
         {"show", project},
-        {"set", project, "language=de"},
+        // German captions, so the report that check prints has no warning.
+        {"set", project, "language=de", "buttonTextToday=Heute", "buttonTextMonth=Monat",
+         "buttonTextWeek=Woche", "buttonTextDay=Tag", "buttonTextList=Liste"},
         {"events", project},
         {"check", project},
         {"publish", project, site},
@@ -62,6 +65,23 @@ TEST(HeadlessCommands, LoadNoWindowLibrary) {
                   "export LD_DEBUG=libs;");
     EXPECT_EQ(0, preview.status) << preview.err;
     EXPECT_FALSE(GuiLibraries(StartedLibraries(preview.err)).empty());
+}
+
+// The library alone, without its window part beside it: publishing works, and drawing says
+// which file is missing.
+TEST(HeadlessCommands, ALibraryWithoutItsWindowPartPublishesAndSaysWhatIsMissing) {
+    TempFolder folder;
+    const std::filesystem::path library = folder.path() / "Dayloom.swx64";
+    std::filesystem::copy_file(DAYLOOM_LIBRARY_FILE, library);
+    SwhostOutcome publish = RunSwhost(
+        folder.path(), {"--library", library.string(), "publish", folder.str() + "/site"});
+    EXPECT_EQ(0, publish.status) << publish.err;
+    SwhostOutcome preview = RunSwhost(folder.path(), {"--library", library.string(), "preview",
+                                                      "--png", folder.str() + "/p.png"});
+    EXPECT_NE(
+        std::string::npos,
+        preview.err.find("Dayloom cannot open its windows: " + folder.str() + "/Dayloom.gui.so"))
+        << preview.err;
 }
 
 }  // namespace

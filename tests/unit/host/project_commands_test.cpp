@@ -153,7 +153,7 @@ TEST_F(ProjectCommands, NewProjectHoldsSamplePagesAndADefaultCalendar) {
 }
 
 TEST_F(ProjectCommands, SetChangesSettingsThatShowAndPublishThenSee) {
-    Outcome set = Run({"set", project_.string(), "textColor=#112233", "language=de", "fontSize=14",
+    Outcome set = Run({"set", "--force", project_.string(), "textColor=#112233", "language=de", "fontSize=14",
                        "extraOptions=a \"quoted\"\nline", "events=Party|2024-03-20|18:00:00\n|"});
     ASSERT_EQ(0, set.status) << set.err;
     Outcome show = Show();
@@ -180,7 +180,7 @@ TEST_F(ProjectCommands, SetChangesSettingsThatShowAndPublishThenSee) {
 TEST_F(ProjectCommands, SetOfTheShownValuesChangesNothing) {
     ASSERT_EQ(0, Run({"set", project_.string(), "--breakpoint", "2", "fontSize=20"}).status);
     Outcome odd =
-        Run({"set", project_.string(), "dataSource=9", "textColor=#0A0B0C",
+        Run({"set", "--force", project_.string(), "dataSource=9", "textColor=#0A0B0C",
              "reservedColor1=0xFF000001", "views=", "mysqlPassword=p\"w\\d\t",
              "extraOptions=a: 1,\r\nb: 'x'\n", "events=A|2024-03-01||||\n\n|x|", "language=zh-tw"});
     ASSERT_EQ(0, odd.status) << odd.err;
@@ -240,7 +240,7 @@ TEST_F(ProjectCommands, SetTakesChoicesByNameAndSuggestsNamesForTypos) {
         {"colors=1", "unknown setting 'colors'; the project"},
         {"dataSource=csvfile",
          "needs a whole number or one of csv-file, csv-online, "
-         "mysql-online, access-file, json-online, none, not 'csvfile' "
+         "mysql-online, access-file, json-online, none, ics-file, ics-online, not 'csvfile' "
          "(did you mean 'csv-file'?)"},
         {"weekStart=Monday", "(did you mean 'monday'?)"},
         {"breakpointData=-1", "needs one KEY=VALUE entry per line, not '-1'"},
@@ -500,8 +500,8 @@ TEST_F(ProjectCommands, APageInAFolderIsGivenAddressesFromItsFolder) {
         EXPECT_TRUE(Contains(outline.out, line)) << line << "\nin:\n" << outline.out;
 
     ASSERT_EQ(0, Run({"set", project_.string(),
-                      "events=Team day|2024-03-12||||#fff|./team.html\n"
-                      "Agenda|2024-03-13||||#fff|../events.html"})
+                      "events=Team day|2024-03-12||||#000080|./team.html\n"
+                      "Agenda|2024-03-13||||#000080|../events.html"})
                      .status);
     Outcome check = Run({"check", project_.string()});
     EXPECT_EQ(0, check.status) << check.err;

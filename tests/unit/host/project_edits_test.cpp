@@ -121,7 +121,7 @@ TEST_F(ProjectEdits, TheNextSaveRemovesTheTemporaryOfASaveThatWasKilled) {
     const std::string before = ReadFileBytes(project_);
     // Writing past the file size limit kills the process, half way into its temporary file.
     SwhostOutcome killed =
-        Run({"set", project_.string(), "extraOptions=" + std::string(20000, 'x')}, "ulimit -f 4;");
+        Run({"set", project_.string(), "buttonTextToday=" + std::string(20000, 'x')}, "ulimit -f 4;");
     ASSERT_EQ(128 + SIGXFSZ, killed.status) << "the save was not killed: " << killed.err;
     ASSERT_EQ(2u, folder_.Listing().size()) << "no temporary was left behind";
     EXPECT_EQ(before, ReadFileBytes(project_));

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -40,9 +41,22 @@ protected:
             << "Meeting;2024-03-12;10:30;2024-03-12;12:00\nLunch;2024-03-12\n";
         std::ofstream(folder_.path() / "header.csv")
             << "title;startdate;starttime\nMeeting;2024-03-12;10:30\n";
+        std::ofstream(folder_.path() / "titel.csv")
+            << "Titel;Datum;Zeit\nProbe;2024-03-12;19:00\n";
         std::ofstream(folder_.path() / "empty.csv");
         std::ofstream(folder_.path() / "blank.csv") << "\n  \r\n";
         std::ofstream(folder_.path() / "bad.csv") << "Meeting;2024-03-12\n\nLunch;12.03.2024\n";
+        std::ofstream(folder_.path() / "club.ics")
+            << "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//t//t//EN\r\n"
+               "BEGIN:VEVENT\r\nUID:a@t\r\nDTSTAMP:20240101T000000Z\r\nSUMMARY:Training\r\n"
+               "DTSTART;TZID=Europe/Berlin:20240305T180000\r\nRRULE:FREQ=WEEKLY;COUNT=3\r\n"
+               "END:VEVENT\r\nBEGIN:VEVENT\r\nUID:b@t\r\nDTSTAMP:20240101T000000Z\r\n"
+               "SUMMARY:Fair\r\nDTSTART;VALUE=DATE:20240312\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n";
+        std::ofstream(folder_.path() / "broken.ics")
+            << "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//t//t//EN\r\n"
+               "BEGIN:VEVENT\r\nUID:a@t\r\nSUMMARY:Soon\r\nDTSTART:soon\r\nEND:VEVENT\r\n"
+               "BEGIN:VEVENT\r\nUID:b@t\r\nSUMMARY:Fair\r\nDTSTART;VALUE=DATE:20240312\r\n"
+               "END:VEVENT\r\nEND:VCALENDAR\r\n";
     }
     void TearDown() override { unsetenv("DAYLOOM_TODAY"); }
 
@@ -54,7 +68,8 @@ protected:
         fs::path project = folder_.path() / "case.swp";
         fs::copy_file(clean_, project, fs::copy_options::overwrite_existing);
         if (!settings.empty()) {
-            std::vector<std::string> args = {"set", project.string()};
+            // Kept with --force: set refuses a value that leaves the visitor no calendar.
+            std::vector<std::string> args = {"set", "--force", project.string()};
             args.insert(args.end(), settings.begin(), settings.end());
             SwhostOutcome set = Run(args);
             EXPECT_EQ(0, set.status) << set.err;
@@ -86,20 +101,123 @@ TEST_F(PublishReport, ACleanProjectPrintsNoWarning) {
              {"dataSource=0", "localFilePath=" + File("events.csv")},
              // A first line that names the columns is dropped by the browser: only a note.
              {"dataSource=0", "localFilePath=" + File("header.csv"), "events="},
+             // A remark after the seventh field, from before rules: no rule, and no fault.
+             {"events=Note|2024-03-12||||||bring your own shoes"},
+             // Column names in another language are named as a header row to delete.
+             {"dataSource=0", "localFilePath=" + File("titel.csv")},
              // Any name in either part of the toolbar; any number for a flag.
-             {"language=zh-tw", "weekStart=monday", "views=listYear today,title",
+             // Captions left empty show the language's own words.
+             {"language=zh-tw", "buttonTextToday=", "buttonTextMonth=", "buttonTextWeek=",
+              "buttonTextDay=", "buttonTextList=", "weekStart=monday", "views=listYear today,title",
               "navigation=prev,next dayGridMonth", "fullWidth=5", "initialDate="},
+             {"dataSource=ics-file", "localFilePath=" + File("club.ics"),
+              "navigation=prev,next today subscribe"},
+             {"dataSource=ics-online", "onlineFilePath=https://example.org/club.ics",
+              "navigation=subscribe"},
          }) {
         SwhostOutcome run = Run({"check", Project(settings).string()});
         EXPECT_EQ(0, run.status) << run.err;
         EXPECT_EQ(0, CountLines(run.err, "warning: ")) << run.err;
         EXPECT_TRUE(Contains(run.err, "\nno warnings\n")) << run.err;
     }
+    SwhostOutcome titel =
+        Run({"check", Project({"dataSource=0", "localFilePath=" + File("titel.csv")}).string()});
+    EXPECT_TRUE(Contains(titel.err,
+                         "\nnote: dayloom1: titel.csv line 1 \"Titel\": looks like a header row: "
+                         "its date \"Datum\" is no date, where the lines after it have dates; "
+                         "FullCalendar drops it: delete the line if it names the columns\n"))
+        << titel.err;
+    // FullCalendar's own event colour with white text is below what WCAG 2.1 AA asks: a note.
     SwhostOutcome run = Run({"check", clean_.string()});
     EXPECT_EQ(
         "calendar dayloom1 on page 'Home' (index.html): its own events, 12 "
-        "events read\nno warnings\n",
+        "events read\nnote: dayloom1: eventTextColor on eventBackgroundColor: #FFFFFF on #3788D8 "
+        "is 3.69:1, below the 4.5:1 WCAG 2.1 AA asks of text: hard to read for some visitors; "
+        "eventBackgroundColor=#3179C0 reads at 4.53:1\nno warnings\n",
         run.err);
+}
+
+// Every pair the page draws text with, from the settings and from each source's events: the
+// lines of the pairs below 4.5:1, in the order of the pairs, and nothing of those above.
+TEST_F(PublishReport, ColoursThatReadBadlyAreNamedWithAColourThatPasses) {
+    std::ofstream(folder_.path() / "colours.csv")
+        << "Sun;2024-03-12;;;;#ff0\nNight;2024-03-13;;;;#000080\nSun again;2024-03-14;;;;#FFFF00\n";
+    const struct {
+        const char* name;
+        std::vector<std::string> settings;
+        std::vector<std::string> lines;  // after the calendar's line
+    } cases[] = {
+        {"light text on light backgrounds",
+         {"textColor=#EEEEEE", "titleColor=#F5F5F5", "buttonTextColor=#FFFFFF",
+          "buttonBackgroundColor=#E0E0E0", "buttonHoverColor=#D0D0D0",
+          "eventBackgroundColor=#1E5631",
+          "events=Sun|2024-03-12||||#FFFF00\nNight|2024-03-13||||#000080"},
+         {"warning: dayloom1: textColor on backgroundColor: #EEEEEE on #FFFFFF is 1.16:1, below "
+          "3:1: hard to read for anyone; textColor=#767676 reads at 4.54:1",
+          "warning: dayloom1: titleColor on backgroundColor: #F5F5F5 on #FFFFFF is 1.09:1, below "
+          "3:1: hard to read for anyone; titleColor=#767676 reads at 4.54:1",
+          "warning: dayloom1: buttonTextColor on buttonBackgroundColor: #FFFFFF on #E0E0E0 is "
+          "1.32:1, below 3:1: hard to read for anyone; buttonBackgroundColor=#767676 reads at "
+          "4.54:1",
+          "warning: dayloom1: buttonTextColor on buttonHoverColor: #FFFFFF on #D0D0D0 is 1.54:1, "
+          "below 3:1: hard to read for anyone; buttonHoverColor=#767676 reads at 4.54:1",
+          "warning: dayloom1: eventTextColor on the colour of event 1 \"Sun\": #FFFFFF on #FFFF00 "
+          "is 1.07:1, below 3:1: hard to read for anyone; color=#7A7A00 reads at 4.55:1"}},
+        {"a colour of several events is named once, by the first, however it is spelt",
+         {"dataSource=0", "localFilePath=" + File("colours.csv")},
+         {"note: dayloom1: eventTextColor on eventBackgroundColor: #FFFFFF on #3788D8 is 3.69:1, "
+          "below the 4.5:1 WCAG 2.1 AA asks of text: hard to read for some visitors; "
+          "eventBackgroundColor=#3179C0 reads at 4.53:1",
+          "warning: dayloom1: eventTextColor on the colour of colours.csv line 1 \"Sun\": #FFFFFF "
+          "on #FFFF00 is 1.07:1, below 3:1: hard to read for anyone; color=#7A7A00 reads at "
+          "4.55:1"}},
+    };
+    for (const auto& c : cases) {
+        SwhostOutcome run = Run({"check", Project(c.settings).string()});
+        std::vector<std::string> lines;
+        for (size_t at = run.err.find('\n') + 1; at < run.err.size();) {
+            const size_t end = run.err.find('\n', at);
+            lines.push_back(run.err.substr(at, end - at));
+            at = end + 1;
+        }
+        ASSERT_FALSE(lines.empty()) << run.err;
+        lines.pop_back();  // the count
+        EXPECT_EQ(c.lines, lines) << c.name;
+    }
+}
+
+TEST_F(PublishReport, AnICalendarFileIsCountedWithItsSeries) {
+    SwhostOutcome run = Run({"check", Project({"dataSource=ics-file",
+                                                "localFilePath=" + File("club.ics")}).string()});
+    EXPECT_TRUE(Contains(run.err, "(index.html): iCalendar file '" + File("club.ics") +
+                                      "', 2 events read (1 repeats)\n"))
+        << run.err;
+    EXPECT_TRUE(Contains(run.err, "\nno warnings\n")) << run.err;
+}
+
+// A repeating event: its rule in words and its count in the first month shown (initialDate,
+// else today's month); an exception date that is no occurrence is a note, not a warning.
+TEST_F(PublishReport, ARepeatingEventIsNotedWithItsRuleAndItsCountInTheFirstMonth) {
+    const struct {
+        std::vector<std::string> settings;
+        std::string note;
+    } cases[] = {
+        {{"events=Club|2024-03-05|18:00|||||FREQ=WEEKLY;BYDAY=TU,TH|2024-03-07"},
+         "note: dayloom1: event 1 \"Club\": repeats weekly on Tue, Thu: 7 occurrences in "
+         "2024-03, the first month shown\n"},
+        {{"events=Club|2024-03-05|18:00|||||monthly on 1st tu", "initialDate=2024-06-10"},
+         "note: dayloom1: event 1 \"Club\": repeats monthly on 1st Tue: 1 occurrence in "
+         "2024-06, the first month shown\n"},
+        {{"events=Club|2024-03-05||||||FREQ=DAILY;COUNT=3|2024-03-09"},
+         "note: dayloom1: event 1 \"Club\": exception date 2024-03-09 is no date the event "
+         "repeats on\n"},
+    };
+    for (const auto& c : cases) {
+        SwhostOutcome run = Run({"check", Project(c.settings).string()});
+        EXPECT_EQ(0, run.status) << run.err;
+        EXPECT_TRUE(Contains(run.err, c.note)) << run.err;
+        EXPECT_TRUE(Contains(run.err, "\nno warnings\n")) << run.err;
+    }
 }
 
 TEST_F(PublishReport, EachFaultPrintsItsLine) {
@@ -107,12 +225,24 @@ TEST_F(PublishReport, EachFaultPrintsItsLine) {
         {"start date in another form",
          {"events=Party|31/12/2026"},
          "warning: dayloom1: event 1 \"Party\": startdate \"31/12/2026\" is not a date "
-         "FullCalendar reads (YYYY-MM-DD, YYYY-MM-DDTHH:MM[:SS] or YYYY-MM-DD HH:MM[:SS]): the "
-         "visitor does not see the event"},
+         "FullCalendar reads (YYYY-MM-DD, YYYY-MM-DDTHH:MM[:SS] or YYYY-MM-DD HH:MM[:SS]; did you "
+         "mean 2026-12-31?): the visitor does not see the event"},
+        {"initial date in a local form",
+         {"initialDate=06.03.2027"},
+         "warning: dayloom1: initialDate: \"06.03.2027\" is not a date FullCalendar reads "
+         "(YYYY-MM-DD, YYYY-MM-DDTHH:MM[:SS] or YYYY-MM-DD HH:MM[:SS]; did you mean "
+         "2027-03-06?): it stops, and the visitor sees no calendar at all"},
+        {"event colour that is no CSS colour",
+         {"events=Party|2024-03-12||||#ff000"},
+         "warning: dayloom1: event 1 \"Party\": color \"#ff000\" is no CSS colour"},
+        {"end time without end date that ends before the start",
+         {"events=Party|2024-03-12|20:00||18:00"},
+         "warning: dayloom1: event 1 \"Party\": the event ends (2024-03-12 18:00) before it "
+         "starts (2024-03-12 20:00)"},
         {"start time without its leading zero",
          {"events=Party|2024-03-12|9:30"},
          "warning: dayloom1: event 1 \"Party\": starttime \"9:30\" is not a time FullCalendar "
-         "reads (HH:MM or HH:MM:SS): the visitor does not see the event"},
+         "reads (HH:MM or HH:MM:SS; did you mean 09:30?): the visitor does not see the event"},
         {"a day the month does not have",
          {"events=Party|2024-02-30"},
          "warning: dayloom1: event 1 \"Party\": start \"2024-02-30\" is read by FullCalendar as "
@@ -125,17 +255,30 @@ TEST_F(PublishReport, EachFaultPrintsItsLine) {
          {"events=Party|2024-03-12|20:00|2024-03-12|18:00"},
          "warning: dayloom1: event 1 \"Party\": the event ends (2024-03-12 18:00) before it "
          "starts (2024-03-12 20:00): the visitor sees the event without its end"},
+        {"a rule that does not read",
+         {"events=Club|2024-03-12||||||FREQ=SOMETIMES"},
+         "warning: dayloom1: event 1 \"Club\": rrule \"FREQ=SOMETIMES\" does not read: "
+         "'FREQ=SOMETIMES' is not a frequency (FREQ=DAILY, WEEKLY, MONTHLY or YEARLY): the "
+         "visitor sees the event once, on its start date"},
+        {"a rule that ends before it starts",
+         {"events=Club|2024-03-12||||||FREQ=WEEKLY;UNTIL=20240301"},
+         "warning: dayloom1: event 1 \"Club\": rrule \"FREQ=WEEKLY;UNTIL=20240301\" ends before "
+         "the event starts (2024-03-12): the visitor sees the event once, on its start date"},
+        {"a rule that never occurs",
+         {"events=Club|2024-03-12||||||FREQ=YEARLY;BYMONTH=2;BYMONTHDAY=30"},
+         "warning: dayloom1: event 1 \"Club\": rrule \"FREQ=YEARLY;BYMONTH=2;BYMONTHDAY=30\" "
+         "gives no date from 2024-03-12: the visitor sees the event once, on its start date"},
         {"end that is not read",
          {"events=Party|2024-03-12||2024-03-1"},
          "warning: dayloom1: event 1 \"Party\": enddate \"2024-03-1\" is not a date FullCalendar "
          "reads"},
         {"link to a page the site does not have",
-         {"events=Party|2024-03-12||||#fff|event.html"},
+         {"events=Party|2024-03-12||||#000080|event.html"},
          "warning: dayloom1: event 1 \"Party\": url \"event.html\" leads to 'event.html', which "
          "is not a page of the site (its pages: index.html, events.html, about/team.html, "
          "about/contact.html): the visitor finds no page there"},
         {"link that would run script",
-         {"events=Party|2024-03-12||||#fff|javascript:alert(1)"},
+         {"events=Party|2024-03-12||||#000080|javascript:alert(1)"},
          "warning: dayloom1: event 1 \"Party\": url \"javascript:alert(1)\" would run script in "
          "the page: publishing leaves it out, and the visitor sees the event without its link"},
         {"initial date in another form",
@@ -162,13 +305,32 @@ TEST_F(PublishReport, EachFaultPrintsItsLine) {
          "warning: dayloom1: language: \"EN\" is not one of the 78 language codes: FullCalendar "
          "takes it as \"en\", and the page loads the languages' file for nothing"},
         {"language with a region FullCalendar does not have",
-         {"language=de-LI"},
+         {"language=de-LI", "buttonTextToday=", "buttonTextMonth=", "buttonTextWeek=",
+          "buttonTextDay=", "buttonTextList="},
          "warning: dayloom1: language: \"de-LI\" is not one of the 78 language codes: "
          "FullCalendar takes it as \"de\""},
         {"language that is no language tag",
          {"language=zh_CN"},
          "warning: dayloom1: language: \"zh_CN\" is not one of the 78 language codes, nor a "
          "language tag: FullCalendar stops on it, and the visitor sees no calendar at all"},
+        {"language with the English captions",
+         {"language=de", "buttonTextToday=heute"},
+         "warning: dayloom1: language: \"de\" keeps the English captions \"month\", \"week\", "
+         "\"day\", \"list\": the visitor sees these English words on the buttons of a calendar "
+         "in German; empty captions show FullCalendar's own words in German (buttonTextMonth= "
+         "buttonTextWeek= buttonTextDay= buttonTextList=)"},
+        {"language typed as its name",
+         {"language=Deutsch"},
+         "warning: dayloom1: language: \"Deutsch\" is not one of the 78 language codes (did you "
+         "mean 'de'?): FullCalendar shows English"},
+        {"language typed as its name in English, of two regions",
+         {"language=chinese"},
+         "warning: dayloom1: language: \"chinese\" is not one of the 78 language codes (did you "
+         "mean 'zh-cn' or 'zh-tw'?)"},
+        {"language typed as a name that is no language tag",
+         {"language=Chinese (Taiwan)"},
+         "warning: dayloom1: language: \"Chinese (Taiwan)\" is not one of the 78 language codes, "
+         "nor a language tag (did you mean 'zh-tw'?): FullCalendar stops on it"},
         {"language mistyped",
          {"language=deu"},
          "warning: dayloom1: language: \"deu\" is not one of the 78 language codes (did you "
@@ -181,9 +343,28 @@ TEST_F(PublishReport, EachFaultPrintsItsLine) {
          {"navigation=prev,nxt today"},
          "warning: dayloom1: navigation: \"nxt\" is no view or button of FullCalendar (did you "
          "mean 'next'?)"},
+        {"iCalendar file with an event it cannot read",
+         {"dataSource=ics-file", "localFilePath=" + File("broken.ics")},
+         "warning: dayloom1: localFilePath: event 1 \"Soon\" cannot be read: "},
+        {"iCalendar file that holds no calendar",
+         {"dataSource=ics-file", "localFilePath=" + File("events.csv")},
+         "warning: dayloom1: localFilePath: '" + File("events.csv") +
+             "' is not an iCalendar file (it has no BEGIN:VCALENDAR): the visitor sees no events"},
+        {"iCalendar file that is empty",
+         {"dataSource=ics-file", "localFilePath=" + File("empty.csv")},
+         "warning: dayloom1: localFilePath: the iCalendar file '" + File("empty.csv") +
+             "' is empty"},
+        {"feed address of another scheme",
+         {"dataSource=ics-online", "onlineFilePath=webcal://example.org/club.ics"},
+         "warning: dayloom1: onlineFilePath: 'webcal://example.org/club.ics' is not an http or "
+         "https address (write https: for webcal:): the feed is never read"},
+        {"subscribe button of a calendar read on the server",
+         {"dataSource=json-online", "onlineFilePath=events.json", "navigation=prev,next subscribe"},
+         "warning: dayloom1: navigation: the subscribe button needs events known when the page "
+         "is published"},
         {"data source outside the list",
-         {"dataSource=7"},
-         "warning: dayloom1: dataSource: 7 is not one of the sources (0 to 5)"},
+         {"dataSource=8"},
+         "warning: dayloom1: dataSource: 8 is not one of the sources (0 to 7)"},
         {"CSV file missing",
          {"dataSource=0", "localFilePath=" + File("none.csv")},
          "warning: dayloom1: localFilePath: the CSV file '" + File("none.csv") +
@@ -273,10 +454,20 @@ TEST_F(PublishReport, PublishPrintsTheReportAndStrictTurnsWarningsIntoFailure) {
     EXPECT_TRUE(Contains(publish.err, "warning: dayloom1: event 1 \"Party\"")) << publish.err;
     EXPECT_TRUE(fs::exists(site / "index.html"));
 
+    // --strict writes nothing at all: the site stays as it was, byte for byte.
     fs::remove_all(site);
+    fs::create_directories(site);
+    std::ofstream(site / "index.html") << "the page before";
     SwhostOutcome strict = Run({"publish", faulty.string(), site.string(), "--strict"});
     EXPECT_EQ(1, strict.status) << strict.err;
-    EXPECT_TRUE(fs::exists(site / "index.html")) << "warnings do not stop the publishing";
+    EXPECT_TRUE(Contains(strict.err, "warning: dayloom1: event 1 \"Party\"")) << strict.err;
+    EXPECT_TRUE(Contains(strict.err, "--strict: nothing was written into")) << strict.err;
+    EXPECT_EQ("", strict.out);
+    EXPECT_EQ(std::vector<fs::path>{site / "index.html"},
+              std::vector<fs::path>(fs::directory_iterator(site), fs::directory_iterator()));
+    std::stringstream before;
+    before << std::ifstream(site / "index.html").rdbuf();
+    EXPECT_EQ("the page before", before.str());
     EXPECT_EQ(1, Run({"check", faulty.string()}).status);
 
     EXPECT_EQ(0, Run({"publish", clean_.string(), site.string(), "--strict"}).status);
@@ -284,6 +475,7 @@ TEST_F(PublishReport, PublishPrintsTheReportAndStrictTurnsWarningsIntoFailure) {
     SwhostOutcome one =
         Run({"publish", (folder_.path() / "one").string(), "--strict", "initialDate=2024-13-01"});
     EXPECT_EQ(1, one.status);
+    EXPECT_FALSE(fs::exists(folder_.path() / "one"));
     EXPECT_TRUE(Contains(one.err, "calendar dayloom1 on page 'Dayloom calendar' (index.html)"))
         << one.err;
     EXPECT_TRUE(Contains(one.err,

@@ -45,11 +45,22 @@ TEST(AppendEventObject, WritesTheFieldsThatArePresent) {
          true,
          {"      {", "         title: 'Click for Google',", "         start: '2024-03-28',",
           "         url: 'https://www.google.com/'", "      }"}},
+        // FullCalendar drops an end of a time alone ("T12:00:00"): it ends on the start's day.
         {"end time without end date",
-         u"Late|2024-03-12|||12:00:00",
+         u"Late|2024-03-12|10:00||12:00:00",
          true,
-         {"      {", "         title: 'Late',", "         start: '2024-03-12',",
-          "         end: 'T12:00:00'", "      }"}},
+         {"      {", "         title: 'Late',", "         start: '2024-03-12T10:00',",
+          "         end: '2024-03-12T12:00:00'", "      }"}},
+        {"end time without end date, the start's time in its date",
+         u"Late|2024-03-12 10:00|||12:00",
+         true,
+         {"      {", "         title: 'Late',", "         start: '2024-03-12 10:00',",
+          "         end: '2024-03-12T12:00'", "      }"}},
+        {"end time without end date, a start too long for a date",
+         u"Late|2024-03-12-x|10:00||12:00",
+         true,
+         {"      {", "         title: 'Late',", "         start: '2024-03-12-xT10:00',",
+          "         end: 'T12:00'", "      }"}},
         {"too few fields",
          u"Lunch",
          false,
@@ -120,7 +131,13 @@ std::u16string ExpectedObject(const std::u16string (&f)[7], bool last) {
     std::u16string text = u"      {\r\n         title: '" + escaped(f[0]) + u"',\r\n";
     if (!f[5].empty()) text += u"         color: '" + escaped(f[5]) + u"',\r\n";
     text += u"         start: '" + dateTime(f[1], f[2]);
-    if (!f[3].empty() || !f[4].empty()) text += u"',\r\n         end: '" + dateTime(f[3], f[4]);
+    // An end time alone ends on the start's day, when the start's date part is a date's length.
+    std::u16string endDate = f[3];
+    if (endDate.empty() && !f[4].empty()) {
+        const std::u16string day = f[1].substr(0, f[1].find_first_of(u"T "));
+        if (day.size() <= 10) endDate = day;
+    }
+    if (!f[3].empty() || !f[4].empty()) text += u"',\r\n         end: '" + dateTime(endDate, f[4]);
     if (!f[6].empty()) text += u"',\r\n         url: '" + escaped(f[6]);
     return text + (last ? u"'\r\n      }\r\n" : u"'\r\n      },\r\n");
 }
@@ -175,6 +192,43 @@ TEST(AppendEventObjects, AListThatOutgrowsItsRoomIsTheObjectsOneByOne) {
     AppendEventObjects(list, views, u"|", 100);
     EXPECT_TRUE(one == list);
     EXPECT_GT(list.GetLength(), 4 * 300 * 25);  // well over the plain estimate
+}
+
+}  // namespace
+
+namespace {
+
+// A repeating event's object is longer than its record (the rule with its start, each
+// exception date with the start's time): a list of them is still the objects one by one, and
+// only the rules that read make objects that repeat.
+TEST(AppendEventObjects, RepeatingEventsTakeTheRoomTheirRulesNeed) {
+    std::vector<std::u16string> records;
+    for (int i = 0; i < 200; ++i) {
+        std::u16string exdates;
+        for (int d = 0; d < i % 12; ++d) exdates += (d ? u"," : u"") + std::u16string(u"2027-03-1") + char16_t(u'0' + d % 10);
+        records.push_back(u"Club|2027-03-02|18:00|2027-03-02|19:30|||" +
+                          std::u16string(i % 5 == 4 ? u"FREQ=SOMETIMES" : u"weekly on tu,th") +
+                          u"|" + exdates);
+    }
+    std::vector<std::u16string_view> views(records.begin(), records.end());
+    CString one;
+    for (size_t i = 0; i < records.size(); ++i)
+        AppendEventObject(one, CString(records[i]), u"|", i + 1 == records.size());
+    CString list;
+    EXPECT_TRUE(AppendEventObjects(list, views, u"|"));
+    EXPECT_TRUE(one == list);
+    const std::u16string text(list.view());
+    size_t rules = 0;
+    for (size_t at = text.find(u"rrule: 'DTSTART:20270302T180000\\nRRULE:FREQ=WEEKLY;BYDAY=TU,TH'");
+         at != std::u16string::npos; at = text.find(u"rrule:", at + 1))
+        ++rules;
+    EXPECT_EQ(160u, rules) << "the bad rule of every fifth event is left out";
+    EXPECT_NE(std::u16string::npos, text.find(u"duration: '01:30'"));
+    EXPECT_NE(std::u16string::npos, text.find(u"exdate: ['2027-03-10T18:00:00', '2027-03-11T18:00:00'"));
+
+    const std::u16string_view plain[] = {u"Once|2027-03-02"};
+    CString none;
+    EXPECT_FALSE(AppendEventObjects(none, plain, u"|"));
 }
 
 }  // namespace

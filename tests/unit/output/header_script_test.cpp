@@ -155,6 +155,33 @@ TEST_F(HeaderScript, SettingsChangeTheirLines) {
          {"         initialDate: '2024-03-12',"},
          {},
          nullptr},
+        // An empty caption is left out, so FullCalendar shows its language's own word.
+        {"one caption empty",
+         [](CSitewrightExtension& c) { c.buttonTextToday.Empty(); },
+         {"         buttonText: { today: 'today', month: 'month', week: 'week', day: 'day', list: "
+          "'list'},"},
+         {"         buttonText: { month: 'month', week: 'week', day: 'day', list: 'list'},"},
+         nullptr},
+        {"captions empty but the last",
+         [](CSitewrightExtension& c) {
+             for (CString* caption : {&c.buttonTextToday, &c.buttonTextMonth, &c.buttonTextWeek,
+                                      &c.buttonTextDay})
+                 caption->Empty();
+         },
+         {"         buttonText: { today: 'today', month: 'month', week: 'week', day: 'day', list: "
+          "'list'},"},
+         {"         buttonText: { list: 'list'},"},
+         nullptr},
+        {"every caption empty",
+         [](CSitewrightExtension& c) {
+             for (CString* caption : {&c.buttonTextToday, &c.buttonTextMonth, &c.buttonTextWeek,
+                                      &c.buttonTextDay, &c.buttonTextList})
+                 caption->Empty();
+         },
+         {"         buttonText: { today: 'today', month: 'month', week: 'week', day: 'day', list: "
+          "'list'},"},
+         {},
+         nullptr},
         {"natural height",
          [](CSitewrightExtension& c) { c.naturalHeight = 1; },
          {},

@@ -108,11 +108,11 @@ TEST(ServerEventsBlock, MySqlSettingsComeFirst) {
 
 TEST(ServerEventsBlock, MySqlQueryEndsWithTheTableAndTheFilter) {
     const std::string select =
-        "   $sql = \"SELECT name, color, url, IF(starttime IS NULL, startdate, CONCAT(startdate, "
+        "   $sql = \"SELECT *, name, color, url, IF(starttime IS NULL, startdate, CONCAT(startdate, "
         "'T', "
-        "starttime)) AS start, IF(enddate IS NULL, '', IF(endtime IS NULL, enddate, "
-        "CONCAT(enddate, "
-        "'T', endtime))) AS end FROM ";
+        "starttime)) AS start, IF(enddate IS NULL, IF(endtime IS NULL, '', CONCAT(startdate, "
+        "'T', endtime)), IF(endtime IS NULL, enddate, CONCAT(enddate, 'T', endtime))) AS end "
+        "FROM ";
     struct Case {
         const char16_t* table;
         const char16_t* filter;

@@ -68,9 +68,9 @@ TEST_F(ServerPhp, HostileSettingsStillParse) {
 
 TEST_F(ServerPhp, MySqlSettingsAndQueryReachPhpAsTyped) {
     const std::u16string select =
-        u"SELECT name, color, url, IF(starttime IS NULL, startdate, CONCAT(startdate, 'T', "
-        u"starttime)) AS start, IF(enddate IS NULL, '', IF(endtime IS NULL, enddate, "
-        u"CONCAT(enddate, 'T', endtime))) AS end FROM ";
+        u"SELECT *, name, color, url, IF(starttime IS NULL, startdate, CONCAT(startdate, 'T', "
+        u"starttime)) AS start, IF(enddate IS NULL, IF(endtime IS NULL, '', CONCAT(startdate, 'T', "
+        u"endtime)), IF(endtime IS NULL, enddate, CONCAT(enddate, 'T', endtime))) AS end FROM ";
     for (const char16_t* value : kHostileValues) {
         CSitewrightExtension calendar;
         calendar.dataSource = MySqlOnline;
@@ -199,6 +199,12 @@ TEST_F(ServerFiles, CsvRowsBecomeEvents) {
          "Party;2024-03-12;10:00:00;2024-03-12;11:30:00;#ff0000;https://example.org/a?b=1\n",
          "[{\"title\":\"Party\",\"start\":\"2024-03-12T10:00:00\",\"end\":\"2024-03-12T11:30:00\","
          "\"color\":\"#ff0000\",\"url\":\"https://example.org/a?b=1\"}]"},
+        // FullCalendar drops an end of a time alone ("T11:30"): it ends on the start's day.
+        {"an end time without an end date", "Party;2024-03-12;10:00;;11:30\n",
+         "[{\"title\":\"Party\",\"start\":\"2024-03-12T10:00\",\"end\":\"2024-03-12T11:30\"}]"},
+        {"an end time without an end date, the start's time in its date",
+         "Party;2024-03-12 10:00;;;11:30\n",
+         "[{\"title\":\"Party\",\"start\":\"2024-03-12 10:00\",\"end\":\"2024-03-12T11:30\"}]"},
         {"blank times keep the dates alone", "Trip;2024-03-12; ;2024-03-14;;;\n",
          "[{\"title\":\"Trip\",\"start\":\"2024-03-12\",\"end\":\"2024-03-14\"}]"},
         {"a short row reads missing fields as empty", "Short;2024-03-12\n",
@@ -398,6 +404,15 @@ TEST_F(ServerFiles, JsonDocumentsBecomeEvents) {
         {"a high surrogate escape at the very end of a string",
          "[{\"title\":\"x\\uD83D\",\"start\":\"2024-03-12\"}]",
          "[{\"title\":\"x\\ufffd\",\"start\":\"2024-03-12\"}]"},
+        // json_decode refuses a whole document nested deeper than 512: only that entry is lost.
+        {"one entry nested 600 deep",
+         "[{\"title\":\"A\",\"start\":\"2024-03-12\"}, {\"title\":\"Deep\",\"x\":" +
+             std::string(600, '[') + std::string(600, ']') +
+             "}, {\"title\":\"B, \\\"]}\",\"start\":\"2024-03-13\",\"n\":[{}]}]",
+         "[{\"title\":\"A\",\"start\":\"2024-03-12\"},{\"title\":\"B, \\\"]}\",\"start\":"
+         "\"2024-03-13\",\"n\":[{}]}]"},
+        {"a deep document that is no list", "{\"x\":" + std::string(600, '[') +
+             std::string(600, ']') + "}", "[]"},
         {"an empty file", "", "[]"},
         {"a missing file", std::nullopt, "[]"},
     };

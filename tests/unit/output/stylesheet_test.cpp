@@ -44,12 +44,48 @@ const Lines kDefaultStylesheet = {
     "}",
 };
 
+// Appended after every other rule, whatever the settings, so theirs keep their bytes; what it
+// does at 360 px is checked in the browser (tests/browser/accessibility.test.mjs).
+const Lines kNarrowScreenRule = {
+    "@media (max-width: 640px)",
+    "{",
+    "   #$ID$.fc .fc-toolbar",
+    "   {",
+    "      flex-wrap: wrap;",
+    "      justify-content: center;",
+    "      gap: 0.5em;",
+    "   }",
+    "   #$ID$.fc .fc-toolbar-chunk",
+    "   {",
+    "      display: flex;",
+    "      flex-wrap: wrap;",
+    "      justify-content: center;",
+    "      gap: 0.5em;",
+    "   }",
+    "   #$ID$.fc .fc-col-header-cell-cushion",
+    "   {",
+    "      padding: 2px 1px;",
+    "      font-size: 0.85em;",
+    "      overflow-wrap: anywhere;",
+    "   }",
+    "}",
+};
+
 class Stylesheet : public testing::Test {
 protected:
+    // The rules before the narrow-screen rule, which must end the stylesheet.
     Lines CssLines() {
         CString css = calendar.GetCSS();
         EXPECT_TRUE(css.view().ends_with(u"\r\n"));
-        return CrLfLines(css.view());
+        Lines lines = CrLfLines(css.view());
+        if (lines.size() < kNarrowScreenRule.size()) {
+            ADD_FAILURE() << "no narrow-screen rule";
+            return lines;
+        }
+        const auto tail = lines.end() - static_cast<std::ptrdiff_t>(kNarrowScreenRule.size());
+        EXPECT_EQ(kNarrowScreenRule, Lines(tail, lines.end()));
+        lines.erase(tail, lines.end());
+        return lines;
     }
 
     FixedToday today;

@@ -49,14 +49,17 @@ TEST(ColorCellText, IsEmptyForNoColourAndUpperCaseHexOtherwise) {
         EXPECT_EQ(Hex(color), Hex(ParseColorText(ColorCellText(color)))) << "the cell reads back";
 }
 
-TEST(EventRows, ARecordGivesSevenCellsAndARowAlwaysSevenFields) {
+TEST(EventRows, ARecordGivesItsCellsAndARowAtLeastSevenFields) {
     const struct {
         const char16_t* stored;
         const char16_t* written;
     } cases[] = {
         {u"All Day Event|2023-01-01||||#3788d8", u"All Day Event|2023-01-01||||#3788d8|"},
         {u"a|b|c|d|e|f|g", u"a|b|c|d|e|f|g"},
-        {u"a|b|c|d|e|f|g|h", u"a|b|c|d|e|f|g"},
+        {u"a|b|c|d|e|f|g|h", u"a|b|c|d|e|f|g|h|"},  // a rule is kept
+        {u"a|b|c|d|e|f|g||2024-03-05", u"a|b|c|d|e|f|g||2024-03-05"},
+        {u"a|b|c|d|e|f|g||", u"a|b|c|d|e|f|g"},
+        {u"a|b|c|d|e|f|g|h|i|j", u"a|b|c|d|e|f|g|h|i"},
         {u"", u"||||||"},
         {u"title only", u"title only||||||"},
     };
@@ -64,6 +67,14 @@ TEST(EventRows, ARecordGivesSevenCellsAndARowAlwaysSevenFields) {
     EventRow row = RowOfRecord(u"x|1|2|3|4|#abc|./p.html");
     EXPECT_EQ(CString(u"#abc"), row[EventField::Color]) << "the colour cell is the stored text";
     EXPECT_EQ(CString(u"./p.html"), row[EventField::Url]);
+}
+
+TEST(EventRows, RepeatsTextIsTheRuleInWords) {
+    EXPECT_EQ(CString(u"weekly on Tue until 30 Jun 2027"),
+              RepeatsText(RowOfRecord(u"x|2027-03-02||||||FREQ=WEEKLY;BYDAY=TU;UNTIL=20270630")));
+    EXPECT_EQ(CString(), RepeatsText(RowOfRecord(u"x|2027-03-02")));
+    EXPECT_EQ(CString(u"FREQ=SOMETIMES"), RepeatsText(RowOfRecord(u"x|1||||||FREQ=SOMETIMES")))
+        << "a rule that does not read is shown as stored";
 }
 
 }  // namespace

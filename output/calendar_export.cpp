@@ -1,0 +1,191 @@
+#include "output/calendar_export.h"
+
+#include <cctype>
+#include <cstdio>
+#include <ctime>
+#include <map>
+
+#include "core/extension.h"
+#include "output/calendar_file.h"
+#include "output/ical_support.h"
+#include "output/local_sources.h"
+#include "output/script_link.h"
+#include "platform/recurrence_rule.h"
+
+namespace {
+
+std::string Field(const CString& record, int index, std::u16string_view separator) {
+    // Fields after the seventh follow the same separator; a two-unit separator is split by hand.
+    std::u16string_view rest = record.view();
+    if (size_t nul = rest.find(u'\0'); nul != std::u16string_view::npos) rest = rest.substr(0, nul);
+    for (int i = 0;; ++i) {
+        const size_t at = rest.find(separator);
+        if (i == index) return ToUtf8(at == std::u16string_view::npos ? rest : rest.substr(0, at));
+        if (at == std::u16string_view::npos) return {};
+        rest.remove_prefix(at + separator.size());
+    }
+}
+
+std::string Trimmed(std::string text) {
+    const size_t first = text.find_first_not_of(" \t");
+    if (first == std::string::npos) return {};
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+// "YYYY-MM-DD" and "HH:MM[:SS]" as a libical time; null when they are not.
+icaltimetype RecordTime(const std::string& date, const std::string& clock) {
+    int y, m, d;
+    char tail;
+    if (date.size() != 10 || std::sscanf(date.c_str(), "%4d-%2d-%2d%c", &y, &m, &d, &tail) != 3)
+        return icaltime_null_time();
+    icaltimetype time = icaltime_null_date();
+    time.year = y;
+    time.month = m;
+    time.day = d;
+    if (!clock.empty()) {
+        int h, min, s = 0;
+        const int read = std::sscanf(clock.c_str(), "%2d:%2d:%2d", &h, &min, &s);
+        if (read < 2 || h > 23 || min > 59 || s > 59) return icaltime_null_time();
+        time.is_date = 0;
+        time.hour = h;
+        time.minute = min;
+        time.second = s;
+    }
+    if (m < 1 || m > 12 || d < 1 || d > icaltime_days_in_month(m, y)) return icaltime_null_time();
+    return time;
+}
+
+// A colour name as RFC 7986 wants it; "#rrggbb" has no place in COLOR.
+bool IsColorName(const std::string& color) {
+    if (color.empty()) return false;
+    for (unsigned char c : color)
+        if (!std::isalpha(c)) return false;
+    return true;
+}
+
+// The rule as the record keeps it (an RRULE value, its parts split at ";" or blanks, or a
+// readable form), with its UNTIL of the start's kind; no rule when the page would not draw it.
+bool ReadRule(const std::string& text, icaltimetype start, icalrecurrencetype& rule) {
+    const RuleReading reading = ReadRecurrenceRule(text);
+    if (reading.rule.empty()) return false;
+    RuleStart first{{start.year, start.month, start.day}, !start.is_date, start.hour, start.minute,
+                    start.second};
+    rule = icalrecurrencetype_from_string(PageRule(reading.rule, first).c_str());
+    icalerror_clear_errno();
+    return rule.freq != ICAL_NO_RECURRENCE;
+}
+
+}  // namespace
+
+bool HasCalendarFile(const CSitewrightExtension& calendar) {
+    switch (calendar.dataSource) {
+        case CsvLocal:
+        case AccessLocal:
+        case NoSource:
+        case IcsLocal:
+            return true;
+        default:
+            return false;
+    }
+}
+
+namespace {
+
+// True when the toolbar text names the button among its words (split at "," and " ").
+bool NamesButton(std::u16string_view toolbar, std::u16string_view button) {
+    size_t at = 0;
+    while (at <= toolbar.size()) {
+        size_t end = toolbar.find_first_of(u", ", at);
+        if (end == std::u16string_view::npos) end = toolbar.size();
+        if (toolbar.substr(at, end - at) == button) return true;
+        at = end + 1;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool NamesSubscribeButton(const CSitewrightExtension& calendar) {
+    return NamesButton(calendar.navigation.view(), u"subscribe") ||
+           NamesButton(calendar.views.view(), u"subscribe");
+}
+
+bool WritesCalendarFile(const CSitewrightExtension& calendar) {
+    return HasCalendarFile(calendar) &&
+           (calendar.dataSource == IcsLocal || NamesSubscribeButton(calendar));
+}
+
+CString CalendarFileName(const CSitewrightExtension& calendar) {
+    CString name = calendar.uniqueName;
+    if (name.IsEmpty()) name.Format(u"dayloom%d", calendar.objectId);
+    return name + u".ics";
+}
+
+std::string RecordsCalendarText(std::span<const CString> records, std::u16string_view separator,
+                                std::string_view uidSeed) {
+    IcalCalendar calendar = NewIcalCalendar();
+    const icaltimetype now =
+        icaltime_from_timet_with_zone(std::time(nullptr), 0, icaltimezone_get_utc_timezone());
+    std::map<std::string, int> seen;  // equal records get UIDs of their own
+    for (const CString& record : records) {
+        auto field = [&](int i) { return Trimmed(Field(record, i, separator)); };
+        const icaltimetype start = RecordTime(field(1), field(2));
+        if (icaltime_is_null_time(start)) continue;
+        icalcomponent* event = icalcomponent_new(ICAL_VEVENT_COMPONENT);
+        const std::string identity = std::string(uidSeed) + "\n" + record.ToUtf8();
+        const int repeat = seen[identity]++;
+        icalcomponent_add_property(
+            event, icalproperty_new_uid(StableUid(identity + "\n" + std::to_string(repeat)).c_str()));
+        icalcomponent_add_property(event, icalproperty_new_dtstamp(now));
+        icalcomponent_add_property(event, icalproperty_new_summary(Field(record, 0, separator).c_str()));
+        icalcomponent_add_property(event, icalproperty_new_dtstart(start));
+        // An end the page's calendar would not take is no end.
+        icaltimetype end = RecordTime(field(3), start.is_date ? "" : field(4).empty() ? "00:00" : field(4));
+        if (!icaltime_is_null_time(end) && end.is_date == start.is_date &&
+            icaltime_compare(end, start) > 0)
+            icalcomponent_add_property(event, icalproperty_new_dtend(end));
+        if (const std::string color = field(5); IsColorName(color))
+            icalcomponent_add_property(event, icalproperty_new_color(color.c_str()));
+        if (const std::string url = field(6);
+            !url.empty() && !IsScriptLink(CString::FromUtf8(url).view()))
+            icalcomponent_add_property(event, icalproperty_new_url(url.c_str()));
+        icalrecurrencetype rule;
+        if (ReadRule(field(7), start, rule)) {
+            icalcomponent_add_property(event, icalproperty_new_rrule(rule));
+            std::string dates = field(8);
+            for (size_t at = 0; at <= dates.size();) {
+                size_t comma = dates.find(',', at);
+                if (comma == std::string::npos) comma = dates.size();
+                icaltimetype day = RecordTime(Trimmed(dates.substr(at, comma - at)), "");
+                if (!icaltime_is_null_time(day)) {
+                    if (!start.is_date) {
+                        day.is_date = 0;
+                        day.hour = start.hour;
+                        day.minute = start.minute;
+                        day.second = start.second;
+                    }
+                    icalcomponent_add_property(event, icalproperty_new_exdate(day));
+                }
+                at = comma + 1;
+            }
+        }
+        icalcomponent_add_component(calendar.get(), event);
+    }
+    return CalendarText(calendar.get());
+}
+
+std::string CalendarFileText(const CSitewrightExtension& calendar) {
+    if (!HasCalendarFile(calendar)) return {};
+    if (calendar.dataSource == IcsLocal) {
+        CalendarFileContent content =
+            ReadCalendarFile(calendar.localFilePath, PageRange(calendar.initialDate));
+        if (content.read) return content.cleaned;
+        IcalCalendar empty = NewIcalCalendar();
+        return CalendarText(empty.get());
+    }
+    CStringArray records;
+    std::u16string_view separator;
+    ReadKnownRecords(calendar, records, separator);
+    std::vector<CString> list(records.begin(), records.end());
+    return RecordsCalendarText(list, separator, CalendarFileName(calendar).ToUtf8());
+}

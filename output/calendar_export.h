@@ -1,0 +1,38 @@
+// The calendar as an iCalendar file, NAME.ics beside its page, for visitors to add to their
+// own calendars: written for every calendar whose events are known when the page is
+// generated (its own events, a local CSV file, an Access table, a local iCalendar file).
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "platform/cstring.h"
+
+class CSitewrightExtension;
+
+// True when the calendar's events are known when its page is generated.
+bool HasCalendarFile(const CSitewrightExtension& calendar);
+
+// True when the toolbar (navigation or views) names the subscribe button.
+bool NamesSubscribeButton(const CSitewrightExtension& calendar);
+
+// True when publishing writes the file: the events are known, and the calendar asks for it
+// (its subscribe button) or its events come from an iCalendar file. A calendar with neither
+// publishes the files it published before.
+bool WritesCalendarFile(const CSitewrightExtension& calendar);
+
+// "NAME.ics": the calendar's name on its page (SetUniqueName), or "dayloomN" by its number.
+CString CalendarFileName(const CSitewrightExtension& calendar);
+
+// The file's text (RFC 5545, written by libical), or empty when !HasCalendarFile. An event
+// keeps its UID from publish to publish while its record (or the iCalendar file's event)
+// stays the same.
+std::string CalendarFileText(const CSitewrightExtension& calendar);
+
+// The iCalendar text of event records (title|startdate|starttime|enddate|endtime|color|url,
+// then the repeat rule and the exception dates, split at separator). Times are floating,
+// as the page shows them; a record whose start is no date is left out, as the page's
+// calendar leaves it out. uidSeed keeps the UIDs of two calendars apart.
+std::string RecordsCalendarText(std::span<const CString> records, std::u16string_view separator,
+                                std::string_view uidSeed);

@@ -1,0 +1,319 @@
+#include "output/calendar_file.h"
+
+#include <libical/ical.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+
+#include "output/ical_support.h"
+#include "platform/file_read.h"
+#include "platform/local_date.h"
+
+namespace {
+
+// The text after the property's "TZID=", or null.
+const char* TzidOf(icalproperty* property) {
+    icalparameter* tzid = icalproperty_get_first_parameter(property, ICAL_TZID_PARAMETER);
+    return tzid ? icalparameter_get_tzid(tzid) : nullptr;
+}
+
+struct Reader {
+    icalcomponent* root;
+    CalendarFileContent& content;
+    std::set<std::string> unresolved;
+
+    // The time with the zone its property names: the file's VTIMEZONE, else the system's.
+    icaltimetype Zoned(icaltimetype time, icalproperty* property) {
+        if (icaltime_is_null_time(time) || time.is_date || icaltime_is_utc(time)) return time;
+        const char* tzid = TzidOf(property);
+        if (!tzid) return time;
+        icaltimezone* zone = icalcomponent_get_timezone(root, tzid);
+        if (!zone) zone = icaltimezone_get_builtin_timezone(tzid);
+        if (!zone) zone = icaltimezone_get_builtin_timezone_from_tzid(tzid);
+        if (zone)
+            time.zone = zone;
+        else
+            unresolved.insert(tzid);
+        return time;
+    }
+
+    icaltimetype Time(icalcomponent* event, icalproperty_kind kind) {
+        icalproperty* property = icalcomponent_get_first_property(event, kind);
+        if (!property) return icaltime_null_time();
+        icaltimetype time = kind == ICAL_DTSTART_PROPERTY     ? icalproperty_get_dtstart(property)
+                            : kind == ICAL_DTEND_PROPERTY     ? icalproperty_get_dtend(property)
+                                                              : icalproperty_get_recurrenceid(property);
+        return Zoned(time, property);
+    }
+};
+
+std::string TextProperty(icalcomponent* event, icalproperty_kind kind) {
+    icalproperty* property = icalcomponent_get_first_property(event, kind);
+    if (!property) return {};
+    const char* value = icalproperty_get_value_as_string(property);
+    // SUMMARY and the like are TEXT, whose escapes the value form keeps: take the text itself.
+    if (kind == ICAL_SUMMARY_PROPERTY) value = icalproperty_get_summary(property);
+    return value ? value : "";
+}
+
+bool IsRealTime(icaltimetype time) {
+    if (icaltime_is_null_time(time) || time.year < 1 || time.month < 1 || time.month > 12 ||
+        time.day < 1 || time.day > icaltime_days_in_month(time.month, time.year))
+        return false;
+    return time.is_date || (time.hour < 24 && time.minute < 60 && time.second < 61);
+}
+
+// Why an event cannot be shown, or empty.
+std::string Unreadable(icalcomponent* event, icaltimetype start) {
+    for (icalproperty* error = icalcomponent_get_first_property(event, ICAL_XLICERROR_PROPERTY);
+         error; error = icalcomponent_get_next_property(event, ICAL_XLICERROR_PROPERTY)) {
+        const char* text = icalproperty_get_xlicerror(error);
+        return std::string("libical: ") + (text ? text : "unreadable property");
+    }
+    if (!icalcomponent_get_first_property(event, ICAL_DTSTART_PROPERTY))
+        return "it has no start (DTSTART)";
+    if (!IsRealTime(start)) return "its start (DTSTART) is no date";
+    return {};
+}
+
+struct Instance {
+    icalcomponent* event;
+    icaltimetype start;
+};
+
+class Expander {
+public:
+    Expander(Reader& reader, const CalendarRange& range) : reader_(reader), range_(range) {}
+
+    void Add(icalcomponent* event, icaltimetype start, int number) {
+        CalendarFileContent& content = reader_.content;
+        const std::string uid = TextProperty(event, ICAL_UID_PROPERTY);
+        const bool repeats = icalcomponent_get_first_property(event, ICAL_RRULE_PROPERTY) ||
+                             icalcomponent_get_first_property(event, ICAL_RDATE_PROPERTY);
+        ++content.events;
+        if (repeats) ++content.series;
+        if (icalcomponent_get_status(event) == ICAL_STATUS_CANCELLED) return;
+        if (!repeats) {
+            if (InRange(start)) Emit(event, start, /*master=*/true);
+            return;
+        }
+        std::set<std::string> excluded;
+        for (icalproperty* p = icalcomponent_get_first_property(event, ICAL_EXDATE_PROPERTY); p;
+             p = icalcomponent_get_next_property(event, ICAL_EXDATE_PROPERTY))
+            excluded.insert(InstanceKey(reader_.Zoned(icalproperty_get_exdate(p), p)));
+
+        std::vector<icaltimetype> starts;
+        bool cut = false;
+        for (icalproperty* p = icalcomponent_get_first_property(event, ICAL_RRULE_PROPERTY); p;
+             p = icalcomponent_get_next_property(event, ICAL_RRULE_PROPERTY))
+            cut |= Repeat(icalproperty_get_rrule(p), start, starts);
+        for (icalproperty* p = icalcomponent_get_first_property(event, ICAL_RDATE_PROPERTY); p;
+             p = icalcomponent_get_next_property(event, ICAL_RDATE_PROPERTY)) {
+            const icaldatetimeperiodtype value = icalproperty_get_rdate(p);
+            icaltimetype time =
+                icaltime_is_null_time(value.time) ? value.period.start : value.time;
+            if (InRange(time)) starts.push_back(reader_.Zoned(time, p));
+        }
+        std::set<std::string> seen;
+        int shown = 0;
+        for (const icaltimetype& time : starts) {
+            const std::string key = InstanceKey(time);
+            if (!seen.insert(key).second || excluded.count(key) ||
+                excluded.count(DateKey(time)))
+                continue;
+            if (overridden_.count({uid, key})) continue;  // drawn from its own event
+            if (shown == kMaxOccurrences) {
+                cut = true;
+                break;
+            }
+            ++shown;
+            Emit(event, time, false, start);
+        }
+        if (cut)
+            content.problems.push_back(
+                EventName(event, number) + ": repeats only from " + range_.first + " to " +
+                range_.last + ", at most " + std::to_string(kMaxOccurrences) +
+                " times: the visitor does not see the later ones");
+    }
+
+    // A moved or cancelled occurrence: its own event replaces the one its RECURRENCE-ID names.
+    void AddOverride(icalcomponent* event, icaltimetype recurrenceId, icaltimetype start) {
+        overridden_.insert({TextProperty(event, ICAL_UID_PROPERTY), InstanceKey(recurrenceId)});
+        if (icalcomponent_get_status(event) != ICAL_STATUS_CANCELLED && InRange(start))
+            moved_.push_back({event, start});
+    }
+
+    void EmitMoved() {
+        for (const Instance& instance : moved_) Emit(instance.event, instance.start, true);
+    }
+
+    static std::string EventName(icalcomponent* event, int number) {
+        std::string summary = TextProperty(event, ICAL_SUMMARY_PROPERTY);
+        return "event " + std::to_string(number) + " \"" + summary + "\"";
+    }
+
+private:
+    bool InRange(icaltimetype time) const {
+        const std::string date = IcalDate(time);
+        return date >= range_.first && date <= range_.last;
+    }
+
+    // Adds the rule's starts in the range; true when the rule was cut short.
+    bool Repeat(icalrecurrencetype rule, icaltimetype start, std::vector<icaltimetype>& starts) {
+        icalrecur_iterator* it = icalrecur_iterator_new(rule, start);
+        if (!it) return false;
+        bool cut = false;
+        // A rule of every minute since long ago still ends.
+        for (int step = 0;; ++step) {
+            icaltimetype next = icalrecur_iterator_next(it);
+            if (icaltime_is_null_time(next)) break;
+            if (step > 200000) {
+                cut = true;
+                break;
+            }
+            next.zone = start.zone;
+            next.is_date = start.is_date;
+            if (IcalDate(next) > range_.last) break;
+            if (InRange(next)) starts.push_back(next);
+        }
+        icalrecur_iterator_free(it);
+        return cut;
+    }
+
+    void Emit(icalcomponent* event, icaltimetype start, bool own,
+              icaltimetype seriesStart = icaltime_null_time()) {
+        CalendarOccurrence occurrence;
+        occurrence.title = TextProperty(event, ICAL_SUMMARY_PROPERTY);
+        occurrence.color = TextProperty(event, ICAL_COLOR_PROPERTY);
+        occurrence.url = TextProperty(event, ICAL_URL_PROPERTY);
+        occurrence.start = PageTime(start);
+        // Every occurrence lasts as long as the event's first.
+        icaltimetype first = own ? start : seriesStart;
+        icaltimetype end = reader_.Time(event, ICAL_DTEND_PROPERTY);
+        if (!icaltime_is_null_time(end)) {
+            end = icaltime_add(start, icaltime_subtract(end, first));
+        } else if (icalproperty* p =
+                       icalcomponent_get_first_property(event, ICAL_DURATION_PROPERTY)) {
+            end = icaltime_add(start, icalproperty_get_duration(p));
+        } else if (start.is_date) {
+            end = start;
+            icaltime_adjust(&end, 1, 0, 0, 0);
+        }
+        if (!icaltime_is_null_time(end)) {
+            end.zone = start.zone;
+            end.is_date = start.is_date;
+            occurrence.end = PageTime(end);
+            // A one-day all-day event needs no end.
+            if (start.is_date && occurrence.end == DayAfter(occurrence.start)) occurrence.end.clear();
+        }
+        reader_.content.occurrences.push_back(std::move(occurrence));
+    }
+
+    static std::string DayAfter(const std::string& date) {
+        icaltimetype day = icaltime_from_string(date.c_str());
+        icaltime_adjust(&day, 1, 0, 0, 0);
+        return IcalDate(day);
+    }
+
+    Reader& reader_;
+    const CalendarRange& range_;
+    std::set<std::pair<std::string, std::string>> overridden_;
+    std::vector<Instance> moved_;
+};
+
+}  // namespace
+
+CalendarRange PageRange(const CString& initialDate) {
+    icaltimetype day = icaltime_today();
+    if (LocalDate today; GetLocalDate(today)) {
+        day.year = today.year;
+        day.month = today.month;
+        day.day = today.day;
+    }
+    const std::string initial = initialDate.ToUtf8();
+    if (initial.size() >= 10) {
+        const icaltimetype given = icaltime_from_string(initial.substr(0, 10).c_str());
+        if (IsRealTime(given)) day = given;
+    }
+    icaltimetype first = day, last = day;
+    first.year -= 1;
+    last.year += 3;
+    return {IcalDate(icaltime_normalize(first)), IcalDate(icaltime_normalize(last))};
+}
+
+CalendarFileContent ReadCalendarFile(const CString& path, const CalendarRange& range) {
+    std::optional<std::string> text = ReadWholeFile(path);
+    if (!text) {
+        CalendarFileContent content;
+        content.error = "cannot be read";
+        return content;
+    }
+    return ReadCalendarText(std::move(*text), range);
+}
+
+CalendarFileContent ReadCalendarText(std::string text, const CalendarRange& range) {
+    CalendarFileContent content;
+    if (text.starts_with("\xEF\xBB\xBF")) text.erase(0, 3);
+    if (text.find_first_not_of(" \t\r\n") == std::string::npos) {
+        content.error = "is empty";
+        return content;
+    }
+    IcalCalendar calendar = ParseCalendar(text);
+    if (!calendar) {
+        content.error = "is not an iCalendar file (it has no BEGIN:VCALENDAR)";
+        return content;
+    }
+    content.read = true;
+    Reader reader{calendar.get(), content, {}};
+    Expander expander(reader, range);
+
+    std::vector<icalcomponent*> events;
+    for (icalcomponent* event = icalcomponent_get_first_component(calendar.get(), ICAL_VEVENT_COMPONENT);
+         event; event = icalcomponent_get_next_component(calendar.get(), ICAL_VEVENT_COMPONENT))
+        events.push_back(event);
+
+    struct Master {
+        icalcomponent* event;
+        icaltimetype start;
+        int number;
+    };
+    std::vector<Master> masters;
+    int number = 0;
+    for (icalcomponent* event : events) {
+        ++number;
+        const icaltimetype start = reader.Time(event, ICAL_DTSTART_PROPERTY);
+        const std::string why = Unreadable(event, start);
+        if (!why.empty()) {
+            content.problems.push_back(Expander::EventName(event, number) + " cannot be read: " +
+                                       why + ": the visitor does not see it");
+            icalcomponent_remove_component(calendar.get(), event);
+            icalcomponent_free(event);
+            continue;
+        }
+        CompleteEvent(event);
+        const icaltimetype recurrenceId = reader.Time(event, ICAL_RECURRENCEID_PROPERTY);
+        if (!icaltime_is_null_time(recurrenceId))
+            expander.AddOverride(event, recurrenceId, start);
+        else
+            masters.push_back({event, start, number});
+    }
+    // The overrides are known before their series are drawn out.
+    for (const Master& master : masters) expander.Add(master.event, master.start, master.number);
+    expander.EmitMoved();
+    for (const std::string& tzid : reader.unresolved)
+        content.problems.push_back("the time zone \"" + tzid +
+                                   "\" is neither in the file (VTIMEZONE) nor in the system's "
+                                   "zone data: its times are shown as the visitor's own clock "
+                                   "times");
+    std::stable_sort(content.occurrences.begin(), content.occurrences.end(),
+                     [](const CalendarOccurrence& a, const CalendarOccurrence& b) {
+                         return a.start < b.start;
+                     });
+    content.cleaned = CalendarText(calendar.get());
+    return content;
+}

@@ -1,0 +1,50 @@
+// iCalendar files (RFC 5545) read with libical: the events a local .ics file gives the page.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/cstring.h"
+
+// One occurrence as the page's event object takes it. Times with a zone are UTC instants
+// ("2027-03-10T17:00:00Z"), so every visitor's browser shows them at its own clock's time;
+// floating times have no zone ("2027-03-10T18:00:00"); all-day dates are dates
+// ("2027-03-10"), their end the day after the last, as FullCalendar counts.
+struct CalendarOccurrence {
+    std::string title, start, end, color, url;
+};
+
+// The dates between which repeats are drawn out, "YYYY-MM-DD"; an occurrence that starts
+// outside is left out. A series stops after kMaxOccurrences in the range.
+struct CalendarRange {
+    std::string first, last;
+};
+inline constexpr int kMaxOccurrences = 1000;
+
+struct CalendarFileContent {
+    bool read = false;  // false: the file could not be opened or holds no calendar (error)
+    std::string error;  // "is empty", "is not an iCalendar file (no BEGIN:VCALENDAR)", ...
+    int events = 0;     // events read, moved or cancelled occurrences not counted
+    int series = 0;     // of them, those that repeat (RRULE or RDATE)
+    // What the visitor will not see as the file means it, one line each: an event that could
+    // not be read and why, a zone that could not be resolved, a series cut at the range.
+    std::vector<std::string> problems;
+    std::vector<CalendarOccurrence> occurrences;  // in start order
+    // The calendar again as iCalendar text without the events that could not be read; every
+    // event with a UID and a DTSTAMP. Empty when !read.
+    std::string cleaned;
+};
+
+// Reads the file at path (UTF-8, an optional byte-order mark; CR LF or LF line ends).
+// Moved occurrences (RECURRENCE-ID) replace the ones they name, cancelled events and
+// occurrences (STATUS:CANCELLED) are left out, EXDATE removes and RDATE adds dates. TZID
+// times are taken from the file's VTIMEZONE, else from the system's zone data; a zone found
+// in neither leaves the time floating, and says so in problems.
+CalendarFileContent ReadCalendarFile(const CString& path, const CalendarRange& range);
+
+// The same, from the text of a file.
+CalendarFileContent ReadCalendarText(std::string text, const CalendarRange& range);
+
+// The range the page of a calendar draws repeats in: a year before its initial date (today
+// when it has none) to three years after.
+CalendarRange PageRange(const CString& initialDate);

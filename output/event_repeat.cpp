@@ -1,0 +1,148 @@
+#include "output/event_repeat.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "core/extension.h"
+#include "output/local_sources.h"
+#include "platform/cstring.h"
+
+namespace {
+
+bool Digits(std::u16string_view text, size_t at, size_t count, int& value) {
+    value = 0;
+    for (size_t i = at; i < at + count; ++i) {
+        if (i >= text.size() || text[i] < u'0' || text[i] > u'9') return false;
+        value = value * 10 + (text[i] - u'0');
+    }
+    return true;
+}
+
+int64_t DayNumber(const RuleDate& date) {  // days from 1970-01-01
+    const int y = date.month <= 2 ? date.year - 1 : date.year;
+    const int era = (y >= 0 ? y : y - 399) / 400;
+    const int yoe = y - era * 400;
+    const int doy = (153 * (date.month + (date.month > 2 ? -3 : 9)) + 2) / 5 + date.day - 1;
+    const int doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    return int64_t{era} * 146097 + doe - 719468;
+}
+
+int64_t Seconds(const RuleStart& start) {
+    return DayNumber(start.date) * 86400 + start.hour * 3600 + start.minute * 60 + start.second;
+}
+
+std::u16string Ascii(const char* text) {
+    std::u16string out;
+    for (; *text; ++text) out += static_cast<char16_t>(*text);
+    return out;
+}
+
+// "D.HH:MM:SS" as FullCalendar reads a duration, the days and seconds only when there are any.
+std::u16string DurationText(int64_t seconds) {
+    char text[48];
+    const int64_t days = seconds / 86400, rest = seconds % 86400;
+    const int h = static_cast<int>(rest / 3600), m = static_cast<int>(rest / 60 % 60),
+              s = static_cast<int>(rest % 60);
+    if (s != 0)
+        std::snprintf(text, sizeof text, "%lld.%02d:%02d:%02d", static_cast<long long>(days), h,
+                      m, s);
+    else
+        std::snprintf(text, sizeof text, "%lld.%02d:%02d", static_cast<long long>(days), h, m);
+    return Ascii(days == 0 ? std::strchr(text, '.') + 1 : text);
+}
+
+// A start in the rule's text (20270309T180000) or as an exception date (2027-03-09T18:00:00).
+std::u16string StartText(const RuleStart& start, bool compact) {
+    char text[48];
+    if (compact)
+        std::snprintf(text, sizeof text, "%04d%02d%02d", start.date.year, start.date.month,
+                      start.date.day);
+    else
+        std::snprintf(text, sizeof text, "%04d-%02d-%02d", start.date.year, start.date.month,
+                      start.date.day);
+    std::u16string out = Ascii(text);
+    if (start.timed) {
+        std::snprintf(text, sizeof text, compact ? "T%02d%02d%02d" : "T%02d:%02d:%02d", start.hour,
+                      start.minute, start.second);
+        out += Ascii(text);
+    }
+    return out;
+}
+
+void FindRepeats(void* context, int, const CString* fields) {
+    bool& repeats = *static_cast<bool*>(context);
+    if (repeats || fields[static_cast<size_t>(EventField::Rule)].IsEmpty()) return;
+    EventFields split;
+    for (size_t i = 0; i < kEventRecordFieldCount; ++i) split.fields[i] = fields[i].view();
+    repeats = !RepeatProperties(split).empty();
+}
+
+}  // namespace
+
+bool ReadEventStart(std::u16string_view date, std::u16string_view time, RuleStart& start) {
+    int y, m, d;
+    if (date.size() != 10 || date[4] != u'-' || date[7] != u'-' || !Digits(date, 0, 4, y) ||
+        !Digits(date, 5, 2, m) || !Digits(date, 8, 2, d))
+        return false;
+    char text[40];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d", y, m, d);
+    if (!ReadRuleDate(text, start.date)) return false;
+    start.timed = !time.empty();
+    start.hour = start.minute = start.second = 0;
+    if (!start.timed) return true;
+    if ((time.size() != 5 && time.size() != 8) || time[2] != u':' ||
+        !Digits(time, 0, 2, start.hour) || !Digits(time, 3, 2, start.minute))
+        return false;
+    if (time.size() == 8 && (time[5] != u':' || !Digits(time, 6, 2, start.second))) return false;
+    return start.hour < 24 && start.minute < 60 && start.second < 60;
+}
+
+std::u16string RepeatProperties(const EventFields& fields) {
+    const std::u16string_view ruleText = fields[EventField::Rule];
+    if (ruleText.empty()) return {};
+    RuleStart start;
+    if (!ReadEventStart(fields[EventField::StartDate], fields[EventField::StartTime], start))
+        return {};
+    const RuleReading reading = ReadRecurrenceRule(ToUtf8(ruleText));
+    if (reading.rule.empty() || CheckRecurrence(reading.rule, start) != RuleOutcome::Repeats)
+        return {};
+
+    std::u16string text;
+    RuleStart end;
+    if (ReadEventStart(fields[EventField::EndDate], fields[EventField::EndTime], end) &&
+        Seconds(end) > Seconds(start))
+        text += u"',\r\n         duration: '" + DurationText(Seconds(end) - Seconds(start));
+    // Each exception date in the start's own form, as the plugin compares them.
+    std::u16string exceptions;
+    std::u16string_view rest = fields[EventField::ExceptDates];
+    while (!rest.empty()) {
+        const size_t comma = rest.find(u',');
+        RuleStart skipped = start;
+        std::u16string_view item = rest.substr(0, comma);
+        while (!item.empty() && item.front() == u' ') item.remove_prefix(1);
+        while (!item.empty() && item.back() == u' ') item.remove_suffix(1);
+        if (ReadEventStart(item, {}, skipped)) {
+            skipped.timed = start.timed;
+            skipped.hour = start.hour;
+            skipped.minute = start.minute;
+            skipped.second = start.second;
+            exceptions += (exceptions.empty() ? u"'" : u", '") + StartText(skipped, false) + u"'";
+        }
+        if (comma == std::u16string_view::npos) break;
+        rest.remove_prefix(comma + 1);
+    }
+    if (!exceptions.empty()) text += u"',\r\n         exdate: [" + exceptions + u"],\r\n";
+    else text += u"',\r\n";
+    text += u"         rrule: 'DTSTART:" + StartText(start, true) + u"\\nRRULE:";
+    for (char ch : PageRule(reading.rule, start)) text += static_cast<char16_t>(ch);
+    return text;
+}
+
+bool CalendarRepeats(const CSitewrightExtension& calendar) {
+    if (calendar.dataSource == CsvOnline || calendar.dataSource == MySqlOnline ||
+        calendar.dataSource == JsonOnline)
+        return true;
+    bool repeats = false;
+    ForEachKnownEvent(calendar, FindRepeats, &repeats);
+    return repeats;
+}

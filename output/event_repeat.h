@@ -1,0 +1,27 @@
+// What a repeating event adds to its script object: the recurrence rule with its first start
+// (`rrule`), the length of each occurrence (`duration`) and the dates left out (`exdate`),
+// in the forms FullCalendar's rrule plugin reads. Only a rule that is checked here reaches
+// the page: the plugin stops the whole calendar on a rule it cannot read.
+#pragma once
+
+#include <string>
+
+#include "core/event_record.h"
+#include "platform/recurrence_rule.h"
+
+class CSitewrightExtension;
+
+// The first start of an event as the rule takes it: "YYYY-MM-DD" and an empty time, "HH:MM"
+// or "HH:MM:SS". False for any other form (the page shows such an event as it always did).
+bool ReadEventStart(std::u16string_view date, std::u16string_view time, RuleStart& start);
+
+// The properties after the object's last value, from the "'," that closes that value to the
+// rule's text without its closing quote; empty when fields hold no rule, a rule that does not
+// read, a start the rule cannot take, or a rule that never occurs from that start (the event
+// then shows once, as without a rule). Exception dates that are no dates are left out.
+std::u16string RepeatProperties(const EventFields& fields);
+
+// Whether the calendar's page needs the rrule plugin: an event of its own or of its local
+// source with a rule that reaches the page, or a source read on the web server (whose
+// events may hold rules).
+bool CalendarRepeats(const CSitewrightExtension& calendar);

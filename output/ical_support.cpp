@@ -1,0 +1,98 @@
+#include "output/ical_support.h"
+
+#include <cinttypes>
+#include <cstdio>
+#include <ctime>
+
+namespace {
+
+constexpr const char* kProductId = "-//Dayloom//Dayloom calendar//EN";
+
+// libical reports most faults by its error state; a fatal setting would abort the program.
+void QuietErrors() {
+    static const bool once = [] {
+        icalerror_set_errors_are_fatal(0);
+        return true;
+    }();
+    (void)once;
+}
+
+}  // namespace
+
+IcalCalendar ParseCalendar(const std::string& text) {
+    QuietErrors();
+    icalcomponent* parsed = icalparser_parse_string(text.c_str());
+    if (!parsed) return nullptr;
+    if (icalcomponent_isa(parsed) == ICAL_VCALENDAR_COMPONENT) return IcalCalendar(parsed);
+    // Several components at the top arrive wrapped in an XROOT.
+    IcalCalendar wrapper(parsed);
+    icalcomponent* calendar = icalcomponent_get_first_component(parsed, ICAL_VCALENDAR_COMPONENT);
+    if (!calendar) return nullptr;
+    icalcomponent_remove_component(parsed, calendar);
+    return IcalCalendar(calendar);
+}
+
+IcalCalendar NewIcalCalendar() {
+    QuietErrors();
+    IcalCalendar calendar(icalcomponent_new(ICAL_VCALENDAR_COMPONENT));
+    icalcomponent_add_property(calendar.get(), icalproperty_new_version("2.0"));
+    icalcomponent_add_property(calendar.get(), icalproperty_new_prodid(kProductId));
+    return calendar;
+}
+
+std::string IcalDate(icaltimetype time) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d", time.year, time.month, time.day);
+    return text;
+}
+
+std::string PageTime(icaltimetype time) {
+    if (time.is_date) return IcalDate(time);
+    const bool zoned = time.zone != nullptr || icaltime_is_utc(time);
+    if (zoned) time = icaltime_convert_to_zone(time, icaltimezone_get_utc_timezone());
+    char clock[16];
+    std::snprintf(clock, sizeof clock, "T%02d:%02d:%02d", time.hour, time.minute, time.second);
+    return IcalDate(time) + clock + (zoned ? "Z" : "");
+}
+
+std::string InstanceKey(icaltimetype time) {
+    if (time.is_date) return DateKey(time);
+    return PageTime(time);
+}
+
+std::string DateKey(icaltimetype time) { return "D" + IcalDate(time); }
+
+std::string StableUid(std::string_view text) {
+    // FNV-1a, 64 bits: no secret to keep, only the same text to the same name.
+    uint64_t hash = 14695981039346656037ull;
+    for (unsigned char c : text) {
+        hash ^= c;
+        hash *= 1099511628211ull;
+    }
+    char uid[40];
+    std::snprintf(uid, sizeof uid, "%016" PRIx64 "@dayloom", hash);
+    return uid;
+}
+
+void CompleteEvent(icalcomponent* event) {
+    if (!icalcomponent_get_first_property(event, ICAL_UID_PROPERTY)) {
+        char* text = icalcomponent_as_ical_string_r(event);
+        icalcomponent_add_property(event, icalproperty_new_uid(StableUid(text ? text : "").c_str()));
+        icalmemory_free_buffer(text);
+    }
+    if (!icalcomponent_get_first_property(event, ICAL_DTSTAMP_PROPERTY))
+        icalcomponent_add_property(
+            event, icalproperty_new_dtstamp(icaltime_from_timet_with_zone(
+                       std::time(nullptr), 0, icaltimezone_get_utc_timezone())));
+}
+
+std::string CalendarText(icalcomponent* calendar) {
+    if (!icalcomponent_get_first_property(calendar, ICAL_VERSION_PROPERTY))
+        icalcomponent_add_property(calendar, icalproperty_new_version("2.0"));
+    if (!icalcomponent_get_first_property(calendar, ICAL_PRODID_PROPERTY))
+        icalcomponent_add_property(calendar, icalproperty_new_prodid(kProductId));
+    char* text = icalcomponent_as_ical_string_r(calendar);
+    std::string out = text ? text : "";
+    icalmemory_free_buffer(text);
+    return out;
+}

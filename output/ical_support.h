@@ -1,0 +1,42 @@
+// Small helpers over libical shared by the reader and the writer of iCalendar files.
+#pragma once
+
+#include <libical/ical.h>
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+struct IcalFree {
+    void operator()(icalcomponent* component) const { icalcomponent_free(component); }
+};
+using IcalCalendar = std::unique_ptr<icalcomponent, IcalFree>;
+
+// The first VCALENDAR of the text, or null when it holds none. libical's errors stay in the
+// components as X-LIC-ERROR properties; none of them stops the program.
+IcalCalendar ParseCalendar(const std::string& text);
+
+// A new VCALENDAR with VERSION 2.0 and this program's PRODID.
+IcalCalendar NewIcalCalendar();
+
+// "YYYY-MM-DD" of the time's own date (its wall clock in its zone).
+std::string IcalDate(icaltimetype time);
+
+// The time as a page's event object takes it: a date; a UTC instant ending in "Z" for a time
+// with a zone; a floating time without one.
+std::string PageTime(icaltimetype time);
+
+// What an occurrence is told apart by: the instant of a time with a zone, the wall time of a
+// floating time, the date of a date (InstanceKey); the date alone (DateKey).
+std::string InstanceKey(icaltimetype time);
+std::string DateKey(icaltimetype time);
+
+// A UID from the text: the same text gives the same UID, publish after publish.
+std::string StableUid(std::string_view text);
+
+// Gives the event a UID (StableUid of its text) and a DTSTAMP (now) when it has none.
+void CompleteEvent(icalcomponent* event);
+
+// The calendar as iCalendar text: CR LF line ends, long lines folded, text escaped; a
+// VERSION and PRODID when it has none.
+std::string CalendarText(icalcomponent* calendar);

@@ -1,0 +1,494 @@
+#include "platform/recurrence_rule.h"
+
+#include <libical/ical.h>
+
+#include <array>
+#include <cctype>
+#include <charconv>
+#include <cstdio>
+#include <optional>
+
+namespace {
+
+constexpr std::array<const char*, 7> kDayCodes = {"SU", "MO", "TU", "WE", "TH", "FR", "SA"};
+constexpr std::array<const char*, 7> kDayNames = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+constexpr std::array<const char*, 7> kDayWords = {"sunday",   "monday", "tuesday", "wednesday",
+                                                  "thursday", "friday", "saturday"};
+constexpr std::array<const char*, 12> kMonthNames = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                                     "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+constexpr const char* kKeptParts = "FREQ, INTERVAL, COUNT, UNTIL, BYDAY, BYMONTHDAY, BYMONTH, "
+                                   "BYSETPOS, WKST";
+
+std::string Upper(std::string_view text) {
+    std::string out(text);
+    for (char& ch : out) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    return out;
+}
+
+std::string Lower(std::string_view text) {
+    std::string out(text);
+    for (char& ch : out) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    return out;
+}
+
+bool IsBlank(char ch) { return ch == ' ' || ch == '\t' || ch == '\r' || ch == '\n'; }
+
+std::string_view Trim(std::string_view text) {
+    while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+    return text;
+}
+
+std::optional<int> Number(std::string_view text) {
+    int value = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+bool IsLeap(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+
+int DaysInMonth(int year, int month) {
+    static constexpr int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    return month == 2 && IsLeap(year) ? 29 : days[month - 1];
+}
+
+bool RealDate(const RuleDate& date) {
+    return date.year >= 1 && date.year <= 9999 && date.month >= 1 && date.month <= 12 &&
+           date.day >= 1 && date.day <= DaysInMonth(date.year, date.month);
+}
+
+// A readable-form date: "2027-06-30", "20270630" or "30 Jun 2027" (three words).
+bool ReadWordsDate(const std::vector<std::string>& words, size_t& at, RuleDate& date) {
+    if (at < words.size() && ReadRuleDate(words[at], date)) return ++at, true;
+    if (at < words.size() && words[at].size() == 8) {
+        const auto y = Number(std::string_view(words[at]).substr(0, 4));
+        const auto m = Number(std::string_view(words[at]).substr(4, 2));
+        const auto d = Number(std::string_view(words[at]).substr(6, 2));
+        if (y && m && d && RealDate({*y, *m, *d})) {
+            date = {*y, *m, *d};
+            return ++at, true;
+        }
+    }
+    if (at + 2 < words.size()) {
+        const auto d = Number(words[at]);
+        const auto y = Number(words[at + 2]);
+        for (int m = 0; m < 12 && d && y; ++m) {
+            if (Lower(kMonthNames[m]) != words[at + 1].substr(0, 3)) continue;
+            date = {*y, m + 1, *d};
+            if (!RealDate(date)) return false;
+            at += 3;
+            return true;
+        }
+    }
+    return false;
+}
+
+int DayIndex(std::string_view word) {
+    const std::string lower = Lower(word);
+    for (int i = 0; i < 7; ++i) {
+        const std::string_view full = kDayWords[i];
+        if (lower.size() >= 2 && full.substr(0, lower.size()) == lower) return i;
+    }
+    return -1;
+}
+
+// "1st", "2nd", "3rd", "4th", "5th", "first" .. "fifth", "last", "-1": the week's number.
+std::optional<int> Ordinal(std::string_view word) {
+    static constexpr std::array<const char*, 5> words = {"first", "second", "third", "fourth",
+                                                         "fifth"};
+    for (int i = 0; i < 5; ++i)
+        if (word == words[i]) return i + 1;
+    if (word == "last") return -1;
+    if (word.size() == 3 && word[0] >= '1' && word[0] <= '5') {
+        static constexpr std::array<const char*, 5> suffixes = {"st", "nd", "rd", "th", "th"};
+        if (word.substr(1) == suffixes[word[0] - '1']) return word[0] - '0';
+    }
+    if (auto n = Number(word); n && *n != 0 && *n >= -5 && *n <= 5) return *n;
+    return std::nullopt;
+}
+
+// A readable form as an RRULE value; nullopt when text is not one.
+std::optional<std::string> RuleOfWords(std::string_view text, std::string& reason) {
+    std::vector<std::string> words;
+    std::string word;
+    for (char ch : text) {
+        if (IsBlank(ch) || ch == ',') {
+            if (!word.empty()) words.push_back(Lower(word));
+            word.clear();
+        } else {
+            word += ch;
+        }
+    }
+    if (!word.empty()) words.push_back(Lower(word));
+    if (words.empty()) return std::nullopt;
+
+    size_t at = 0;
+    std::string freq;
+    int interval = 1;
+    auto unit = [](const std::string& w) -> std::string {
+        if (w == "day" || w == "days") return "DAILY";
+        if (w == "week" || w == "weeks") return "WEEKLY";
+        if (w == "month" || w == "months") return "MONTHLY";
+        if (w == "year" || w == "years") return "YEARLY";
+        return {};
+    };
+    if (words[0] == "daily") freq = "DAILY";
+    if (words[0] == "weekly") freq = "WEEKLY";
+    if (words[0] == "monthly") freq = "MONTHLY";
+    if (words[0] == "yearly" || words[0] == "annually") freq = "YEARLY";
+    if (!freq.empty()) {
+        at = 1;
+    } else if (words[0] == "every") {
+        at = 1;
+        if (at < words.size() && Number(words[at])) interval = *Number(words[at++]);
+        if (at < words.size()) freq = unit(words[at++]);
+        if (freq.empty()) return std::nullopt;
+        if (interval < 1) {
+            reason = "'every " + std::to_string(interval) + "' needs a number of at least 1";
+            return std::nullopt;
+        }
+    } else {
+        return std::nullopt;
+    }
+
+    std::string byDay, byMonthDay;
+    int count = 0;
+    std::optional<RuleDate> until;
+    while (at < words.size()) {
+        const std::string& w = words[at++];
+        if (w == "on") {
+            if (at + 1 < words.size() && words[at] == "day") {
+                ++at;
+                while (at < words.size() && Number(words[at])) {
+                    byMonthDay += (byMonthDay.empty() ? "" : ",") + words[at];
+                    ++at;
+                }
+                if (byMonthDay.empty()) return std::nullopt;
+                continue;
+            }
+            if (at < words.size() && words[at] == "the") ++at;
+            bool any = false;
+            while (at < words.size()) {
+                std::optional<int> nth = Ordinal(words[at]);
+                size_t dayAt = nth ? at + 1 : at;
+                // "2tu" as RRULE writes it: the number glued to the day.
+                std::string glued;
+                if (!nth && words[at].size() > 2) {
+                    const size_t digits = words[at].find_first_not_of("+-0123456789");
+                    if (digits > 0 && digits != std::string::npos) {
+                        nth = Ordinal(words[at].substr(0, digits));
+                        glued = words[at].substr(digits);
+                    }
+                }
+                const int day = !glued.empty()          ? DayIndex(glued)
+                                : dayAt < words.size() ? DayIndex(words[dayAt])
+                                                       : -1;
+                if (day < 0) break;
+                if (!glued.empty()) dayAt = at;
+                byDay += byDay.empty() ? "" : ",";
+                if (nth) byDay += std::to_string(*nth);
+                byDay += kDayCodes[day];
+                at = dayAt + 1;
+                any = true;
+            }
+            if (!any) return std::nullopt;
+        } else if (w == "until") {
+            RuleDate date;
+            if (!ReadWordsDate(words, at, date)) {
+                reason = "'until' needs a date (YYYY-MM-DD or 30 Jun 2027)";
+                return std::nullopt;
+            }
+            until = date;
+        } else if (w == "for" && at + 1 < words.size() && Number(words[at]) &&
+                   (words[at + 1] == "times" || words[at + 1] == "time")) {
+            count = *Number(words[at]);
+            at += 2;
+        } else if (Number(w) && at < words.size() &&
+                   (words[at] == "times" || words[at] == "time")) {
+            count = *Number(w);
+            ++at;
+        } else {
+            return std::nullopt;
+        }
+    }
+    std::string rule = "FREQ=" + freq;
+    if (interval > 1) rule += ";INTERVAL=" + std::to_string(interval);
+    if (count > 0) rule += ";COUNT=" + std::to_string(count);
+    if (until) {
+        char text8[16];
+        std::snprintf(text8, sizeof text8, "%04d%02d%02d", until->year, until->month, until->day);
+        rule += ";UNTIL=";
+        rule += text8;
+    }
+    if (!byMonthDay.empty()) rule += ";BYMONTHDAY=" + byMonthDay;
+    if (!byDay.empty()) rule += ";BYDAY=" + byDay;
+    return rule;
+}
+
+bool Empty(const short* values) { return values[0] == ICAL_RECURRENCE_ARRAY_MAX; }
+
+// libical's reading of rule, or nullopt.
+std::optional<icalrecurrencetype> Parse(const std::string& rule) {
+    icalerror_clear_errno();
+    const ical_unknown_token_handling old = ical_get_unknown_token_handling_setting();
+    ical_set_unknown_token_handling_setting(ICAL_DISCARD_TOKEN);
+    icalrecurrencetype parsed = icalrecurrencetype_from_string(rule.c_str());
+    ical_set_unknown_token_handling_setting(old);
+    if (parsed.freq == ICAL_NO_RECURRENCE || icalerrno != ICAL_NO_ERROR) {
+        icalerror_clear_errno();
+        return std::nullopt;
+    }
+    return parsed;
+}
+
+// The reason libical refuses rule: the first part it cannot read.
+std::string PartReason(const std::vector<std::string>& parts) {
+    static constexpr std::array<const char*, 16> known = {
+        "FREQ",   "INTERVAL", "COUNT",    "UNTIL",     "BYDAY",    "BYMONTHDAY",
+        "BYMONTH", "BYSETPOS", "WKST",    "BYSECOND",  "BYMINUTE", "BYHOUR",
+        "BYYEARDAY", "BYWEEKNO", "RSCALE", "SKIP"};
+    bool hasFreq = false, hasCount = false, hasUntil = false;
+    for (const std::string& part : parts) {
+        const size_t eq = part.find('=');
+        const std::string name = part.substr(0, eq);
+        bool isKnown = false;
+        for (const char* k : known) isKnown = isKnown || name == k;
+        if (!isKnown || eq == std::string::npos)
+            return "'" + part + "' is not a part of a recurrence rule (" + kKeptParts + ")";
+        if (name == "FREQ") {
+            hasFreq = true;
+            if (!Parse(part))
+                return "'" + part + "' is not a frequency (FREQ=DAILY, WEEKLY, MONTHLY or YEARLY)";
+            continue;
+        }
+        hasCount = hasCount || name == "COUNT";
+        hasUntil = hasUntil || name == "UNTIL";
+        if (!Parse("FREQ=DAILY;" + part)) return "'" + part + "' is not a value the part takes";
+    }
+    if (!hasFreq) return "a rule needs its frequency (FREQ=DAILY, WEEKLY, MONTHLY or YEARLY)";
+    if (hasCount && hasUntil) return "a rule ends either after COUNT times or UNTIL a date, not both";
+    return "it is not a recurrence rule";
+}
+
+// What the page's calendar would draw otherwise than libical expands: empty when nothing.
+std::string UndrawnReason(const icalrecurrencetype& r, std::string_view upperRule) {
+    if (r.freq == ICAL_SECONDLY_RECURRENCE || r.freq == ICAL_MINUTELY_RECURRENCE ||
+        r.freq == ICAL_HOURLY_RECURRENCE)
+        return "an event repeats at most daily: its time of day is the event's start time";
+    if (!Empty(r.by_second) || !Empty(r.by_minute) || !Empty(r.by_hour))
+        return "BYHOUR, BYMINUTE and BYSECOND are not kept: the event's start time is its time";
+    if (!Empty(r.by_year_day) || !Empty(r.by_week_no))
+        return "BYYEARDAY and BYWEEKNO are not drawn the same by the page's calendar";
+    if (r.rscale != nullptr || upperRule.find("RSCALE") != std::string_view::npos ||
+        upperRule.find("SKIP") != std::string_view::npos)
+        return "RSCALE and SKIP are not drawn by the page's calendar";
+    if (r.freq == ICAL_DAILY_RECURRENCE || r.freq == ICAL_WEEKLY_RECURRENCE)
+        for (int i = 0; i < ICAL_BY_DAY_SIZE && r.by_day[i] != ICAL_RECURRENCE_ARRAY_MAX; ++i)
+            if (icalrecurrencetype_day_position(r.by_day[i]) != 0)
+                return "a numbered weekday (such as 2TU) needs a monthly or yearly rule";
+    if (r.count < 0) return "COUNT needs a number of at least 1";
+    return {};
+}
+
+icaltimetype TimeOf(const RuleStart& start) {
+    icaltimetype t = icaltime_null_time();
+    t.year = start.date.year;
+    t.month = start.date.month;
+    t.day = start.date.day;
+    t.is_date = start.timed ? 0 : 1;
+    if (start.timed) {
+        t.hour = start.hour;
+        t.minute = start.minute;
+        t.second = start.second;
+    }
+    return t;
+}
+
+}  // namespace
+
+bool ReadRuleDate(std::string_view text, RuleDate& date) {
+    if (text.size() != 10 || text[4] != '-' || text[7] != '-') return false;
+    const auto y = Number(text.substr(0, 4));
+    const auto m = Number(text.substr(5, 2));
+    const auto d = Number(text.substr(8, 2));
+    if (!y || !m || !d || !RealDate({*y, *m, *d})) return false;
+    date = {*y, *m, *d};
+    return true;
+}
+
+std::string FormatRuleDate(const RuleDate& date) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year, date.month, date.day);
+    return text;
+}
+
+RuleReading ReadRecurrenceRule(std::string_view text) {
+    text = Trim(text);
+    if (text.empty()) return {{}, "the rule is empty"};
+    std::string upper = Upper(text);
+    if (upper.rfind("RRULE:", 0) == 0) upper.erase(0, 6);
+    std::string rule;
+    if (upper.find('=') == std::string::npos) {
+        std::string reason;
+        std::optional<std::string> fromWords = RuleOfWords(text, reason);
+        if (!fromWords)
+            return {{},
+                    reason.empty() ? "'" + std::string(text) +
+                                         "' is neither a recurrence rule (FREQ=WEEKLY;BYDAY=TU) "
+                                         "nor a repeat in words (weekly on tu,th until "
+                                         "2027-06-30; monthly on 2nd tu; every 2 weeks; 10 times)"
+                                   : reason};
+        rule = *fromWords;
+    } else {
+        // Parts separated by ";" or blanks, as CSV files and Access rows have to write them.
+        std::vector<std::string> parts;
+        std::string part;
+        for (char ch : upper) {
+            if (ch == ';' || IsBlank(ch)) {
+                if (!part.empty()) parts.push_back(part);
+                part.clear();
+            } else {
+                part += ch;
+            }
+        }
+        if (!part.empty()) parts.push_back(part);
+        for (const std::string& p : parts) rule += (rule.empty() ? "" : ";") + p;
+        if (!Parse(rule)) return {{}, PartReason(parts)};
+    }
+    std::optional<icalrecurrencetype> parsed = Parse(rule);
+    if (!parsed) return {{}, "'" + std::string(text) + "' is not a recurrence rule"};
+    if (std::string why = UndrawnReason(*parsed, Upper(rule)); !why.empty()) return {{}, why};
+    if (parsed->interval < 1) return {{}, "INTERVAL needs a number of at least 1"};
+    char* written = icalrecurrencetype_as_string_r(&*parsed);
+    RuleReading reading{written ? written : "", {}};
+    icalmemory_free_buffer(written);
+    if (reading.rule.empty()) reading.reason = "it is not a recurrence rule";
+    return reading;
+}
+
+bool LooksLikeRecurrenceRule(std::string_view text) {
+    const std::string lower = Lower(Trim(text));
+    if (lower.find("freq=") != std::string::npos) return true;
+    const std::string first = lower.substr(0, lower.find_first_of(" \t,"));
+    for (const char* word : {"daily", "weekly", "monthly", "yearly", "annually", "every"})
+        if (first == word) return true;
+    return false;
+}
+
+std::string DescribeRecurrenceRule(std::string_view rule) {
+    std::optional<icalrecurrencetype> parsed = Parse(std::string(rule));
+    if (!parsed) return std::string(rule);
+    const icalrecurrencetype& r = *parsed;
+    if (!Empty(r.by_set_pos) || !Empty(r.by_month) || r.week_start != ICAL_MONDAY_WEEKDAY)
+        return std::string(rule);
+    static constexpr std::array<const char*, 4> adverbs = {"daily", "weekly", "monthly", "yearly"};
+    static constexpr std::array<const char*, 4> units = {"days", "weeks", "months", "years"};
+    const int f = r.freq - ICAL_DAILY_RECURRENCE;
+    if (f < 0 || f > 3) return std::string(rule);
+    std::string text = r.interval > 1 ? "every " + std::to_string(r.interval) + " " + units[f]
+                                      : std::string(adverbs[f]);
+    if (!Empty(r.by_month_day)) {
+        text += " on day ";
+        for (int i = 0; i < ICAL_BY_MONTHDAY_SIZE && r.by_month_day[i] != ICAL_RECURRENCE_ARRAY_MAX;
+             ++i)
+            text += (i ? ", " : "") + std::to_string(r.by_month_day[i]);
+    }
+    if (!Empty(r.by_day)) {
+        text += " on ";
+        for (int i = 0; i < ICAL_BY_DAY_SIZE && r.by_day[i] != ICAL_RECURRENCE_ARRAY_MAX; ++i) {
+            if (i) text += ", ";
+            const int position = icalrecurrencetype_day_position(r.by_day[i]);
+            static constexpr std::array<const char*, 5> nth = {"1st", "2nd", "3rd", "4th", "5th"};
+            if (position == -1) text += "last ";
+            else if (position >= 1 && position <= 5) text += std::string(nth[position - 1]) + " ";
+            else if (position != 0) text += std::to_string(position);
+            text += kDayNames[icalrecurrencetype_day_day_of_week(r.by_day[i]) - 1];
+        }
+    }
+    if (r.count > 0) text += ", " + std::to_string(r.count) + (r.count == 1 ? " time" : " times");
+    if (!icaltime_is_null_time(r.until)) {
+        char until[32];
+        std::snprintf(until, sizeof until, " until %d %s %04d", r.until.day,
+                      kMonthNames[r.until.month - 1], r.until.year);
+        text += until;
+    }
+    return text;
+}
+
+std::string PageRule(std::string_view rule, const RuleStart& start) {
+    std::optional<icalrecurrencetype> parsed = Parse(std::string(rule));
+    if (!parsed) return std::string(rule);
+    if (!icaltime_is_null_time(parsed->until)) {
+        if (start.timed && parsed->until.is_date) {
+            parsed->until.is_date = 0;
+            parsed->until.hour = 23;
+            parsed->until.minute = 59;
+            parsed->until.second = 59;
+        } else if (!start.timed && !parsed->until.is_date) {
+            parsed->until.is_date = 1;  // the page reads a time in UNTIL as a timed event
+        }
+        parsed->until.zone = nullptr;  // floating, as the start is
+    }
+    char* written = icalrecurrencetype_as_string_r(&*parsed);
+    std::string text = written ? written : std::string(rule);
+    icalmemory_free_buffer(written);
+    return text;
+}
+
+RuleOutcome CheckRecurrence(std::string_view rule, const RuleStart& start) {
+    std::optional<icalrecurrencetype> parsed = Parse(PageRule(rule, start));
+    if (!parsed) return RuleOutcome::NeverOccurs;
+    if (!icaltime_is_null_time(parsed->until) &&
+        RuleDate{parsed->until.year, parsed->until.month, parsed->until.day} < start.date)
+        return RuleOutcome::EndsBeforeStart;
+    icalrecur_iterator* it = icalrecur_iterator_new(*parsed, TimeOf(start));
+    icalerror_clear_errno();
+    if (it == nullptr) return RuleOutcome::NeverOccurs;
+    const icaltimetype first = icalrecur_iterator_next(it);
+    icalrecur_iterator_free(it);
+    return icaltime_is_null_time(first) ? RuleOutcome::NeverOccurs : RuleOutcome::Repeats;
+}
+
+std::vector<RuleStart> ExpandRecurrence(std::string_view rule, const RuleStart& start,
+                                        const std::vector<RuleDate>& exceptions, RuleDate from,
+                                        RuleDate to, std::size_t most) {
+    std::vector<RuleStart> starts;
+    std::optional<icalrecurrencetype> parsed = Parse(PageRule(rule, start));
+    if (!parsed) return starts;
+    icalrecur_iterator* it = icalrecur_iterator_new(*parsed, TimeOf(start));
+    icalerror_clear_errno();
+    if (it == nullptr) return starts;
+    // The iterator walks from the start; a rule without an end is cut at `to`.
+    for (icaltimetype t = icalrecur_iterator_next(it); !icaltime_is_null_time(t);
+         t = icalrecur_iterator_next(it)) {
+        const RuleDate date{t.year, t.month, t.day};
+        if (!(date < to) || starts.size() >= most) break;
+        if (date < from) continue;
+        bool excepted = false;
+        for (const RuleDate& exception : exceptions) excepted = excepted || exception == date;
+        if (excepted) continue;
+        starts.push_back({date, start.timed, t.hour, t.minute, t.second});
+    }
+    icalrecur_iterator_free(it);
+    return starts;
+}
+
+bool ReadExceptionDates(std::string_view text, std::vector<RuleDate>& dates, std::string& reason) {
+    dates.clear();
+    text = Trim(text);
+    while (!text.empty()) {
+        const size_t comma = text.find(',');
+        const std::string_view item = Trim(text.substr(0, comma));
+        RuleDate date;
+        if (!ReadRuleDate(item, date)) {
+            reason = "exception date '" + std::string(item) +
+                     "' is not a date (YYYY-MM-DD, several separated by commas)";
+            return false;
+        }
+        dates.push_back(date);
+        if (comma == std::string_view::npos) break;
+        text.remove_prefix(comma + 1);
+    }
+    return true;
+}

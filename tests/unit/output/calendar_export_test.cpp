@@ -1,0 +1,158 @@
+#include "output/calendar_export.h"
+
+#include <gtest/gtest.h>
+#include <libical/ical.h>
+
+#include <string>
+#include <vector>
+
+#include "core/extension.h"
+#include "tests/support/temp_folder.h"
+
+namespace {
+
+struct ReadBack {
+    std::string uid, summary, start, end, url, color, rule;
+    std::vector<std::string> exdates;
+};
+
+// The file as libical reads it: one entry per VEVENT.
+std::vector<ReadBack> Read(const std::string& text) {
+    std::vector<ReadBack> events;
+    icalcomponent* calendar = icalparser_parse_string(text.c_str());
+    if (!calendar) return events;
+    for (icalcomponent* e = icalcomponent_get_first_component(calendar, ICAL_VEVENT_COMPONENT); e;
+         e = icalcomponent_get_next_component(calendar, ICAL_VEVENT_COMPONENT)) {
+        EXPECT_EQ(0, icalcomponent_count_errors(e)) << icalcomponent_as_ical_string(e);
+        ReadBack r;
+        r.uid = icalcomponent_get_uid(e);
+        r.summary = icalcomponent_get_summary(e);
+        r.start = icaltime_as_ical_string(icalcomponent_get_dtstart(e));
+        if (icalcomponent_get_first_property(e, ICAL_DTEND_PROPERTY))
+            r.end = icaltime_as_ical_string(icalcomponent_get_dtend(e));
+        if (icalproperty* p = icalcomponent_get_first_property(e, ICAL_URL_PROPERTY))
+            r.url = icalproperty_get_url(p);
+        if (icalproperty* p = icalcomponent_get_first_property(e, ICAL_COLOR_PROPERTY))
+            r.color = icalproperty_get_color(p);
+        if (icalproperty* p = icalcomponent_get_first_property(e, ICAL_RRULE_PROPERTY)) {
+            icalrecurrencetype rule = icalproperty_get_rrule(p);
+            r.rule = icalrecurrencetype_as_string(&rule);
+        }
+        for (icalproperty* p = icalcomponent_get_first_property(e, ICAL_EXDATE_PROPERTY); p;
+             p = icalcomponent_get_next_property(e, ICAL_EXDATE_PROPERTY))
+            r.exdates.push_back(icaltime_as_ical_string(icalproperty_get_exdate(p)));
+        EXPECT_NE(nullptr, icalcomponent_get_first_property(e, ICAL_DTSTAMP_PROPERTY));
+        events.push_back(r);
+    }
+    icalcomponent_free(calendar);
+    return events;
+}
+
+std::string Text(const std::vector<CString>& records, std::string_view seed = "dayloom1.ics") {
+    return RecordsCalendarText(records, u"|", seed);
+}
+
+TEST(RecordsCalendarText, EventsReadBackByLibical) {
+    const std::vector<ReadBack> events = Read(Text({
+        u"Caf\u00e9 M\u00fcller, Saal 2; Eintritt frei \u2013 mit Kuchen und Gespr\u00e4chen \u00fcber "
+        u"die n\u00e4chste Saison|2027-03-20|15:00|2027-03-20|17:30:00||https://example.org/cafe",
+        u"Fair|2027-03-12||2027-03-15||green|javascript:alert(1)",
+        u"Hex colour|2027-03-01|09:00|||#ff0000|",
+        u"Training|2027-03-02|18:00|2027-03-02|19:30|||weekly on tu until 2027-06-30|2027-03-09, 2027-03-16",
+        u"Bad rule|2027-03-03||||||FREQ=SOMETIMES|",
+        u"Ends before it starts|2027-03-05|10:00|2027-03-04|09:00||",
+        u"No date|31/12/2027|||||",
+    }));
+    ASSERT_EQ(6u, events.size()) << "the event without a date is left out, as the page leaves it";
+    EXPECT_EQ("Caf\u00e9 M\u00fcller, Saal 2; Eintritt frei \u2013 mit Kuchen und Gespr\u00e4chen "
+              "\u00fcber die n\u00e4chste Saison",
+              events[0].summary);
+    EXPECT_EQ("20270320T150000", events[0].start);
+    EXPECT_EQ("20270320T173000", events[0].end);
+    EXPECT_EQ("https://example.org/cafe", events[0].url);
+    EXPECT_EQ("20270312", events[1].start);
+    EXPECT_EQ("20270315", events[1].end);
+    EXPECT_EQ("", events[1].url) << "a link that would run script";
+    EXPECT_EQ("green", events[1].color);
+    EXPECT_EQ("", events[2].color) << "COLOR takes colour names";
+    EXPECT_EQ("FREQ=WEEKLY;UNTIL=20270630T235959;BYDAY=TU", events[3].rule)
+        << "the readable form, its UNTIL a time like the start";
+    EXPECT_EQ((std::vector<std::string>{"20270309T180000", "20270316T180000"}), events[3].exdates);
+    EXPECT_EQ("", events[4].rule) << "a rule that does not read is no rule";
+    EXPECT_EQ("", events[5].end);
+}
+
+TEST(RecordsCalendarText, LinesAreFoldedAndEndInCrLf) {
+    const std::string text = Text({CString(std::u16string(200, u'\u00e9').c_str()) + u"|2027-03-01"});
+    size_t start = 0;
+    for (size_t end = text.find("\r\n"); end != std::string::npos; end = text.find("\r\n", start)) {
+        EXPECT_LE(end - start, 75u) << text.substr(start, end - start);
+        start = end + 2;
+    }
+    EXPECT_EQ(text.size(), start) << "the text ends with CR LF";
+    EXPECT_EQ(std::string::npos, text.find('\n' + std::string(1, '\n')));
+    ASSERT_EQ(1u, Read(text).size());
+    EXPECT_EQ(CString(std::u16string(200, u'\u00e9').c_str()).ToUtf8(), Read(text)[0].summary)
+        << "folding keeps every byte of the text";
+}
+
+TEST(RecordsCalendarText, UidsStayFromPublishToPublishAndDifferBetweenEvents) {
+    const std::vector<CString> records = {u"Same|2027-03-01", u"Same|2027-03-01", u"Other|2027-03-02"};
+    auto uids = [](const std::string& text) {
+        std::vector<std::string> found;
+        for (const ReadBack& event : Read(text)) found.push_back(event.uid);
+        return found;
+    };
+    const std::vector<std::string> first = uids(Text(records));
+    ASSERT_EQ(3u, first.size());
+    EXPECT_NE(first[0], first[1]) << "equal events are told apart";
+    EXPECT_NE(first[1], first[2]);
+    EXPECT_EQ(first, uids(Text(records)));
+    EXPECT_NE(first, uids(Text(records, "dayloom2.ics"))) << "another calendar's events";
+}
+
+TEST(WritesCalendarFile, WhenTheToolbarAsksOrTheEventsComeFromAnICalendarFile) {
+    const struct {
+        int source;
+        const char16_t *navigation, *views;
+        bool writes;
+    } cases[] = {
+        {NoSource, u"prevYear,prev,next,nextYear today", u"dayGridMonth", false},
+        {NoSource, u"prev,next today subscribe", u"dayGridMonth", true},
+        {CsvLocal, u"today", u"dayGridMonth,subscribe", true},
+        {NoSource, u"prev,subscribed", u"dayGridMonth", false},
+        {IcsLocal, u"today", u"dayGridMonth", true},
+        {JsonOnline, u"subscribe", u"", false},
+        {IcsOnline, u"subscribe", u"", false},
+    };
+    CSitewrightExtension calendar;
+    for (const auto& c : cases) {
+        calendar.dataSource = c.source;
+        calendar.navigation = c.navigation;
+        calendar.views = c.views;
+        EXPECT_EQ(c.writes, WritesCalendarFile(calendar))
+            << c.source << " " << ToUtf8(c.navigation) << " " << ToUtf8(c.views);
+    }
+}
+
+TEST(CalendarFileText, OnlyCalendarsWhoseEventsAreKnownHaveAFile) {
+    CSitewrightExtension calendar;
+    for (int source : {int{CsvOnline}, int{MySqlOnline}, int{JsonOnline}, int{IcsOnline}}) {
+        calendar.dataSource = source;
+        EXPECT_FALSE(HasCalendarFile(calendar)) << source;
+        EXPECT_EQ("", CalendarFileText(calendar)) << source;
+    }
+    calendar.dataSource = NoSource;
+    EXPECT_EQ(12u, Read(CalendarFileText(calendar)).size()) << "the twelve sample events";
+    calendar.SetUniqueName(u"club");
+    EXPECT_EQ(CString(u"club.ics"), CalendarFileName(calendar));
+
+    TempFolder folder;
+    calendar.dataSource = IcsLocal;
+    calendar.localFilePath = folder.Write("notes.ics", "no calendar here\n");
+    EXPECT_EQ(0u, Read(CalendarFileText(calendar)).size());
+    EXPECT_NE(std::string::npos, CalendarFileText(calendar).find("BEGIN:VCALENDAR"))
+        << "an empty calendar, not a broken file";
+}
+
+}  // namespace

@@ -1,0 +1,38 @@
+// The Event editor's Repeat group: its controls filled from a stored rule and exception
+// dates, shown as the choice asks, and read back. The rules live in ui/repeat_rule.h.
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include "platform/cstring.h"
+#include "ui/repeat_rule.h"
+
+class CDialog;
+
+class RepeatGroup {
+public:
+    explicit RepeatGroup(CDialog& dialog) : dialog_(dialog) {}
+
+    // Fills the controls from rule and exdate for an event starting on startdate, and binds
+    // their handlers. A rule the controls cannot show is kept as it is.
+    void Init(const CString& rule, const CString& exdate, const CString& startdate);
+    // The rule and exception dates the controls hold; false, with reason, when they hold
+    // none that reads (the dialog stays open).
+    bool Read(CString& rule, CString& exdate, CString& reason) const;
+    // The start date box changed: a rule that followed the old start follows the new one; a
+    // weekly rule on the old weekday only moves when askMove says yes.
+    void StartChanged(const CString& startdate);
+
+    // Asked with the question; a message box unless a test sets it.
+    std::function<bool(const CString&)> askMove;
+
+private:
+    RepeatChoice ChoiceOfControls() const;
+    void Show(const RepeatChoice& choice);
+    void UpdateRows();
+
+    CDialog& dialog_;
+    std::optional<std::string> keptRule_;  // a rule the controls cannot show
+    std::optional<RuleDate> start_;
+};
