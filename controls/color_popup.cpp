@@ -10,6 +10,7 @@
 #include "controls/color_messages.h"
 #include "controls/wx_text.h"
 #include "platform/system_metrics.h"
+#include "platform/window_front.h"
 
 namespace {
 
@@ -310,9 +311,12 @@ bool CColorPopup::RunColorDialog() {
     wxColourData data;
     data.SetChooseFull(true);
     data.SetColour(Colour(initialColor_));
-    wxColourDialog dialog(wxGetTopLevelParent(owner_), &data);
+    wxWindow* ownerWindow = wxGetTopLevelParent(owner_);
+    wxColourDialog dialog(ownerWindow, &data);
+    BringToFrontWhenShown(&dialog);
     wxWeakRef<CColorPopup> self(this);
     bool chosen = dialog.ShowModal() == wxID_OK;
+    GiveFocusBack(ownerWindow);
     if (!self) return false;
     colorDialogOpen_ = false;
     if (chosen) {

@@ -2,6 +2,8 @@
 
 #include <wx/button.h>
 
+#include "platform/window_front.h"
+
 namespace {
 
 long FrameStyle(unsigned style) {
@@ -37,6 +39,7 @@ bool CDialog::CreateFromTemplate() {
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnCancel(); }, wxID_CANCEL);
     Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent&) { OnCancel(); });
     Centre();
+    BringToFrontWhenShown(this);
     built_ = true;
     return true;
 }
@@ -44,6 +47,7 @@ bool CDialog::CreateFromTemplate() {
 int CDialog::DoModal() {
     if (!CreateFromTemplate()) return -1;
     int result = ShowModal();
+    GiveFocusBack(GetParent());
     return result == wxID_OK ? IDOK : result == wxID_CANCEL ? IDCANCEL : result;
 }
 

@@ -31,6 +31,10 @@ constexpr const char* kTemplateCss =
     ".dayloom-template combobox button, .dayloom-template combobox entry"
     " { min-height: 0; padding-top: 0; padding-bottom: 0; }"
     ".dayloom-template checkbutton, .dayloom-template radiobutton { padding: 0; min-height: 0; }"
+    // A list that drops down below its box (above it at the screen's bottom), as the host's
+    // do: GTK's menu puts the chosen entry over the box and runs off the top of the screen
+    // for a dialog near it.
+    ".dayloom-template combobox { -GtkComboBox-appears-as-list: true; }"
     ".dayloom-template checkbutton check, .dayloom-template radiobutton radio"
     " { min-height: 12px; min-width: 12px; margin: 0 3px 0 0; padding: 0; }";
 
@@ -48,6 +52,15 @@ void UseTemplateStyle(wxWindow* parent) {
     if (!installed) return;
     if (auto* widget = static_cast<GtkWidget*>(parent->GetHandle()))
         gtk_style_context_add_class(gtk_widget_get_style_context(widget), kTemplateStyleClass);
+}
+
+// GTK's overlay scroll bars show only while the pointer moves over a list: a designer would
+// not know there are more rows. Lists, trees and multi-line boxes keep theirs in sight.
+void KeepScrollBarsShown(wxWindow* window) {
+    auto* widget = static_cast<GtkWidget*>(window->GetHandle());
+    if (widget && GTK_IS_SCROLLED_WINDOW(widget))
+        gtk_scrolled_window_set_overlay_scrolling(GTK_SCROLLED_WINDOW(widget), FALSE);
+    for (wxWindow* child : window->GetChildren()) KeepScrollBarsShown(child);
 }
 
 long WxStyle(const DialogItem& item) {
@@ -70,9 +83,9 @@ long WxStyle(const DialogItem& item) {
         case DialogItemKind::ComboEdit:
             return wxCB_DROPDOWN | ((s & CBS_SORT) ? wxCB_SORT : 0);
         case DialogItemKind::ListReport:
-            return wxLC_REPORT | wxBORDER_THEME | ((s & LVS_SINGLESEL) ? wxLC_SINGLE_SEL : 0);
+            return wxLC_REPORT | wxBORDER_SIMPLE | ((s & LVS_SINGLESEL) ? wxLC_SINGLE_SEL : 0);
         case DialogItemKind::Tree:
-            return wxBORDER_THEME | ((s & TVS_HASBUTTONS) ? wxTR_HAS_BUTTONS : wxTR_NO_BUTTONS) |
+            return wxBORDER_SIMPLE | ((s & TVS_HASBUTTONS) ? wxTR_HAS_BUTTONS : wxTR_NO_BUTTONS) |
                    ((s & TVS_HASLINES) ? 0 : wxTR_NO_LINES) |
                    ((s & TVS_LINESATROOT) ? wxTR_LINES_AT_ROOT : 0);
         default:
@@ -211,6 +224,7 @@ wxSize BuildDialogItems(wxWindow* parent, const DialogTemplate& dialog,
         if (auto* list = dynamic_cast<wxItemContainer*>(window))
             for (const char16_t* entry : item.listItems) list->Append(ToWx(entry));
         FitToToolkit(window, item, size);
+        KeepScrollBarsShown(window);
         if (item.kind == DialogItemKind::DefaultButton)
             if (auto* button = dynamic_cast<wxButton*>(window)) button->SetDefault();
         if (item.style & WS_DISABLED) window->Disable();

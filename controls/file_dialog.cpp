@@ -2,12 +2,14 @@
 
 #include <wx/filedlg.h>
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 
 #include "controls/wx_text.h"
 #include "platform/command_ids.h"
 #include "platform/file_read.h"
+#include "platform/window_front.h"
 
 CFileDialog::CFileDialog(bool openFileDialog, const char16_t* defaultExtension,
                          const char16_t* fileName, unsigned flags, const char16_t* filter,
@@ -44,13 +46,27 @@ CString CFileDialog::WithDefaultExtension(const CString& path, const CString& ex
     return path + u"." + extension;
 }
 
+CString CFileDialog::FolderOfTypedPath(const CString& typed) {
+    if (typed.IsEmpty()) return CString();
+    std::error_code error;
+    std::filesystem::path path = std::filesystem::absolute(typed.ToUtf8(), error);
+    if (error) return CString();
+    // A typed folder is itself the place to look.
+    if (!std::filesystem::is_directory(path, error)) path = path.parent_path();
+    if (!std::filesystem::is_directory(path, error)) return CString();
+    return CString::FromUtf8(path.lexically_normal().string());
+}
+
 int CFileDialog::DoModal() {
     long style = open_ ? wxFD_OPEN : wxFD_SAVE;
     if (open_ && (flags_ & OFN_FILEMUSTEXIST)) style |= wxFD_FILE_MUST_EXIST;
     CString initialName = fileName_.FindOneOf(u"*?") >= 0 ? CString() : fileName_;
-    wxFileDialog dialog(parent_, wxFileSelectorPromptStr, wxEmptyString, ToWx(initialName),
+    wxFileDialog dialog(parent_, wxFileSelectorPromptStr, ToWx(initialFolder), ToWx(initialName),
                         ToWx(ToolkitWildcard(filter_)), style);
-    if (dialog.ShowModal() != wxID_OK) return IDCANCEL;
+    BringToFrontWhenShown(&dialog);
+    const int result = dialog.ShowModal();
+    GiveFocusBack(parent_);
+    if (result != wxID_OK) return IDCANCEL;
     pathName_ = CString::FromUtf8(dialog.GetPath().utf8_string());
     // A file that is there is taken as it is named.
     if (GetPathKind(pathName_) != PathKind::File)

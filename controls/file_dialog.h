@@ -28,6 +28,11 @@ public:
 
     // IDOK when a file was chosen, else IDCANCEL.
     int DoModal();
+    // The folder the chooser opens in; empty (the default): the toolkit's choice.
+    CString initialFolder;
+    // The folder to open for a path typed in a box: the path's own folder when that is a
+    // folder (a relative path taken from the current folder), else empty.
+    static CString FolderOfTypedPath(const CString& typed);
     // The chosen file's full path.
     const CString& GetPathName() const { return pathName_; }
 

@@ -53,6 +53,23 @@ std::vector<FontFace> EnumerateFontFaces(FcConfig* config) {
     return faces;
 }
 
+CString DrawnFamily(const CString& family, FcConfig* config) {
+    const std::string name = family.ToUtf8();
+    FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(""));
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(name.c_str()));
+    FcConfigSubstitute(config, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    FcPattern* match = FcFontMatch(config, pattern, &result);
+    CString drawn;
+    FcChar8* matched = nullptr;
+    if (match && FcPatternGetString(match, FC_FAMILY, 0, &matched) == FcResultMatch)
+        drawn = CString::FromUtf8(reinterpret_cast<const char*>(matched));
+    if (match) FcPatternDestroy(match);
+    FcPatternDestroy(pattern);
+    return drawn;
+}
+
 bool ListsFontFace(const FontFace& face, bool includeAllFonts) {
     if (!face.faceName.IsEmpty() && face.faceName[0] == u'@') return false;
     return includeAllFonts || (face.trueType && !face.symbol);

@@ -21,6 +21,11 @@ struct FontFace {
 // any of them is and a symbol face only when all are. config null: the current configuration.
 std::vector<FontFace> EnumerateFontFaces(FcConfig* config = nullptr);
 
+// The family fontconfig draws family with: family itself when it is installed, else its
+// substitute ("Liberation Sans" for "Arial" where only the metric twin is installed).
+// Empty when fontconfig finds nothing. config null: the current configuration.
+CString DrawnFamily(const CString& family, FcConfig* config = nullptr);
+
 // Whether a font list offers the face: never a vertical face (its name begins with "@"); and
 // unless includeAllFonts, only TrueType faces that are not symbol fonts.
 bool ListsFontFace(const FontFace& face, bool includeAllFonts);

@@ -9,6 +9,7 @@
 
 #include "controls/dialog_builder.h"
 #include "controls/property_page.h"
+#include "platform/window_front.h"
 
 namespace {
 
@@ -119,6 +120,7 @@ bool CPropertySheet::Build() {
     tabs_->Bind(wxEVT_NOTEBOOK_PAGE_CHANGING, &CPropertySheet::OnPageChanging, this);
     tabs_->Bind(wxEVT_NOTEBOOK_PAGE_CHANGED, &CPropertySheet::OnPageChanged, this);
     CentreOnParent();
+    BringToFrontWhenShown(this);
     built_ = true;
     return true;
 }
@@ -140,6 +142,7 @@ void CPropertySheet::OnPageChanged(wxBookCtrlEvent& event) {
 int CPropertySheet::DoModal() {
     if (!Build()) return -1;
     int result = ShowModal();
+    GiveFocusBack(GetParent());
     return result == wxID_OK ? IDOK : result == wxID_CANCEL ? IDCANCEL : result;
 }
 

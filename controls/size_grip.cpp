@@ -22,6 +22,8 @@ CSizeGrip::CSizeGrip(wxWindow* parent, wxWindowID id, const wxPoint& position,
     SetCursor(wxCursor(wxCURSOR_SIZENWSE));
     Bind(wxEVT_PAINT, &CSizeGrip::OnPaint, this);
     Bind(wxEVT_LEFT_DOWN, &CSizeGrip::OnLeftDown, this);
+    // A press soon after the last one, where it ended, starts a drag as well.
+    Bind(wxEVT_LEFT_DCLICK, &CSizeGrip::OnLeftDown, this);
     Bind(wxEVT_MOTION, &CSizeGrip::OnMotion, this);
     Bind(wxEVT_LEFT_UP, &CSizeGrip::OnLeftUp, this);
     Bind(wxEVT_MOUSE_CAPTURE_LOST, [](wxMouseCaptureLostEvent&) {});
@@ -58,7 +60,10 @@ void CSizeGrip::OnLeftDown(wxMouseEvent&) {
 }
 
 void CSizeGrip::OnMotion(wxMouseEvent& event) {
-    if (!HasCapture() || !event.LeftIsDown()) return;
+    if (HasCapture() && event.LeftIsDown()) Follow();
+}
+
+void CSizeGrip::Follow() {
     wxWindow* top = wxGetTopLevelParent(this);
     // Where the pointer is on the screen: the event's position is relative to where the grip
     // stood when the event was made, and the grip moves with every resize, so a motion read
@@ -70,7 +75,9 @@ void CSizeGrip::OnMotion(wxMouseEvent& event) {
     if (size != top->GetSize()) top->SetSize(size);
 }
 
-void CSizeGrip::OnLeftUp(wxMouseEvent& event) {
-    OnMotion(event);
-    if (HasCapture()) ReleaseMouse();
+void CSizeGrip::OnLeftUp(wxMouseEvent&) {
+    // Where the button is let go counts, also when no motion came before it.
+    if (!HasCapture()) return;
+    Follow();
+    ReleaseMouse();
 }

@@ -19,6 +19,8 @@ private:
 
     void OnPaint(wxPaintEvent& event);
     void OnLeftDown(wxMouseEvent& event);
+    // Sizes the window to where the pointer is now.
+    void Follow();
     void OnMotion(wxMouseEvent& event);
     void OnLeftUp(wxMouseEvent& event);
 };

@@ -1,4 +1,6 @@
-// Opening a document with the desktop's viewer, as the host platform's shell does.
+// Opening a document with the desktop's viewer, as the host platform's shell does. For a
+// window that must tell the user when no viewer could show the document, controls/
+// document_viewer.h runs the same program and watches it.
 #pragma once
 
 #include "platform/cstring.h"

@@ -65,11 +65,15 @@ void CBoundPage::SelectAndFollow(const Bound& bound) {
     if (!box) return;
     if (bound.binding->exchange == Exchange::FontFamily) {
         CString* family = std::get<CString*>(bound.copy);
-        box->SetSelection(FontEntryFor(*box, *family));
+        auto* fonts = dynamic_cast<CFontCombobox*>(box);
+        if (!fonts) return;
+        fonts->SetSelection(FontEntryFor(*fonts, *family));
+        ShowEntryAsTip(*fonts);
         Bind(
             wxEVT_CHOICE,
-            [box, family](wxCommandEvent&) {
-                if (box->GetSelection() >= 0) *family = FromWx(box->GetStringSelection());
+            [fonts, family](wxCommandEvent&) {
+                if (fonts->GetSelection() >= 0) *family = fonts->FamilyAt(fonts->GetSelection());
+                ShowEntryAsTip(*fonts);
             },
             WindowIdOf(bound.binding->control));
     } else if (bound.binding->exchange == Exchange::FontSize) {

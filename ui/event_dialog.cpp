@@ -5,6 +5,7 @@
 #include <wx/textctrl.h>
 
 #include "controls/color_picker.h"
+#include "controls/date_picker_button.h"
 #include "controls/history_combo.h"
 #include "controls/wx_text.h"
 #include "platform/message_box.h"
@@ -42,8 +43,11 @@ bool CAddDataSetDlg::OnInitDialog() {
     GetDlgItem(IDC_EVENT_PAGE)->Hide();
     GetDlgItem(IDC_EVENT_SELECT)->Hide();
     CDialog::OnInitDialog();
-    for (int id : {IDC_EVENT_START_DATE, IDC_EVENT_END_DATE})
-        dynamic_cast<wxTextCtrl*>(GetDlgItem(id))->SetHint("YYYY-MM-DD");
+    for (int id : {IDC_EVENT_START_DATE, IDC_EVENT_END_DATE}) {
+        auto* box = dynamic_cast<wxTextCtrl*>(GetDlgItem(id));
+        box->SetHint("YYYY-MM-DD");
+        CDatePickerButton::AttachTo(box);
+    }
     for (int id : {IDC_EVENT_START_TIME, IDC_EVENT_END_TIME})
         dynamic_cast<wxTextCtrl*>(GetDlgItem(id))->SetHint("HH:MM");
     // What the visitor's calendar makes of an end, which the designer rarely expects.

@@ -2,6 +2,7 @@
 
 #include <wx/choice.h>
 
+#include "controls/font_combobox.h"
 #include "controls/wx_text.h"
 
 namespace {
@@ -13,13 +14,11 @@ bool BeginsWith(const CString& entry, const CString& prefix) {
 
 }  // namespace
 
-int FontEntryFor(const wxChoice& box, const CString& family) {
+int FontEntryFor(CFontCombobox& box, const CString& family) {
     const int count = static_cast<int>(box.GetCount());
     for (int i = 0; i < count; ++i)
         if (BeginsWith(FromWx(box.GetString(i)), family)) return i;
-    for (int k = 1; k <= count; ++k) {
-        const int i = k % count;
-        if (BeginsWith(FromWx(box.GetString(i)), u"Arial")) return i;
-    }
-    return -1;
+    return box.AddMissingFamily(family);
 }
+
+void ShowEntryAsTip(wxChoice& box) { box.SetToolTip(box.GetStringSelection()); }

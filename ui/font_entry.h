@@ -3,9 +3,14 @@
 
 #include "platform/cstring.h"
 
+class CFontCombobox;
 class wxChoice;
 
 // The entry of a font list to show for family: the first that begins with it, letter case
-// aside; else the first that begins with "Arial", looking from the second entry on and
-// wrapping to the first; -1 when neither is there.
-int FontEntryFor(const wxChoice& box, const CString& family);
+// aside (an empty family: the first entry); else, for a family that is not installed, an
+// entry added for it (CFontCombobox::AddMissingFamily), so that what is stored is shown,
+// kept on OK and can be chosen again.
+int FontEntryFor(CFontCombobox& box, const CString& family);
+
+// The box is narrower than an entry that says what draws a missing family: its tip says it.
+void ShowEntryAsTip(wxChoice& box);

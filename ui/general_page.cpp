@@ -4,11 +4,14 @@
 #include <wx/combobox.h>
 #include <wx/listctrl.h>
 #include <wx/stattext.h>
+#include <wx/textctrl.h>
 
 #include <algorithm>
 #include <initializer_list>
 
+#include "controls/date_picker_button.h"
 #include "controls/file_dialog.h"
+#include "controls/list_columns.h"
 #include "controls/wx_text.h"
 #include "output/local_sources.h"
 #include "output/table_list.h"
@@ -164,13 +167,16 @@ wxChoice* CPropertiesDlg::GetTableList() const {
 bool CPropertiesDlg::OnInitDialog() {
     CBoundPage::OnInitDialog();
     UpdateSourceControls();
-    if (dataSource == AccessLocal) FillTableList();
+    // Once the sheet runs: a box about the database then stands in front of the sheet.
+    if (dataSource == AccessLocal) CallAfter([this] { FillTableList(); });
+    CDatePickerButton::AttachTo(dynamic_cast<wxTextCtrl*>(GetDlgItem(IDC_GENERAL_INITIAL_DATE)));
 
     wxListCtrl* list = GetEventList();
     for (int column = 0; column < static_cast<int>(std::size(kColumns)); ++column)
         list->InsertColumn(column, ToWx(kColumns[column]), wxLIST_FORMAT_LEFT);
     for (int row = 0; row < events.GetSize(); ++row) InsertRow(list, row, RowOfRecord(events[row]), repeats_);
     AutoSizeColumns(list);
+    TrimToWholeRows(list);
 
     auto bind = [this](const auto& type, int id, void (CPropertiesDlg::*handler)()) {
         Bind(
@@ -226,6 +232,8 @@ void CPropertiesDlg::OnBrowse() {
     const LocalFileKind kind = FileKindOf(dataSource);
     CFileDialog dialog(true, kind.extension, kind.pattern,
                        OFN_HIDEREADONLY | OFN_EXPLORER | OFN_NOVALIDATE, kind.filter, this);
+    UpdateData(true);
+    dialog.initialFolder = CFileDialog::FolderOfTypedPath(localFilePath);
     if (dialog.DoModal() != IDOK) return;
     UpdateData(true);
     localFilePath = dialog.GetPathName();
@@ -308,14 +316,4 @@ void CPropertiesDlg::OnOK() {
     CBoundPage::OnOK();
 }
 
-void AutoSizeColumns(wxListCtrl* list) {
-    list->Freeze();
-    for (int column = 0; column < list->GetColumnCount(); ++column) {
-        list->SetColumnWidth(column, wxLIST_AUTOSIZE);
-        const int content = list->GetColumnWidth(column);
-        list->SetColumnWidth(column, wxLIST_AUTOSIZE_USEHEADER);
-        const int withHeader = list->GetColumnWidth(column);
-        list->SetColumnWidth(column, std::max({content, withHeader, 10}));
-    }
-    list->Thaw();
-}
+void AutoSizeColumns(wxListCtrl* list) { FitColumnsToList(list); }

@@ -65,5 +65,6 @@ private:
 // The page's settings and their controls.
 std::span<const PageBinding> GeneralPageBindings();
 
-// Fits every column of a report list to its content and its header, at least 10 pixels.
+// Fits every column of a report list to its content and its header, at least 10 pixels, and
+// all of them into the list's width (controls/list_columns.h).
 void AutoSizeColumns(wxListCtrl* list);

@@ -1,7 +1,7 @@
 #include "ui/help_file.h"
 
+#include "controls/document_viewer.h"
 #include "core/module.h"
-#include "platform/shell_open.h"
 
 CString HelpDocumentPath(const CString& libraryPath) {
     CString path = libraryPath;
@@ -12,4 +12,4 @@ CString HelpDocumentPath(const CString& libraryPath) {
     return path;
 }
 
-void OpenHelpFile() { ShellOpenDocument(HelpDocumentPath(GetLibraryFilePath())); }
+void OpenHelpFile() { OpenInViewer(HelpDocumentPath(GetLibraryFilePath())); }

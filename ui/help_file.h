@@ -8,6 +8,6 @@
 // "/opt/Tools/Calendar.swx64" gives "/opt/Tools/Calendar.pdf".
 CString HelpDocumentPath(const CString& libraryPath);
 
-// Opens the help document of this library (platform/shell_open.h). Whether it exists is the
-// viewer's to say; the caller goes on either way.
+// Opens the help document of this library in the desktop's viewer (controls/
+// document_viewer.h); a message box says so when that fails. The caller goes on either way.
 void OpenHelpFile();

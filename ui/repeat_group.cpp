@@ -2,12 +2,14 @@
 
 #include <wx/checkbox.h>
 #include <wx/choice.h>
-#include <wx/msgdlg.h>
+#include <wx/msgdlg.h>  // before the generic box, which needs its base
+#include <wx/generic/msgdlgg.h>
 #include <wx/radiobut.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
 #include "controls/dialog.h"
+#include "platform/window_front.h"
 #include "resources/dialog_list.h"
 
 namespace {
@@ -68,9 +70,9 @@ void RepeatGroup::Init(const CString& rule, const CString& exdate, const CString
         dialog_.Bind(wxEVT_RADIOBUTTON, update, WindowIdOf(id));
     if (!askMove)
         askMove = [this](const CString& question) {
-            wxMessageDialog box(&dialog_, wxString::FromUTF8(question.ToUtf8()), "Event",
-                                wxYES_NO | wxICON_QUESTION);
-            return box.ShowModal() == wxID_YES;
+            wxGenericMessageDialog box(&dialog_, wxString::FromUTF8(question.ToUtf8()), "Event",
+                                       wxYES_NO | wxICON_QUESTION);
+            return ShowModalInFront(box) == wxID_YES;
         };
 }
 

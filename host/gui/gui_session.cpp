@@ -44,6 +44,11 @@ GuiSession::GuiSession() {
     static char* argv[] = {name, nullptr};
     int argc = 1;
     // GTK's own complaint would come as a message box or a second line; ours says it all.
+    // Without a session bus GTK's settings (the file chooser's among them) would go to dconf,
+    // which cannot be reached and says so on the terminal at every change: they stay in
+    // memory instead, as they do for a session that has no settings service.
+    if (!Set("GSETTINGS_BACKEND") && !Set("DBUS_SESSION_BUS_ADDRESS"))
+        setenv("GSETTINGS_BACKEND", "memory", 1);
     wxLogNull quiet;
     if (!wxEntryStart(argc, argv)) {
         const char* display = std::getenv("DISPLAY");

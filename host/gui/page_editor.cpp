@@ -9,6 +9,7 @@
 
 #include "host/gui/placeholder.h"
 #include "host/library/calendar_object.h"
+#include "platform/window_front.h"
 
 namespace {
 
@@ -44,7 +45,9 @@ PageEditor::PageEditor(CalendarObject& calendar, const std::string& title)
                          wxSize(720, 520))),
       window_(frame_) {
     new PageView(frame_, calendar);
-    frame_->Show();
+    // On the screen before the sheet opens over it: a window manager would otherwise put the
+    // editor, mapped later, over the sheet and give it the focus.
+    ShowAndWaitUntilMapped(frame_);
 }
 
 PageEditor::~PageEditor() { frame_->Destroy(); }

@@ -103,12 +103,11 @@ protected:
                 received_.push_back({event.GetMessage(), event.GetColor(), event.GetControlId()});
             });
         }
-        frame_->Show();
-        Pump(100);
+        ASSERT_TRUE(ShowAndWait(frame_));
     }
     void TearDown() override {
         if (frame_) frame_->Destroy();
-        Pump(20);
+        Pump();
     }
 
     CColorPopup* Popup(CColorPicker* picker = nullptr) const {
@@ -121,20 +120,20 @@ protected:
         picker = picker ? picker : picker_;
         wxUIActionSimulator mouse;
         mouse.MouseMove(picker->GetScreenRect().GetPosition() + wxPoint(10, 8));
-        Pump(20);
+        Pump();
         mouse.MouseClick();
         PumpUntil([&] { return Popup(picker) && Popup(picker)->IsShown(); });
-        Pump(50);
+        Pump();
         return Popup(picker);
     }
     void Key(int key) {
         wxUIActionSimulator().Char(key);
-        Pump(30);
+        Pump();
     }
     // Moves the mouse to a point of the popup's client area.
     void MouseTo(CColorPopup* popup, CPoint client) {
         wxUIActionSimulator().MouseMove(popup->canvas()->ClientToScreen(wxPoint(client.x, client.y)));
-        Pump(30);
+        Pump();
     }
     static CPoint Centre(const CRect& r) { return {(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
     bool PopupGone() {
@@ -167,7 +166,7 @@ TEST_F(ColorPickerTest, PaintsItsColourAndTheButtonFaceForTheDefault) {
     auto* disabled = new CColorPicker(panel_, wxID_ANY, wxPoint(20, 140), wxSize(128, 20));
     disabled->SetColor(RGB(0x00, 0x80, 0x00));
     disabled->Disable();
-    Pump(100);
+    Pump();
     auto swatch = [](CColorPicker* p) {
         wxPoint corner = p->GetScreenPosition();
         return ScreenPixel(corner.x + 20, corner.y + p->GetSize().y / 2);
@@ -262,7 +261,7 @@ TEST_F(ColorPickerTest, EscapeAndAClickOutsideCancelWithTheInitialColour) {
         } else {
             wxUIActionSimulator mouse;
             mouse.MouseMove(900, 900);
-            Pump(30);
+            Pump();
             mouse.MouseClick();
         }
         EXPECT_TRUE(PopupGone());
@@ -332,7 +331,7 @@ TEST_F(ColorPickerTest, AnotherApplicationTakingTheFocusCancels) {
 
 TEST_F(ColorPickerTest, NearTheScreensBottomThePopupOpensAbove) {
     frame_->Move(900, 900);
-    Pump(100);
+    ASSERT_TRUE(PumpUntil([&] { return frame_->GetScreenPosition().y >= 850; }));
     CColorPopup* popup = Click();
     ASSERT_NE(nullptr, popup);
     wxRect picker = picker_->GetScreenRect();
@@ -345,10 +344,10 @@ TEST_F(ColorPickerTest, NearTheScreensBottomThePopupOpensAbove) {
 
 TEST_F(ColorPickerTest, SpaceOpensThePopupFromTheKeyboard) {
     picker_->SetFocus();
-    Pump(30);
+    Pump();
     Key(' ');
     ASSERT_TRUE(PumpUntil([&] { return Popup() != nullptr; }));
-    Pump(50);
+    Pump();
     Key(WXK_RETURN);
     EXPECT_TRUE(PopupGone());
     EXPECT_EQ(Accepted(picker_->GetColor()), received_.back()) << "Enter at once accepts the initial colour";
@@ -385,18 +384,18 @@ TEST_F(ColorPickerTest, DataExchangeGivesTheLastAcceptedColour) {
         DialogBaseUnits units = dialog.GetBaseUnits();
         EXPECT_EQ(ToPixelsX(100, units), picker->GetSize().x) << "the template's width stays";
         picker->OpenPopup();
-        Pump(50);
+        Pump();
         Key(WXK_UP);
         EXPECT_EQ(0u, received_.size()) << "the dialog is the parent, not the panel";
         Key(WXK_RETURN);
-        Pump(50);
+        Pump();
         EXPECT_EQ(COLOR_DEFAULT, picker->GetColor()) << "Up from nothing: the default box";
         // The mouse reaches the popup over the modal dialog too.
         CColorPopup* popup = Click(picker);
         ASSERT_NE(nullptr, popup);
         MouseTo(popup, Centre(popup->grid().PlaceRect(5)));
         wxUIActionSimulator().MouseClick();
-        Pump(50);
+        Pump();
         EXPECT_EQ(namedColors[5].color, picker->GetColor());
         wxCommandEvent click(wxEVT_BUTTON, wxID_OK);
         dialog.GetDlgItem(IDOK)->GetEventHandler()->ProcessEvent(click);

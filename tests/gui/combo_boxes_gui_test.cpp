@@ -23,11 +23,11 @@ protected:
         if (IsSkipped() || HasFatalFailure()) return;
         frame_ = new wxFrame(nullptr, wxID_ANY, "Combo boxes", wxPoint(100, 100), wxSize(400, 200));
         panel_ = new wxPanel(frame_);
-        frame_->Show();
+        ASSERT_TRUE(ShowAndWait(frame_));
     }
     void TearDown() override {
         if (frame_) frame_->Destroy();
-        Pump(20);
+        Pump();
     }
     CHistoryCombo* NewHistory(const wxString& text = "") {
         auto* combo = new CHistoryCombo(panel_, wxID_ANY, wxPoint(10, 10), wxSize(300, -1));

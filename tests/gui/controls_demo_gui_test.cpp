@@ -22,12 +22,11 @@ protected:
         dialog_ = new CControlsDemoDlg;
         ASSERT_TRUE(dialog_->CreateFromTemplate());
         dialog_->Move(60, 60);
-        dialog_->Show();
-        Pump(150);
+        ASSERT_TRUE(ShowAndWait(dialog_));
     }
     void TearDown() override {
         if (dialog_) dialog_->Destroy();
-        Pump(20);
+        Pump();
     }
     template <typename T>
     T* Item(int id) const {
@@ -36,9 +35,9 @@ protected:
     void ClickAt(wxPoint screen) {
         wxUIActionSimulator mouse;
         mouse.MouseMove(screen);
-        Pump(30);
+        Pump();
         mouse.MouseClick();
-        Pump(60);
+        Pump();
     }
     CControlsDemoDlg* dialog_ = nullptr;
 };
@@ -63,11 +62,11 @@ TEST_F(ControlsDemoTest, LogsTheColourMessagesAndRemembersAddresses) {
     ASSERT_TRUE(PumpUntil([&] { return eventColor->IsPopupOpen(); }));
     wxUIActionSimulator keys;
     keys.Char(WXK_RIGHT);  // nothing highlighted: the more-colours box
-    Pump(30);
+    Pump();
     keys.Char(WXK_RIGHT);  // then the default box
-    Pump(30);
+    Pump();
     keys.Char(WXK_RIGHT);  // then cell 0, black
-    Pump(30);
+    Pump();
     for (wxWindow* child : eventColor->GetChildren()) {
         if (auto* popup = dynamic_cast<CColorPopup*>(child)) {
             wxRect area = dialog_->GetScreenRect().Union(popup->GetScreenRect());
@@ -100,8 +99,9 @@ TEST_F(ControlsDemoTest, TheHistoryBoxTheLogAndTheButtonsFollowTheEdges) {
     wxRect log = dialog_->GetDlgItem(IDC_DEMO_MESSAGES)->GetRect();
     wxRect close = dialog_->GetDlgItem(IDCANCEL)->GetRect();
     wxRect picker = dialog_->GetDlgItem(IDC_DEMO_EVENT_COLOR)->GetRect();
-    dialog_->SetSize(dialog_->GetSize() + wxSize(120, 60));
-    Pump(100);
+    const wxSize grown = dialog_->GetSize() + wxSize(120, 60);
+    dialog_->SetSize(grown);
+    ASSERT_TRUE(PumpUntil([&] { return dialog_->GetSize() == grown; }));
     EXPECT_EQ(url.width + 120, dialog_->GetDlgItem(IDC_DEMO_URL)->GetRect().width);
     EXPECT_EQ(log.GetSize() + wxSize(120, 60), dialog_->GetDlgItem(IDC_DEMO_MESSAGES)->GetSize());
     EXPECT_EQ(close.GetTopLeft() + wxPoint(120, 60),

@@ -1,6 +1,7 @@
 #include "controls/dialog_builder.h"
 
 #include <gtest/gtest.h>
+#include <gtk/gtk.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
@@ -152,6 +153,37 @@ TEST_F(DialogBuilderTest, EveryItemStandsAtItsRectangleWithItsKindAndMovedId) {
     dialog.Hide();
 }
 
+// The scrolled windows at and below window.
+void ScrolledWindows(wxWindow* window, std::vector<GtkScrolledWindow*>& found) {
+    auto* widget = static_cast<GtkWidget*>(window->GetHandle());
+    if (widget && GTK_IS_SCROLLED_WINDOW(widget)) found.push_back(GTK_SCROLLED_WINDOW(widget));
+    for (wxWindow* child : window->GetChildren()) ScrolledWindows(child, found);
+}
+
+TEST_F(DialogBuilderTest, ListsShowTheirBorderAndScrollBarsAndDropDownBelowTheirBox) {
+    TestDialog dialog;
+    ASSERT_TRUE(dialog.CreateFromTemplate());
+    ASSERT_TRUE(ShowAndWait(&dialog));
+    for (int id : {5009, 5010, static_cast<int>(kNotes)}) {
+        SCOPED_TRACE(id);
+        std::vector<GtkScrolledWindow*> scrolled;
+        ScrolledWindows(dialog.GetDlgItem(id), scrolled);
+        ASSERT_FALSE(scrolled.empty());
+        for (GtkScrolledWindow* window : scrolled)
+            EXPECT_FALSE(gtk_scrolled_window_get_overlay_scrolling(window))
+                << "scroll bars that show only under the pointer";
+    }
+    for (int id : {5009, 5010})
+        EXPECT_EQ(wxBORDER_SIMPLE, dialog.GetDlgItem(id)->GetBorder()) << id;
+    for (int id : {static_cast<int>(kKind), static_cast<int>(kUrl)}) {
+        gboolean list = FALSE;
+        gtk_widget_style_get(static_cast<GtkWidget*>(dialog.GetDlgItem(id)->GetHandle()),
+                             "appears-as-list", &list, nullptr);
+        EXPECT_TRUE(list) << id << ": a menu over the box would run off a screen's top";
+    }
+    dialog.Hide();
+}
+
 TEST_F(DialogBuilderTest, DoModalLoadsTheMembersAndOkSavesThem) {
     TestDialog dialog;
     ModalDriver driver([&](wxDialog*) {
@@ -181,7 +213,7 @@ TEST_F(DialogBuilderTest, EscapeCancelsAndKeepsTheMembers) {
     ModalDriver driver([&](wxDialog*) {
         dialog.GetDlgItem(kTitle)->SetFocus();
         dynamic_cast<wxTextCtrl*>(dialog.GetDlgItem(kTitle))->SetValue("typed");
-        Pump(50);
+        Pump();
         wxUIActionSimulator().Char(WXK_ESCAPE);
     });
     EXPECT_EQ(IDCANCEL, dialog.DoModal()) << "a control with id 5101 must not turn Escape into OK";
@@ -193,7 +225,7 @@ TEST_F(DialogBuilderTest, EnterPressesTheDefaultButton) {
     ModalDriver driver([&](wxDialog*) {
         dialog.GetDlgItem(kTitle)->SetFocus();
         dynamic_cast<wxTextCtrl*>(dialog.GetDlgItem(kTitle))->SetValue("typed");
-        Pump(50);
+        Pump();
         wxUIActionSimulator().Char(WXK_RETURN);
     });
     EXPECT_EQ(IDOK, dialog.DoModal());

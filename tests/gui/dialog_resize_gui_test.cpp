@@ -1,6 +1,7 @@
 #include "controls/dialog_resize.h"
 
 #include <gtest/gtest.h>
+#include <gtk/gtk.h>
 #include <wx/treectrl.h>
 #include <wx/uiaction.h>
 
@@ -62,14 +63,13 @@ protected:
         dialog_ = new PagePickerLike;
         ASSERT_TRUE(dialog_->CreateFromTemplate());
         dialog_->Move(100, 100);
-        dialog_->Show();
-        Pump(100);
+        ASSERT_TRUE(ShowAndWait(dialog_));
         for (int id : {kTree, IDOK, IDCANCEL, GRIP_CONTROL_ID})
             initial_[id] = dialog_->GetDlgItem(id)->GetRect();
     }
     void TearDown() override {
         if (dialog_) dialog_->Destroy();
-        Pump(20);
+        Pump();
         UnregisterResourceTable(table_);
     }
     // Drags the grip by (dx, dy) with the mouse.
@@ -78,15 +78,23 @@ protected:
         wxPoint from(grip.x + grip.width / 2, grip.y + grip.height / 2);
         wxUIActionSimulator mouse;
         mouse.MouseMove(from);
-        Pump(30);
+        Pump();
         mouse.MouseDown();
-        Pump(30);
-        mouse.MouseMove(from + wxPoint(dx / 2, dy / 2));
-        Pump(30);
-        mouse.MouseMove(from + wxPoint(dx, dy));
-        Pump(30);
+        Pump();
+        // Each step once the window has taken it (a window manager resizes in its own time);
+        // a step below the smallest size is never taken, and the wait for it ends unmet.
+        // The size the display has given the window, not the one asked for.
+        auto shown = [this] {
+            GdkWindow* window = gtk_widget_get_window(static_cast<GtkWidget*>(dialog_->GetHandle()));
+            return wxSize(gdk_window_get_width(window), gdk_window_get_height(window));
+        };
+        const wxSize start = shown();
+        for (int part : {2, 1}) {
+            mouse.MouseMove(from + wxPoint(dx / part, dy / part));
+            PumpUntil([&] { return shown() == start + wxSize(dx / part, dy / part); }, 1000);
+        }
         mouse.MouseUp();
-        Pump(100);
+        Pump();
     }
     wxRect Rect(int id) const { return dialog_->GetDlgItem(id)->GetRect(); }
 
@@ -107,15 +115,21 @@ TEST_F(DialogResizeTest, RecordsTheTemplateAndTheGrip) {
     EXPECT_EQ(client.x, grip.GetRight() + 1) << "in the bottom-right corner";
     EXPECT_EQ(client.y, grip.GetBottom() + 1);
     EXPECT_EQ(CSizeGrip::StandardSize(), grip.GetSize());
+    // A window manager tells the frame's size only once it manages the window, after the
+    // record was made; what it lets the user do is CannotBeDraggedSmallerThanItsFirstSize.
     wxSize outer = dialog_->GetSize();
-    EXPECT_EQ((CSize{outer.x, outer.y}), dialog_->GetMinTrackSize());
+    if (!WindowManagerRuns()) {
+        EXPECT_EQ((CSize{outer.x, outer.y}), dialog_->GetMinTrackSize());
+    }
     EXPECT_TRUE(dialog_->HasFlag(wxRESIZE_BORDER));
 }
 
 TEST_F(DialogResizeTest, DraggingTheGripGrowsTheTreeAndMovesTheButtons) {
     wxSize before = dialog_->GetClientSize();
     DragGrip(100, 50);
-    ASSERT_EQ(before + wxSize(100, 50), dialog_->GetClientSize());
+    ASSERT_TRUE(PumpUntil([&] { return dialog_->GetClientSize() == before + wxSize(100, 50); }))
+        << dialog_->GetClientSize().x << "x" << dialog_->GetClientSize().y;
+    PumpUntil([&] { return Rect(kTree).GetSize() == initial_[kTree].GetSize() + wxSize(100, 50); });
     wxRect tree = Rect(kTree);
     EXPECT_EQ(initial_[kTree].GetTopLeft(), tree.GetTopLeft());
     EXPECT_EQ(initial_[kTree].GetSize() + wxSize(100, 50), tree.GetSize());
@@ -126,7 +140,9 @@ TEST_F(DialogResizeTest, DraggingTheGripGrowsTheTreeAndMovesTheButtons) {
     SaveScreenshot(dialog_, "dialog_resize_grown");
 
     DragGrip(-100, -50);
-    ASSERT_EQ(before, dialog_->GetClientSize());
+    ASSERT_TRUE(PumpUntil([&] { return dialog_->GetClientSize() == before; }))
+        << dialog_->GetClientSize().x << "x" << dialog_->GetClientSize().y;
+    PumpUntil([&] { return Rect(kTree) == initial_[kTree]; });
     for (const auto& [id, rect] : initial_) EXPECT_EQ(rect, Rect(id)) << "back to the template: " << id;
 }
 

@@ -426,7 +426,8 @@ TEST_F(EventEditorTest, ARuleTheGroupCannotShowIsKept) {
     EXPECT_EQ(CString(u"FREQ=MONTHLY;BYDAY=MO,TU,WE,TH,FR;BYSETPOS=-1"), editor.rrule);
 }
 
-TEST_F(EventEditorTest, Screenshot) {
+// Also the user guide's picture.
+TEST_F(EventEditorTest, EverythingIsInSight) {
     CAddDataSetDlg editor;
     editor.title = u"Summer party";
     editor.startdate = u"2024-07-12";
@@ -438,6 +439,7 @@ TEST_F(EventEditorTest, Screenshot) {
     editor.rrule = u"FREQ=WEEKLY;BYDAY=FR;UNTIL=20240830";
     editor.exdate = u"2024-08-02";
     Run(editor, [&](CAddDataSetDlg* dialog) {
+        ExpectEverythingInSight(dialog);
         MovePointerAway();
         SaveScreenshot(dialog, "event-editor");
         PressCancel(dialog);

@@ -70,8 +70,15 @@ void Click(CPropertiesDlg* page, int id) { ClickOn(FindControl(page, id)); }
 
 // Chooses a file in GTK's file dialog, as the user's double click on it would.
 void ChooseFile(wxFileDialog* files, const std::string& path) {
-    gtk_file_chooser_set_filename(GTK_FILE_CHOOSER(files->GetHandle()), path.c_str());
-    Pump(200);
+    GtkFileChooser* chooser = GTK_FILE_CHOOSER(files->GetHandle());
+    gtk_file_chooser_set_filename(chooser, path.c_str());
+    // The chooser reads the folder before it takes the name.
+    EXPECT_TRUE(PumpUntil([&] {
+        gchar* chosen = gtk_file_chooser_get_filename(chooser);
+        const bool taken = chosen && path == chosen;
+        g_free(chosen);
+        return taken;
+    }));
     gtk_dialog_response(GTK_DIALOG(files->GetHandle()), GTK_RESPONSE_ACCEPT);
 }
 
@@ -186,19 +193,22 @@ TEST_F(GeneralPageTest, BrowseOffersTheFilesOfTheSource) {
         int source;
         const char* wildcard;
         std::string chosen;
+        std::string typed, folder;  // the path in the box, the folder Browse opens in
     } cases[] = {
-        {CsvLocal, "CSV (*.csv)|*.csv|All files (*.*)|*", ""},
-        {IcsLocal, "iCalendar (*.ics)|*.ics|All files (*.*)|*", ""},
-        {AccessLocal, "MS Access Database (*.mdb)|*.mdb|All files (*.*)|*", ""},
+        {CsvLocal, "CSV (*.csv)|*.csv|All files (*.*)|*", "", "/before/file", ""},
+        {IcsLocal, "iCalendar (*.ics)|*.ics|All files (*.*)|*", "", "", ""},
+        {AccessLocal, "MS Access Database (*.mdb)|*.mdb|All files (*.*)|*", "",
+         AccessFixturesDir() + "/no-such.mdb", AccessFixturesDir()},
         {AccessLocal, "MS Access Database (*.mdb)|*.mdb|All files (*.*)|*",
-         AccessFixturesDir() + "/club.mdb"},
+         AccessFixturesDir() + "/club.mdb", AccessFixturesDir() + "/events.mdb",
+         AccessFixturesDir()},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.source);
         auto calendar = NewCalendar();
         calendar->dataSource = c.source;
-        calendar->localFilePath = u"/before/file";
-        std::string wildcard;
+        calendar->localFilePath = CString::FromUtf8(c.typed);
+        std::string wildcard, folder;
         std::vector<std::string> tables;
         RunSheet(
             *calendar,
@@ -214,14 +224,18 @@ TEST_F(GeneralPageTest, BrowseOffersTheFilesOfTheSource) {
                 auto* files = dynamic_cast<wxFileDialog*>(dialog);
                 ASSERT_NE(nullptr, files);
                 wildcard = Utf8(files->GetWildcard());
+                folder = Utf8(files->GetDirectory());
                 if (c.chosen.empty())
                     files->EndModal(wxID_CANCEL);
                 else
                     ChooseFile(files, c.chosen);
             });
         EXPECT_EQ(c.wildcard, wildcard);
+        if (!c.folder.empty()) {
+            EXPECT_EQ(c.folder, folder) << "the typed file's folder";
+        }
         if (c.chosen.empty()) {
-            EXPECT_EQ(CString(u"/before/file"), calendar->localFilePath);
+            EXPECT_EQ(CString::FromUtf8(c.typed), calendar->localFilePath);
         } else {
             EXPECT_EQ(c.chosen, calendar->localFilePath.ToUtf8());
             EXPECT_EQ((std::vector<std::string>{"Club Schedule", "Officials"}), tables)

@@ -1,11 +1,12 @@
 #include "platform/message_box_gui.h"
 
 #include <gtest/gtest.h>
-#include <gtk/gtk.h>
 #include <wx/app.h>
+#include <wx/dialog.h>
 #include <wx/frame.h>
 #include <wx/modalhook.h>
 #include <wx/msgdlg.h>
+#include <wx/generic/msgdlgg.h>
 
 #include <functional>
 #include <string>
@@ -13,6 +14,7 @@
 
 #include "platform/message_box.h"
 #include "tests/support/gui_app.h"
+#include "tests/support/gui_input.h"
 
 namespace {
 
@@ -28,21 +30,25 @@ public:
     std::vector<Shown> shown;
     int answer = wxID_OK;
     // wxID_NONE shows the box itself: then, once it is up, this runs with it.
-    std::function<void(wxMessageDialog*)> whileShown;
+    std::function<void(wxGenericMessageDialog*)> whileShown;
 
 protected:
     int Enter(wxDialog* dialog) override {
-        auto* box = dynamic_cast<wxMessageDialog*>(dialog);
-        if (!box) {
-            ADD_FAILURE() << "a modal dialog that is not a message box";
-            return wxID_CANCEL;
-        }
+        auto* box = dynamic_cast<wxGenericMessageDialog*>(dialog);
+        // Other dialogs run as they would; a box shown for real announces itself twice (its
+        // own ShowModal and the dialog's), and is recorded and run once.
+        if (!box || box == lastShown_) return wxID_NONE;
+        // An answered box ends here, without Exit.
+        if (answer == wxID_NONE) lastShown_ = box;
         shown.push_back(
             {box->GetMessage(), box->GetCaption(), box->GetMessageDialogStyle(), box->GetParent()});
         if (answer == wxID_NONE && whileShown) box->CallAfter([this, box] { whileShown(box); });
         return answer;
     }
-    void Exit(wxDialog*) override {}
+    void Exit(wxDialog*) override { lastShown_ = nullptr; }
+
+private:
+    wxDialog* lastShown_ = nullptr;
 };
 
 class GuiMessageBoxTest : public GuiTest {
@@ -103,6 +109,21 @@ TEST_F(GuiMessageBoxTest, BelongsToTheApplicationWindow) {
     frame->Destroy();
 }
 
+TEST_F(GuiMessageBoxTest, BelongsToTheDialogThatRunsSoItStandsInFrontOfIt) {
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "Site");
+    frame->Show();
+    wxDialog sheet(frame, wxID_ANY, "Dayloom");
+    sheet.CallAfter([&] {
+        AfxMessageBox(CString::FromUtf8("driver text"), MB_ICONEXCLAMATION);
+        sheet.EndModal(wxID_OK);
+    });
+    sheet.ShowModal();
+
+    ASSERT_EQ(hook_.shown.size(), 1u);
+    EXPECT_EQ(hook_.shown[0].parent, &sheet) << "not the frame that has the focus";
+    frame->Destroy();
+}
+
 TEST_F(GuiMessageBoxTest, AQuestionHasYesAndNoAndTellsWhichWasChosen) {
     const struct {
         int answer;  // wx's
@@ -122,24 +143,28 @@ TEST_F(GuiMessageBoxTest, AQuestionHasYesAndNoAndTellsWhichWasChosen) {
     }
 }
 
-// The box as the designer meets it, for the guide's reader to look at: its buttons are
-// pressed through GTK, where the native box keeps them.
+// The box as the designer meets it, for the guide's reader to look at: in front with the
+// focus, both buttons in sight, Yes pressed with the pointer.
 TEST_F(GuiMessageBoxTest, AQuestionShowsItsTwoButtons) {
     hook_.answer = wxID_NONE;
     std::string screenshot;
-    hook_.whileShown = [&](wxMessageDialog* box) {
-        // wx does not know where GTK put its own window.
-        GdkWindow* window = nullptr;
-        ASSERT_TRUE(PumpUntil([&] {
-            window = gtk_widget_get_window(GTK_WIDGET(box->GetHandle()));
-            return window && gdk_window_is_viewable(window);
+    hook_.whileShown = [&](wxGenericMessageDialog* box) {
+        EXPECT_TRUE(PumpUntil([&] { return box->IsShownOnScreen() && HasInputFocus(box); }))
+            << "the box is in front with the focus";
+        wxWindow* yes = box->FindWindow(wxID_YES);
+        EXPECT_NE(nullptr, yes);
+        EXPECT_NE(nullptr, box->FindWindow(wxID_NO));
+        ExpectEverythingInSight(box);
+        MovePointerAway();
+        // Mapped is not yet drawn: the screen holds black there until it is.
+        EXPECT_TRUE(PumpUntil([&] {
+            const wxPoint corner = box->ClientToScreen(wxPoint(2, 2));
+            return ScreenPixel(corner.x, corner.y) != 0;
         }));
-        Pump(200);
-        GdkRectangle frame;
-        gdk_window_get_frame_extents(window, &frame);
-        screenshot = SaveScreenshot(wxRect(frame.x, frame.y, frame.width, frame.height),
-                                    "message-box-question");
-        gtk_dialog_response(GTK_DIALOG(box->GetHandle()), GTK_RESPONSE_YES);
+        screenshot = SaveScreenshot(box, "message-box-question");
+        if (yes) ClickOn(yes);
+        // A click that missed must not leave the box open.
+        if (box->IsModal()) box->EndModal(wxID_CANCEL);
     };
     EXPECT_EQ(IDYES,
               AfxMessageBox(u"Some text of the calendar is hard to read for anyone:\n\n"

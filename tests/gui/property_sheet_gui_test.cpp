@@ -231,18 +231,20 @@ TEST_F(PropertySheetTest, HelpOnEitherPageOpensTheDocumentBesideTheLibrary) {
     EXPECT_EQ((std::vector<std::string>{document, document}), lines());
 }
 
-// The pictures of the user guide: a new calendar (its sample events of a fixed month), with a
-// font family this machine has.
-TEST_F(PropertySheetTest, Screenshots) {
+// Both pages as a designer sees them, also the user guide's pictures: a new calendar (its
+// sample events of a fixed month and a repeating one), with a font family this machine has.
+TEST_F(PropertySheetTest, EverythingIsInSightOnBothPages) {
     FixedToday today({2024, 6, 12});
     auto calendar = NewCalendar();
     calendar->fontFamily = u"Liberation Sans";
     calendar->events.InsertAt(0, u"Training|2024-06-04|18:00|||#3788d8||"
                                  u"FREQ=WEEKLY;UNTIL=20240730;BYDAY=TU");
     RunSheet(*calendar, [&](CPropertySheet& sheet) {
+        ExpectEverythingInSight(&sheet);
         MovePointerAway();
         SaveScreenshot(&sheet, "general-page");
         ClickTab(sheet, 1);
+        ExpectEverythingInSight(&sheet);
         MovePointerAway();
         SaveScreenshot(&sheet, "style-page");
         PressCancel(&sheet);

@@ -202,27 +202,31 @@ TEST_F(SelectPageTest, TheTreeGrowsWithTheDialog) {
         wxWindow* cancel = dialog->FindWindow(wxID_CANCEL);
         const wxRect treeBefore = tree->GetRect(), okBefore = ok->GetRect(),
                      cancelBefore = cancel->GetRect();
-        const wxSize size = dialog->GetSize();
-        dialog->SetSize(size.x + 100, size.y + 50);
+        const wxSize size = dialog->GetClientSize();
+        dialog->SetClientSize(size.x + 100, size.y + 50);
         ASSERT_TRUE(
-            PumpUntil([&] { return dialog->GetSize() == wxSize(size.x + 100, size.y + 50); }));
-        Pump(50);
+            PumpUntil([&] { return dialog->GetClientSize() == wxSize(size.x + 100, size.y + 50); }));
+        PumpUntil([&] { return tree->GetSize() == treeBefore.GetSize() + wxSize(100, 50); });
         EXPECT_EQ(wxRect(treeBefore.GetPosition(), treeBefore.GetSize() + wxSize(100, 50)),
                   tree->GetRect());
         EXPECT_EQ(wxRect(okBefore.GetPosition() + wxPoint(100, 50), okBefore.GetSize()),
                   ok->GetRect());
         EXPECT_EQ(wxRect(cancelBefore.GetPosition() + wxPoint(100, 50), cancelBefore.GetSize()),
                   cancel->GetRect());
-        EXPECT_EQ(size, dialog->GetMinSize()) << "it cannot be made smaller than it opened";
-        dialog->SetSize(size);
-        ASSERT_TRUE(PumpUntil([&] { return dialog->GetSize() == size; }));
-        Pump(50);
+        // Under a window manager the frame is measured only after the minimum was set.
+        if (!WindowManagerRuns()) {
+            EXPECT_EQ(size, dialog->GetMinClientSize()) << "it cannot be made smaller than it opened";
+        }
+        dialog->SetClientSize(size);
+        ASSERT_TRUE(PumpUntil([&] { return dialog->GetClientSize() == size; }));
+        PumpUntil([&] { return tree->GetRect() == treeBefore; });
         EXPECT_EQ(treeBefore, tree->GetRect());
         PressCancel(dialog);
     });
 }
 
-TEST_F(SelectPageTest, Screenshot) {
+// Also the user guide's picture.
+TEST_F(SelectPageTest, EverythingIsInSight) {
     outline_.Load(
         u"<site><page name=\"Home\" url=\"./index.html\"/><folder name=\"Blog\">"
         u"<page name=\"First post\" url=\"./blog/first-post.html\"/>"
@@ -234,6 +238,7 @@ TEST_F(SelectPageTest, Screenshot) {
     picker.preselectName = u"Summer party";
     Run(picker, [&](CSelectPageDlg* dialog) {
         dialog->GetPageTree()->Expand(Item(dialog->GetPageTree(), {1}));
+        ExpectEverythingInSight(dialog);
         MovePointerAway();
         SaveScreenshot(dialog, "page-picker");
         PressCancel(dialog);

@@ -31,7 +31,7 @@ std::string Shown(wxChoice* box) {
     return box->GetSelection() < 0 ? "(none)" : Utf8(box->GetStringSelection());
 }
 
-// The system's fonts and one whose family begins with "Arial", so the fallback has an entry.
+// The system's fonts and one whose family begins with "Arial".
 class StylePageTest : public GuiTest {
 protected:
     void SetUp() override {
@@ -95,7 +95,10 @@ TEST_F(StylePageTest, TheFontBoxesShowTheStoredValuesAndKeepThemUntilChosen) {
     } cases[] = {
         {u"Liberation Sans", 10, 16, "Liberation Sans", "10", "16"},
         {u"liberation s", 160, 6, "Liberation Sans", "160", "6"},
-        {u"No Such Family", 17, 0, "Arial Test", "(none)", "(none)"},
+        // Not installed: shown as stored, with what draws it here (fontconfig's last resort
+        // in the test's configuration is one of the system's fonts).
+        {u"No Such Family", 17, 0, "No Such Family (drawn as ", "(none)", "(none)"},
+        {u"Verdana", 10, 16, "Verdana (drawn as ", "10", "16"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(CString(c.family).ToUtf8());
@@ -106,7 +109,9 @@ TEST_F(StylePageTest, TheFontBoxesShowTheStoredValuesAndKeepThemUntilChosen) {
         RunStylePage(*calendar, [&](CStylePage* page) {
             auto* family = ControlOf<wxChoice>(page, IDC_STYLE_FONT_FAMILY);
             EXPECT_EQ("", Utf8(family->GetString(0))) << "the template's empty entry comes first";
-            EXPECT_EQ(c.shownFamily, Shown(family));
+            EXPECT_EQ(0u, Shown(family).find(c.shownFamily)) << Shown(family);
+            EXPECT_EQ(1, family->FindString(family->GetStringSelection()) >= 0 ? 1 : 0)
+                << "offered among the entries";
             EXPECT_EQ(c.shownSize, Shown(ControlOf<wxChoice>(page, IDC_STYLE_FONT_SIZE)));
             EXPECT_EQ(c.shownTitleSize,
                       Shown(ControlOf<wxChoice>(page, IDC_STYLE_TITLE_FONT_SIZE)));
@@ -116,6 +121,19 @@ TEST_F(StylePageTest, TheFontBoxesShowTheStoredValuesAndKeepThemUntilChosen) {
         EXPECT_EQ(c.size, calendar->fontSize);
         EXPECT_EQ(c.titleSize, calendar->titleFontSize);
     }
+}
+
+TEST_F(StylePageTest, AFamilyThatIsNotInstalledIsKeptAndCanBeChosenAgain) {
+    auto calendar = NewCalendar();
+    calendar->fontFamily = u"Verdana";
+    RunStylePage(*calendar, [&](CStylePage* page) {
+        auto* family = ControlOf<wxChoice>(page, IDC_STYLE_FONT_FAMILY);
+        const int stored = family->GetSelection();
+        ChooseByKeys(family, 0);
+        ChooseByKeys(family, stored);
+        EXPECT_EQ(stored, family->GetSelection());
+    });
+    EXPECT_EQ(CString(u"Verdana"), calendar->fontFamily) << "the family, not the entry's text";
 }
 
 TEST_F(StylePageTest, ChoosingAFontOrASizeStoresIt) {
@@ -205,10 +223,10 @@ TEST_F(StylePageTest, OkWithTextHardToReadAsksWhetherToGoBack) {
     EXPECT_EQ(1, RunSheet(*calendar, [&](CPropertySheet& sheet) {
                   ClickTab(sheet, 1);
                   PressOk(&sheet);  // Yes: the sheet stays, on the Style page
-                  Pump(50);
+                  Pump();
                   stayed += sheet.IsModal() && sheet.GetActiveIndex() == 1;
                   ClickTab(sheet, 0);  // leaving the page asks too; No goes on
-                  Pump(50);
+                  PumpUntil([&] { return sheet.GetActiveIndex() == 0; });
                   EXPECT_EQ(0, sheet.GetActiveIndex());
                   PressOk(&sheet);
               }));

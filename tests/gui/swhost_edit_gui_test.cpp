@@ -30,38 +30,71 @@ protected:
 
     std::string Project() const { return folder_.str() + "/site.swp"; }
 
-    // Runs swhost edit while a driver waits for the sheet, gives it the focus and presses keys
-    // (xdotool's key names; "type:TEXT" types TEXT; "focus:TITLE" waits for the window of that
-    // title and focuses it; "shot:NAME" takes a screenshot into the build tree's
-    // screenshots/NAME.png), each after a short pause.
-    SwhostOutcome Edit(const std::vector<std::string>& keys) {
+    // Runs swhost edit while a driver, as a user, waits for the windows and presses keys
+    // (xdotool's key names; "type:TEXT" types TEXT; "focus:N" waits until the N-th window
+    // titled Dayloom, in the order they opened, has the keyboard focus and notes in
+    // Focused() whether it was there, and under a window manager whether it stood on top;
+    // "focus:TITLE" does the same for the first window of that title; "shot:NAME" takes a
+    // screenshot into the build tree's screenshots/NAME.png). Keys go out without pauses:
+    // the program reads them in order.
+    SwhostOutcome Edit(const std::vector<std::string>& keys, const std::string& project = "") {
         std::string driver =
-            "w=$(timeout 30 xdotool search --sync --name '^Dayloom$' | head -n 1)\n"
-            "xdotool windowfocus --sync \"$w\"\nsleep 0.5\n";
+            "log=" + ShellQuote(folder_.str() + "/focus.txt") + "\n"
+            // focus N TITLE LABEL: the N-th shown window of that title, noted as LABEL.
+            "titled() { xdotool search --onlyvisible --name \"^$1\\$\" 2>/dev/null | sort -n; }\n"
+            "focus() {\n"
+            "  i=0\n"
+            "  while [ $i -lt 600 ]; do\n"
+            "    w=$(titled \"$2\" | sed -n \"$1p\")\n"
+            "    if [ -n \"$w\" ] && [ \"$(xdotool getwindowfocus 2>/dev/null)\" = \"$w\" ]; then\n"
+            "      top=$(xprop -root _NET_CLIENT_LIST_STACKING 2>/dev/null | sed -n 's/.*, //p; s/.*# \\([^,]*\\)$/\\1/p' | tail -n 1)\n"
+            "      if [ -z \"$top\" ]; then echo \"focus $3\" >> \"$log\"\n"
+            "      elif [ \"$(printf '%d' \"$top\")\" = \"$w\" ]; then echo \"focus $3 on top\" >> \"$log\"\n"
+            "      else echo \"focus $3 covered\" >> \"$log\"; fi\n"
+            "      return 0\n"
+            "    fi\n"
+            "    sleep 0.05; i=$((i + 1))\n"
+            "  done\n"
+            "  echo \"no focus $3: $(xdotool getwindowfocus getwindowname 2>&1)\" >> \"$log\"; exit 1\n"
+            "}\n";
         for (const std::string& key : keys) {
             if (key.rfind("focus:", 0) == 0)
-                driver += "w=$(timeout 30 xdotool search --sync --name " +
-                          ShellQuote("^" + key.substr(6) + "$") +
-                          " | head -n 1)\nxdotool windowfocus --sync \"$w\"\nsleep 0.5";
+                driver += "focus " + FocusArguments(key.substr(6));
             else if (key.rfind("shot:", 0) == 0)
                 driver += "mkdir -p " + ShellQuote(std::string(DAYLOOM_BUILD_DIR) + "/screenshots") +
                           " && import -window root " +
                           ShellQuote(std::string(DAYLOOM_BUILD_DIR) + "/screenshots/" +
                                      key.substr(5) + ".png");
+            else if (key.rfind("type:", 0) == 0)
+                driver += "xdotool type --delay 20 " + ShellQuote(key.substr(5));
             else
-                driver += key.rfind("type:", 0) == 0
-                              ? "xdotool type --delay 20 " + ShellQuote(key.substr(5))
-                              : "xdotool key " + key;
-            driver += "\nsleep 0.3\n";
+                driver += "xdotool key " + key;
+            driver += "\n";
         }
         folder_.Write("driver.sh", driver);
         const std::string environment = "export XDG_CONFIG_HOME=" + ShellQuote(folder_.str()) +
                                         " DAYLOOM_OPEN_COMMAND=" +
                                         ShellQuote(folder_.str() + "/viewer.sh") + ";";
-        return RunSwhost(folder_.path(), {"edit", Project()},
+        return RunSwhost(folder_.path(), {"edit", project.empty() ? Project() : project},
                          environment + " (sh " + ShellQuote(folder_.str() + "/driver.sh") + ") &",
                          60);
     }
+
+    // The focus function's arguments for "focus:N" or "focus:TITLE".
+    static std::string FocusArguments(const std::string& which) {
+        const bool number =
+            !which.empty() && which.find_first_not_of("0123456789") == std::string::npos;
+        if (number) return which + " Dayloom " + which;
+        return "1 " + ShellQuote(which) + " " + ShellQuote(which);
+    }
+
+    // What the driver found at each "focus:".
+    std::string Focused() const { return ReadFileBytes(folder_.path() / "focus.txt"); }
+    // The line a "focus:N" notes when the window has the focus and stands in front.
+    static std::string InFront(const std::string& which) {
+        return "focus " + which + (WindowManagerRuns() ? " on top" : "") + "\n";
+    }
+    static std::string InFront(int n) { return InFront(std::to_string(n)); }
 
     std::string Opened() const { return ReadFileBytes(folder_.path() / "opened.txt"); }
 
@@ -71,8 +104,10 @@ protected:
 TEST_F(SwhostEditTest, OkSavesTheEditsAndPublishingShowsThem) {
     // Tab from the tabs to the data source, Up from "(none)" to "JSON (online)", Tab to its URL.
     SwhostOutcome edit =
-        Edit({"Tab", "Up", "Tab", "type:https://example.org/events.json", "Return"});
+        Edit({"focus:1", "Tab", "Up", "Tab", "type:https://example.org/events.json", "Return"});
+    EXPECT_EQ(InFront(1), Focused()) << "the sheet opens in front of the editor, with the focus";
     ASSERT_EQ(0, edit.status) << edit.err;
+    EXPECT_EQ("", edit.err) << "nothing on the terminal but what swhost says";
     EXPECT_EQ("saved " + Project() + "\n", edit.out);
 
     SwhostOutcome show = RunSwhost(folder_.path(), {"show", Project()});
@@ -89,15 +124,30 @@ TEST_F(SwhostEditTest, OkSavesTheEditsAndPublishingShowsThem) {
 
 TEST_F(SwhostEditTest, CancelLeavesTheFileByteForByteAndHelpOpensTheGuide) {
     const std::string before = ReadFileBytes(Project());
-    SwhostOutcome edit = Edit({"Tab", "Up", "Tab", "type:https://example.org/", "F1", "Escape"});
+    SwhostOutcome edit =
+        Edit({"focus:1", "Tab", "Up", "Tab", "type:https://example.org/", "F1", "Escape"});
     ASSERT_EQ(0, edit.status) << edit.err;
     EXPECT_EQ(Project() + " unchanged\n", edit.out);
     EXPECT_EQ(before, ReadFileBytes(Project()));
 
     const std::string guide =
         std::filesystem::path(DAYLOOM_SWHOST).parent_path().string() + "/Dayloom.pdf";
+    // The viewer runs on by itself and may write after swhost has ended.
+    PumpUntil([&] { return !Opened().empty(); }, 10000);
     EXPECT_EQ(guide + "\n", Opened()) << "Help opens the document beside the library";
     EXPECT_TRUE(std::filesystem::is_regular_file(guide));
+}
+
+TEST_F(SwhostEditTest, TheDatabaseErrorBoxStandsInFrontOfTheSheetAndGivesItBackTheFocus) {
+    folder_.Write("notes.mdb", "not a database\n");
+    ASSERT_EQ(0, RunSwhost(folder_.path(), {"set", Project(), "dataSource=access-file",
+                                            "localFilePath=" + folder_.str() + "/notes.mdb"})
+                     .status);
+    SwhostOutcome edit = Edit({"focus:2", "Return", "focus:1", "Escape"});
+    EXPECT_EQ(InFront(2) + InFront(1), Focused())
+        << "the box over the sheet, then the sheet again";
+    ASSERT_EQ(0, edit.status) << edit.err;
+    EXPECT_EQ(Project() + " unchanged\n", edit.out);
 }
 
 // OK on settings the report warns about shows the warnings; the designer goes back to the
@@ -105,7 +155,8 @@ TEST_F(SwhostEditTest, CancelLeavesTheFileByteForByteAndHelpOpensTheGuide) {
 TEST_F(SwhostEditTest, OkShowsTheWarningsOfTheNewSettingsAndTheDesignerChooses) {
     const std::string before = ReadFileBytes(Project());
     // The JSON source chosen, its URL left empty, and OK.
-    const std::vector<std::string> warned = {"Tab", "Up", "Tab", "Return", "focus:Dayloom warnings"};
+    const std::vector<std::string> warned = {"focus:1", "Tab",    "Up",
+                                             "Tab",     "Return", "focus:Dayloom warnings"};
     auto then = [&](std::vector<std::string> more) {
         std::vector<std::string> keys = warned;
         keys.insert(keys.end(), more.begin(), more.end());
@@ -113,6 +164,9 @@ TEST_F(SwhostEditTest, OkShowsTheWarningsOfTheNewSettingsAndTheDesignerChooses) 
     };
     SwhostOutcome kept = Edit(then({"shot:swhost-edit-warnings", "Return", "focus:Dayloom",
                                     "Return", "focus:Dayloom warnings", "alt+k"}));
+    const std::string box = InFront("Dayloom warnings");
+    EXPECT_EQ(InFront(1) + box + InFront("Dayloom") + box, Focused())
+        << "the warnings in front of the editor, then the sheet again";
     ASSERT_EQ(0, kept.status) << kept.err;
     EXPECT_EQ("saved " + Project() + "\n", kept.out);
     EXPECT_NE(std::string::npos,

@@ -60,7 +60,7 @@ void PressCancel(wxWindow* dialog) { ClickOn(dialog->FindWindow(wxID_CANCEL)); }
 
 void ChooseByKeys(wxChoice* box, int index) {
     box->SetFocus();
-    Pump(30);
+    Pump();
     const int last = static_cast<int>(box->GetCount()) - 1;
     if (index == last && index > 0) return PressKey(WXK_END);
     PressKey(WXK_HOME);
@@ -75,7 +75,7 @@ void PickInPopup(CColorPicker* picker, int place) {
     };
     ClickAt(picker, 10, picker->GetClientSize().y / 2);
     ASSERT_TRUE(PumpUntil([&] { return popupOf() && popupOf()->IsShown(); }));
-    Pump(50);
+    Pump();
     CColorPopup* popup = popupOf();
     const CRect r = popup->grid().PlaceRect(place);
     ASSERT_FALSE(r.IsRectEmpty()) << "no place " << place << " in the popup";

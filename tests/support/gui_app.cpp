@@ -1,10 +1,20 @@
 #include "tests/support/gui_app.h"
 
 #include <X11/Xlib.h>
+#include <gdk/gdkx.h>
 #include <gtk/gtk.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
 #include <stdlib.h>
 #include <unistd.h>
 #include <wx/app.h>
+#include <wx/bookctrl.h>
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/dcclient.h>
+#include <wx/radiobut.h>
+#include <wx/stattext.h>
 #include <wx/dialog.h>
 #include <wx/evtloop.h>
 #include <wx/init.h>
@@ -48,8 +58,40 @@ bool UnderCi() {
     return ci && std::string(ci) == "true";
 }
 
+// The window manager this process started, ended with the process's last test.
+class WindowManager {
+public:
+    // Starts program on the display and waits until it manages the screen; false (and a
+    // test failure) when it does not.
+    bool Start(const std::string& program) {
+        Display* display = XOpenDisplay(nullptr);
+        if (!display) return false;
+        char* argv[] = {const_cast<char*>(program.c_str()), nullptr};
+        if (posix_spawnp(&pid_, argv[0], nullptr, nullptr, argv, environ) != 0) pid_ = 0;
+        const Atom selection = XInternAtom(display, "WM_S0", False);
+        bool running = false;
+        for (int i = 0; pid_ && i < 10000 && !running; ++i) {
+            running = XGetSelectionOwner(display, selection) != None;
+            if (!running) usleep(1000);
+        }
+        XCloseDisplay(display);
+        if (!running) ADD_FAILURE() << "the window manager '" << program << "' did not start";
+        return running;
+    }
+
+    ~WindowManager() {
+        if (pid_ <= 0) return;
+        kill(pid_, SIGTERM);
+        waitpid(pid_, nullptr, 0);
+    }
+
+private:
+    pid_t pid_ = 0;
+};
+
 struct Application {
     TempFolder config;
+    std::unique_ptr<WindowManager> windowManager;
     std::unique_ptr<wxGUIEventLoop> loop;
     std::unique_ptr<wxEventLoopActivator> active;
     bool started = false;
@@ -69,6 +111,7 @@ public:
         application.loop.reset();
         wxTheApp->OnExit();
         wxEntryCleanup();
+        application.windowManager.reset();
         application.started = false;
     }
 };
@@ -84,6 +127,10 @@ bool StartGuiApplication() {
     if (application.started) return true;
     if (!HasDisplay()) return false;
     setenv("XDG_CONFIG_HOME", application.config.str().c_str(), 1);
+    if (const char* manager = std::getenv("DAYLOOM_WINDOW_MANAGER"); manager && *manager) {
+        application.windowManager = std::make_unique<WindowManager>();
+        if (!application.windowManager->Start(manager)) return false;
+    }
     // GTK's settings stay in memory: no desktop settings service runs under Xvfb.
     setenv("GSETTINGS_BACKEND", "memory", 1);
     wxSetAssertHandler(&FailOnAssert);
@@ -106,6 +153,18 @@ void GuiTest::SetUp() {
         GTEST_SKIP() << "no display (run under xvfb-run)";
     }
     ASSERT_TRUE(StartGuiApplication()) << "cannot start the GUI application";
+    // What an earlier test remembered (a folder, a page, an address) is not this test's.
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(TestConfigFolder(), error))
+        std::filesystem::remove_all(entry.path(), error);
+}
+
+bool WindowManagerRuns() {
+    Display* display = XOpenDisplay(nullptr);
+    if (!display) return false;
+    const bool runs = XGetSelectionOwner(display, XInternAtom(display, "WM_S0", False)) != None;
+    XCloseDisplay(display);
+    return runs;
 }
 
 const std::string& TestConfigFolder() {
@@ -113,24 +172,101 @@ const std::string& TestConfigFolder() {
     return folder;
 }
 
-void Pump(int ms) {
-    auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-    do {
+namespace {
+
+// Handles what is queued, until a round trip to the server brings nothing more.
+void HandlePending() {
+    GdkDisplay* display = gdk_display_get_default();
+    for (int round = 0; round < 1000; ++round) {
+        if (display) gdk_display_sync(display);
+        bool handled = false;
+        while (gtk_events_pending()) {
+            gtk_main_iteration_do(false);
+            handled = true;
+        }
+        if (wxTheApp->HasPendingEvents()) handled = true;
         wxTheApp->Yield(true);
-        while (gtk_events_pending()) gtk_main_iteration_do(false);
-        usleep(5000);
-    } while (std::chrono::steady_clock::now() < end);
-    if (GdkDisplay* display = gdk_display_get_default()) gdk_display_sync(display);
-    wxTheApp->Yield(true);
+        if (!handled) return;
+    }
+}
+
+// The frame clocks of the shown windows and the frames each has drawn so far.
+std::vector<std::pair<GdkFrameClock*, gint64>> FrameCounts() {
+    std::vector<std::pair<GdkFrameClock*, gint64>> clocks;
+    for (wxWindow* window : wxTopLevelWindows) {
+        if (!window->IsShownOnScreen()) continue;
+        auto* widget = static_cast<GtkWidget*>(window->GetHandle());
+        GdkWindow* gdk = widget ? gtk_widget_get_window(widget) : nullptr;
+        GdkFrameClock* clock = gdk ? gdk_window_get_frame_clock(gdk) : nullptr;
+        if (clock) clocks.emplace_back(clock, gdk_frame_clock_get_frame_counter(clock));
+    }
+    return clocks;
+}
+
+}  // namespace
+
+void Pump() {
+    HandlePending();
+    // Then every shown window draws a frame, so that the screen shows what the events did.
+    auto clocks = FrameCounts();
+    for (auto& [clock, count] : clocks)
+        gdk_frame_clock_request_phase(clock, GDK_FRAME_CLOCK_PHASE_PAINT);
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    auto drawn = [&] {
+        for (auto& [clock, count] : clocks)
+            if (gdk_frame_clock_get_frame_counter(clock) <= count) return false;
+        return true;
+    };
+    while (!drawn() && std::chrono::steady_clock::now() < end) {
+        if (!g_main_context_iteration(nullptr, FALSE)) usleep(1000);
+    }
+    HandlePending();
 }
 
 bool PumpUntil(const std::function<bool()>& condition, int timeoutMs) {
     auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
     while (!condition()) {
         if (std::chrono::steady_clock::now() >= end) return condition();
-        Pump(10);
+        HandlePending();
+        if (!condition() && !g_main_context_iteration(nullptr, FALSE)) usleep(2000);
     }
+    Pump();
     return true;
+}
+
+bool HasInputFocus(wxWindow* window) {
+    auto* widget = static_cast<GtkWidget*>(window->GetHandle());
+    GdkWindow* gdk = widget ? gtk_widget_get_window(widget) : nullptr;
+    if (!gdk) return false;
+    Display* display = GDK_DISPLAY_XDISPLAY(gdk_window_get_display(gdk));
+    ::Window focus = 0;
+    int revert = 0;
+    XGetInputFocus(display, &focus, &revert);
+    // Under a window manager the focus may be on the window or on a child of it (GTK's focus
+    // proxy).
+    const ::Window own = GDK_WINDOW_XID(gdk);
+    for (::Window w = focus; w && w != PointerRoot; ) {
+        if (w == own) return true;
+        ::Window root = 0, parent = 0, *children = nullptr;
+        unsigned count = 0;
+        if (!XQueryTree(display, w, &root, &parent, &children, &count)) return false;
+        if (children) XFree(children);
+        if (parent == root) return false;
+        w = parent;
+    }
+    return false;
+}
+
+bool ShowAndWait(wxWindow* window, bool focus) {
+    window->Show();
+    return PumpUntil([&] {
+        auto* widget = static_cast<GtkWidget*>(window->GetHandle());
+        GdkWindow* gdk = widget ? gtk_widget_get_window(widget) : nullptr;
+        if (!gdk || (gdk_window_get_state(gdk) & GDK_WINDOW_STATE_WITHDRAWN) ||
+            !gdk_window_is_viewable(gdk))
+            return false;
+        return !focus || HasInputFocus(window);
+    });
 }
 
 OtherApplication::OtherApplication() {
@@ -152,9 +288,16 @@ OtherApplication::~OtherApplication() {
 bool OtherApplication::TakeFocus() {
     auto* display = static_cast<Display*>(display_);
     if (!display) return false;
-    usleep(50000);  // mapped before it takes the focus
+    // Mapped (by the window manager, when one runs) before it can take the focus.
+    XWindowAttributes attributes{};
+    for (int i = 0; i < 2000; ++i) {
+        XGetWindowAttributes(display, window_, &attributes);
+        if (attributes.map_state == IsViewable) break;
+        usleep(1000);
+    }
     XSetInputFocus(display, window_, RevertToParent, CurrentTime);
     XSync(display, False);
+    Pump();
     return true;
 }
 
@@ -167,8 +310,32 @@ unsigned ScreenPixel(int x, int y) {
     return color;
 }
 
+void ExpectEverythingInSight(wxWindow* window) {
+    const wxRect area(wxPoint(0, 0), window->GetClientSize());
+    for (wxWindow* child : window->GetChildren()) {
+        if (!child->IsShown() || child->IsTopLevel()) continue;
+        const std::string name = wxString(child->GetClassInfo()->GetClassName()).utf8_string() + " '" +
+                                 child->GetLabel().utf8_string() + "' (id " +
+                                 std::to_string(child->GetId()) + ")";
+        // A book's pages are placed by the book, below its tabs.
+        if (!dynamic_cast<wxBookCtrlBase*>(window)) {
+            EXPECT_TRUE(area.Contains(child->GetRect())) << name << " lies outside its parent";
+        }
+        const bool text = dynamic_cast<wxStaticText*>(child) || dynamic_cast<wxButton*>(child) ||
+                          dynamic_cast<wxCheckBox*>(child) || dynamic_cast<wxRadioButton*>(child);
+        if (text && !child->GetLabel().empty()) {
+            wxClientDC dc(child);
+            dc.SetFont(child->GetFont());
+            wxString label = child->GetLabel();
+            label.Replace("&", "");
+            EXPECT_LE(dc.GetTextExtent(label).x, child->GetSize().x) << name << " cuts its text";
+        }
+        ExpectEverythingInSight(child);
+    }
+}
+
 std::string SaveScreenshot(wxWindow* window, const std::string& name) {
-    Pump(100);
+    Pump();
     return SaveScreenshot(window->GetScreenRect(), name);
 }
 
@@ -177,7 +344,7 @@ std::string SaveScreenshot(const wxRect& rect, const std::string& name) {
     fs::path folder = fs::path(DAYLOOM_BUILD_DIR) / "screenshots";
     fs::create_directories(folder);
     std::string path = (folder / (name + ".png")).string();
-    Pump(50);
+    Pump();
     GdkPixbuf* pixels = gdk_pixbuf_get_from_window(gdk_get_default_root_window(), rect.x, rect.y,
                                                    rect.width, rect.height);
     if (!pixels) {

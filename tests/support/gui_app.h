@@ -1,7 +1,12 @@
 // The GUI application of the window tests: one per process, started by the first test
 // that needs it, with wx's assertions turned into test failures (the default handler opens
-// a modal box and the test would hang) and a private configuration folder, so that no test
-// touches the user's own settings.
+// a modal box and the test would hang) and a private configuration folder, emptied before
+// each test, so that no test touches the user's own settings or sees another test's.
+//
+// With DAYLOOM_WINDOW_MANAGER=openbox (or another window manager's program) the process starts
+// that window manager on the display before the application and ends it after the last test:
+// the same tests then run as on a desktop, where windows are placed, stacked and focused by
+// the manager.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -16,11 +21,15 @@
 class wxWindow;
 
 // A fixture for tests that open windows: starts the application, or skips without a
-// display (fails instead under CI=true, where a missing display is a broken machine).
+// display (fails instead under CI=true, where a missing display is a broken machine); empties
+// the configuration folder.
 class GuiTest : public testing::Test {
 protected:
     void SetUp() override;
 };
+
+// Whether a window manager runs on the display (one holds the screen's WM_S0 selection).
+bool WindowManagerRuns();
 
 // Starts the application once; false when there is no display or it cannot start.
 bool StartGuiApplication();
@@ -28,10 +37,17 @@ bool StartGuiApplication();
 // The private configuration folder ($XDG_CONFIG_HOME) of the test process.
 const std::string& TestConfigFolder();
 
-// Runs the event loop for about ms milliseconds, then until the windows have drawn.
-void Pump(int ms = 50);
+// Handles every event the display has sent until now, the replies to what was asked of it
+// included (a round trip to the X server), and what those events queued in turn.
+void Pump();
 // Runs the event loop until condition holds or timeoutMs pass; the condition's last value.
 bool PumpUntil(const std::function<bool()>& condition, int timeoutMs = 2000);
+
+// Shows a top-level window and waits until the display has mapped it (placed by the window
+// manager, when one runs) and, with focus, until it is the active window; false when it was not.
+bool ShowAndWait(wxWindow* window, bool focus = false);
+// Whether the top-level window holds the keyboard focus (the X server's input focus).
+bool HasInputFocus(wxWindow* window);
 
 // Another X client, with a window of its own, that takes the input focus: for the tests of
 // what a window does when the user turns to another application.
@@ -51,6 +67,11 @@ private:
 
 // The colour the screen shows at a point (screen coordinates), 0x00BBGGRR.
 unsigned ScreenPixel(int x, int y);
+
+// What a user must see of a shown window: every shown control inside its parent's client
+// area (none cut off at a page's or the dialog's edge), and the text of every label, button,
+// check box and radio button wide enough for its text. Failures name the control.
+void ExpectEverythingInSight(wxWindow* window);
 
 // Saves what the screen shows of window (its frame included) as
 // <build>/screenshots/<name>.png and returns the file's path.

@@ -10,9 +10,9 @@
 void ClickAt(wxWindow* window, int x, int y) {
     wxUIActionSimulator input;
     input.MouseMove(window->ClientToScreen(wxPoint(x, y)));
-    Pump(30);
+    Pump();
     input.MouseClick();
-    Pump(60);
+    Pump();
 }
 
 void ClickOn(wxWindow* window) {
@@ -23,26 +23,26 @@ void ClickOn(wxWindow* window) {
 void DoubleClickAt(wxWindow* window, int x, int y) {
     wxUIActionSimulator input;
     input.MouseMove(window->ClientToScreen(wxPoint(x, y)));
-    Pump(30);
+    Pump();
     input.MouseDblClick();
-    Pump(100);
+    Pump();
 }
 
 void TypeInto(wxWindow* window, const std::string& text) {
     window->SetFocus();
-    Pump(30);
+    Pump();
     if (auto* entry = dynamic_cast<wxTextEntry*>(window)) entry->SelectAll();
     wxUIActionSimulator input;
     input.Text(text.c_str());
-    Pump(60);
+    Pump();
 }
 
 void PressKey(int key, int modifiers) {
     wxUIActionSimulator().Char(key, modifiers);
-    Pump(60);
+    Pump();
 }
 
 void MovePointerAway() {
     wxUIActionSimulator().MouseMove(wxGetDisplaySize().x - 1, wxGetDisplaySize().y - 1);
-    Pump(60);
+    Pump();
 }

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "tests/support/temp_folder.h"
+
 namespace {
 
 TEST(FileDialogFilter, BecomesTheToolkitsWildcard) {
@@ -33,6 +37,27 @@ TEST(FileDialogFilter, ANameWithoutExtensionGetsTheDefault) {
     for (const auto& c : cases)
         EXPECT_EQ(CString(c.withExtension), CFileDialog::WithDefaultExtension(c.path, u"csv"));
     EXPECT_EQ(CString(u"/data/events"), CFileDialog::WithDefaultExtension(u"/data/events", u""));
+}
+
+TEST(FileDialogFolder, IsTheTypedFilesFolderWhenThatIsThere) {
+    TempFolder temp;
+    temp.Write("events.csv", "x\n");
+    std::filesystem::create_directories(temp.path() / "data");
+    const CString root = CString::FromUtf8(temp.str());
+    const struct {
+        const char* what;
+        std::string typed;
+        CString folder;
+    } cases[] = {
+        {"a file that is there", temp.str() + "/events.csv", root},
+        {"a name not there yet, in a folder that is", temp.str() + "/data/new.csv",
+         root + u"/data"},
+        {"a folder typed", temp.str() + "/data", root + u"/data"},
+        {"a folder that is not there", temp.str() + "/gone/events.csv", CString()},
+        {"nothing typed", "", CString()},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.folder, CFileDialog::FolderOfTypedPath(CString::FromUtf8(c.typed))) << c.what;
 }
 
 }  // namespace

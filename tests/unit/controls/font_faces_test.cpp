@@ -76,3 +76,13 @@ TEST(FontFaces, VerticalFacesAreNeverListed) {
 }
 
 }  // namespace
+
+TEST(FontFaces, AFamilyIsDrawnWithItselfWhenInstalledElseWithFontconfigsChoice) {
+    TestFonts fonts;
+    ASSERT_NE(nullptr, fonts.config());
+    EXPECT_EQ(CString(u"Dayloom Test Bitmap"), DrawnFamily(u"Dayloom Test Bitmap", fonts.config()));
+    const CString substitute = DrawnFamily(u"Arial", fonts.config());
+    EXPECT_NE(CString(u"Arial"), substitute) << "not installed here";
+    const std::vector<FontFace> faces = EnumerateFontFaces(fonts.config());
+    EXPECT_NE(nullptr, Find(faces, substitute)) << "the substitute is an installed font";
+}

@@ -1,0 +1,157 @@
+#include "controls/date_picker_button.h"
+
+#include <wx/calctrl.h>
+#include <wx/generic/calctrlg.h>
+#include <wx/popupwin.h>
+#include <wx/settings.h>
+#include <wx/sizer.h>
+#include <wx/textctrl.h>
+
+#include <cstdio>
+
+namespace {
+
+bool IsDigits(const std::u16string_view text) {
+    for (char16_t c : text)
+        if (c < u'0' || c > u'9') return false;
+    return true;
+}
+
+int Number(std::u16string_view digits) {
+    int value = 0;
+    for (char16_t c : digits) value = value * 10 + (c - u'0');
+    return value;
+}
+
+int DaysIn(int year, int month) {
+    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    return month == 2 && leap ? 29 : kDays[month - 1];
+}
+
+CString Iso(const LocalDate& date) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year, date.month, date.day);
+    return CString::FromUtf8(text);
+}
+
+// The month calendar under the button; it writes each day chosen into the box.
+class CalendarPopup : public wxPopupTransientWindow {
+public:
+    CalendarPopup(CDatePickerButton* button, const wxDateTime& start)
+        : wxPopupTransientWindow(button, wxBORDER_SIMPLE), button_(button) {
+        // wx's own calendar: its arrow keys move the chosen day (GTK's move a focus that starts
+        // in the grid's corner) and Enter accepts it.
+        calendar_ = new wxGenericCalendarCtrl(this, wxID_ANY, start);
+        calendar_->SetFont(button->box()->GetFont());
+        SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW));
+        auto* sizer = new wxBoxSizer(wxVERTICAL);
+        sizer->Add(calendar_, 0, wxALL, 2);
+        SetSizerAndFit(sizer);
+        calendar_->Bind(wxEVT_CALENDAR_SEL_CHANGED, [this](wxCalendarEvent&) { Write(); });
+        calendar_->Bind(wxEVT_CALENDAR_DOUBLECLICKED, [this](wxCalendarEvent&) { Finish(); });
+        calendar_->Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
+            if (event.GetKeyCode() == WXK_RETURN || event.GetKeyCode() == WXK_NUMPAD_ENTER ||
+                event.GetKeyCode() == WXK_ESCAPE)
+                Finish();
+            else
+                event.Skip();
+        });
+    }
+
+    wxGenericCalendarCtrl* calendar() const { return calendar_; }
+
+    void Open() {
+        // Below the box, or above it where the screen ends (wx keeps it on the screen).
+        const wxRect box = button_->box()->GetScreenRect();
+        Position(box.GetTopLeft(), wxSize(0, box.height));
+        Popup(calendar_);
+    }
+
+protected:
+    void OnDismiss() override {
+        button_->box()->SetFocus();
+        Destroy();
+    }
+
+private:
+    void Write() {
+        const wxDateTime day = calendar_->GetDate();
+        if (!day.IsValid()) return;
+        wxTextCtrl* box = button_->box();
+        const CString text = CString::FromUtf8(box->GetValue().utf8_string());
+        const LocalDate date{day.GetYear(), day.GetMonth() + 1, day.GetDay()};
+        box->SetValue(wxString::FromUTF8(WithDate(text, date).ToUtf8()));
+    }
+    void Finish() {
+        Write();
+        Dismiss();
+        OnDismiss();
+    }
+
+    CDatePickerButton* button_;
+    wxGenericCalendarCtrl* calendar_;
+};
+
+CalendarPopup* OpenPopupOf(const wxWindow* button) {
+    for (wxWindow* child : button->GetChildren())
+        if (auto* popup = dynamic_cast<CalendarPopup*>(child); popup && !popup->IsBeingDeleted())
+            return popup;
+    return nullptr;
+}
+
+}  // namespace
+
+std::optional<LocalDate> DateAtStart(const CString& text) {
+    const std::u16string_view view = text.view();
+    if (view.size() < 10 || view[4] != u'-' || view[7] != u'-') return std::nullopt;
+    if (view.size() > 10 && view[10] != u'T' && view[10] != u' ') return std::nullopt;
+    if (!IsDigits(view.substr(0, 4)) || !IsDigits(view.substr(5, 2)) || !IsDigits(view.substr(8, 2)))
+        return std::nullopt;
+    LocalDate date{Number(view.substr(0, 4)), Number(view.substr(5, 2)), Number(view.substr(8, 2))};
+    if (date.year < 1 || date.month < 1 || date.month > 12 || date.day < 1 ||
+        date.day > DaysIn(date.year, date.month))
+        return std::nullopt;
+    return date;
+}
+
+CString WithDate(const CString& text, const LocalDate& date) {
+    if (!DateAtStart(text)) return Iso(date);
+    return Iso(date) + CString(std::u16string(text.view().substr(10)).c_str());
+}
+
+CDatePickerButton::CDatePickerButton(wxTextCtrl* box, const wxPoint& position, const wxSize& size)
+    : wxButton(box->GetParent(), wxID_ANY, wxString::FromUTF8("\xE2\x96\xBE"), position, size,
+               wxBU_EXACTFIT),
+      box_(box) {
+    SetToolTip("Choose the date in a calendar");
+    SetFont(box->GetFont());
+    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OpenCalendar(); });
+}
+
+CDatePickerButton* CDatePickerButton::AttachTo(wxTextCtrl* box) {
+    const wxRect r = box->GetRect();
+    const int side = r.height;
+    box->SetSize(r.width - side - 2, r.height);
+    auto* button = new CDatePickerButton(box, wxPoint(r.GetRight() + 1 - side, r.y), wxSize(side, side));
+    button->MoveAfterInTabOrder(box);
+    button->Show(box->IsShown());
+    return button;
+}
+
+void CDatePickerButton::OpenCalendar() {
+    if (OpenPopupOf(this)) return;
+    wxDateTime start = wxDateTime::Today();
+    const CString text = CString::FromUtf8(box_->GetValue().utf8_string());
+    if (std::optional<LocalDate> date = DateAtStart(text))
+        start = wxDateTime(static_cast<wxDateTime::wxDateTime_t>(date->day),
+                           static_cast<wxDateTime::Month>(date->month - 1), date->year);
+    auto* popup = new CalendarPopup(this, start);
+    popup->Open();
+    popup->calendar()->SetFocus();
+}
+
+wxWindow* CDatePickerButton::calendar() const {
+    CalendarPopup* popup = OpenPopupOf(this);
+    return popup ? popup->calendar() : nullptr;
+}
