@@ -6,6 +6,13 @@
 #include <algorithm>
 #include <numeric>
 
+namespace {
+
+// Enough for a short header ("URL") over a column that holds no text.
+constexpr int kShortestColumn = 36;
+
+}  // namespace
+
 std::vector<int> FitColumnWidths(const std::vector<int>& wanted, int available, int minimum) {
     std::vector<int> widths(wanted.size());
     std::transform(wanted.begin(), wanted.end(), widths.begin(),
@@ -40,18 +47,22 @@ std::vector<int> FitColumnWidths(const std::vector<int>& wanted, int available, 
 
 void FitColumnsToList(wxListCtrl* list) {
     list->Freeze();
-    std::vector<int> wanted;
+    std::vector<int> content, whole;
     for (int column = 0; column < list->GetColumnCount(); ++column) {
         list->SetColumnWidth(column, wxLIST_AUTOSIZE);
-        const int content = list->GetColumnWidth(column);
+        content.push_back(list->GetColumnWidth(column));
         list->SetColumnWidth(column, wxLIST_AUTOSIZE_USEHEADER);
-        wanted.push_back(std::max(content, list->GetColumnWidth(column)));
+        whole.push_back(std::max(content.back(), list->GetColumnWidth(column)));
     }
     // Room for the vertical scroll bar whether it shows or not, so that rows added later do
     // not push the last column out of sight.
     const int available =
         list->GetClientSize().x - wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, list);
-    const std::vector<int> widths = FitColumnWidths(wanted, available);
+    // Where headers and texts together do not fit, the texts come first: a date cut to
+    // "2024-0..." says less than a header cut to "Start Da...".
+    const bool fits = std::accumulate(whole.begin(), whole.end(), 0) <= available;
+    const std::vector<int> widths =
+        fits ? whole : FitColumnWidths(content, available, kShortestColumn);
     for (int column = 0; column < static_cast<int>(widths.size()); ++column)
         list->SetColumnWidth(column, widths[column]);
     list->Thaw();
