@@ -256,7 +256,9 @@ CalendarFileContent ReadCalendarFile(const CString& path, const CalendarRange& r
     return ReadCalendarText(std::move(*text), range);
 }
 
-CalendarFileContent ReadCalendarText(std::string text, const CalendarRange& range) {
+namespace {
+
+CalendarFileContent ReadCalendarTextOnce(std::string text, const CalendarRange& range) {
     CalendarFileContent content;
     if (text.starts_with("\xEF\xBB\xBF")) text.erase(0, 3);
     if (text.find_first_not_of(" \t\r\n") == std::string::npos) {
@@ -316,4 +318,21 @@ CalendarFileContent ReadCalendarText(std::string text, const CalendarRange& rang
                      });
     content.cleaned = CalendarText(calendar.get());
     return content;
+}
+
+}  // namespace
+
+CalendarFileContent ReadCalendarText(std::string text, const CalendarRange& range) {
+    CalendarFileContent content = ReadCalendarTextOnce(std::move(text), range);
+    if (!content.read) return content;
+    // A damaged file (components closed out of order) can read otherwise once the parser has
+    // rebuilt it: the page then shows what the download will hold.
+    CalendarFileContent rebuilt = ReadCalendarTextOnce(content.cleaned, range);
+    if (!rebuilt.read || rebuilt.events == content.events) return content;
+    rebuilt.problems.insert(rebuilt.problems.begin(),
+                            "its components are not closed in the order they were opened: it "
+                            "is shown as read after mending, " +
+                                std::to_string(rebuilt.events) + " events instead of " +
+                                std::to_string(content.events));
+    return rebuilt;
 }
