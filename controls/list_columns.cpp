@@ -10,6 +10,9 @@ namespace {
 
 // Enough for a short header ("URL") over a column that holds no text.
 constexpr int kShortestColumn = 36;
+// What the native header keeps free on either side of a title. wxLIST_AUTOSIZE_USEHEADER
+// asks 20 pixels more a column, which left eight columns too wide for the list.
+constexpr int kHeaderPadding = 6;
 
 }  // namespace
 
@@ -51,8 +54,11 @@ void FitColumnsToList(wxListCtrl* list) {
     for (int column = 0; column < list->GetColumnCount(); ++column) {
         list->SetColumnWidth(column, wxLIST_AUTOSIZE);
         content.push_back(list->GetColumnWidth(column));
-        list->SetColumnWidth(column, wxLIST_AUTOSIZE_USEHEADER);
-        whole.push_back(std::max(content.back(), list->GetColumnWidth(column)));
+        wxListItem header;
+        header.SetMask(wxLIST_MASK_TEXT);
+        list->GetColumn(column, header);
+        const int title = list->GetTextExtent(header.GetText()).x + 2 * kHeaderPadding;
+        whole.push_back(std::max(content.back(), title));
     }
     // Room for the vertical scroll bar whether it shows or not, so that rows added later do
     // not push the last column out of sight.

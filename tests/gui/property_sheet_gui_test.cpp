@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <wx/choice.h>
+#include <wx/display.h>
 #include <wx/listctrl.h>
 #include <wx/notebook.h>
 
@@ -240,6 +241,8 @@ TEST_F(PropertySheetTest, EverythingIsInSightOnBothPages) {
     calendar->events.InsertAt(0, u"Training|2024-06-04|18:00|||#3788d8||"
                                  u"FREQ=WEEKLY;UNTIL=20240730;BYDAY=TU");
     RunSheet(*calendar, [&](CPropertySheet& sheet) {
+        EXPECT_TRUE(wxDisplay(&sheet).GetClientArea().Contains(sheet.GetScreenRect()))
+            << "the sheet runs off the screen";
         ExpectEverythingInSight(&sheet);
         MovePointerAway();
         SaveScreenshot(&sheet, "general-page");

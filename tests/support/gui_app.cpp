@@ -17,6 +17,7 @@
 #include <wx/stattext.h>
 #include <wx/dialog.h>
 #include <wx/evtloop.h>
+#include <wx/listctrl.h>
 #include <wx/init.h>
 #include <wx/msgdlg.h>
 #include <wx/timer.h>
@@ -310,6 +311,37 @@ unsigned ScreenPixel(int x, int y) {
     return color;
 }
 
+namespace {
+
+// A report list shows every column without scrolling sideways, and every header and cell in
+// full: the list draws a cell's text in its column's width less 8 pixels, the native header
+// its title 6 pixels in from either side, and cuts what is wider.
+void ExpectColumnsInSight(wxListCtrl* list, const std::string& name) {
+    if (!list->InReportView()) return;
+    wxClientDC dc(list);
+    dc.SetFont(list->GetFont());
+    int total = 0;
+    for (int column = 0; column < list->GetColumnCount(); ++column) {
+        const int width = list->GetColumnWidth(column);
+        total += width;
+        wxListItem header;
+        header.SetMask(wxLIST_MASK_TEXT);
+        list->GetColumn(column, header);
+        EXPECT_LE(dc.GetTextExtent(header.GetText()).x, width - 12)
+            << name << " cuts the header '" << header.GetText() << "'";
+        wxString widest;
+        for (long row = 0; row < list->GetItemCount(); ++row) {
+            const wxString text = list->GetItemText(row, column);
+            if (dc.GetTextExtent(text).x > dc.GetTextExtent(widest).x) widest = text;
+        }
+        EXPECT_LE(dc.GetTextExtent(widest).x, width - 8)
+            << name << " cuts '" << widest << "' in the column '" << header.GetText() << "'";
+    }
+    EXPECT_LE(total, list->GetClientSize().x) << name << " scrolls sideways to its last columns";
+}
+
+}  // namespace
+
 void ExpectEverythingInSight(wxWindow* window) {
     const wxRect area(wxPoint(0, 0), window->GetClientSize());
     for (wxWindow* child : window->GetChildren()) {
@@ -330,6 +362,7 @@ void ExpectEverythingInSight(wxWindow* window) {
             label.Replace("&", "");
             EXPECT_LE(dc.GetTextExtent(label).x, child->GetSize().x) << name << " cuts its text";
         }
+        if (auto* list = dynamic_cast<wxListCtrl*>(child)) ExpectColumnsInSight(list, name);
         ExpectEverythingInSight(child);
     }
 }

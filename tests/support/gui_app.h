@@ -70,7 +70,8 @@ unsigned ScreenPixel(int x, int y);
 
 // What a user must see of a shown window: every shown control inside its parent's client
 // area (none cut off at a page's or the dialog's edge), and the text of every label, button,
-// check box and radio button wide enough for its text. Failures name the control.
+// check box and radio button wide enough for its text, and every column of a report list in
+// sight with its header and cells in full. Failures name the control.
 void ExpectEverythingInSight(wxWindow* window);
 
 // Saves what the screen shows of window (its frame included) as
