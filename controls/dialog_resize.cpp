@@ -52,7 +52,6 @@ void CDialogResize::InitResizing(bool addGrip, bool useMinSize, unsigned forcedS
         gtk_window_set_resizable(GTK_WINDOW(GetHandle()), TRUE);
     }
     resizeData_.clear();
-    minTrackSize_ = {-1, -1};
     wxSize client = GetClientSize();
     initialClientSize_ = {client.x, client.y};
     hasGrip_ = false;
@@ -67,12 +66,15 @@ void CDialogResize::InitResizing(bool addGrip, bool useMinSize, unsigned forcedS
                                {r.x, r.y, r.x + r.width, r.y + r.height}});
     }
     if (useMinSize) {
-        wxSize outer = GetSize();
-        minTrackSize_ = {outer.x, outer.y};
-        SetMinSize(outer);
+        SetMinSize(GetSize());
     }
     Target target(*this);
     AddResizeRecords(GetResizeMap(), target, resizeData_);
+}
+
+CSize CDialogResize::GetMinTrackSize() const {
+    const wxSize minimum = GetMinSize();
+    return {minimum.x, minimum.y};
 }
 
 void CDialogResize::UpdateLayout(int cx, int cy) {

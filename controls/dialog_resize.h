@@ -32,7 +32,9 @@ public:
 
     const std::vector<AfxResizeData>& GetResizeData() const { return resizeData_; }
     CSize GetInitialClientSize() const { return initialClientSize_; }
-    CSize GetMinTrackSize() const { return minTrackSize_; }
+    // The smallest size the user can drag the window to, its frame included once a window
+    // manager has measured that (the toolkit keeps the limit on the client area), or -1 x -1.
+    CSize GetMinTrackSize() const;
     bool HasGrip() const { return hasGrip_; }
     wxWindow* GetGripWindow() const { return gripWindow_; }
 
@@ -47,7 +49,6 @@ protected:
 private:
     std::vector<AfxResizeData> resizeData_;
     CSize initialClientSize_;
-    CSize minTrackSize_{-1, -1};
     bool hasGrip_ = false;
     wxWindow* gripWindow_ = nullptr;
 

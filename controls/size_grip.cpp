@@ -1,5 +1,7 @@
 #include "controls/size_grip.h"
 
+#include <gdk/gdkx.h>
+#include <gtk/gtk.h>
 #include <wx/dcclient.h>
 #include <wx/toplevel.h>
 #include <wx/utils.h>
@@ -12,6 +14,17 @@ namespace {
 
 wxColour Colour(COLORREF color) {
     return wxColour(GetRValue(color), GetGValue(color), GetBValue(color));
+}
+
+// Whether a window manager (or a Wayland compositor) takes a resize that the pointer drives.
+// Resized by the window itself step by step, the manager's answer to one size can arrive
+// after the next was asked and leave the window at the earlier size; the manager that does
+// the resizing itself follows the pointer to where it is let go.
+bool ManagerResizes(GtkWidget* window) {
+    GdkDisplay* display = gtk_widget_get_display(window);
+    if (!GDK_IS_X11_DISPLAY(display)) return true;
+    return gdk_x11_screen_supports_net_wm_hint(gtk_widget_get_screen(window),
+                                               gdk_atom_intern_static_string("_NET_WM_MOVERESIZE"));
 }
 
 }  // namespace
@@ -51,9 +64,16 @@ void CSizeGrip::OnPaint(wxPaintEvent&) {
     }
 }
 
-void CSizeGrip::OnLeftDown(wxMouseEvent&) {
+void CSizeGrip::OnLeftDown(wxMouseEvent& event) {
     wxWindow* top = wxGetTopLevelParent(this);
     if (!top) return;
+    auto* widget = static_cast<GtkWidget*>(top->GetHandle());
+    if (widget && GTK_IS_WINDOW(widget) && ManagerResizes(widget)) {
+        const wxPoint press = ClientToScreen(event.GetPosition());
+        gtk_window_begin_resize_drag(GTK_WINDOW(widget), GDK_WINDOW_EDGE_SOUTH_EAST, 1, press.x,
+                                     press.y, gtk_get_current_event_time());
+        return;
+    }
     dragStart_ = wxGetMousePosition();
     startSize_ = top->GetSize();
     if (!HasCapture()) CaptureMouse();

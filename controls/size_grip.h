@@ -1,6 +1,8 @@
 // The size grip of a resizable dialog: GTK 3 draws none, so this small window in the
 // dialog's bottom-right corner draws the host's three diagonal ridges and resizes its
-// top-level window while the mouse drags it (never below the window's minimum size).
+// top-level window while the mouse drags it (never below the window's minimum size): under a
+// window manager the manager does the resizing, as from the frame's corner; on a bare display
+// the grip sizes the window to the pointer itself.
 #pragma once
 
 #include <wx/window.h>

@@ -115,12 +115,10 @@ TEST_F(DialogResizeTest, RecordsTheTemplateAndTheGrip) {
     EXPECT_EQ(client.x, grip.GetRight() + 1) << "in the bottom-right corner";
     EXPECT_EQ(client.y, grip.GetBottom() + 1);
     EXPECT_EQ(CSizeGrip::StandardSize(), grip.GetSize());
-    // A window manager tells the frame's size only once it manages the window, after the
-    // record was made; what it lets the user do is CannotBeDraggedSmallerThanItsFirstSize.
+    // Under a window manager the frame is measured after the records were made: the smallest
+    // size grows by it.
     wxSize outer = dialog_->GetSize();
-    if (!WindowManagerRuns()) {
-        EXPECT_EQ((CSize{outer.x, outer.y}), dialog_->GetMinTrackSize());
-    }
+    EXPECT_EQ((CSize{outer.x, outer.y}), dialog_->GetMinTrackSize());
     EXPECT_TRUE(dialog_->HasFlag(wxRESIZE_BORDER));
 }
 

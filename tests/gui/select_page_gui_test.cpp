@@ -213,10 +213,7 @@ TEST_F(SelectPageTest, TheTreeGrowsWithTheDialog) {
                   ok->GetRect());
         EXPECT_EQ(wxRect(cancelBefore.GetPosition() + wxPoint(100, 50), cancelBefore.GetSize()),
                   cancel->GetRect());
-        // Under a window manager the frame is measured only after the minimum was set.
-        if (!WindowManagerRuns()) {
-            EXPECT_EQ(size, dialog->GetMinClientSize()) << "it cannot be made smaller than it opened";
-        }
+        EXPECT_EQ(size, dialog->GetMinClientSize()) << "it cannot be made smaller than it opened";
         dialog->SetClientSize(size);
         ASSERT_TRUE(PumpUntil([&] { return dialog->GetClientSize() == size; }));
         PumpUntil([&] { return tree->GetRect() == treeBefore; });
