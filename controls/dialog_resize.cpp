@@ -33,6 +33,7 @@ private:
 CDialogResize::CDialogResize(int templateId, wxWindow* parent) : CDialog(templateId, parent) {
     Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
         event.Skip();
+        KeepMinimum();
         wxSize client = GetClientSize();
         OnSizeChanged(IsIconized()    ? SizeType::Minimized
                       : IsMaximized() ? SizeType::Maximized
@@ -65,11 +66,19 @@ void CDialogResize::InitResizing(bool addGrip, bool useMinSize, unsigned forcedS
                                RESIZE_MOVE_X | RESIZE_MOVE_Y | RESIZE_REPAINT | RESIZE_GRIP,
                                {r.x, r.y, r.x + r.width, r.y + r.height}});
     }
-    if (useMinSize) {
-        SetMinSize(GetSize());
-    }
+    keepMinimum_ = useMinSize;
+    KeepMinimum();
     Target target(*this);
     AddResizeRecords(GetResizeMap(), target, resizeData_);
+}
+
+void CDialogResize::KeepMinimum() {
+    // The toolkit keeps the limit as a window size, the frame counted as it was measured then,
+    // and does not always move it when a window manager measures the frame anew (a size event
+    // follows): a limit short of the frame lets the client area shrink below where it opened.
+    if (!keepMinimum_) return;
+    const wxSize initial(initialClientSize_.cx, initialClientSize_.cy);
+    if (GetMinClientSize() != initial) SetMinClientSize(initial);
 }
 
 CSize CDialogResize::GetMinTrackSize() const {

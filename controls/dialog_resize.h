@@ -49,8 +49,12 @@ protected:
 private:
     std::vector<AfxResizeData> resizeData_;
     CSize initialClientSize_;
+    bool keepMinimum_ = false;  // the initial client size is the smallest
     bool hasGrip_ = false;
     wxWindow* gripWindow_ = nullptr;
+
+    // Sets the smallest size again when the frame's measure has changed.
+    void KeepMinimum();
 
     class Target;
 };

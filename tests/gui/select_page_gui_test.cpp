@@ -203,6 +203,7 @@ TEST_F(SelectPageTest, TheTreeGrowsWithTheDialog) {
         const wxRect treeBefore = tree->GetRect(), okBefore = ok->GetRect(),
                      cancelBefore = cancel->GetRect();
         const wxSize size = dialog->GetClientSize();
+        EXPECT_EQ(size, dialog->GetMinClientSize()) << "it cannot be made smaller than it opened";
         dialog->SetClientSize(size.x + 100, size.y + 50);
         ASSERT_TRUE(
             PumpUntil([&] { return dialog->GetClientSize() == wxSize(size.x + 100, size.y + 50); }));
@@ -213,7 +214,6 @@ TEST_F(SelectPageTest, TheTreeGrowsWithTheDialog) {
                   ok->GetRect());
         EXPECT_EQ(wxRect(cancelBefore.GetPosition() + wxPoint(100, 50), cancelBefore.GetSize()),
                   cancel->GetRect());
-        EXPECT_EQ(size, dialog->GetMinClientSize()) << "it cannot be made smaller than it opened";
         dialog->SetClientSize(size);
         ASSERT_TRUE(PumpUntil([&] { return dialog->GetClientSize() == size; }));
         PumpUntil([&] { return tree->GetRect() == treeBefore; });
