@@ -61,7 +61,8 @@ CString CFileDialog::StartFolder(const CString& typed, const CString& projectFol
     CString folder = FolderOfTypedPath(typed);
     if (folder.IsEmpty() && !projectFolder.IsEmpty()) {
         std::error_code error;
-        std::filesystem::path project = std::filesystem::path(projectFolder.ToUtf8()).lexically_normal();
+        std::filesystem::path project =
+            std::filesystem::path(projectFolder.ToUtf8()).lexically_normal();
         if (!project.has_filename()) project = project.parent_path();
         // A relative folder would name another place from every current folder.
         if (project.is_absolute() && std::filesystem::is_directory(project, error))

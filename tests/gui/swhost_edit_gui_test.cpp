@@ -73,10 +73,10 @@ protected:
             driver += "\n";
         }
         folder_.Write("driver.sh", driver);
-        const std::string environment = (from.empty() ? "" : "cd " + ShellQuote(from) + " && ") +
-                                        "export XDG_CONFIG_HOME=" + ShellQuote(folder_.str()) +
-                                        " DAYLOOM_OPEN_COMMAND=" +
-                                        ShellQuote(folder_.str() + "/viewer.sh") + ";";
+        const std::string environment =
+            (from.empty() ? "" : "cd " + ShellQuote(from) + " && ") +
+            "export XDG_CONFIG_HOME=" + ShellQuote(folder_.str()) +
+            " DAYLOOM_OPEN_COMMAND=" + ShellQuote(folder_.str() + "/viewer.sh") + ";";
         return RunSwhost(folder_.path(), {"edit", project.empty() ? Project() : project},
                          environment + " (sh " + ShellQuote(folder_.str() + "/driver.sh") + ") &",
                          60);

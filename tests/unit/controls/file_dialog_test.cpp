@@ -89,8 +89,7 @@ TEST(FileDialogFolder, IsTheTypedFilesElseTheProjectsElseTheCurrentFolder) {
         const char* what;
         CString typed, projectFolder, folder;
     } cases[] = {
-        {"a typed file's folder comes first", project + u"/events.csv", work + u"/data",
-         project},
+        {"a typed file's folder comes first", project + u"/events.csv", work + u"/data", project},
         {"nothing typed: the project's folder", u"", project, project},
         {"the project's folder with a trailing slash", u"", project + u"/", project},
         {"a typed folder that is gone: the project's folder", root + u"/gone/x.csv", project,

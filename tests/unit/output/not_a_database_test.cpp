@@ -81,8 +81,7 @@ TEST(NotADatabase, AMissingFileIsNamedAndADatabaseIsReadQuietly) {
     ASSERT_EQ(1u, messages.shown().size());
     EXPECT_EQ("cannot open the database '" + missing.ToUtf8() + "': No such file or directory",
               messages.shown()[0].text);
-    EXPECT_EQ("cannot open the database '" + missing.ToUtf8() + "': no such file",
-              listed.ToUtf8());
+    EXPECT_EQ("cannot open the database '" + missing.ToUtf8() + "': no such file", listed.ToUtf8());
     EXPECT_EQ(5, lines.GetSize());
     EXPECT_EQ(6, names.GetSize());
 }
