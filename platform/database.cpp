@@ -55,10 +55,9 @@ std::string TextForDriver(const CString& connect, FileDescriptor& file) {
     if (fstat(file.get(), &info) != 0) ThrowCannotOpen(path, std::strerror(errno));
     if (S_ISDIR(info.st_mode)) ThrowCannotOpen(path, "it is a folder");
     if (!S_ISREG(info.st_mode)) ThrowCannotOpen(path, "it is not a regular file");
-    // The driver would refuse what cannot be a database just so, after printing its own
-    // lines on the terminal.
+    // Never handed to the driver, which would print its own lines on the terminal first.
     if (!CanBeAccessDatabase(file.get(), static_cast<uint64_t>(info.st_size)))
-        throw CDBException(SQL_ERROR, NoReasonGiven(connect));
+        ThrowCannotOpen(path, "it is not an Access database");
     const std::string before = CString(connect.view().substr(0, database->valueBegin)).ToUtf8();
     const std::string after = CString(connect.view().substr(database->valueEnd)).ToUtf8();
     return before + "/proc/self/fd/" + std::to_string(file.get()) + after;

@@ -260,9 +260,8 @@ TEST_F(Swhost, AFileThatIsNoDatabaseIsNamedWithoutTheDriversLines) {
                                   "", 60);
     EXPECT_EQ(0, publish.status) << publish.err;
     EXPECT_NE(std::string::npos,
-              publish.err.find("cannot open the database 'DRIVER={Microsoft Access Driver "
-                               "(*.mdb)};DBQ={" +
-                               notes.string() + "}': the ODBC driver gave no reason"))
+              publish.err.find("cannot open the database '" + notes.string() +
+                               "': it is not an Access database"))
         << publish.err;
     for (const char* driverLine : {"File not found", "Unable to locate database"})
         EXPECT_EQ(std::string::npos, publish.err.find(driverLine)) << publish.err;

@@ -51,10 +51,7 @@ TEST(NotADatabase, IsRefusedWithoutADriverLineOnTheTerminal) {
         EXPECT_TRUE(lines.IsEmpty());
         ASSERT_EQ(1u, messages.shown().size());
         EXPECT_EQ(MB_ICONEXCLAMATION, messages.shown()[0].type);
-        EXPECT_EQ("cannot open the database 'DRIVER={Microsoft Access Driver (*.mdb)};DBQ={" +
-                      path.ToUtf8() +
-                      "}': the ODBC driver gave no reason (is the file there and readable, and "
-                      "the driver registered?)",
+        EXPECT_EQ("cannot open the database '" + path.ToUtf8() + "': it is not an Access database",
                   messages.shown()[0].text);
         EXPECT_EQ(0, tables);
         EXPECT_TRUE(names.IsEmpty());
