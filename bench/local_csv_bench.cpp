@@ -288,7 +288,8 @@ void BM_LocalCsv(benchmark::State& state) {
 }
 
 // The same events array made by PHP (bench/support/csv_events.php) from the same file, run by
-// php-cli as a publish step would run it; its bytes are checked against ours first.
+// php-cli as a publish step would run it; its bytes are checked against ours first. Ours runs
+// in turns with it here too, so that both sides of the row see the machine as it was.
 void BM_PhpSameBytes(benchmark::State& state) {
     if (std::system("php -v > /dev/null 2>&1") != 0) {
         state.SkipWithError("php is not installed");
@@ -307,12 +308,18 @@ void BM_PhpSameBytes(benchmark::State& state) {
     bool failed = false;
     side_by_side::Sides(
         state,
-        {{"php", [&] { failed = failed || std::system((command + "/dev/null").c_str()) != 0; }}});
+        {{"ours beside php",
+          [&] {
+              CString script;
+              AppendLocalEvents(LocalCalendar(), script);
+              benchmark::DoNotOptimize(script.GetLength());
+          }},
+         {"php", [&] { failed = failed || std::system((command + "/dev/null").c_str()) != 0; }}});
     if (failed) state.SkipWithError("php failed");
 }
 
 BENCHMARK(BM_LocalCsv)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(15);
-BENCHMARK(BM_PhpSameBytes)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+BENCHMARK(BM_PhpSameBytes)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(9);
 
 }  // namespace
 
@@ -321,7 +328,7 @@ int main(int argc, char** argv) {
     return side_by_side::Main(argc, argv, [] {
         side_by_side::CompareTimes("local CSV, 50 MB, to the events array", "ours", "plain",
                                    "plain C++, same text", 1.3);
-        side_by_side::CompareTimes("local CSV, 50 MB, to the events array", "ours", "php",
+        side_by_side::CompareTimes("local CSV, 50 MB, to the events array", "ours beside php", "php",
                                    "PHP, same file to the same bytes", 0.1);
     });
 }

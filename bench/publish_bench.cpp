@@ -1,8 +1,10 @@
 // `swhost publish` of a project whose calendar holds 1,000 and 100,000 events, run as a user
-// runs it, beside the I/O floor of the same work: read the project file, and write every file
-// the publish wrote (the same bytes), each flushed to the disk and renamed into place. Also the
-// publish's peak memory (its maximum resident set) against the size of the page it wrote, and
-// `swhost info` (start, load the library, print) beside a C++ hello started the same way.
+// runs it, beside the floor of the same work: a program started the same way that reads the
+// project file and writes every file the publish wrote (the same bytes), each flushed to the
+// disk and renamed into place. The same I/O done inside this process, which starts nothing, is
+// shown under the table. Also the publish's peak memory (its maximum resident set) against the
+// size of the page it wrote, and `swhost info` (start, load the library, print) beside a C++
+// hello started the same way.
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -67,6 +69,7 @@ std::string ReadBytes(const fs::path& path) {
 struct Project {
     fs::path dir, project, site;
     std::vector<std::pair<fs::path, std::string>> written;  // what a publish wrote
+    std::vector<std::string> floorArgs;  // io_floor's: the project, then each copy and its target
     double pageBytes = 0;
     bool ready = false;
 
@@ -96,6 +99,12 @@ struct Project {
         for (const auto& entry : fs::recursive_directory_iterator(site))
             if (entry.is_regular_file())
                 written.emplace_back(entry.path(), ReadBytes(entry.path()));
+        floorArgs = {DAYLOOM_IO_FLOOR, project.string()};
+        for (const auto& [path, bytes] : written) {
+            const fs::path copy = dir / ("written-" + std::to_string(floorArgs.size()));
+            std::ofstream(copy, std::ios::binary) << bytes;
+            floorArgs.insert(floorArgs.end(), {copy.string(), path.string()});
+        }
         pageBytes = static_cast<double>(fs::file_size(site / "index.html"));
     }
     ~Project() {
@@ -111,8 +120,9 @@ Project& TheProject(int events) {
     return *project;
 }
 
-// Reading the project and writing the files as a save does, without anything in between.
-void IoFloor(const Project& project) {
+// Reading the project and writing the files as a save does, without anything in between and
+// without starting a program.
+void IoInProcess(const Project& project) {
     benchmark::DoNotOptimize(ReadBytes(project.project).size());
     for (const auto& [path, bytes] : project.written) {
         const fs::path temporary = path.string() + ".floor";
@@ -142,8 +152,10 @@ void BM_Publish(benchmark::State& state) {
                                      failed = failed || Swhost({"publish", project.project.string(),
                                                                 project.site.string()}) != 0;
                                  }},
-                                {"floor " + name, [&] { IoFloor(project); }}});
-    if (failed) state.SkipWithError("swhost publish failed");
+                                {"floor " + name,
+                                 [&] { failed = failed || Spawn(project.floorArgs) != 0; }},
+                                {"in process " + name, [&] { IoInProcess(project); }}});
+    if (failed) state.SkipWithError("swhost publish or the floor failed");
 }
 BENCHMARK(BM_Publish)
     ->Arg(1000)
@@ -167,10 +179,18 @@ BENCHMARK(BM_Info)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(4
 int main(int argc, char** argv) {
     return side_by_side::Main(argc, argv, [] {
         side_by_side::CompareTimes("swhost info", "info", "hello", "a C++ hello", 3.0);
-        side_by_side::CompareTimes("swhost publish, 1000 events", "publish 1000", "floor 1000",
-                                   "read project + write, fsync, rename", 2.0);
-        side_by_side::CompareTimes("swhost publish, 100000 events", "publish 100000",
-                                   "floor 100000", "read project + write, fsync, rename", 1.5);
+        for (const char* events : {"1000", "100000"}) {
+            side_by_side::CompareTimes(std::string("swhost publish, ") + events + " events",
+                                       std::string("publish ") + events,
+                                       std::string("floor ") + events,
+                                       "started, read project + write, fsync, rename",
+                                       std::string(events) == "1000" ? 2.0 : 1.5);
+            char note[160];
+            std::snprintf(note, sizeof note,
+                          "The floor's I/O for %s events, in this process (no start): %.2f ms.",
+                          events, side_by_side::Median(std::string("in process ") + events) * 1e3);
+            side_by_side::Note(note);
+        }
         Project& project = TheProject(100000);
         if (!project.ready) return;
         double peak = 0;

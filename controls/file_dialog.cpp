@@ -57,6 +57,25 @@ CString CFileDialog::FolderOfTypedPath(const CString& typed) {
     return CString::FromUtf8(path.lexically_normal().string());
 }
 
+CString CFileDialog::StartFolder(const CString& typed, const CString& projectFolder) {
+    CString folder = FolderOfTypedPath(typed);
+    if (folder.IsEmpty() && !projectFolder.IsEmpty()) {
+        std::error_code error;
+        std::filesystem::path project =
+            std::filesystem::path(projectFolder.ToUtf8()).lexically_normal();
+        if (!project.has_filename()) project = project.parent_path();
+        // A relative folder would name another place from every current folder.
+        if (project.is_absolute() && std::filesystem::is_directory(project, error))
+            folder = CString::FromUtf8(project.string());
+    }
+    if (folder.IsEmpty()) {
+        std::error_code error;
+        const std::filesystem::path current = std::filesystem::current_path(error);
+        if (!error) folder = CString::FromUtf8(current.string());
+    }
+    return folder;
+}
+
 int CFileDialog::DoModal() {
     long style = open_ ? wxFD_OPEN : wxFD_SAVE;
     if (open_ && (flags_ & OFN_FILEMUSTEXIST)) style |= wxFD_FILE_MUST_EXIST;

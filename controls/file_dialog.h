@@ -33,6 +33,9 @@ public:
     // The folder to open for a path typed in a box: the path's own folder when that is a
     // folder (a relative path taken from the current folder), else empty.
     static CString FolderOfTypedPath(const CString& typed);
+    // The folder to open from a box: the typed path's folder (FolderOfTypedPath), else
+    // projectFolder when that is a folder, else the current folder.
+    static CString StartFolder(const CString& typed, const CString& projectFolder);
     // The chosen file's full path.
     const CString& GetPathName() const { return pathName_; }
 

@@ -17,7 +17,7 @@ CString CSitewrightExtension::GetDocumentReadyScript() { return CString(); }
 CString CSitewrightExtension::GetTheme() { return CString(); }
 
 void CSitewrightExtension::IncludeResource(CStringArray&) {}
-void CSitewrightExtension::SetRootFolder(const char16_t*) {}
+void CSitewrightExtension::SetRootFolder(const char16_t* folder) { rootFolder = folder; }
 void CSitewrightExtension::SetSharedFolder(const char16_t*) {}
 void CSitewrightExtension::SetStyleSheet(const char16_t*) {}
 void CSitewrightExtension::SetUniqueName(const char16_t* name) { uniqueName = name; }

@@ -120,6 +120,9 @@ public:
     CMapStringToString breakpointData;
     // The calendar's name on its page, given by SetUniqueName: its iCalendar file is NAME.ics.
     CString uniqueName;
+    // The folder of the project the calendar belongs to, given by SetRootFolder: Browse opens
+    // there while no file is typed.
+    CString rootFolder;
 };
 
 // Field `index` of text split at `separator`; false (and empty) when there is no such field.

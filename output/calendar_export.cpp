@@ -37,21 +37,22 @@ icaltimetype RecordTime(const std::string& date, const std::string& clock) {
     int y, m, d;
     char tail;
     if (date.size() != 10 || std::sscanf(date.c_str(), "%4d-%2d-%2d%c", &y, &m, &d, &tail) != 3)
-        return icaltime_null_time();
-    icaltimetype time = icaltime_null_date();
+        return Ical().icaltime_null_time();
+    icaltimetype time = Ical().icaltime_null_date();
     time.year = y;
     time.month = m;
     time.day = d;
     if (!clock.empty()) {
         int h, min, s = 0;
         const int read = std::sscanf(clock.c_str(), "%2d:%2d:%2d", &h, &min, &s);
-        if (read < 2 || h > 23 || min > 59 || s > 59) return icaltime_null_time();
+        if (read < 2 || h > 23 || min > 59 || s > 59) return Ical().icaltime_null_time();
         time.is_date = 0;
         time.hour = h;
         time.minute = min;
         time.second = s;
     }
-    if (m < 1 || m > 12 || d < 1 || d > icaltime_days_in_month(m, y)) return icaltime_null_time();
+    if (m < 1 || m > 12 || d < 1 || d > Ical().icaltime_days_in_month(m, y))
+        return Ical().icaltime_null_time();
     return time;
 }
 
@@ -70,8 +71,8 @@ bool ReadRule(const std::string& text, icaltimetype start, icalrecurrencetype& r
     if (reading.rule.empty()) return false;
     RuleStart first{{start.year, start.month, start.day}, !start.is_date, start.hour, start.minute,
                     start.second};
-    rule = icalrecurrencetype_from_string(PageRule(reading.rule, first).c_str());
-    icalerror_clear_errno();
+    rule = Ical().icalrecurrencetype_from_string(PageRule(reading.rule, first).c_str());
+    Ical().icalerror_clear_errno();
     return rule.freq != ICAL_NO_RECURRENCE;
 }
 
@@ -124,52 +125,54 @@ CString CalendarFileName(const CSitewrightExtension& calendar) {
 std::string RecordsCalendarText(std::span<const CString> records, std::u16string_view separator,
                                 std::string_view uidSeed) {
     IcalCalendar calendar = NewIcalCalendar();
-    const icaltimetype now =
-        icaltime_from_timet_with_zone(std::time(nullptr), 0, icaltimezone_get_utc_timezone());
+    const icaltimetype now = Ical().icaltime_from_timet_with_zone(
+        std::time(nullptr), 0, Ical().icaltimezone_get_utc_timezone());
     std::map<std::string, int> seen;  // equal records get UIDs of their own
     for (const CString& record : records) {
         auto field = [&](int i) { return Trimmed(Field(record, i, separator)); };
         const icaltimetype start = RecordTime(field(1), field(2));
-        if (icaltime_is_null_time(start)) continue;
-        icalcomponent* event = icalcomponent_new(ICAL_VEVENT_COMPONENT);
+        if (Ical().icaltime_is_null_time(start)) continue;
+        icalcomponent* event = Ical().icalcomponent_new(ICAL_VEVENT_COMPONENT);
         const std::string identity = std::string(uidSeed) + "\n" + record.ToUtf8();
         const int repeat = seen[identity]++;
-        icalcomponent_add_property(
-            event, icalproperty_new_uid(StableUid(identity + "\n" + std::to_string(repeat)).c_str()));
-        icalcomponent_add_property(event, icalproperty_new_dtstamp(now));
-        icalcomponent_add_property(event, icalproperty_new_summary(Field(record, 0, separator).c_str()));
-        icalcomponent_add_property(event, icalproperty_new_dtstart(start));
+        Ical().icalcomponent_add_property(
+            event, Ical().icalproperty_new_uid(
+                       StableUid(identity + "\n" + std::to_string(repeat)).c_str()));
+        Ical().icalcomponent_add_property(event, Ical().icalproperty_new_dtstamp(now));
+        Ical().icalcomponent_add_property(
+            event, Ical().icalproperty_new_summary(Field(record, 0, separator).c_str()));
+        Ical().icalcomponent_add_property(event, Ical().icalproperty_new_dtstart(start));
         // An end the page's calendar would not take is no end.
         icaltimetype end = RecordTime(field(3), start.is_date ? "" : field(4).empty() ? "00:00" : field(4));
-        if (!icaltime_is_null_time(end) && end.is_date == start.is_date &&
-            icaltime_compare(end, start) > 0)
-            icalcomponent_add_property(event, icalproperty_new_dtend(end));
+        if (!Ical().icaltime_is_null_time(end) && end.is_date == start.is_date &&
+            Ical().icaltime_compare(end, start) > 0)
+            Ical().icalcomponent_add_property(event, Ical().icalproperty_new_dtend(end));
         if (const std::string color = field(5); IsColorName(color))
-            icalcomponent_add_property(event, icalproperty_new_color(color.c_str()));
+            Ical().icalcomponent_add_property(event, Ical().icalproperty_new_color(color.c_str()));
         if (const std::string url = field(6);
             !url.empty() && !IsScriptLink(CString::FromUtf8(url).view()))
-            icalcomponent_add_property(event, icalproperty_new_url(url.c_str()));
+            Ical().icalcomponent_add_property(event, Ical().icalproperty_new_url(url.c_str()));
         icalrecurrencetype rule;
         if (ReadRule(field(7), start, rule)) {
-            icalcomponent_add_property(event, icalproperty_new_rrule(rule));
+            Ical().icalcomponent_add_property(event, Ical().icalproperty_new_rrule(rule));
             std::string dates = field(8);
             for (size_t at = 0; at <= dates.size();) {
                 size_t comma = dates.find(',', at);
                 if (comma == std::string::npos) comma = dates.size();
                 icaltimetype day = RecordTime(Trimmed(dates.substr(at, comma - at)), "");
-                if (!icaltime_is_null_time(day)) {
+                if (!Ical().icaltime_is_null_time(day)) {
                     if (!start.is_date) {
                         day.is_date = 0;
                         day.hour = start.hour;
                         day.minute = start.minute;
                         day.second = start.second;
                     }
-                    icalcomponent_add_property(event, icalproperty_new_exdate(day));
+                    Ical().icalcomponent_add_property(event, Ical().icalproperty_new_exdate(day));
                 }
                 at = comma + 1;
             }
         }
-        icalcomponent_add_component(calendar.get(), event);
+        Ical().icalcomponent_add_component(calendar.get(), event);
     }
     return CalendarText(calendar.get());
 }

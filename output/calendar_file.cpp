@@ -1,7 +1,5 @@
 #include "output/calendar_file.h"
 
-#include <libical/ical.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
@@ -12,14 +10,15 @@
 
 #include "output/ical_support.h"
 #include "platform/file_read.h"
+#include "platform/ical_library.h"
 #include "platform/local_date.h"
 
 namespace {
 
 // The text after the property's "TZID=", or null.
 const char* TzidOf(icalproperty* property) {
-    icalparameter* tzid = icalproperty_get_first_parameter(property, ICAL_TZID_PARAMETER);
-    return tzid ? icalparameter_get_tzid(tzid) : nullptr;
+    icalparameter* tzid = Ical().icalproperty_get_first_parameter(property, ICAL_TZID_PARAMETER);
+    return tzid ? Ical().icalparameter_get_tzid(tzid) : nullptr;
 }
 
 struct Reader {
@@ -29,12 +28,13 @@ struct Reader {
 
     // The time with the zone its property names: the file's VTIMEZONE, else the system's.
     icaltimetype Zoned(icaltimetype time, icalproperty* property) {
-        if (icaltime_is_null_time(time) || time.is_date || icaltime_is_utc(time)) return time;
+        if (Ical().icaltime_is_null_time(time) || time.is_date || Ical().icaltime_is_utc(time))
+            return time;
         const char* tzid = TzidOf(property);
         if (!tzid) return time;
-        icaltimezone* zone = icalcomponent_get_timezone(root, tzid);
-        if (!zone) zone = icaltimezone_get_builtin_timezone(tzid);
-        if (!zone) zone = icaltimezone_get_builtin_timezone_from_tzid(tzid);
+        icaltimezone* zone = Ical().icalcomponent_get_timezone(root, tzid);
+        if (!zone) zone = Ical().icaltimezone_get_builtin_timezone(tzid);
+        if (!zone) zone = Ical().icaltimezone_get_builtin_timezone_from_tzid(tzid);
         if (zone)
             time.zone = zone;
         else
@@ -43,39 +43,41 @@ struct Reader {
     }
 
     icaltimetype Time(icalcomponent* event, icalproperty_kind kind) {
-        icalproperty* property = icalcomponent_get_first_property(event, kind);
-        if (!property) return icaltime_null_time();
-        icaltimetype time = kind == ICAL_DTSTART_PROPERTY     ? icalproperty_get_dtstart(property)
-                            : kind == ICAL_DTEND_PROPERTY     ? icalproperty_get_dtend(property)
-                                                              : icalproperty_get_recurrenceid(property);
+        icalproperty* property = Ical().icalcomponent_get_first_property(event, kind);
+        if (!property) return Ical().icaltime_null_time();
+        icaltimetype time =
+            kind == ICAL_DTSTART_PROPERTY ? Ical().icalproperty_get_dtstart(property)
+            : kind == ICAL_DTEND_PROPERTY ? Ical().icalproperty_get_dtend(property)
+                                          : Ical().icalproperty_get_recurrenceid(property);
         return Zoned(time, property);
     }
 };
 
 std::string TextProperty(icalcomponent* event, icalproperty_kind kind) {
-    icalproperty* property = icalcomponent_get_first_property(event, kind);
+    icalproperty* property = Ical().icalcomponent_get_first_property(event, kind);
     if (!property) return {};
-    const char* value = icalproperty_get_value_as_string(property);
+    const char* value = Ical().icalproperty_get_value_as_string(property);
     // SUMMARY and the like are TEXT, whose escapes the value form keeps: take the text itself.
-    if (kind == ICAL_SUMMARY_PROPERTY) value = icalproperty_get_summary(property);
+    if (kind == ICAL_SUMMARY_PROPERTY) value = Ical().icalproperty_get_summary(property);
     return value ? value : "";
 }
 
 bool IsRealTime(icaltimetype time) {
-    if (icaltime_is_null_time(time) || time.year < 1 || time.month < 1 || time.month > 12 ||
-        time.day < 1 || time.day > icaltime_days_in_month(time.month, time.year))
+    if (Ical().icaltime_is_null_time(time) || time.year < 1 || time.month < 1 || time.month > 12 ||
+        time.day < 1 || time.day > Ical().icaltime_days_in_month(time.month, time.year))
         return false;
     return time.is_date || (time.hour < 24 && time.minute < 60 && time.second < 61);
 }
 
 // Why an event cannot be shown, or empty.
 std::string Unreadable(icalcomponent* event, icaltimetype start) {
-    for (icalproperty* error = icalcomponent_get_first_property(event, ICAL_XLICERROR_PROPERTY);
-         error; error = icalcomponent_get_next_property(event, ICAL_XLICERROR_PROPERTY)) {
-        const char* text = icalproperty_get_xlicerror(error);
+    for (icalproperty* error =
+             Ical().icalcomponent_get_first_property(event, ICAL_XLICERROR_PROPERTY);
+         error; error = Ical().icalcomponent_get_next_property(event, ICAL_XLICERROR_PROPERTY)) {
+        const char* text = Ical().icalproperty_get_xlicerror(error);
         return std::string("libical: ") + (text ? text : "unreadable property");
     }
-    if (!icalcomponent_get_first_property(event, ICAL_DTSTART_PROPERTY))
+    if (!Ical().icalcomponent_get_first_property(event, ICAL_DTSTART_PROPERTY))
         return "it has no start (DTSTART)";
     if (!IsRealTime(start)) return "its start (DTSTART) is no date";
     return {};
@@ -93,30 +95,30 @@ public:
     void Add(icalcomponent* event, icaltimetype start, int number) {
         CalendarFileContent& content = reader_.content;
         const std::string uid = TextProperty(event, ICAL_UID_PROPERTY);
-        const bool repeats = icalcomponent_get_first_property(event, ICAL_RRULE_PROPERTY) ||
-                             icalcomponent_get_first_property(event, ICAL_RDATE_PROPERTY);
+        const bool repeats = Ical().icalcomponent_get_first_property(event, ICAL_RRULE_PROPERTY) ||
+                             Ical().icalcomponent_get_first_property(event, ICAL_RDATE_PROPERTY);
         ++content.events;
         if (repeats) ++content.series;
-        if (icalcomponent_get_status(event) == ICAL_STATUS_CANCELLED) return;
+        if (Ical().icalcomponent_get_status(event) == ICAL_STATUS_CANCELLED) return;
         if (!repeats) {
             if (InRange(start)) Emit(event, start, /*master=*/true);
             return;
         }
         std::set<std::string> excluded;
-        for (icalproperty* p = icalcomponent_get_first_property(event, ICAL_EXDATE_PROPERTY); p;
-             p = icalcomponent_get_next_property(event, ICAL_EXDATE_PROPERTY))
-            excluded.insert(InstanceKey(reader_.Zoned(icalproperty_get_exdate(p), p)));
+        for (icalproperty* p = Ical().icalcomponent_get_first_property(event, ICAL_EXDATE_PROPERTY);
+             p; p = Ical().icalcomponent_get_next_property(event, ICAL_EXDATE_PROPERTY))
+            excluded.insert(InstanceKey(reader_.Zoned(Ical().icalproperty_get_exdate(p), p)));
 
         std::vector<icaltimetype> starts;
         bool cut = false;
-        for (icalproperty* p = icalcomponent_get_first_property(event, ICAL_RRULE_PROPERTY); p;
-             p = icalcomponent_get_next_property(event, ICAL_RRULE_PROPERTY))
-            cut |= Repeat(icalproperty_get_rrule(p), start, starts);
-        for (icalproperty* p = icalcomponent_get_first_property(event, ICAL_RDATE_PROPERTY); p;
-             p = icalcomponent_get_next_property(event, ICAL_RDATE_PROPERTY)) {
-            const icaldatetimeperiodtype value = icalproperty_get_rdate(p);
+        for (icalproperty* p = Ical().icalcomponent_get_first_property(event, ICAL_RRULE_PROPERTY);
+             p; p = Ical().icalcomponent_get_next_property(event, ICAL_RRULE_PROPERTY))
+            cut |= Repeat(Ical().icalproperty_get_rrule(p), start, starts);
+        for (icalproperty* p = Ical().icalcomponent_get_first_property(event, ICAL_RDATE_PROPERTY);
+             p; p = Ical().icalcomponent_get_next_property(event, ICAL_RDATE_PROPERTY)) {
+            const icaldatetimeperiodtype value = Ical().icalproperty_get_rdate(p);
             icaltimetype time =
-                icaltime_is_null_time(value.time) ? value.period.start : value.time;
+                Ical().icaltime_is_null_time(value.time) ? value.period.start : value.time;
             if (InRange(time)) starts.push_back(reader_.Zoned(time, p));
         }
         std::set<std::string> seen;
@@ -144,7 +146,7 @@ public:
     // A moved or cancelled occurrence: its own event replaces the one its RECURRENCE-ID names.
     void AddOverride(icalcomponent* event, icaltimetype recurrenceId, icaltimetype start) {
         overridden_.insert({TextProperty(event, ICAL_UID_PROPERTY), InstanceKey(recurrenceId)});
-        if (icalcomponent_get_status(event) != ICAL_STATUS_CANCELLED && InRange(start))
+        if (Ical().icalcomponent_get_status(event) != ICAL_STATUS_CANCELLED && InRange(start))
             moved_.push_back({event, start});
     }
 
@@ -165,13 +167,13 @@ private:
 
     // Adds the rule's starts in the range; true when the rule was cut short.
     bool Repeat(icalrecurrencetype rule, icaltimetype start, std::vector<icaltimetype>& starts) {
-        icalrecur_iterator* it = icalrecur_iterator_new(rule, start);
+        icalrecur_iterator* it = Ical().icalrecur_iterator_new(rule, start);
         if (!it) return false;
         bool cut = false;
         // A rule of every minute since long ago still ends.
         for (int step = 0;; ++step) {
-            icaltimetype next = icalrecur_iterator_next(it);
-            if (icaltime_is_null_time(next)) break;
+            icaltimetype next = Ical().icalrecur_iterator_next(it);
+            if (Ical().icaltime_is_null_time(next)) break;
             if (step > 200000) {
                 cut = true;
                 break;
@@ -181,12 +183,12 @@ private:
             if (IcalDate(next) > range_.last) break;
             if (InRange(next)) starts.push_back(next);
         }
-        icalrecur_iterator_free(it);
+        Ical().icalrecur_iterator_free(it);
         return cut;
     }
 
     void Emit(icalcomponent* event, icaltimetype start, bool own,
-              icaltimetype seriesStart = icaltime_null_time()) {
+              icaltimetype seriesStart = Ical().icaltime_null_time()) {
         CalendarOccurrence occurrence;
         occurrence.title = TextProperty(event, ICAL_SUMMARY_PROPERTY);
         occurrence.color = TextProperty(event, ICAL_COLOR_PROPERTY);
@@ -195,16 +197,16 @@ private:
         // Every occurrence lasts as long as the event's first.
         icaltimetype first = own ? start : seriesStart;
         icaltimetype end = reader_.Time(event, ICAL_DTEND_PROPERTY);
-        if (!icaltime_is_null_time(end)) {
-            end = icaltime_add(start, icaltime_subtract(end, first));
+        if (!Ical().icaltime_is_null_time(end)) {
+            end = Ical().icaltime_add(start, Ical().icaltime_subtract(end, first));
         } else if (icalproperty* p =
-                       icalcomponent_get_first_property(event, ICAL_DURATION_PROPERTY)) {
-            end = icaltime_add(start, icalproperty_get_duration(p));
+                       Ical().icalcomponent_get_first_property(event, ICAL_DURATION_PROPERTY)) {
+            end = Ical().icaltime_add(start, Ical().icalproperty_get_duration(p));
         } else if (start.is_date) {
             end = start;
-            icaltime_adjust(&end, 1, 0, 0, 0);
+            Ical().icaltime_adjust(&end, 1, 0, 0, 0);
         }
-        if (!icaltime_is_null_time(end)) {
+        if (!Ical().icaltime_is_null_time(end)) {
             end.zone = start.zone;
             end.is_date = start.is_date;
             occurrence.end = PageTime(end);
@@ -215,8 +217,8 @@ private:
     }
 
     static std::string DayAfter(const std::string& date) {
-        icaltimetype day = icaltime_from_string(date.c_str());
-        icaltime_adjust(&day, 1, 0, 0, 0);
+        icaltimetype day = Ical().icaltime_from_string(date.c_str());
+        Ical().icaltime_adjust(&day, 1, 0, 0, 0);
         return IcalDate(day);
     }
 
@@ -229,7 +231,7 @@ private:
 }  // namespace
 
 CalendarRange PageRange(const CString& initialDate) {
-    icaltimetype day = icaltime_today();
+    icaltimetype day = Ical().icaltime_today();
     if (LocalDate today; GetLocalDate(today)) {
         day.year = today.year;
         day.month = today.month;
@@ -237,13 +239,13 @@ CalendarRange PageRange(const CString& initialDate) {
     }
     const std::string initial = initialDate.ToUtf8();
     if (initial.size() >= 10) {
-        const icaltimetype given = icaltime_from_string(initial.substr(0, 10).c_str());
+        const icaltimetype given = Ical().icaltime_from_string(initial.substr(0, 10).c_str());
         if (IsRealTime(given)) day = given;
     }
     icaltimetype first = day, last = day;
     first.year -= 1;
     last.year += 3;
-    return {IcalDate(icaltime_normalize(first)), IcalDate(icaltime_normalize(last))};
+    return {IcalDate(Ical().icaltime_normalize(first)), IcalDate(Ical().icaltime_normalize(last))};
 }
 
 CalendarFileContent ReadCalendarFile(const CString& path, const CalendarRange& range) {
@@ -275,8 +277,10 @@ CalendarFileContent ReadCalendarTextOnce(std::string text, const CalendarRange& 
     Expander expander(reader, range);
 
     std::vector<icalcomponent*> events;
-    for (icalcomponent* event = icalcomponent_get_first_component(calendar.get(), ICAL_VEVENT_COMPONENT);
-         event; event = icalcomponent_get_next_component(calendar.get(), ICAL_VEVENT_COMPONENT))
+    for (icalcomponent* event =
+             Ical().icalcomponent_get_first_component(calendar.get(), ICAL_VEVENT_COMPONENT);
+         event;
+         event = Ical().icalcomponent_get_next_component(calendar.get(), ICAL_VEVENT_COMPONENT))
         events.push_back(event);
 
     struct Master {
@@ -293,13 +297,13 @@ CalendarFileContent ReadCalendarTextOnce(std::string text, const CalendarRange& 
         if (!why.empty()) {
             content.problems.push_back(Expander::EventName(event, number) + " cannot be read: " +
                                        why + ": the visitor does not see it");
-            icalcomponent_remove_component(calendar.get(), event);
-            icalcomponent_free(event);
+            Ical().icalcomponent_remove_component(calendar.get(), event);
+            Ical().icalcomponent_free(event);
             continue;
         }
         CompleteEvent(event);
         const icaltimetype recurrenceId = reader.Time(event, ICAL_RECURRENCEID_PROPERTY);
-        if (!icaltime_is_null_time(recurrenceId))
+        if (!Ical().icaltime_is_null_time(recurrenceId))
             expander.AddOverride(event, recurrenceId, start);
         else
             masters.push_back({event, start, number});

@@ -11,7 +11,7 @@ constexpr const char* kProductId = "-//Dayloom//Dayloom calendar//EN";
 // libical reports most faults by its error state; a fatal setting would abort the program.
 void QuietErrors() {
     static const bool once = [] {
-        icalerror_set_errors_are_fatal(0);
+        Ical().icalerror_set_errors_are_fatal(0);
         return true;
     }();
     (void)once;
@@ -21,22 +21,23 @@ void QuietErrors() {
 
 IcalCalendar ParseCalendar(const std::string& text) {
     QuietErrors();
-    icalcomponent* parsed = icalparser_parse_string(text.c_str());
+    icalcomponent* parsed = Ical().icalparser_parse_string(text.c_str());
     if (!parsed) return nullptr;
-    if (icalcomponent_isa(parsed) == ICAL_VCALENDAR_COMPONENT) return IcalCalendar(parsed);
+    if (Ical().icalcomponent_isa(parsed) == ICAL_VCALENDAR_COMPONENT) return IcalCalendar(parsed);
     // Several components at the top arrive wrapped in an XROOT.
     IcalCalendar wrapper(parsed);
-    icalcomponent* calendar = icalcomponent_get_first_component(parsed, ICAL_VCALENDAR_COMPONENT);
+    icalcomponent* calendar =
+        Ical().icalcomponent_get_first_component(parsed, ICAL_VCALENDAR_COMPONENT);
     if (!calendar) return nullptr;
-    icalcomponent_remove_component(parsed, calendar);
+    Ical().icalcomponent_remove_component(parsed, calendar);
     return IcalCalendar(calendar);
 }
 
 IcalCalendar NewIcalCalendar() {
     QuietErrors();
-    IcalCalendar calendar(icalcomponent_new(ICAL_VCALENDAR_COMPONENT));
-    icalcomponent_add_property(calendar.get(), icalproperty_new_version("2.0"));
-    icalcomponent_add_property(calendar.get(), icalproperty_new_prodid(kProductId));
+    IcalCalendar calendar(Ical().icalcomponent_new(ICAL_VCALENDAR_COMPONENT));
+    Ical().icalcomponent_add_property(calendar.get(), Ical().icalproperty_new_version("2.0"));
+    Ical().icalcomponent_add_property(calendar.get(), Ical().icalproperty_new_prodid(kProductId));
     return calendar;
 }
 
@@ -48,8 +49,8 @@ std::string IcalDate(icaltimetype time) {
 
 std::string PageTime(icaltimetype time) {
     if (time.is_date) return IcalDate(time);
-    const bool zoned = time.zone != nullptr || icaltime_is_utc(time);
-    if (zoned) time = icaltime_convert_to_zone(time, icaltimezone_get_utc_timezone());
+    const bool zoned = time.zone != nullptr || Ical().icaltime_is_utc(time);
+    if (zoned) time = Ical().icaltime_convert_to_zone(time, Ical().icaltimezone_get_utc_timezone());
     char clock[16];
     std::snprintf(clock, sizeof clock, "T%02d:%02d:%02d", time.hour, time.minute, time.second);
     return IcalDate(time) + clock + (zoned ? "Z" : "");
@@ -75,24 +76,25 @@ std::string StableUid(std::string_view text) {
 }
 
 void CompleteEvent(icalcomponent* event) {
-    if (!icalcomponent_get_first_property(event, ICAL_UID_PROPERTY)) {
-        char* text = icalcomponent_as_ical_string_r(event);
-        icalcomponent_add_property(event, icalproperty_new_uid(StableUid(text ? text : "").c_str()));
-        icalmemory_free_buffer(text);
+    if (!Ical().icalcomponent_get_first_property(event, ICAL_UID_PROPERTY)) {
+        char* text = Ical().icalcomponent_as_ical_string_r(event);
+        Ical().icalcomponent_add_property(
+            event, Ical().icalproperty_new_uid(StableUid(text ? text : "").c_str()));
+        Ical().icalmemory_free_buffer(text);
     }
-    if (!icalcomponent_get_first_property(event, ICAL_DTSTAMP_PROPERTY))
-        icalcomponent_add_property(
-            event, icalproperty_new_dtstamp(icaltime_from_timet_with_zone(
-                       std::time(nullptr), 0, icaltimezone_get_utc_timezone())));
+    if (!Ical().icalcomponent_get_first_property(event, ICAL_DTSTAMP_PROPERTY))
+        Ical().icalcomponent_add_property(
+            event, Ical().icalproperty_new_dtstamp(Ical().icaltime_from_timet_with_zone(
+                       std::time(nullptr), 0, Ical().icaltimezone_get_utc_timezone())));
 }
 
 std::string CalendarText(icalcomponent* calendar) {
-    if (!icalcomponent_get_first_property(calendar, ICAL_VERSION_PROPERTY))
-        icalcomponent_add_property(calendar, icalproperty_new_version("2.0"));
-    if (!icalcomponent_get_first_property(calendar, ICAL_PRODID_PROPERTY))
-        icalcomponent_add_property(calendar, icalproperty_new_prodid(kProductId));
-    char* text = icalcomponent_as_ical_string_r(calendar);
+    if (!Ical().icalcomponent_get_first_property(calendar, ICAL_VERSION_PROPERTY))
+        Ical().icalcomponent_add_property(calendar, Ical().icalproperty_new_version("2.0"));
+    if (!Ical().icalcomponent_get_first_property(calendar, ICAL_PRODID_PROPERTY))
+        Ical().icalcomponent_add_property(calendar, Ical().icalproperty_new_prodid(kProductId));
+    char* text = Ical().icalcomponent_as_ical_string_r(calendar);
     std::string out = text ? text : "";
-    icalmemory_free_buffer(text);
+    Ical().icalmemory_free_buffer(text);
     return out;
 }

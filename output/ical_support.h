@@ -1,14 +1,14 @@
 // Small helpers over libical shared by the reader and the writer of iCalendar files.
 #pragma once
 
-#include <libical/ical.h>
-
 #include <memory>
 #include <string>
 #include <string_view>
 
+#include "platform/ical_library.h"
+
 struct IcalFree {
-    void operator()(icalcomponent* component) const { icalcomponent_free(component); }
+    void operator()(icalcomponent* component) const { Ical().icalcomponent_free(component); }
 };
 using IcalCalendar = std::unique_ptr<icalcomponent, IcalFree>;
 

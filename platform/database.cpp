@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/access_file.h"
 #include "platform/connect_text.h"
 #include "platform/db_exception.h"
 #include "platform/file_descriptor.h"
@@ -20,6 +21,16 @@ constexpr std::u16string_view kAccessDriver = u"Microsoft Access Driver (*.mdb)"
     message.Format(u"cannot open the database '%s': %s", path.c_str(),
                    CString::FromUtf8(reason).c_str());
     throw CDBException(SQL_ERROR, message);
+}
+
+// What a connect that fails without the driver's reason reports.
+CString NoReasonGiven(const CString& connect) {
+    CString message;
+    message.Format(
+        u"cannot open the database '%s': the ODBC driver gave no reason (is the file there "
+        u"and readable, and the driver registered?)",
+        connect.c_str());
+    return message;
 }
 
 // The text the driver gets. The driver registered under the Access driver's name on this
@@ -44,6 +55,9 @@ std::string TextForDriver(const CString& connect, FileDescriptor& file) {
     if (fstat(file.get(), &info) != 0) ThrowCannotOpen(path, std::strerror(errno));
     if (S_ISDIR(info.st_mode)) ThrowCannotOpen(path, "it is a folder");
     if (!S_ISREG(info.st_mode)) ThrowCannotOpen(path, "it is not a regular file");
+    // Never handed to the driver, which would print its own lines on the terminal first.
+    if (!CanBeAccessDatabase(file.get(), static_cast<uint64_t>(info.st_size)))
+        ThrowCannotOpen(path, "it is not an Access database");
     const std::string before = CString(connect.view().substr(0, database->valueBegin)).ToUtf8();
     const std::string after = CString(connect.view().substr(database->valueEnd)).ToUtf8();
     return before + "/proc/self/fd/" + std::to_string(file.get()) + after;
@@ -85,13 +99,8 @@ bool CDatabase::OpenEx(const char16_t* connect, unsigned) {
     rc = odbc.driverConnect(dbc, nullptr, reinterpret_cast<SQLCHAR*>(text.data()), SQL_NTS, nullptr,
                             0, nullptr, SQL_DRIVER_NOPROMPT);
     if (!SQL_SUCCEEDED(rc)) {
-        CString fallback;
-        fallback.Format(
-            u"cannot open the database '%s': the ODBC driver gave no reason (is the file there "
-            u"and readable, and the driver registered?)",
-            connect_.c_str());
         try {
-            ThrowDBExceptionFor(rc, SQL_HANDLE_DBC, dbc, fallback);
+            ThrowDBExceptionFor(rc, SQL_HANDLE_DBC, dbc, NoReasonGiven(connect_));
         } catch (...) {
             odbc.freeHandle(SQL_HANDLE_DBC, dbc);
             odbc.freeHandle(SQL_HANDLE_ENV, env);

@@ -21,7 +21,9 @@ public:
     // connection is closed first. Throws CDBException with the driver's message, or with a
     // message of its own naming the connection text when the driver gives none. For the
     // Access driver the DBQ file is opened first: one that is missing, unreadable, a
-    // folder, a pipe or a device is refused at once with a message naming it.
+    // folder, a pipe or a device is refused at once with a message naming it, and one that
+    // cannot be a database (platform/access_file.h) as the driver refuses it, without its
+    // reason.
     bool OpenEx(const char16_t* connect, unsigned options = 0);
 
     // Disconnects; safe to call when not open. Never throws.

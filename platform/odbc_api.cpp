@@ -1,22 +1,59 @@
 #include "platform/odbc_api.h"
 
+#include "platform/db_exception.h"
+#include "platform/system_library.h"
+
 static_assert(sizeof(SQLWCHAR) == sizeof(char16_t), "the driver manager must use 16-bit SQLWCHAR");
 
 namespace {
 
-const OdbcApi realApi = {
-    ::SQLAllocHandle,  ::SQLFreeHandle,  ::SQLSetEnvAttr, ::SQLDriverConnect,
-    ::SQLDisconnect,   ::SQLExecDirectW, ::SQLTablesW,    ::SQLNumResultCols,
-    ::SQLDescribeColW, ::SQLFetch,       ::SQLGetData,    ::SQLGetDiagRecW,
-};
+// The member of OdbcApi and the driver manager's function it holds.
+#define DAYLOOM_ODBC_FUNCTIONS(X)      \
+    X(allocHandle, SQLAllocHandle)     \
+    X(freeHandle, SQLFreeHandle)       \
+    X(setEnvAttr, SQLSetEnvAttr)       \
+    X(driverConnect, SQLDriverConnect) \
+    X(disconnect, SQLDisconnect)       \
+    X(execDirect, SQLExecDirectW)      \
+    X(tables, SQLTablesW)              \
+    X(numResultCols, SQLNumResultCols) \
+    X(describeCol, SQLDescribeColW)    \
+    X(fetch, SQLFetch)                 \
+    X(getData, SQLGetData)             \
+    X(getDiagRec, SQLGetDiagRecW)
 
-const OdbcApi* currentApi = &realApi;
+const OdbcApi* currentApi = nullptr;
 
 }  // namespace
 
-const OdbcApi& RealOdbcApi() { return realApi; }
+// The driver manager is opened on the first database: most work reads none.
+const OdbcApi& RealOdbcApi() {
+    struct Loaded {
+        OdbcApi api{};
+        std::string error;
+    };
+    static const Loaded loaded = [] {
+        static SystemLibrary library("libodbc.so.2");
+        Loaded out;
+        bool complete = true;
+#define DAYLOOM_ODBC_RESOLVE(member, function)                                                \
+    out.api.member = reinterpret_cast<decltype(out.api.member)>(library.Function(#function)); \
+    complete = complete && out.api.member != nullptr;
+        DAYLOOM_ODBC_FUNCTIONS(DAYLOOM_ODBC_RESOLVE)
+#undef DAYLOOM_ODBC_RESOLVE
+        if (!complete) out.error = library.Error();
+        return out;
+    }();
+    if (!loaded.error.empty()) {
+        CString message;
+        message.Format(u"cannot open the database: the ODBC driver manager cannot be loaded (%s)",
+                       CString::FromUtf8(loaded.error).c_str());
+        throw CDBException(SQL_ERROR, message);
+    }
+    return loaded.api;
+}
 
-const OdbcApi& Odbc() { return *currentApi; }
+const OdbcApi& Odbc() { return currentApi ? *currentApi : RealOdbcApi(); }
 
 ScopedOdbcApi::ScopedOdbcApi(const OdbcApi& api) : previous_(currentApi), api_(api) {
     currentApi = &api_;

@@ -1,12 +1,12 @@
 #include "platform/recurrence_rule.h"
 
-#include <libical/ical.h>
-
 #include <array>
 #include <cctype>
 #include <charconv>
 #include <cstdio>
 #include <optional>
+
+#include "platform/ical_library.h"
 
 namespace {
 
@@ -230,13 +230,13 @@ bool Empty(const short* values) { return values[0] == ICAL_RECURRENCE_ARRAY_MAX;
 
 // libical's reading of rule, or nullopt.
 std::optional<icalrecurrencetype> Parse(const std::string& rule) {
-    icalerror_clear_errno();
-    const ical_unknown_token_handling old = ical_get_unknown_token_handling_setting();
-    ical_set_unknown_token_handling_setting(ICAL_DISCARD_TOKEN);
-    icalrecurrencetype parsed = icalrecurrencetype_from_string(rule.c_str());
-    ical_set_unknown_token_handling_setting(old);
-    if (parsed.freq == ICAL_NO_RECURRENCE || icalerrno != ICAL_NO_ERROR) {
-        icalerror_clear_errno();
+    Ical().icalerror_clear_errno();
+    const ical_unknown_token_handling old = Ical().ical_get_unknown_token_handling_setting();
+    Ical().ical_set_unknown_token_handling_setting(ICAL_DISCARD_TOKEN);
+    icalrecurrencetype parsed = Ical().icalrecurrencetype_from_string(rule.c_str());
+    Ical().ical_set_unknown_token_handling_setting(old);
+    if (parsed.freq == ICAL_NO_RECURRENCE || *Ical().icalerrno_return() != ICAL_NO_ERROR) {
+        Ical().icalerror_clear_errno();
         return std::nullopt;
     }
     return parsed;
@@ -285,14 +285,14 @@ std::string UndrawnReason(const icalrecurrencetype& r, std::string_view upperRul
         return "RSCALE and SKIP are not drawn by the page's calendar";
     if (r.freq == ICAL_DAILY_RECURRENCE || r.freq == ICAL_WEEKLY_RECURRENCE)
         for (int i = 0; i < ICAL_BY_DAY_SIZE && r.by_day[i] != ICAL_RECURRENCE_ARRAY_MAX; ++i)
-            if (icalrecurrencetype_day_position(r.by_day[i]) != 0)
+            if (Ical().icalrecurrencetype_day_position(r.by_day[i]) != 0)
                 return "a numbered weekday (such as 2TU) needs a monthly or yearly rule";
     if (r.count < 0) return "COUNT needs a number of at least 1";
     return {};
 }
 
 icaltimetype TimeOf(const RuleStart& start) {
-    icaltimetype t = icaltime_null_time();
+    icaltimetype t = Ical().icaltime_null_time();
     t.year = start.date.year;
     t.month = start.date.month;
     t.day = start.date.day;
@@ -360,9 +360,9 @@ RuleReading ReadRecurrenceRule(std::string_view text) {
     if (!parsed) return {{}, "'" + std::string(text) + "' is not a recurrence rule"};
     if (std::string why = UndrawnReason(*parsed, Upper(rule)); !why.empty()) return {{}, why};
     if (parsed->interval < 1) return {{}, "INTERVAL needs a number of at least 1"};
-    char* written = icalrecurrencetype_as_string_r(&*parsed);
+    char* written = Ical().icalrecurrencetype_as_string_r(&*parsed);
     RuleReading reading{written ? written : "", {}};
-    icalmemory_free_buffer(written);
+    Ical().icalmemory_free_buffer(written);
     if (reading.rule.empty()) reading.reason = "it is not a recurrence rule";
     return reading;
 }
@@ -398,16 +398,16 @@ std::string DescribeRecurrenceRule(std::string_view rule) {
         text += " on ";
         for (int i = 0; i < ICAL_BY_DAY_SIZE && r.by_day[i] != ICAL_RECURRENCE_ARRAY_MAX; ++i) {
             if (i) text += ", ";
-            const int position = icalrecurrencetype_day_position(r.by_day[i]);
+            const int position = Ical().icalrecurrencetype_day_position(r.by_day[i]);
             static constexpr std::array<const char*, 5> nth = {"1st", "2nd", "3rd", "4th", "5th"};
             if (position == -1) text += "last ";
             else if (position >= 1 && position <= 5) text += std::string(nth[position - 1]) + " ";
             else if (position != 0) text += std::to_string(position);
-            text += kDayNames[icalrecurrencetype_day_day_of_week(r.by_day[i]) - 1];
+            text += kDayNames[Ical().icalrecurrencetype_day_day_of_week(r.by_day[i]) - 1];
         }
     }
     if (r.count > 0) text += ", " + std::to_string(r.count) + (r.count == 1 ? " time" : " times");
-    if (!icaltime_is_null_time(r.until)) {
+    if (!Ical().icaltime_is_null_time(r.until)) {
         char until[32];
         std::snprintf(until, sizeof until, " until %d %s %04d", r.until.day,
                       kMonthNames[r.until.month - 1], r.until.year);
@@ -419,7 +419,7 @@ std::string DescribeRecurrenceRule(std::string_view rule) {
 std::string PageRule(std::string_view rule, const RuleStart& start) {
     std::optional<icalrecurrencetype> parsed = Parse(std::string(rule));
     if (!parsed) return std::string(rule);
-    if (!icaltime_is_null_time(parsed->until)) {
+    if (!Ical().icaltime_is_null_time(parsed->until)) {
         if (start.timed && parsed->until.is_date) {
             parsed->until.is_date = 0;
             parsed->until.hour = 23;
@@ -430,24 +430,24 @@ std::string PageRule(std::string_view rule, const RuleStart& start) {
         }
         parsed->until.zone = nullptr;  // floating, as the start is
     }
-    char* written = icalrecurrencetype_as_string_r(&*parsed);
+    char* written = Ical().icalrecurrencetype_as_string_r(&*parsed);
     std::string text = written ? written : std::string(rule);
-    icalmemory_free_buffer(written);
+    Ical().icalmemory_free_buffer(written);
     return text;
 }
 
 RuleOutcome CheckRecurrence(std::string_view rule, const RuleStart& start) {
     std::optional<icalrecurrencetype> parsed = Parse(PageRule(rule, start));
     if (!parsed) return RuleOutcome::NeverOccurs;
-    if (!icaltime_is_null_time(parsed->until) &&
+    if (!Ical().icaltime_is_null_time(parsed->until) &&
         RuleDate{parsed->until.year, parsed->until.month, parsed->until.day} < start.date)
         return RuleOutcome::EndsBeforeStart;
-    icalrecur_iterator* it = icalrecur_iterator_new(*parsed, TimeOf(start));
-    icalerror_clear_errno();
+    icalrecur_iterator* it = Ical().icalrecur_iterator_new(*parsed, TimeOf(start));
+    Ical().icalerror_clear_errno();
     if (it == nullptr) return RuleOutcome::NeverOccurs;
-    const icaltimetype first = icalrecur_iterator_next(it);
-    icalrecur_iterator_free(it);
-    return icaltime_is_null_time(first) ? RuleOutcome::NeverOccurs : RuleOutcome::Repeats;
+    const icaltimetype first = Ical().icalrecur_iterator_next(it);
+    Ical().icalrecur_iterator_free(it);
+    return Ical().icaltime_is_null_time(first) ? RuleOutcome::NeverOccurs : RuleOutcome::Repeats;
 }
 
 std::vector<RuleStart> ExpandRecurrence(std::string_view rule, const RuleStart& start,
@@ -456,12 +456,12 @@ std::vector<RuleStart> ExpandRecurrence(std::string_view rule, const RuleStart& 
     std::vector<RuleStart> starts;
     std::optional<icalrecurrencetype> parsed = Parse(PageRule(rule, start));
     if (!parsed) return starts;
-    icalrecur_iterator* it = icalrecur_iterator_new(*parsed, TimeOf(start));
-    icalerror_clear_errno();
+    icalrecur_iterator* it = Ical().icalrecur_iterator_new(*parsed, TimeOf(start));
+    Ical().icalerror_clear_errno();
     if (it == nullptr) return starts;
     // The iterator walks from the start; a rule without an end is cut at `to`.
-    for (icaltimetype t = icalrecur_iterator_next(it); !icaltime_is_null_time(t);
-         t = icalrecur_iterator_next(it)) {
+    for (icaltimetype t = Ical().icalrecur_iterator_next(it); !Ical().icaltime_is_null_time(t);
+         t = Ical().icalrecur_iterator_next(it)) {
         const RuleDate date{t.year, t.month, t.day};
         if (!(date < to) || starts.size() >= most) break;
         if (date < from) continue;
@@ -470,7 +470,7 @@ std::vector<RuleStart> ExpandRecurrence(std::string_view rule, const RuleStart& 
         if (excepted) continue;
         starts.push_back({date, start.timed, t.hour, t.minute, t.second});
     }
-    icalrecur_iterator_free(it);
+    Ical().icalrecur_iterator_free(it);
     return starts;
 }
 

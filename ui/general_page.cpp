@@ -233,7 +233,7 @@ void CPropertiesDlg::OnBrowse() {
     CFileDialog dialog(true, kind.extension, kind.pattern,
                        OFN_HIDEREADONLY | OFN_EXPLORER | OFN_NOVALIDATE, kind.filter, this);
     UpdateData(true);
-    dialog.initialFolder = CFileDialog::FolderOfTypedPath(localFilePath);
+    dialog.initialFolder = CFileDialog::StartFolder(localFilePath, projectFolder);
     if (dialog.DoModal() != IDOK) return;
     UpdateData(true);
     localFilePath = dialog.GetPathName();

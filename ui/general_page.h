@@ -34,6 +34,8 @@ public:
     CStringArray& events;
     // The calendar's site outline, handed on to the Event editor; not owned.
     CXmlDocument* siteStructure = nullptr;
+    // The project's folder, where Browse opens while the box names no folder that is there.
+    CString projectFolder;
 
     wxListCtrl* GetEventList() const;
     wxChoice* GetTableList() const;

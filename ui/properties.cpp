@@ -20,6 +20,7 @@ void RunPropertySheet(CSitewrightExtension& calendar, CWnd* parent) {
 
     general->copies.CopyFrom(calendar);
     general->siteStructure = calendar.siteStructure.get();
+    general->projectFolder = calendar.rootFolder;
     style->copies.CopyFrom(calendar);
     if (sheet.DoModal() != IDOK) return;
     general->copies.CopyTo(calendar);

@@ -39,6 +39,7 @@ int RunEditWindow(CommandContext& context) {
             return 1;
         }
         HandProjectOutline(project);
+        HandProjectFolder(project, projectPath);
         CalendarObject& calendar = item->calendar;
         const std::vector<uint8_t> before = calendar.Record();
         Report reportBefore;

@@ -6,18 +6,46 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/system_library.h"
+
 namespace {
+
+// Opened when a picture is written: most commands write none.
+#define DAYLOOM_PNG_FUNCTIONS(X) \
+    X(png_image_write_to_stdio)  \
+    X(png_image_free)
+
+struct PngFunctions {
+    DAYLOOM_PNG_FUNCTIONS(DAYLOOM_LIBRARY_MEMBER)
+};
+
+SystemLibrary pngLibrary("libpng" DAYLOOM_EXPANDED_TEXT(
+    PNG_LIBPNG_VER_DLLNUM) ".so." DAYLOOM_EXPANDED_TEXT(PNG_LIBPNG_VER_SONUM));
+
+// Null when libpng cannot be opened (pngLibrary.Error() says why).
+const PngFunctions* Png() {
+    static const PngFunctions* const functions = []() -> const PngFunctions* {
+        static PngFunctions table;
+        SystemLibrary& library = pngLibrary;
+        bool complete = true;
+        DAYLOOM_PNG_FUNCTIONS(DAYLOOM_LIBRARY_RESOLVE)
+        return complete ? &table : nullptr;
+    }();
+    return functions;
+}
 
 // libpng's simplified API keeps its setjmp error handling inside the library.
 std::optional<std::string> Encode(const CBitmapData& bitmap, FILE* file) {
+    const PngFunctions* png = Png();
+    if (!png) return pngLibrary.Error();
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
     image.width = static_cast<png_uint_32>(bitmap.width);
     image.height = static_cast<png_uint_32>(bitmap.height);
     image.format = PNG_FORMAT_RGB;
-    if (!png_image_write_to_stdio(&image, file, 0, bitmap.rgb.data(), 0, nullptr)) {
+    if (!png->png_image_write_to_stdio(&image, file, 0, bitmap.rgb.data(), 0, nullptr)) {
         std::string message = image.message;
-        png_image_free(&image);
+        png->png_image_free(&image);
         return message;
     }
     return std::nullopt;

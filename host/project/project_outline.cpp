@@ -45,6 +45,14 @@ std::vector<OutlineItem> ProjectOutline(const Project& project, const std::strin
     return items;
 }
 
+void HandProjectFolder(Project& project, const std::filesystem::path& projectFile) {
+    std::error_code error;
+    const std::filesystem::path file = std::filesystem::absolute(projectFile, error);
+    if (error) return;
+    const CString folder = CString::FromUtf8(file.parent_path().lexically_normal().string());
+    for (ProjectCalendar* item : project.Calendars()) item->calendar->SetRootFolder(folder.c_str());
+}
+
 void HandProjectOutline(Project& project) {
     for (ProjectPage& page : project.pages) {
         if (page.calendars.empty()) continue;

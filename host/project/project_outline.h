@@ -1,6 +1,7 @@
 // The site outline of a swhost project, as the host hands it to the project's calendars.
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -32,3 +33,7 @@ void HandSiteStructure(CalendarObject& calendar, const std::vector<OutlineItem>&
 
 // Hands every calendar of the project the project's outline, as seen from its own page.
 void HandProjectOutline(Project& project);
+
+// Hands every calendar of the project the folder of the project file (SetRootFolder), as an
+// absolute path: the file is often named relative to the current folder.
+void HandProjectFolder(Project& project, const std::filesystem::path& projectFile);

@@ -6,56 +6,93 @@
 
 #include <array>
 
+#include "platform/system_library.h"
+
 namespace {
 
+// ICU is opened only when a report names a language: few calendars need it.
+#define DAYLOOM_ICU_FUNCTIONS(X) \
+    X(u_strFromUTF8)             \
+    X(u_strToUTF8)               \
+    X(uloc_forLanguageTag)       \
+    X(uloc_getDisplayName)       \
+    X(u_strCaseCompare)
+
+struct IcuFunctions {
+    DAYLOOM_ICU_FUNCTIONS(DAYLOOM_LIBRARY_MEMBER)
+};
+
+// Null when ICU cannot be opened: then every language goes by its code.
+const IcuFunctions* Icu() {
+    static const IcuFunctions* const functions = []() -> const IcuFunctions* {
+        static SystemLibrary library("libicuuc.so." DAYLOOM_EXPANDED_TEXT(U_ICU_VERSION_MAJOR_NUM));
+        static IcuFunctions table;
+        bool complete = true;
+        DAYLOOM_ICU_FUNCTIONS(DAYLOOM_LIBRARY_RESOLVE)
+        return complete ? &table : nullptr;
+    }();
+    return functions;
+}
+
 std::u16string FromUtf8(const std::string& text) {
+    const IcuFunctions* icu = Icu();
+    if (!icu) return {};
     std::u16string out(text.size() + 1, u'\0');
     int32_t length = 0;
     UErrorCode status = U_ZERO_ERROR;
-    u_strFromUTF8(reinterpret_cast<UChar*>(out.data()), static_cast<int32_t>(out.size()), &length,
-                  text.data(), static_cast<int32_t>(text.size()), &status);
+    icu->u_strFromUTF8(reinterpret_cast<UChar*>(out.data()), static_cast<int32_t>(out.size()),
+                       &length, text.data(), static_cast<int32_t>(text.size()), &status);
     out.resize(U_SUCCESS(status) ? static_cast<size_t>(length) : 0);
     return out;
 }
 
 std::string ToUtf8(const std::u16string& text) {
+    const IcuFunctions* icu = Icu();
+    if (!icu) return {};
     std::string out(text.size() * 3 + 1, '\0');
     int32_t length = 0;
     UErrorCode status = U_ZERO_ERROR;
-    u_strToUTF8(out.data(), static_cast<int32_t>(out.size()), &length,
-                reinterpret_cast<const UChar*>(text.data()), static_cast<int32_t>(text.size()),
-                &status);
+    icu->u_strToUTF8(out.data(), static_cast<int32_t>(out.size()), &length,
+                     reinterpret_cast<const UChar*>(text.data()), static_cast<int32_t>(text.size()),
+                     &status);
     out.resize(U_SUCCESS(status) ? static_cast<size_t>(length) : 0);
     return out;
 }
 
 // ICU's locale id of a language tag ("zh-tw" is "zh_TW").
 std::string LocaleId(const std::string& code) {
+    const IcuFunctions* icu = Icu();
+    if (!icu) return code;
     std::array<char, 128> id{};
     int32_t parsed = 0;
     UErrorCode status = U_ZERO_ERROR;
-    uloc_forLanguageTag(code.c_str(), id.data(), static_cast<int32_t>(id.size()), &parsed, &status);
+    icu->uloc_forLanguageTag(code.c_str(), id.data(), static_cast<int32_t>(id.size()), &parsed,
+                             &status);
     return U_SUCCESS(status) ? std::string(id.data()) : code;
 }
 
 // The name of the locale id, in the language of the locale id inLanguage.
 std::u16string DisplayName(const std::string& id, const std::string& inLanguage) {
+    const IcuFunctions* icu = Icu();
+    if (!icu) return {};
     std::array<UChar, 256> name{};
     UErrorCode status = U_ZERO_ERROR;
-    const int32_t length = uloc_getDisplayName(id.c_str(), inLanguage.c_str(), name.data(),
-                                               static_cast<int32_t>(name.size()), &status);
+    const int32_t length = icu->uloc_getDisplayName(id.c_str(), inLanguage.c_str(), name.data(),
+                                                    static_cast<int32_t>(name.size()), &status);
     if (U_FAILURE(status) || status == U_USING_DEFAULT_WARNING) return {};
     return std::u16string(reinterpret_cast<const char16_t*>(name.data()),
                           static_cast<size_t>(length));
 }
 
 bool SameIgnoringCase(const std::u16string& a, const std::u16string& b) {
+    const IcuFunctions* icu = Icu();
+    if (!icu) return false;
     UErrorCode status = U_ZERO_ERROR;
     return !a.empty() &&
-           u_strCaseCompare(reinterpret_cast<const UChar*>(a.data()),
-                            static_cast<int32_t>(a.size()),
-                            reinterpret_cast<const UChar*>(b.data()),
-                            static_cast<int32_t>(b.size()), U_FOLD_CASE_DEFAULT, &status) == 0 &&
+           icu->u_strCaseCompare(
+               reinterpret_cast<const UChar*>(a.data()), static_cast<int32_t>(a.size()),
+               reinterpret_cast<const UChar*>(b.data()), static_cast<int32_t>(b.size()),
+               U_FOLD_CASE_DEFAULT, &status) == 0 &&
            U_SUCCESS(status);
 }
 

@@ -36,8 +36,9 @@ protected:
     // Focused() whether it was there, and under a window manager whether it stood on top;
     // "focus:TITLE" does the same for the first window of that title; "shot:NAME" takes a
     // screenshot into the build tree's screenshots/NAME.png). Keys go out without pauses:
-    // the program reads them in order.
-    SwhostOutcome Edit(const std::vector<std::string>& keys, const std::string& project = "") {
+    // the program reads them in order. swhost runs in the folder `from` when given.
+    SwhostOutcome Edit(const std::vector<std::string>& keys, const std::string& project = "",
+                       const std::string& from = "") {
         std::string driver =
             "log=" + ShellQuote(folder_.str() + "/focus.txt") + "\n"
             // focus N TITLE LABEL: the N-th shown window of that title, noted as LABEL.
@@ -72,9 +73,10 @@ protected:
             driver += "\n";
         }
         folder_.Write("driver.sh", driver);
-        const std::string environment = "export XDG_CONFIG_HOME=" + ShellQuote(folder_.str()) +
-                                        " DAYLOOM_OPEN_COMMAND=" +
-                                        ShellQuote(folder_.str() + "/viewer.sh") + ";";
+        const std::string environment =
+            (from.empty() ? "" : "cd " + ShellQuote(from) + " && ") +
+            "export XDG_CONFIG_HOME=" + ShellQuote(folder_.str()) +
+            " DAYLOOM_OPEN_COMMAND=" + ShellQuote(folder_.str() + "/viewer.sh") + ";";
         return RunSwhost(folder_.path(), {"edit", project.empty() ? Project() : project},
                          environment + " (sh " + ShellQuote(folder_.str() + "/driver.sh") + ") &",
                          60);
@@ -148,6 +150,28 @@ TEST_F(SwhostEditTest, TheDatabaseErrorBoxStandsInFrontOfTheSheetAndGivesItBackT
         << "the box over the sheet, then the sheet again";
     ASSERT_EQ(0, edit.status) << edit.err;
     EXPECT_EQ(Project() + " unchanged\n", edit.out);
+}
+
+TEST_F(SwhostEditTest, BrowseOpensInTheProjectsFolderWhileNoFileIsTyped) {
+    // The project in a folder of its own, named relative to the folder swhost runs in, which
+    // holds a file of the same name: the name typed into the picker says where it opened.
+    const std::string club = folder_.str() + "/club";
+    std::filesystem::create_directories(club);
+    ASSERT_EQ(0, RunSwhost(folder_.path(), {"new", club + "/site.swp"}).status);
+    ASSERT_EQ(0,
+              RunSwhost(folder_.path(), {"set", club + "/site.swp", "dataSource=csv-file"}).status);
+    folder_.Write("club/events.csv", "Meeting;2024-03-12\n");
+    folder_.Write("events.csv", "Elsewhere;2024-03-12\n");
+    SwhostOutcome edit = Edit({"focus:1", "alt+b", "focus:Select a file", "shot:swhost-edit-browse",
+                               "ctrl+l", "type:events.csv", "Return", "focus:1", "Return"},
+                              "club/site.swp", folder_.str());
+    EXPECT_EQ(InFront(1) + InFront("Select a file") + InFront(1), Focused());
+    ASSERT_EQ(0, edit.status) << edit.err;
+    EXPECT_EQ("", edit.err) << "nothing on the terminal but what swhost says";
+    EXPECT_EQ("saved club/site.swp\n", edit.out);
+    EXPECT_NE(std::string::npos, RunSwhost(folder_.path(), {"show", club + "/site.swp"})
+                                     .out.find("\"" + club + "/events.csv\""))
+        << "the picker opened in the project's folder, not the current one";
 }
 
 // OK on settings the report warns about shows the warnings; the designer goes back to the

@@ -60,4 +60,51 @@ TEST(FileDialogFolder, IsTheTypedFilesFolderWhenThatIsThere) {
         EXPECT_EQ(c.folder, CFileDialog::FolderOfTypedPath(CString::FromUtf8(c.typed))) << c.what;
 }
 
+// The current folder changed for the scope, so relative paths can be told apart.
+class CurrentFolder {
+public:
+    explicit CurrentFolder(const std::filesystem::path& folder)
+        : previous_(std::filesystem::current_path()) {
+        std::filesystem::current_path(folder);
+    }
+    ~CurrentFolder() { std::filesystem::current_path(previous_); }
+    CurrentFolder(const CurrentFolder&) = delete;
+    CurrentFolder& operator=(const CurrentFolder&) = delete;
+
+private:
+    std::filesystem::path previous_;
+};
+
+TEST(FileDialogFolder, IsTheTypedFilesElseTheProjectsElseTheCurrentFolder) {
+    TempFolder temp;
+    std::filesystem::create_directories(temp.path() / "project");
+    std::filesystem::create_directories(temp.path() / "work" / "data");
+    temp.Write("project/events.csv", "x\n");
+    const CString root = CString::FromUtf8(temp.str());
+    const CString project = root + u"/project";
+    CurrentFolder current(temp.path() / "work");
+    // As the system names it, should the temporary folder be reached through a link.
+    const CString work = CString::FromUtf8(std::filesystem::current_path().string());
+    const struct {
+        const char* what;
+        CString typed, projectFolder, folder;
+    } cases[] = {
+        {"a typed file's folder comes first", project + u"/events.csv", work + u"/data", project},
+        {"nothing typed: the project's folder", u"", project, project},
+        {"the project's folder with a trailing slash", u"", project + u"/", project},
+        {"a typed folder that is gone: the project's folder", root + u"/gone/x.csv", project,
+         project},
+        {"a relative path keeps meaning the current folder's", u"data/new.csv", project,
+         work + u"/data"},
+        {"a relative name whose folder is not there: the project's folder", u"gone/new.csv",
+         project, project},
+        {"no project folder: the current folder", u"", u"", work},
+        {"a project folder that is gone: the current folder", u"", root + u"/gone", work},
+        {"a relative project folder is never taken", u"", u"data", work},
+        {"a project file is no folder", u"", project + u"/events.csv", work},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.folder, CFileDialog::StartFolder(c.typed, c.projectFolder)) << c.what;
+}
+
 }  // namespace

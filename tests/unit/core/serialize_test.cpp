@@ -186,6 +186,14 @@ TEST_F(Record, WrittenByTheHostLoadsItemByItemAndStoresBackIdentically) {
     EXPECT_EQ(Hex(host.bytes), Hex(StoreRecord(calendar)));
 }
 
+TEST_F(Record, LeavesOutTheProjectFolderTheHostGives) {
+    CSitewrightExtension calendar;
+    const Bytes before = StoreRecord(calendar);
+    calendar.SetRootFolder(u"/home/designer/club");
+    EXPECT_EQ(CString(u"/home/designer/club"), calendar.rootFolder) << "kept for Browse";
+    EXPECT_EQ(Hex(before), Hex(StoreRecord(calendar)));
+}
+
 TEST_F(Record, LoadsIntoASecondNewObjectUnchanged) {
     CSitewrightExtension source;
     MakeDistinct(source);

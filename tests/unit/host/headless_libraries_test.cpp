@@ -67,6 +67,72 @@ TEST(HeadlessCommands, LoadNoWindowLibrary) {
     EXPECT_FALSE(GuiLibraries(StartedLibraries(preview.err)).empty());
 }
 
+bool StartedOneOf(const std::set<std::string>& started, const std::string& prefix) {
+    for (const std::string& name : started)
+        if (name.rfind(prefix, 0) == 0) return true;
+    return false;
+}
+
+// A plain calendar's publish starts none of the system's libraries that only some calendars
+// need; each is opened, and works, when a calendar does need it.
+TEST(HeadlessCommands, OpenEachSystemLibraryOnlyWhenItIsNeeded) {
+    TempFolder folder;
+    const std::string project = folder.str() + "/site.swp", site = folder.str() + "/site";
+    ASSERT_EQ(0, RunSwhost(folder.path(), {"new", project}).status);
+    const std::string mdb = std::string(DAYLOOM_FIXTURES_DIR) + "/access/events.mdb";
+    struct Case {
+        const char* what;
+        std::vector<std::string> setup;  // a swhost command run first, if any
+        std::vector<std::string> command;
+        const char* library;  // the prefix of the library's file name
+        bool needed;
+        const char* output;  // what the command says when the library did its part
+    };
+    const Case cases[] = {
+        {"plain events", {}, {"publish", project, site}, "libical", false, "events read"},
+        {"plain events", {}, {"publish", project, site}, "libicu", false, "events read"},
+        {"plain events", {}, {"publish", project, site}, "libodbc", false, "events read"},
+        {"plain events", {}, {"publish", project, site}, "libpng", false, "events read"},
+        {"a repeating event",
+         {"events", project, "add", "title=Training", "start=2027-03-02",
+          "repeat=FREQ=WEEKLY COUNT=5"},
+         {"publish", project, site},
+         "libical",
+         true,
+         "repeats"},
+        {"a language the captions are not in",
+         {"set", project, "language=de"},
+         {"check", project},
+         "libicu",
+         true,
+         "German"},
+        {"an Access table",
+         {"set", project, "dataSource=3", "localFilePath=" + mdb, "accessTable=Events"},
+         {"check", project},
+         "libodbc",
+         true,
+         "rows read"},
+        {"a picture", {}, {"info", "--bitmap", folder.str() + "/toolbar.png"}, "libpng", true, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.what) + ": " + c.library);
+        if (!c.setup.empty()) {
+            SwhostOutcome setup = RunSwhost(folder.path(), c.setup);
+            ASSERT_EQ(0, setup.status) << setup.err;
+        }
+        // check's status tells whether it warned, which some of these calendars do.
+        SwhostOutcome run = RunSwhost(folder.path(), c.command, "export LD_DEBUG=libs;");
+        if (c.command[0] != "check") {
+            EXPECT_EQ(0, run.status) << run.err;
+        }
+        const std::set<std::string> started = StartedLibraries(run.err);
+        ASSERT_TRUE(started.count("Dayloom.swx64")) << "the account names what was loaded";
+        EXPECT_EQ(c.needed, StartedOneOf(started, c.library));
+        EXPECT_NE(std::string::npos, (run.out + run.err).find(c.output)) << run.out << run.err;
+    }
+    EXPECT_TRUE(std::filesystem::file_size(folder.path() / "toolbar.png") > 0);
+}
+
 // The library alone, without its window part beside it: publishing works, and drawing says
 // which file is missing.
 TEST(HeadlessCommands, ALibraryWithoutItsWindowPartPublishesAndSaysWhatIsMissing) {

@@ -242,4 +242,29 @@ TEST_F(Swhost, AccessDatabasesOpenWhateverTheirNameAndWhatIsNoFileIsRefused) {
     }
 }
 
+// The driver would open a file that is no database, print why it cannot read it and give no
+// reason to swhost: the file is refused before, and the terminal shows swhost's lines alone.
+TEST_F(Swhost, AFileThatIsNoDatabaseIsNamedWithoutTheDriversLines) {
+    REQUIRE_ACCESS_DRIVER();
+    const fs::path notes = dir_ / "notes.mdb";
+    folder_.Write("notes.mdb", "not a database at all\n");
+    Outcome tables = ::RunSwhost(dir_, {"tables", notes.string()}, "", 60);
+    EXPECT_EQ(1, tables.status);
+    EXPECT_EQ("swhost tables: '" + notes.string() +
+                  "' holds no tables at all: is it an Access database?\n",
+              tables.err);
+
+    Outcome publish = ::RunSwhost(dir_,
+                                  {"publish", (dir_ / "site").string(), "dataSource=3",
+                                   "accessTable=Events", "localFilePath=" + notes.string()},
+                                  "", 60);
+    EXPECT_EQ(0, publish.status) << publish.err;
+    EXPECT_NE(std::string::npos,
+              publish.err.find("cannot open the database '" + notes.string() +
+                               "': it is not an Access database"))
+        << publish.err;
+    for (const char* driverLine : {"File not found", "Unable to locate database"})
+        EXPECT_EQ(std::string::npos, publish.err.find(driverLine)) << publish.err;
+}
+
 }  // namespace

@@ -1,0 +1,85 @@
+// libical, opened the first time an event repeats or a calendar file is read or written: a
+// calendar of plain events never needs it, and it brings ICU with it, whose loading would be
+// most of the start of every command.
+#pragma once
+
+#include <libical/ical.h>
+
+#include "platform/system_library.h"
+
+#define DAYLOOM_ICAL_FUNCTIONS(X)                  \
+    X(ical_get_unknown_token_handling_setting)     \
+    X(ical_set_unknown_token_handling_setting)     \
+    X(icalcomponent_add_component)                 \
+    X(icalcomponent_add_property)                  \
+    X(icalcomponent_as_ical_string_r)              \
+    X(icalcomponent_free)                          \
+    X(icalcomponent_get_first_component)           \
+    X(icalcomponent_get_first_property)            \
+    X(icalcomponent_get_next_component)            \
+    X(icalcomponent_get_next_property)             \
+    X(icalcomponent_get_status)                    \
+    X(icalcomponent_get_timezone)                  \
+    X(icalcomponent_isa)                           \
+    X(icalcomponent_new)                           \
+    X(icalcomponent_remove_component)              \
+    X(icalerror_clear_errno)                       \
+    X(icalerror_set_errors_are_fatal)              \
+    X(icalmemory_free_buffer)                      \
+    X(icalparameter_get_tzid)                      \
+    X(icalparser_parse_string)                     \
+    X(icalproperty_get_dtend)                      \
+    X(icalproperty_get_dtstart)                    \
+    X(icalproperty_get_duration)                   \
+    X(icalproperty_get_exdate)                     \
+    X(icalproperty_get_first_parameter)            \
+    X(icalproperty_get_rdate)                      \
+    X(icalproperty_get_recurrenceid)               \
+    X(icalproperty_get_rrule)                      \
+    X(icalproperty_get_summary)                    \
+    X(icalproperty_get_value_as_string)            \
+    X(icalproperty_get_xlicerror)                  \
+    X(icalproperty_new_color)                      \
+    X(icalproperty_new_dtend)                      \
+    X(icalproperty_new_dtstamp)                    \
+    X(icalproperty_new_dtstart)                    \
+    X(icalproperty_new_exdate)                     \
+    X(icalproperty_new_prodid)                     \
+    X(icalproperty_new_rrule)                      \
+    X(icalproperty_new_summary)                    \
+    X(icalproperty_new_uid)                        \
+    X(icalproperty_new_url)                        \
+    X(icalproperty_new_version)                    \
+    X(icalrecur_iterator_free)                     \
+    X(icalrecur_iterator_new)                      \
+    X(icalrecur_iterator_next)                     \
+    X(icalrecurrencetype_as_string_r)              \
+    X(icalrecurrencetype_day_day_of_week)          \
+    X(icalrecurrencetype_day_position)             \
+    X(icalrecurrencetype_from_string)              \
+    X(icaltime_add)                                \
+    X(icaltime_adjust)                             \
+    X(icaltime_compare)                            \
+    X(icaltime_convert_to_zone)                    \
+    X(icaltime_days_in_month)                      \
+    X(icaltime_from_string)                        \
+    X(icaltime_from_timet_with_zone)               \
+    X(icaltime_is_null_time)                       \
+    X(icaltime_is_utc)                             \
+    X(icaltime_normalize)                          \
+    X(icaltime_null_date)                          \
+    X(icaltime_null_time)                          \
+    X(icaltime_subtract)                           \
+    X(icaltime_today)                              \
+    X(icaltimezone_get_builtin_timezone)           \
+    X(icaltimezone_get_builtin_timezone_from_tzid) \
+    X(icaltimezone_get_utc_timezone)               \
+    X(icalerrno_return)
+
+struct IcalFunctions {
+    DAYLOOM_ICAL_FUNCTIONS(DAYLOOM_LIBRARY_MEMBER)
+};
+
+// libical's functions. When libical cannot be opened the program cannot go on (as when a
+// library it starts with is missing): the reason is said as a message and the process ends.
+const IcalFunctions& Ical();
