@@ -319,7 +319,7 @@ void BM_PhpSameBytes(benchmark::State& state) {
 }
 
 BENCHMARK(BM_LocalCsv)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(15);
-BENCHMARK(BM_PhpSameBytes)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(9);
+BENCHMARK(BM_PhpSameBytes)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(21);
 
 }  // namespace
 

@@ -27,7 +27,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Runs the program with args, its output thrown away; its exit status, or -1.
+// Runs the program with args, its output and its report thrown away; its exit status, or -1.
 int Spawn(std::vector<std::string> args) {
     std::vector<char*> argv;
     for (std::string& arg : args) argv.push_back(arg.data());
@@ -35,6 +35,7 @@ int Spawn(std::vector<std::string> args) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
     pid_t pid = 0;
     int status = -1;
     if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
@@ -185,10 +186,12 @@ int main(int argc, char** argv) {
                                        std::string("floor ") + events,
                                        "started, read project + write, fsync, rename",
                                        std::string(events) == "1000" ? 2.0 : 1.5);
+            const double inProcess = side_by_side::Median(std::string("in process ") + events);
+            if (inProcess == 0) continue;  // not run (a filter left it out)
             char note[160];
             std::snprintf(note, sizeof note,
                           "The floor's I/O for %s events, in this process (no start): %.2f ms.",
-                          events, side_by_side::Median(std::string("in process ") + events) * 1e3);
+                          events, inProcess * 1e3);
             side_by_side::Note(note);
         }
         Project& project = TheProject(100000);
