@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "support/flushed_write.h"
 #include "support/side_by_side.h"
 
 extern char** environ;
@@ -125,18 +126,8 @@ Project& TheProject(int events) {
 // without starting a program.
 void IoInProcess(const Project& project) {
     benchmark::DoNotOptimize(ReadBytes(project.project).size());
-    for (const auto& [path, bytes] : project.written) {
-        const fs::path temporary = path.string() + ".floor";
-        int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-        if (fd < 0) std::abort();
-        for (size_t done = 0; done < bytes.size();) {
-            ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
-            if (n <= 0) std::abort();
-            done += static_cast<size_t>(n);
-        }
-        if (fsync(fd) != 0 || close(fd) != 0) std::abort();
-        fs::rename(temporary, path);
-    }
+    for (const auto& [path, bytes] : project.written)
+        if (!WriteFlushed(path.string(), bytes)) std::abort();
 }
 
 void BM_Publish(benchmark::State& state) {
