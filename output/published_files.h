@@ -17,13 +17,17 @@ int WriteResourceFile(const char16_t* name, const char16_t* type, const char16_t
 int CreateFolderPath(const char16_t* path);
 
 // Creates the publish sub-folder of fileName's kind inside siteFolder (which ends with "/")
-// and returns it with a "/" behind it; empty when none is assigned.
+// and returns it with a "/" behind it; empty when none is assigned. A sub-folder that is not
+// a plain path inside the site (absolute, with "..") or that leads through a symbolic link is
+// not made.
 CString PrepareSubFolder(CSitewrightExtension& calendar, const char16_t* siteFolder,
                          const char16_t* fileName);
 
 // Writes the FullCalendar bundle, the locales bundle unless the language is "en", and the
 // rrule library and plugin when the page has repeating events (CalendarRepeats), into the
-// script sub-folder of siteFolder. Always 1: the host is never told of a failed copy.
+// script sub-folder of siteFolder. Always 1: the host is never told of a failed copy. Every
+// file is written by name inside siteFolder, none through a symbolic link or outside it
+// (LastWriteError tells why one was not written).
 int CopyCalendarFiles(CSitewrightExtension& calendar, const char16_t* siteFolder);
 
 // Adds the calendar's font family to fonts unless it is there already.

@@ -101,8 +101,8 @@ int FaultyClose(int fd) {
     errno = EIO;
     return -1;
 }
-int FaultyRename(const char* from, const char* to) {
-    if (!fault.failRename) return ::rename(from, to);
+int FaultyRename(int fromFolder, const char* from, int toFolder, const char* to) {
+    if (!fault.failRename) return ::renameat(fromFolder, from, toFolder, to);
     errno = EXDEV;
     return -1;
 }
@@ -112,7 +112,7 @@ FileCalls Faulty() {
     calls.write = FaultyWrite;
     calls.fsync = FaultyFsync;
     calls.close = FaultyClose;
-    calls.rename = FaultyRename;
+    calls.renameat = FaultyRename;
     return calls;
 }
 
