@@ -40,13 +40,14 @@ HeldFolder::HeldFolder(const CString& path) : path_(path.ToUtf8()) {
                                     0);
     if (fd_ < 0) {
         code_ = errno;
-        error_ = "cannot open folder '" + path_ + "': " + std::strerror(code_);
+        reason_ = std::strerror(code_);
+        error_ = "cannot open folder '" + path_ + "': " + reason_;
     }
 }
 
 HeldFolder::HeldFolder(HeldFolder&& other) noexcept
     : fd_(other.fd_), path_(std::move(other.path_)), error_(std::move(other.error_)),
-      code_(other.code_) {
+      reason_(std::move(other.reason_)), code_(other.code_) {
     other.fd_ = -1;
 }
 
@@ -56,6 +57,7 @@ HeldFolder& HeldFolder::operator=(HeldFolder&& other) noexcept {
         fd_ = other.fd_;
         path_ = std::move(other.path_);
         error_ = std::move(other.error_);
+        reason_ = std::move(other.reason_);
         code_ = other.code_;
         other.fd_ = -1;
     }
@@ -66,10 +68,12 @@ HeldFolder::~HeldFolder() {
     if (fd_ >= 0) CurrentFileCalls().close(fd_);
 }
 
-HeldFolder HeldFolder::Failed(std::string path, int code, const std::string& reason) {
+HeldFolder HeldFolder::Failed(std::string path, int code, const std::string& reason,
+                              const char* what) {
     HeldFolder failed(-1, path);
     failed.code_ = code;
-    failed.error_ = "cannot open folder '" + path + "': " + reason;
+    failed.reason_ = reason;
+    failed.error_ = std::string("cannot ") + what + " folder '" + path + "': " + reason;
     return failed;
 }
 
@@ -82,7 +86,7 @@ std::pair<std::string_view, std::string_view> HeldFolder::SplitLast(std::string_
 HeldFolder HeldFolder::Inside(std::string_view relative, Missing missing) const {
     const FileCalls& calls = CurrentFileCalls();
     std::string path = path_;
-    if (!ok()) return Failed(path, code_, std::strerror(code_));
+    if (!ok()) return Failed(path, code_, reason_);
     const int first = calls.openat(fd_, ".", kFolderFlags, 0);
     if (first < 0) return Failed(path, errno, std::strerror(errno));
     HeldFolder at(first, path);
@@ -99,7 +103,7 @@ HeldFolder HeldFolder::Inside(std::string_view relative, Missing missing) const 
         if (fd < 0 && errno == ENOENT && missing == Missing::Create) {
             // Another writer may make it at the same moment: then it is opened as it stands.
             if (calls.mkdirat(at.fd_, name.c_str(), 0777) != 0 && errno != EEXIST)
-                return Failed(path, errno, std::strerror(errno));
+                return Failed(path, errno, std::strerror(errno), "create");
             fd = calls.openat(at.fd_, name.c_str(), kFolderFlags, 0);
         }
         if (fd < 0) {

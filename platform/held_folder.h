@@ -31,11 +31,14 @@ public:
     int fd() const { return fd_; }
     // The folder's path for messages: as opened, and the names walked from there.
     const std::string& path() const { return path_; }
-    // Why the folder is not held: "cannot open folder '<path>': <reason>"; errorCode() is
+    // Why the folder is not held: "cannot open folder '<path>': <reason>" (or "cannot create
+    // folder" when a missing one could not be made); errorCode() is
     // ELOOP when a name on the way is a symbolic link, ENOTDIR when it is no folder, ENOENT
     // when it is missing.
     const std::string& error() const { return error_; }
     int errorCode() const { return code_; }
+    // The reason alone, after the error's "': ".
+    const std::string& reason() const { return reason_; }
 
     enum class Missing { Fail, Create };
     // The folder at relative (IsPlainRelativePath; "" is this folder again), each name opened
@@ -48,11 +51,13 @@ public:
 
 private:
     HeldFolder(int fd, std::string path) : fd_(fd), path_(std::move(path)) {}
-    static HeldFolder Failed(std::string path, int code, const std::string& reason);
+    static HeldFolder Failed(std::string path, int code, const std::string& reason,
+                             const char* what = "open");
 
     int fd_ = -1;
     std::string path_;
     std::string error_;
+    std::string reason_;
     int code_ = 0;
 };
 

@@ -113,10 +113,21 @@ int RunPublish(CommandContext& context) {
     } else {
         ReadAssetsBesideProject(project, args.words()[0]);
     }
+    // What an earlier publish of the same project, or of the same page, wrote.
+    const std::string publisher = fromFile ? ProjectPublisher(args.words()[0])
+                                           : PagePublisher(project.pages[0].url);
+    PublishPlan plan;
+    if (auto error = PlanPublish(project, site, publisher,
+                                 args.Has("--force") ? OtherPublishers::Replace
+                                                     : OtherPublishers::Keep,
+                                 plan)) {
+        std::fprintf(stderr, "swhost publish: %s\n", error->c_str());
+        return 1;
+    }
     // The report is made before anything is written: a setting given that leaves the visitor
     // no calendar is refused, and --strict leaves the site as it was.
-    HandProjectOutline(project);
     Report report = ReportProject(project);
+    ReportPlan(report, plan);
     const bool refused =
         !fromFile && !args.Has("--force") &&
         CheckTypedSettings(report, "dayloom1", changed).leavesNoCalendar;
@@ -127,15 +138,12 @@ int RunPublish(CommandContext& context) {
                              : ("--strict: nothing was written into " + site.string()).c_str());
         return refused ? 2 : 1;
     }
-    // What an earlier publish of the same project, or of the same page, wrote.
-    const std::string publisher = fromFile ? ProjectPublisher(args.words()[0])
-                                           : PagePublisher(project.pages[0].url);
     std::vector<std::string> written, removed;
     // A loaded calendar stands at breakpoint -1 until the host names another; a new one keeps
     // the settings given.
     if (auto error = PublishProject(project, site,
-                                    fromFile ? std::optional(breakpoint) : std::nullopt, written,
-                                    publisher, removed)) {
+                                    fromFile ? std::optional(breakpoint) : std::nullopt, plan,
+                                    written, publisher, removed)) {
         std::fprintf(stderr, "swhost publish: %s\n", error->c_str());
         return 1;
     }

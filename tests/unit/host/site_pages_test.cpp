@@ -2,6 +2,7 @@
 // files found beside the project, and publishes that leave no stale file and never remove one
 // swhost did not write.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -33,6 +34,16 @@ std::vector<std::string> Files(const fs::path& folder) {
     for (const std::string& entry : FolderListing(folder))
         if (entry.back() != '/') files.push_back(entry);
     return files;
+}
+
+// The record's line of a file as swhost would have left it: size, modification time, entry.
+std::string RecordLine(const fs::path& file, const std::string& entry) {
+    struct stat status {};
+    lstat(file.c_str(), &status);
+    return std::to_string(status.st_size) + " " +
+           std::to_string(static_cast<long long>(status.st_mtim.tv_sec) * 1000000000LL +
+                          status.st_mtim.tv_nsec) +
+           " " + entry + "\n";
 }
 
 // A process id that no process has any more.
@@ -322,6 +333,107 @@ TEST_F(SitePages, APageOverTheSitesOwnFilesOrAFolderIsRefusedBeforeAnythingIsWri
     EXPECT_FALSE(fs::exists(site_ / "index.html") &&
                  ReadFileBytes(site_ / "index.html").find("<title>Home</title>") != std::string::npos)
         << "no page was written";
+}
+
+// A site comes with its record (an archive, a synced folder, a copy fetched back from the
+// server): entries that lead out of it are named and ignored, whatever they claim.
+TEST_F(SitePages, ACraftedRecordRemovesNothingOutsideTheSite) {
+    fs::create_directories(project_.parent_path());
+    MakeClub();
+    ASSERT_EQ(0, Publish().status);
+    // Each victim alone in its folder, which the removal of an empty folder would take too.
+    const fs::path outside = folder_.path() / "outside";
+    const fs::path absolute = outside / "a" / "hosts", up = outside / "b" / "up.txt",
+                   linked = outside / "c" / "linked.txt", deep = outside / "d" / "deep.txt";
+    for (const fs::path& file : {absolute, up, linked, deep}) WriteText(file, "not the site's");
+    fs::create_directory_symlink(outside / "c", site_ / "gallery");
+    fs::create_directories(site_ / "sub");
+    const std::vector<std::pair<fs::path, std::string>> entries = {
+        {absolute, absolute.string()},
+        {up, "../outside/b/up.txt"},
+        {linked, "gallery/linked.txt"},
+        {deep, "sub/../../outside/d/deep.txt"},
+    };
+    // As this project's own entries, which it no longer writes: what a publish tidies.
+    std::string record = ReadFileBytes(site_ / ".swhost-published");
+    const size_t publisher = record.find("publisher project ");
+    ASSERT_NE(std::string::npos, publisher) << record;
+    std::string crafted;
+    for (const auto& [file, entry] : entries) crafted += RecordLine(file, entry);
+    record.insert(record.find('\n', publisher) + 1, crafted);
+    WriteText(site_ / ".swhost-published", record);
+
+    const SwhostOutcome run = Publish();
+    ASSERT_EQ(0, run.status) << run.err;
+    for (const auto& [file, entry] : entries) {
+        EXPECT_EQ("not the site's", ReadFileBytes(file)) << entry;
+        EXPECT_TRUE(fs::is_directory(file.parent_path())) << entry;
+        EXPECT_TRUE(Contains(run.err, "warning: site: .swhost-published: the entry '" + entry +
+                                          "' of the project 'club.swp'"))
+            << entry << ": " << run.err;
+    }
+    EXPECT_FALSE(Contains(run.out, "removed")) << run.out;
+    EXPECT_TRUE(fs::is_symlink(site_ / "gallery"));
+    const SwhostOutcome again = Publish();
+    EXPECT_FALSE(Contains(again.err, ".swhost-published")) << "left out of the record: "
+                                                            << again.err;
+}
+
+// A folder the publish writes into that leads elsewhere: the publish is refused before it
+// writes anything, there or in the site.
+TEST_F(SitePages, ALinkedFolderOfTheSiteIsRefusedBeforeAnythingIsWritten) {
+    fs::create_directories(project_.parent_path());
+    MakeClub();
+    for (const char* folder : {"scripts", "styles", "about-us"}) {
+        const fs::path site = folder_.path() / ("site-" + std::string(folder));
+        const fs::path elsewhere = folder_.path() / ("elsewhere-" + std::string(folder));
+        fs::create_directories(elsewhere);
+        fs::create_directories(site);
+        fs::create_directory_symlink(elsewhere, site / folder);
+        for (const std::vector<std::string>& args :
+             {std::vector<std::string>{"publish", site.string()},
+              std::vector<std::string>{"publish", project_.string(), site.string()}}) {
+            if (std::string(folder) == "about-us" && args.size() == 2) continue;  // no such page
+            const SwhostOutcome run = Run(args);
+            EXPECT_EQ(1, run.status) << folder;
+            EXPECT_TRUE(Contains(run.err, "'" + std::string(folder) + "' is a symbolic link"))
+                << folder << ": " << run.err;
+            EXPECT_TRUE(Contains(run.err, "nothing was written")) << run.err;
+            EXPECT_EQ(std::vector<std::string>{folder + std::string("/")}, FolderListing(site))
+                << folder;
+            EXPECT_TRUE(FolderListing(elsewhere).empty()) << folder;
+        }
+    }
+}
+
+// Two projects publishing into one site: a page the other wrote is named and kept, unless the
+// designer insists.
+TEST_F(SitePages, APageAnotherProjectWroteIsKeptAndNamed) {
+    fs::create_directories(project_.parent_path());
+    MakeClub();
+    ASSERT_EQ(0, Publish().status);
+    const std::string home = ReadFileBytes(site_ / "index.html");
+    const fs::path second = folder_.path() / "second.swp";
+    Ok({"new", second.string(), "Start", "News"});
+
+    const SwhostOutcome kept = Run({"publish", second.string(), site_.string()});
+    ASSERT_EQ(0, kept.status) << kept.err;
+    EXPECT_TRUE(Contains(kept.err, "warning: site: index.html: was written by the project "
+                                   "'club.swp', not by this publish"))
+        << kept.err;
+    EXPECT_EQ(home, ReadFileBytes(site_ / "index.html"));
+    EXPECT_TRUE(fs::exists(site_ / "news.html")) << "its other pages are published";
+    EXPECT_EQ(1, Run({"publish", second.string(), site_.string(), "--strict"}).status);
+    // Nor does the single-page publish take the project's page.
+    const SwhostOutcome page = Run({"publish", site_.string()});
+    EXPECT_TRUE(Contains(page.err, "index.html: was written by the project 'club.swp'"))
+        << page.err;
+    EXPECT_EQ(home, ReadFileBytes(site_ / "index.html"));
+
+    const SwhostOutcome forced = Run({"publish", second.string(), site_.string(), "--force"});
+    ASSERT_EQ(0, forced.status) << forced.err;
+    EXPECT_FALSE(Contains(forced.err, "was written by")) << forced.err;
+    EXPECT_TRUE(Contains(ReadFileBytes(site_ / "index.html"), "<title>Start</title>"));
 }
 
 TEST_F(SitePages, APublishAfterAKilledOneLeavesNoTemporary) {
