@@ -24,10 +24,15 @@
     X(icalcomponent_new)                           \
     X(icalcomponent_remove_component)              \
     X(icalerror_clear_errno)                       \
+    X(icalerror_get_error_state)                   \
+    X(icalerror_set_error_state)                   \
     X(icalerror_set_errors_are_fatal)              \
     X(icalmemory_free_buffer)                      \
     X(icalparameter_get_tzid)                      \
-    X(icalparser_parse_string)                     \
+    X(icalparser_free)                             \
+    X(icalparser_new)                              \
+    X(icalparser_parse)                            \
+    X(icalparser_set_gen_data)                     \
     X(icalproperty_get_dtend)                      \
     X(icalproperty_get_dtstart)                    \
     X(icalproperty_get_duration)                   \
@@ -37,6 +42,7 @@
     X(icalproperty_get_recurrenceid)               \
     X(icalproperty_get_rrule)                      \
     X(icalproperty_get_summary)                    \
+    X(icalproperty_get_tzid)                       \
     X(icalproperty_get_value_as_string)            \
     X(icalproperty_get_xlicerror)                  \
     X(icalproperty_new_color)                      \
@@ -53,12 +59,14 @@
     X(icalrecur_iterator_free)                     \
     X(icalrecur_iterator_new)                      \
     X(icalrecur_iterator_next)                     \
+    X(icalrecur_iterator_set_start)                \
     X(icalrecurrencetype_as_string_r)              \
     X(icalrecurrencetype_day_day_of_week)          \
     X(icalrecurrencetype_day_position)             \
     X(icalrecurrencetype_from_string)              \
     X(icaltime_add)                                \
     X(icaltime_adjust)                             \
+    X(icaltime_as_timet)                           \
     X(icaltime_compare)                            \
     X(icaltime_convert_to_zone)                    \
     X(icaltime_days_in_month)                      \

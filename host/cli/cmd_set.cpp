@@ -68,9 +68,12 @@ int RunSet(CommandContext& context) {
         HandProjectOutline(project);
         const std::vector<std::string> names =
             ChangedNames(before, library.settings, calendar.object());
+        // The project is held: its calendar's file is not read now ('check' and 'publish' read
+        // it), so a costly one never keeps other changes waiting.
         Report report;
         ReportProjectCalendar(report, project, *item,
-                              std::find(names.begin(), names.end(), "extraOptions") != names.end());
+                              std::find(names.begin(), names.end(), "extraOptions") != names.end(),
+                              SourceReading::Unread);
         const TypedSettingsVerdict verdict = CheckTypedSettings(report, item->elementId, names);
         for (const std::string& line : verdict.lines)
             std::fprintf(stderr, "%s\n", EscapeControls(line).c_str());

@@ -39,6 +39,7 @@ struct Context {
     CSitewrightExtension& calendar;
     const SitePages& pages;
     EventColors& colors;
+    SourceReading reading;
 
     void Warn(const std::string& subject, const std::string& text) const {
         report.Warning(place.elementId, subject, text);
@@ -206,7 +207,9 @@ bool LooksLikeHeaderRow(const std::vector<KnownEvent>& events) {
 std::string CsvFile(const Context& context) {
     const std::string path = context.Text("localFilePath");
     std::string line = "local CSV file '" + path + "'";
-    if (!LocalFileReadable(context, path, "CSV file")) return line;
+    if (!LocalFileReadable(context, path, "CSV file") ||
+        context.reading == SourceReading::Unread)
+        return line;
     KnownEvents known = ReadEvents(context);
     if (known.events.empty()) {
         context.Warn("localFilePath",
@@ -254,7 +257,8 @@ std::string AccessTable(const Context& context) {
     const std::string path = context.Text("localFilePath");
     const std::string table = context.Text("accessTable");
     std::string line = "Access table '" + table + "' of '" + path + "'";
-    if (!LocalFileReadable(context, path, "database")) return line;
+    if (!LocalFileReadable(context, path, "database") || context.reading == SourceReading::Unread)
+        return line;
     CStringArray tables;
     CString message;
     if (!context.library.ListTables(CString::FromUtf8(path), &tables, &message)) {
@@ -314,7 +318,9 @@ std::string KeptEvents(const Context& context) {
 std::string CalendarFile(const Context& context) {
     const std::string path = context.Text("localFilePath");
     std::string line = "iCalendar file '" + path + "'";
-    if (!LocalFileReadable(context, path, "iCalendar file")) return line;
+    if (!LocalFileReadable(context, path, "iCalendar file") ||
+        context.reading == SourceReading::Unread)
+        return line;
     int events = 0, series = 0;
     CStringArray problems;
     CString message;
@@ -444,10 +450,10 @@ RuleDate FirstMonth(const ExtensionLibrary& library, CSitewrightExtension& calen
 
 void ReportCalendar(Report& report, const CalendarPlace& place, const ExtensionLibrary& library,
                     CSitewrightExtension& calendar, const SitePages& pages,
-                    ScriptCompile compile) {
+                    ScriptCompile compile, SourceReading reading) {
     EventColors colors;
-    const Context context{report, FirstMonth(library, calendar), place, library, calendar, pages,
-                          colors};
+    const Context context{report,   FirstMonth(library, calendar), place, library, calendar, pages,
+                          colors,   reading};
     // The calendar's line comes first, though reading its source finds the problems.
     const size_t mark = report.Mark();
     const int dataSource = NumberSetting(library.settings, calendar, "dataSource");
@@ -489,7 +495,8 @@ void ReportCalendar(Report& report, const CalendarPlace& place, const ExtensionL
     ReportContrast(report, place.elementId, library, calendar, colors);
     ReportCaptions(report, place.elementId, library.settings, calendar);
     if (compile == ScriptCompile::Yes)
-        ReportScript(report, place.elementId, library.settings, calendar);
+        ReportScript(report, place.elementId, library.settings, calendar,
+                     reading == SourceReading::Read);
     report.Calendar(mark, place.elementId + " on page '" + place.pageName + "' (" + place.pageFile +
                               "): " + source);
 }

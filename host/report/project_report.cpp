@@ -19,7 +19,7 @@ Report ReportProject(Project& project) {
 }
 
 void ReportProjectCalendar(Report& report, Project& project, const ProjectCalendar& item,
-                           bool compileScript) {
+                           bool compileScript, SourceReading reading) {
     const ExtensionLibrary& library = project.library();
     std::vector<std::string> files;
     for (const ProjectPage& page : project.pages) files.push_back(PublishedFileName(library, page));
@@ -27,5 +27,5 @@ void ReportProjectCalendar(Report& report, Project& project, const ProjectCalend
     ReportCalendar(report,
                    {item.elementId, page ? page->name : "", page ? PublishedFileName(library, *page) : ""},
                    library, item.calendar.object(), SitePages(files),
-                   compileScript ? ScriptCompile::Yes : ScriptCompile::No);
+                   compileScript ? ScriptCompile::Yes : ScriptCompile::No, reading);
 }

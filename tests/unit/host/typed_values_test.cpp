@@ -188,6 +188,28 @@ TEST_F(TypedValues, SetPrintsTheLinesOfWhatItChangedAndRefusesANoCalendarValue) 
     EXPECT_TRUE(fs::exists(site / "index.html"));
 }
 
+// set holds the project while it changes it: the calendar's file is looked for, not read, so
+// that a costly one never keeps other changes of the project waiting ('check' reads it).
+TEST_F(TypedValues, SetLooksForTheCalendarsFileButDoesNotReadIt) {
+    const fs::path file = folder_.path() / "club.ics";
+    std::ofstream(file) << "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//t//t//EN\r\n"
+                           "BEGIN:VEVENT\r\nUID:a@t\r\nSUMMARY:No start\r\nEND:VEVENT\r\n"
+                           "END:VCALENDAR\r\n";
+    const fs::path project = Project({});
+    const SwhostOutcome set =
+        Run({"set", project.string(), "dataSource=ics-file", "localFilePath=" + file.string()});
+    EXPECT_EQ(0, set.status) << set.err;
+    EXPECT_EQ("", set.err) << "only reading the file tells of its event";
+    const SwhostOutcome check = Run({"check", project.string()});
+    EXPECT_TRUE(Contains(check.err, "\"No start\" cannot be read")) << check.err;
+
+    const SwhostOutcome missing = Run(
+        {"set", project.string(), "localFilePath=" + (folder_.path() / "none.ics").string()});
+    EXPECT_EQ(0, missing.status) << missing.err;
+    EXPECT_TRUE(Contains(missing.err, "none.ics' cannot be read (No such file or directory)"))
+        << missing.err;
+}
+
 TEST_F(TypedValues, CheckRenderOpensEachPageAsTheVisitorDoes) {
     REQUIRE_TOOL(OnPath("chromium") && OnPath("php"), "chromium and php");
     std::ofstream(folder_.path() / "events.csv") << "Meeting;2024-03-12\n";
