@@ -9,6 +9,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
@@ -44,6 +45,19 @@ SplitPath Split(const std::string& path) {
     return {path.substr(0, slash + 1), path.substr(slash + 1)};
 }
 
+// What a temporary's name holds of the file's: all of it, or for a name too long to take the
+// temporary's dots and numbers within the 255 bytes of a file system's name, its start and a
+// digest of the whole.
+std::string TemporaryStem(const std::string& name) {
+    constexpr size_t kMost = 255 - 1 - 26;  // "." before, ".pid.counter.attempt.tmp" after
+    if (name.size() <= kMost) return name;
+    uint64_t hash = 14695981039346656037ULL;  // FNV-1a
+    for (unsigned char c : name) hash = (hash ^ c) * 1099511628211ULL;
+    char digest[24];
+    std::snprintf(digest, sizeof digest, "~%016llx", static_cast<unsigned long long>(hash));
+    return name.substr(0, kMost - 17) + digest;
+}
+
 // A name in the same folder (so the rename stays on one file system) that no other
 // writer picks: "." name "." process id "." counter "." attempt ".tmp".
 std::string TemporaryName(const std::string& name, int attempt) {
@@ -51,12 +65,12 @@ std::string TemporaryName(const std::string& name, int attempt) {
     char suffix[48];
     std::snprintf(suffix, sizeof suffix, ".%ld.%u.%d.tmp", static_cast<long>(getpid()),
                   counter.fetch_add(1), attempt);
-    return "." + name + suffix;
+    return "." + TemporaryStem(name) + suffix;
 }
 
 // The process id in a temporary name of `name`, or 0 when entry is no such name.
 long TemporaryOwner(const std::string& entry, const std::string& name) {
-    const std::string prefix = "." + name + ".", suffix = ".tmp";
+    const std::string prefix = "." + TemporaryStem(name) + ".", suffix = ".tmp";
     if (entry.size() <= prefix.size() + suffix.size() || entry.compare(0, prefix.size(), prefix) ||
         entry.compare(entry.size() - suffix.size(), suffix.size(), suffix))
         return 0;

@@ -27,6 +27,16 @@ constexpr Option kOptions[] = {
     {"--force"},
 };
 
+// Why the page typed cannot be pagePath in the site: PageAddressProblem, or a file or folder of
+// the site that a host not telling case apart takes for it.
+std::optional<std::string> SiteNameProblem(const std::string& site, const std::string& pagePath) {
+    if (auto problem = PageAddressProblem(site, pagePath)) return problem;
+    if (auto twin = FoldedTwinInSite(site, pagePath))
+        return "and '" + *twin + "' in the site differ only in case or Unicode form: on a host "
+               "that does not tell those apart one would replace the other";
+    return std::nullopt;
+}
+
 // The second form: a project of one page that holds one new calendar with the settings given.
 // Returns the exit status when it cannot be made.
 std::optional<int> MakePageProject(const Arguments& args, const std::string& site,
@@ -39,8 +49,15 @@ std::optional<int> MakePageProject(const Arguments& args, const std::string& sit
                          file->c_str());
             return 2;
         }
+        for (const auto& part : std::filesystem::path(*file)) {
+            if (auto problem = NameTextProblem(part.string())) {
+                std::fprintf(stderr, "swhost publish: --page '%s': the name '%s' %s; nothing was "
+                                     "written\n", file->c_str(), part.c_str(), problem->c_str());
+                return 2;
+            }
+        }
         page.url = *file;
-        if (auto problem = PageAddressProblem(site, page.url)) {
+        if (auto problem = SiteNameProblem(site, page.url)) {
             std::fprintf(stderr, "swhost publish: --page '%s' %s; nothing was written\n",
                          file->c_str(), problem->c_str());
             return 2;
@@ -62,7 +79,7 @@ std::optional<int> MakePageProject(const Arguments& args, const std::string& sit
     ReadAssetFrom(item.calendar, ".");
     // Events read on the server make the page .php, which may name a folder.
     const std::string published = PublishedFileName(project.library(), page);
-    if (auto problem = published != page.url ? PageAddressProblem(site, published) : std::nullopt) {
+    if (auto problem = published != page.url ? SiteNameProblem(site, published) : std::nullopt) {
         std::fprintf(stderr, "swhost publish: --page '%s' %s; nothing was written\n",
                      published.c_str(), problem->c_str());
         return 2;

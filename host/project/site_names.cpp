@@ -2,7 +2,12 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <filesystem>
+#include <map>
+
+#include "host/library/setting_text.h"
+#include "platform/icu_library.h"
 
 namespace {
 
@@ -23,8 +28,174 @@ bool IsDeviceName(const std::string& name) {
 
 }  // namespace
 
+std::optional<std::string> NameTextProblem(const std::string& text) {
+    if (text.size() > kMaxNameBytes)
+        return "is " + std::to_string(text.size()) + " bytes long, more than the " +
+               std::to_string(kMaxNameBytes) + " a file name can have";
+    if (const char32_t c = FirstBidiControl(text)) {
+        char code[16];
+        std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(c));
+        return std::string("holds the bidirectional control ") + code +
+               ", which shows it in another order than it has";
+    }
+    return std::nullopt;
+}
+
+namespace {
+
+// Text in ICU's normal form NFD; empty when it cannot be made.
+std::u16string Decomposed(const IcuFunctions& icu, const std::u16string& text) {
+    UErrorCode status = U_ZERO_ERROR;
+    const UNormalizer2* nfd = icu.unorm2_getNFDInstance(&status);
+    if (U_FAILURE(status)) return {};
+    std::u16string out(text.size() * 2 + 8, u'\0');
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        status = U_ZERO_ERROR;
+        const int32_t length = icu.unorm2_normalize(
+            nfd, reinterpret_cast<const UChar*>(text.data()), static_cast<int32_t>(text.size()),
+            reinterpret_cast<UChar*>(out.data()), static_cast<int32_t>(out.size()), &status);
+        if (status == U_BUFFER_OVERFLOW_ERROR) {
+            out.resize(static_cast<size_t>(length));
+            continue;
+        }
+        if (U_FAILURE(status)) return {};
+        out.resize(static_cast<size_t>(length));
+        return out;
+    }
+    return {};
+}
+
+std::u16string CaseFolded(const IcuFunctions& icu, const std::u16string& text) {
+    std::u16string out(text.size() * 3 + 8, u'\0');
+    UErrorCode status = U_ZERO_ERROR;
+    const int32_t length = icu.u_strFoldCase(
+        reinterpret_cast<UChar*>(out.data()), static_cast<int32_t>(out.size()),
+        reinterpret_cast<const UChar*>(text.data()), static_cast<int32_t>(text.size()),
+        U_FOLD_CASE_DEFAULT, &status);
+    if (U_FAILURE(status)) return {};
+    out.resize(static_cast<size_t>(length));
+    return out;
+}
+
+std::string Lower(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+}  // namespace
+
+std::string FoldedName(const std::string& name) {
+    const IcuFunctions* icu = Icu();
+    const std::u16string text = icu ? IcuFromUtf8(name) : std::u16string();
+    if (text.empty()) return Lower(name);
+    const std::string folded = IcuToUtf8(Decomposed(*icu, CaseFolded(*icu, Decomposed(*icu, text))));
+    return folded.empty() ? Lower(name) : folded;
+}
+
+namespace {
+
+std::string Quoted(const std::string& text) { return "'" + text + "'"; }
+
+// The page's file without its extension, when the extension is one a page may have.
+std::optional<std::string> PageStem(const std::string& address) {
+    const std::filesystem::path path(address);
+    const std::string extension = Lower(path.extension().string());
+    if (extension != ".html" && extension != ".htm" && extension != ".php") return std::nullopt;
+    return (path.parent_path() / path.stem()).generic_string();
+}
+
+// Every folder an address lies in: "a/b/c.html" gives "a", "a/b".
+std::vector<std::string> FoldersOf(const std::string& address) {
+    std::vector<std::string> folders;
+    for (size_t slash = address.find('/'); slash != std::string::npos;
+         slash = address.find('/', slash + 1))
+        folders.push_back(address.substr(0, slash));
+    return folders;
+}
+
+std::string FoldedPath(const std::string& path) {
+    std::string folded;
+    size_t start = 0;
+    for (;;) {
+        const size_t slash = path.find('/', start);
+        folded += FoldedName(path.substr(start, slash - start));
+        if (slash == std::string::npos) return folded;
+        folded += '/';
+        start = slash + 1;
+    }
+}
+
+}  // namespace
+
+std::optional<std::string> FoldedTwinInSite(const std::string& site, const std::string& pagePath) {
+    std::filesystem::path folder = site, walked;
+    for (const auto& part : std::filesystem::path(pagePath).lexically_normal()) {
+        const std::string name = part.string(), folded = FoldedName(name);
+        std::error_code ec;
+        for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+            const std::string other = entry.path().filename().string();
+            if (other != name && FoldedName(other) == folded) return (walked / other).generic_string();
+        }
+        folder /= name;
+        walked /= name;
+    }
+    return std::nullopt;
+}
+
+std::vector<std::string> SiteNameClashes(const std::vector<SiteEntry>& entries) {
+    // Each name as a host that folds names sees it: the exact name and who has it.
+    struct Holder {
+        std::string exact, what;
+    };
+    std::map<std::string, Holder> names;
+    std::vector<std::string> clashes;
+    std::map<std::pair<std::string, std::string>, bool> told;
+    auto claim = [&](const std::string& key, const std::string& exact, const std::string& what,
+                     const char* why) {
+        auto [held, fresh] = names.emplace(key, Holder{exact, what});
+        if (fresh || held->second.exact == exact) return;
+        if (told[{held->second.what, what}]) return;
+        told[{held->second.what, what}] = true;
+        clashes.push_back(held->second.what + " and " + what + " " + why);
+    };
+    constexpr const char* kCase =
+        "differ only in case or Unicode form: on a host that does not tell those apart "
+        "(Windows, macOS) one would replace the other";
+    constexpr const char* kExtension =
+        "differ only in .html, .htm or .php: a page whose calendar reads its events on the web "
+        "server is published as .php, and then one would replace the other";
+    for (const char* own : {"scripts", "styles"})
+        claim("folder " + FoldedName(own), own, std::string("the site's own folder '") + own + "/'",
+              kCase);
+    for (const SiteEntry& entry : entries) {
+        for (const std::string& folder : FoldersOf(entry.address))
+            claim("folder " + FoldedPath(folder), folder,
+                  entry.what + "'s folder " + Quoted(folder + "/"), kCase);
+        if (!entry.page) {
+            claim("folder " + FoldedPath(entry.address), entry.address, entry.what, kCase);
+            continue;
+        }
+        const std::optional<std::string> stem = PageStem(entry.address);
+        if (stem) {
+            const std::string key = "page " + FoldedPath(*stem);
+            const auto held = names.find(key);
+            const bool sameCase = held == names.end() || FoldedPath(held->second.exact) ==
+                                                             FoldedPath(entry.address);
+            claim(key, entry.address, entry.what, sameCase ? kCase : kExtension);
+        }
+        // A page stands where a folder of its name (or, as .php, of that name) would.
+        claim("folder " + FoldedPath(entry.address), "page " + entry.address, entry.what, kCase);
+        if (stem)
+            claim("folder " + FoldedPath(*stem + ".php"), "page " + entry.address, entry.what,
+                  kCase);
+    }
+    return clashes;
+}
+
 std::optional<std::string> UnsafeFileName(const std::string& name) {
     if (name.empty()) return "is empty";
+    if (auto unsafe = NameTextProblem(name)) return unsafe;
     if (name == "." || name == "..") return "names a folder, not a file";
     for (unsigned char c : name) {
         if (c == '/' || c == '\\') return "holds a folder separator ('/' or '\\')";
@@ -42,6 +213,7 @@ std::optional<std::string> UnsafeFileName(const std::string& name) {
 
 std::optional<std::string> UnsafeTitle(const std::string& title) {
     if (title.empty()) return "is empty";
+    if (auto unsafe = NameTextProblem(title)) return unsafe;
     if (title.find('/') != std::string::npos) return "holds '/', which separates folders";
     for (unsigned char c : title)
         if (IsControl(c)) return "holds a control character";

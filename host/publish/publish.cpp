@@ -46,6 +46,13 @@ std::optional<std::string> PlanPublish(Project& project, const std::filesystem::
             return "page '" + page.name + "' has the url '" + page.url +
                    "', which is not a path inside the site";
         const std::string file = PublishedFileName(library, page);
+        // A name no file system takes would stop the publish half-way.
+        for (const auto& part : std::filesystem::path(file))
+            if (part.string().size() > kMaxNameBytes)
+                return "page '" + page.name + "' cannot be published as '" + file + "': its name '" +
+                       part.string() + "' is " + std::to_string(part.string().size()) +
+                       " bytes long, more than the " + std::to_string(kMaxNameBytes) +
+                       " a file name can have; nothing was written";
         if (auto problem = PageAddressProblem(site.string(), file))
             return "page '" + page.name + "' cannot be published as '" + file + "': it " +
                    *problem + "; nothing was written";

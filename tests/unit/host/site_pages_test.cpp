@@ -203,6 +203,103 @@ TEST_F(SitePages, AChangeThatWouldLoseOrClashIsRefusedAndChangesNothing) {
     }
 }
 
+// Names that some host the site is uploaded to cannot hold, or would take for another's: each
+// typed where it is refused, so no publish fails on it half-way.
+TEST_F(SitePages, NamesAHostCannotTellApartAreRefusedWhereTheyAreTyped) {
+    fs::create_directories(project_.parent_path());
+    MakeClub();
+    const std::string p = project_.string();
+    const std::string nfd = "Cafe\xCC\x81", nfc = "Caf\xC3\xA9";  // é decomposed, composed
+    Ok({"pages", p, "add", nfc, "--file", nfc + ".html"});
+    struct Case {
+        const char* why;
+        std::vector<std::string> args;
+        const char* verdict;  // nullptr: taken
+    } cases[] = {
+        {"a title longer than a file name can be", {"pages", p, "add", std::string(300, 'x')},
+         "is 300 bytes long, more than the 255"},
+        {"a title whose file name would be too long", {"pages", p, "add", std::string(252, 'x')},
+         "is 257 bytes long"},
+        {"a file name that long", {"pages", p, "add", "Long", "--file", std::string(251, 'y') + ".html"},
+         "is 256 bytes long"},
+        {"the longest file name", {"pages", p, "add", "Long", "--file", std::string(250, 'y') + ".html"},
+         nullptr},
+        {"a title that turns its line around", {"pages", p, "add", "Tra\xE2\x80\xAEining"},
+         "holds the bidirectional control U+202E"},
+        {"a file name that does", {"pages", p, "add", "Iso", "--file", "a\xE2\x81\xA7" "b.html"},
+         "holds the bidirectional control U+2067"},
+        {"a folder title that does", {"folders", p, "add", "\xE2\x80\x8FStaff"},
+         "holds the bidirectional control U+200F"},
+        {"a page beside its own name in capitals", {"pages", p, "add", "Start", "--file", "Index.html"},
+         "differ only in case"},
+        {"the same name decomposed", {"pages", p, "add", "Again", "--file", nfd + ".html"},
+         "differ only in case or Unicode form"},
+        {"a name with an accent and one without", {"pages", p, "add", "Plain", "--file", "cafe.html"},
+         nullptr},
+        {"a .php page beside the .html one", {"pages", p, "add", "Server", "--file", "index.php"},
+         "differ only in .html, .htm or .php"},
+        {"an .htm page beside it", {"pages", p, "add", "Old", "--file", "index.htm"},
+         "differ only in .html, .htm or .php"},
+        {"a page renamed onto another in capitals",
+         {"pages", p, "rename", "Home", "Home", "--file", "Fixtures.html"}, "differ only in case"},
+        {"the site's script folder in capitals", {"folders", p, "add", "Code", "--dir", "Scripts"},
+         "the site's own folder 'scripts/'"},
+        {"a folder beside another in capitals", {"folders", p, "add", "More", "--dir", "About-Us"},
+         "differ only in case"},
+        {"a folder where a page would be .php", {"folders", p, "add", "Odd", "--dir", "index.php"},
+         "differ only in case or Unicode form"},
+    };
+    for (const Case& c : cases) {
+        const std::string before = ReadFileBytes(project_);
+        const SwhostOutcome run = Run(c.args);
+        if (!c.verdict) {
+            EXPECT_EQ(0, run.status) << c.why << ": " << run.err;
+            continue;
+        }
+        EXPECT_EQ(1, run.status) << c.why;
+        EXPECT_TRUE(Contains(run.err, c.verdict)) << c.why << ": " << run.err;
+        EXPECT_TRUE(before == ReadFileBytes(project_)) << c.why;
+        EXPECT_EQ(std::string::npos, run.err.find("\xE2\x80\xAE")) << "shown escaped: " << run.err;
+    }
+    // The single-page publish takes its page's name as typed too.
+    ASSERT_EQ(0, Publish().status);
+    const SwhostOutcome twin = Run({"publish", site_.string(), "--page", "Index.html"});
+    EXPECT_EQ(2, twin.status);
+    EXPECT_TRUE(Contains(twin.err, "and 'index.html' in the site differ only in case")) << twin.err;
+    EXPECT_FALSE(fs::exists(site_ / "Index.html"));
+}
+
+// A project from before names were checked: its names are warned of, and its listing keeps its
+// columns whatever a title holds.
+TEST_F(SitePages, NamesOfAnOlderProjectAreWarnedOfAndListedSafely) {
+    fs::create_directories(project_.parent_path());
+    Ok({"new", project_.string(), "RightXleft", "Start"});
+    Ok({"pages", project_.string(), "rename", "Start", "Start", "--file", "jndex.html"});
+    // As an older swhost could save them: a right-to-left override in a title, and a file
+    // name that differs from another only in case.
+    std::string bytes = ReadFileBytes(project_);
+    auto patch = [&](const std::string& from, const std::string& to) {
+        const size_t at = bytes.find(from);
+        ASSERT_NE(std::string::npos, at) << from;
+        bytes.replace(at, from.size(), to);
+    };
+    patch(std::string("t\0X\0l\0", 6), std::string("t\0\x2E\x20l\0", 6));
+    patch(std::string("j\0n\0d\0", 6), std::string("I\0n\0d\0", 6));
+    std::ofstream(project_, std::ios::binary | std::ios::trunc) << bytes;
+
+    EXPECT_EQ("  Right\\u202Eleft              index.html\n"
+              "  Start                        Index.html\n",
+              Pages());
+    const SwhostOutcome check = Run({"check", project_.string()});
+    EXPECT_TRUE(Contains(check.err, "warning: site: page 'Right\\u202Eleft': its title holds the "
+                                    "bidirectional control U+202E"))
+        << check.err;
+    EXPECT_TRUE(Contains(check.err, "warning: site: names: the page 'Right\\u202Eleft' "
+                                    "(index.html) and the page 'Start' (Index.html) differ only "
+                                    "in case"))
+        << check.err;
+}
+
 TEST_F(SitePages, AProjectWhosePagesShowItsFoldersIsSavedAsBefore) {
     fs::create_directories(project_.parent_path());
     Ok({"new", project_.string()});
