@@ -5,12 +5,12 @@
 #include <ctime>
 #include <map>
 
+#include "calendar/repeat_rule.h"
 #include "core/extension.h"
 #include "output/calendar_file.h"
 #include "output/ical_support.h"
 #include "output/local_sources.h"
 #include "output/script_link.h"
-#include "platform/recurrence_rule.h"
 
 namespace {
 
@@ -51,8 +51,7 @@ icaltimetype RecordTime(const std::string& date, const std::string& clock) {
         time.minute = min;
         time.second = s;
     }
-    if (m < 1 || m > 12 || d < 1 || d > Ical().icaltime_days_in_month(m, y))
-        return Ical().icaltime_null_time();
+    if (!IsRealDate({y, m, d})) return Ical().icaltime_null_time();
     return time;
 }
 

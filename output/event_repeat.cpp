@@ -18,15 +18,6 @@ bool Digits(std::u16string_view text, size_t at, size_t count, int& value) {
     return true;
 }
 
-int64_t DayNumber(const RuleDate& date) {  // days from 1970-01-01
-    const int y = date.month <= 2 ? date.year - 1 : date.year;
-    const int era = (y >= 0 ? y : y - 399) / 400;
-    const int yoe = y - era * 400;
-    const int doy = (153 * (date.month + (date.month > 2 ? -3 : 9)) + 2) / 5 + date.day - 1;
-    const int doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    return int64_t{era} * 146097 + doe - 719468;
-}
-
 int64_t Seconds(const RuleStart& start) {
     return DayNumber(start.date) * 86400 + start.hour * 3600 + start.minute * 60 + start.second;
 }
@@ -86,7 +77,7 @@ bool ReadEventStart(std::u16string_view date, std::u16string_view time, RuleStar
         return false;
     char text[40];
     std::snprintf(text, sizeof text, "%04d-%02d-%02d", y, m, d);
-    if (!ReadRuleDate(text, start.date)) return false;
+    if (!ReadIsoDate(text, start.date)) return false;
     start.timed = !time.empty();
     start.hour = start.minute = start.second = 0;
     if (!start.timed) return true;

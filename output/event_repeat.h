@@ -6,8 +6,8 @@
 
 #include <string>
 
+#include "calendar/repeat_rule.h"
 #include "core/event_record.h"
-#include "platform/recurrence_rule.h"
 
 class CSitewrightExtension;
 

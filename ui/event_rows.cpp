@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
+#include "calendar/repeat_rule.h"
 #include "output/color_format.h"
-#include "platform/recurrence_rule.h"
 
 namespace {
 

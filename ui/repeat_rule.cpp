@@ -27,28 +27,19 @@ int DayCode(std::string_view code) {
 
 // The week of the month the date falls in: 1 to 4, -1 for a date in the month's last seven days
 // beyond the fourth week.
-int WeekNumberOf(RuleDate date) {
+int WeekNumberOf(CivilDate date) {
     const int n = (date.day - 1) / 7 + 1;
     return n > 4 ? -1 : n;
 }
 
 }  // namespace
 
-int WeekdayOf(RuleDate date) {
-    // Zeller's rule, from Monday.
-    int y = date.year, m = date.month;
-    if (m < 3) {
-        m += 12;
-        --y;
-    }
-    const int h = (date.day + 13 * (m + 1) / 5 + y + y / 4 - y / 100 + y / 400) % 7;  // 0 Saturday
-    return (h + 5) % 7;
-}
+int WeekdayIndex(CivilDate date) { return static_cast<int>(WeekdayOf(date)); }
 
-std::optional<RepeatChoice> ChoiceOfRule(const std::string& rule, RuleDate start) {
+std::optional<RepeatChoice> ChoiceOfRule(const std::string& rule, CivilDate start) {
     RepeatChoice choice;
     choice.monthDay = start.day;
-    choice.weekday = WeekdayOf(start);
+    choice.weekday = WeekdayIndex(start);
     choice.weekNumber = WeekNumberOf(start);
     if (rule.empty()) {
         choice.weekdays[static_cast<size_t>(choice.weekday)] = true;
@@ -102,7 +93,7 @@ std::optional<RepeatChoice> ChoiceOfRule(const std::string& rule, RuleDate start
     if (anyDay && !weekly) return std::nullopt;
     if (choice.monthlyByWeekday && choice.frequency != RepeatChoice::Frequency::Monthly)
         return std::nullopt;
-    if (weekly && !anyDay) choice.weekdays[static_cast<size_t>(WeekdayOf(start))] = true;
+    if (weekly && !anyDay) choice.weekdays[static_cast<size_t>(WeekdayIndex(start))] = true;
     return choice;
 }
 
@@ -123,8 +114,8 @@ std::string RuleOfChoice(const RepeatChoice& choice, std::string& reason) {
         }
         rule += ";COUNT=" + std::to_string(choice.count);
     } else if (choice.end == RepeatChoice::End::OnDate) {
-        RuleDate until;
-        if (!ReadRuleDate(choice.until, until)) {
+        CivilDate until;
+        if (!ReadIsoDate(choice.until, until)) {
             reason = "Ends on needs a date YYYY-MM-DD, not '" + choice.until + "'";
             return {};
         }
@@ -156,25 +147,25 @@ std::string RuleOfChoice(const RepeatChoice& choice, std::string& reason) {
     return reading.rule;
 }
 
-bool FollowStart(RepeatChoice& choice, RuleDate oldStart, RuleDate newStart) {
+bool FollowStart(RepeatChoice& choice, CivilDate oldStart, CivilDate newStart) {
     using F = RepeatChoice::Frequency;
     if (choice.frequency == F::Monthly) {
         if (!choice.monthlyByWeekday && choice.monthDay == oldStart.day)
             choice.monthDay = newStart.day;
-        if (choice.monthlyByWeekday && choice.weekday == WeekdayOf(oldStart) &&
+        if (choice.monthlyByWeekday && choice.weekday == WeekdayIndex(oldStart) &&
             choice.weekNumber == WeekNumberOf(oldStart)) {
-            choice.weekday = WeekdayOf(newStart);
+            choice.weekday = WeekdayIndex(newStart);
             choice.weekNumber = WeekNumberOf(newStart);
         }
         return false;
     }
-    if (choice.frequency != F::Weekly || WeekdayOf(oldStart) == WeekdayOf(newStart)) return false;
+    if (choice.frequency != F::Weekly || WeekdayIndex(oldStart) == WeekdayIndex(newStart)) return false;
     for (size_t i = 0; i < 7; ++i)
-        if (choice.weekdays[i] != (static_cast<int>(i) == WeekdayOf(oldStart))) return false;
+        if (choice.weekdays[i] != (static_cast<int>(i) == WeekdayIndex(oldStart))) return false;
     return true;
 }
 
-void MoveWeekday(RepeatChoice& choice, RuleDate newStart) {
+void MoveWeekday(RepeatChoice& choice, CivilDate newStart) {
     choice.weekdays = {};
-    choice.weekdays[static_cast<size_t>(WeekdayOf(newStart))] = true;
+    choice.weekdays[static_cast<size_t>(WeekdayIndex(newStart))] = true;
 }

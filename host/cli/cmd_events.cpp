@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "calendar/repeat_rule.h"
 #include "host/cli/arguments.h"
 #include "host/cli/command.h"
 #include "host/events/event_check.h"
@@ -14,7 +15,6 @@
 #include "host/project/project.h"
 #include "host/project/project_edit.h"
 #include "host/project/project_file.h"
-#include "platform/recurrence_rule.h"
 
 namespace {
 
@@ -110,12 +110,12 @@ std::optional<std::string> Apply(EventText& event, const std::string& assignment
         return std::nullopt;
     }
     if (field->member == &EventText::exdate) {
-        std::vector<RuleDate> dates;
+        std::vector<CivilDate> dates;
         std::string reason;
         if (!ReadExceptionDates(value, dates, reason)) return reason;
         event.exdate.clear();
-        for (const RuleDate& date : dates)
-            event.exdate += (event.exdate.empty() ? "" : ",") + FormatRuleDate(date);
+        for (const CivilDate& date : dates)
+            event.exdate += (event.exdate.empty() ? "" : ",") + FormatIsoDate(date);
         return std::nullopt;
     }
     event.*field->member = value;

@@ -11,6 +11,8 @@
 #include <filesystem>
 #include <vector>
 
+#include "calendar/civil_date.h"
+#include "calendar/repeat_rule.h"
 #include "core/event_record.h"
 #include "host/events/event_check.h"
 #include "host/events/event_dates.h"
@@ -24,8 +26,6 @@
 #include "host/report/script_report.h"
 #include "host/report/settings_report.h"
 #include "host/report/site_pages.h"
-#include "platform/local_date.h"
-#include "platform/recurrence_rule.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ constexpr const char* kNoEvents = "the visitor sees no events";
 
 struct Context {
     Report& report;
-    RuleDate firstMonth;  // the month the calendar shows first
+    CivilDate firstMonth;  // the month the calendar shows first
     const CalendarPlace& place;
     const ExtensionLibrary& library;
     CSitewrightExtension& calendar;
@@ -97,7 +97,7 @@ void ReportRepeat(const Context& context, const EventText& fields, Name name) {
     context.Note(subject, "repeats " + check.words + ": " + std::to_string(count) +
                               (count == 1 ? " occurrence" : " occurrences") + " in " + month +
                               ", the first month shown");
-    std::vector<RuleDate> dates;
+    std::vector<CivilDate> dates;
     std::string reason;
     if (!ReadExceptionDates(fields.exdate, dates, reason))
         context.Warn(subject, "exdate: " + reason + ": the visitor sees the event on that day");
@@ -431,12 +431,11 @@ void ReportSubscribeButton(const Context& context, int dataSource) {
 }
 
 // The month of initialDate, or of today when the calendar opens on today.
-RuleDate FirstMonth(const ExtensionLibrary& library, CSitewrightExtension& calendar) {
-    RuleDate date;
+CivilDate FirstMonth(const ExtensionLibrary& library, CSitewrightExtension& calendar) {
+    CivilDate date;
     const std::string initial = TextSetting(library.settings, calendar, "initialDate").ToUtf8();
-    if (initial.size() >= 10 && ReadRuleDate(initial.substr(0, 10), date)) return date;
-    LocalDate today;
-    if (GetLocalDate(today)) return {today.year, today.month, 1};
+    if (initial.size() >= 10 && ReadIsoDate(initial.substr(0, 10), date)) return date;
+    if (const std::optional<CivilDate> today = Today()) return {today->year, today->month, 1};
     return {1970, 1, 1};
 }
 

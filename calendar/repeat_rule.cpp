@@ -1,4 +1,4 @@
-#include "platform/recurrence_rule.h"
+#include "calendar/repeat_rule.h"
 
 #include <array>
 #include <cctype>
@@ -46,21 +46,13 @@ std::optional<int> Number(std::string_view text) {
     return value;
 }
 
-bool IsLeap(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
-
-int DaysInMonth(int year, int month) {
-    static constexpr int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    return month == 2 && IsLeap(year) ? 29 : days[month - 1];
-}
-
-bool RealDate(const RuleDate& date) {
-    return date.year >= 1 && date.year <= 9999 && date.month >= 1 && date.month <= 12 &&
-           date.day >= 1 && date.day <= DaysInMonth(date.year, date.month);
+bool RealDate(const CivilDate& date) {
+    return date.year >= 1 && date.year <= 9999 && IsRealDate(date);
 }
 
 // A readable-form date: "2027-06-30", "20270630" or "30 Jun 2027" (three words).
-bool ReadWordsDate(const std::vector<std::string>& words, size_t& at, RuleDate& date) {
-    if (at < words.size() && ReadRuleDate(words[at], date)) return ++at, true;
+bool ReadWordsDate(const std::vector<std::string>& words, size_t& at, CivilDate& date) {
+    if (at < words.size() && ReadIsoDate(words[at], date)) return ++at, true;
     if (at < words.size() && words[at].size() == 8) {
         const auto y = Number(std::string_view(words[at]).substr(0, 4));
         const auto m = Number(std::string_view(words[at]).substr(4, 2));
@@ -154,7 +146,7 @@ std::optional<std::string> RuleOfWords(std::string_view text, std::string& reaso
 
     std::string byDay, byMonthDay;
     int count = 0;
-    std::optional<RuleDate> until;
+    std::optional<CivilDate> until;
     while (at < words.size()) {
         const std::string& w = words[at++];
         if (w == "on") {
@@ -194,7 +186,7 @@ std::optional<std::string> RuleOfWords(std::string_view text, std::string& reaso
             }
             if (!any) return std::nullopt;
         } else if (w == "until") {
-            RuleDate date;
+            CivilDate date;
             if (!ReadWordsDate(words, at, date)) {
                 reason = "'until' needs a date (YYYY-MM-DD or 30 Jun 2027)";
                 return std::nullopt;
@@ -306,22 +298,6 @@ icaltimetype TimeOf(const RuleStart& start) {
 }
 
 }  // namespace
-
-bool ReadRuleDate(std::string_view text, RuleDate& date) {
-    if (text.size() != 10 || text[4] != '-' || text[7] != '-') return false;
-    const auto y = Number(text.substr(0, 4));
-    const auto m = Number(text.substr(5, 2));
-    const auto d = Number(text.substr(8, 2));
-    if (!y || !m || !d || !RealDate({*y, *m, *d})) return false;
-    date = {*y, *m, *d};
-    return true;
-}
-
-std::string FormatRuleDate(const RuleDate& date) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year, date.month, date.day);
-    return text;
-}
 
 RuleReading ReadRecurrenceRule(std::string_view text) {
     text = Trim(text);
@@ -440,7 +416,7 @@ RuleOutcome CheckRecurrence(std::string_view rule, const RuleStart& start) {
     std::optional<icalrecurrencetype> parsed = Parse(PageRule(rule, start));
     if (!parsed) return RuleOutcome::NeverOccurs;
     if (!Ical().icaltime_is_null_time(parsed->until) &&
-        RuleDate{parsed->until.year, parsed->until.month, parsed->until.day} < start.date)
+        CivilDate{parsed->until.year, parsed->until.month, parsed->until.day} < start.date)
         return RuleOutcome::EndsBeforeStart;
     icalrecur_iterator* it = Ical().icalrecur_iterator_new(*parsed, TimeOf(start));
     Ical().icalerror_clear_errno();
@@ -451,8 +427,8 @@ RuleOutcome CheckRecurrence(std::string_view rule, const RuleStart& start) {
 }
 
 std::vector<RuleStart> ExpandRecurrence(std::string_view rule, const RuleStart& start,
-                                        const std::vector<RuleDate>& exceptions, RuleDate from,
-                                        RuleDate to, std::size_t most) {
+                                        const std::vector<CivilDate>& exceptions, CivilDate from,
+                                        CivilDate to, std::size_t most) {
     std::vector<RuleStart> starts;
     std::optional<icalrecurrencetype> parsed = Parse(PageRule(rule, start));
     if (!parsed) return starts;
@@ -462,11 +438,11 @@ std::vector<RuleStart> ExpandRecurrence(std::string_view rule, const RuleStart& 
     // The iterator walks from the start; a rule without an end is cut at `to`.
     for (icaltimetype t = Ical().icalrecur_iterator_next(it); !Ical().icaltime_is_null_time(t);
          t = Ical().icalrecur_iterator_next(it)) {
-        const RuleDate date{t.year, t.month, t.day};
+        const CivilDate date{t.year, t.month, t.day};
         if (!(date < to) || starts.size() >= most) break;
         if (date < from) continue;
         bool excepted = false;
-        for (const RuleDate& exception : exceptions) excepted = excepted || exception == date;
+        for (const CivilDate& exception : exceptions) excepted = excepted || exception == date;
         if (excepted) continue;
         starts.push_back({date, start.timed, t.hour, t.minute, t.second});
     }
@@ -474,14 +450,14 @@ std::vector<RuleStart> ExpandRecurrence(std::string_view rule, const RuleStart& 
     return starts;
 }
 
-bool ReadExceptionDates(std::string_view text, std::vector<RuleDate>& dates, std::string& reason) {
+bool ReadExceptionDates(std::string_view text, std::vector<CivilDate>& dates, std::string& reason) {
     dates.clear();
     text = Trim(text);
     while (!text.empty()) {
         const size_t comma = text.find(',');
         const std::string_view item = Trim(text.substr(0, comma));
-        RuleDate date;
-        if (!ReadRuleDate(item, date)) {
+        CivilDate date;
+        if (!ReadIsoDate(item, date)) {
             reason = "exception date '" + std::string(item) +
                      "' is not a date (YYYY-MM-DD, several separated by commas)";
             return false;

@@ -12,18 +12,11 @@
 #include <string_view>
 #include <vector>
 
-struct RuleDate {
-    int year = 0;
-    int month = 0;
-    int day = 0;
-
-    friend bool operator==(const RuleDate&, const RuleDate&) = default;
-    friend auto operator<=>(const RuleDate&, const RuleDate&) = default;
-};
+#include "calendar/civil_date.h"
 
 // The first occurrence's start: a date, and a time of day unless the event lasts all day.
 struct RuleStart {
-    RuleDate date;
+    CivilDate date;
     bool timed = false;
     int hour = 0;
     int minute = 0;
@@ -72,14 +65,9 @@ RuleOutcome CheckRecurrence(std::string_view rule, const RuleStart& start);
 // The starts of the occurrences in [from, to) (dates), at most `most`, exception dates left
 // out, in order. Empty for a rule that does not read.
 std::vector<RuleStart> ExpandRecurrence(std::string_view rule, const RuleStart& start,
-                                        const std::vector<RuleDate>& exceptions, RuleDate from,
-                                        RuleDate to, std::size_t most = 10000);
+                                        const std::vector<CivilDate>& exceptions, CivilDate from,
+                                        CivilDate to, std::size_t most = 10000);
 
 // Exception dates: YYYY-MM-DD separated by "," (blanks around them allowed). False, with
 // reason naming the first bad one, for anything else; an empty text is no dates.
-bool ReadExceptionDates(std::string_view text, std::vector<RuleDate>& dates, std::string& reason);
-
-// "2027-06-30".
-std::string FormatRuleDate(const RuleDate& date);
-// Reads exactly "YYYY-MM-DD" of a real date.
-bool ReadRuleDate(std::string_view text, RuleDate& date);
+bool ReadExceptionDates(std::string_view text, std::vector<CivilDate>& dates, std::string& reason);

@@ -1,4 +1,4 @@
-#include "platform/recurrence_rule.h"
+#include "calendar/repeat_rule.h"
 
 #include <gtest/gtest.h>
 
@@ -92,7 +92,7 @@ TEST(RecurrenceRule, DescribesInWordsThatReadBackAsTheSameRule) {
 
 std::vector<std::string> Dates(const std::vector<RuleStart>& starts) {
     std::vector<std::string> dates;
-    for (const RuleStart& s : starts) dates.push_back(FormatRuleDate(s.date));
+    for (const RuleStart& s : starts) dates.push_back(FormatIsoDate(s.date));
     return dates;
 }
 
@@ -130,7 +130,7 @@ TEST(RecurrenceRule, PageRuleEndsATimedEventsUntilDayAtItsEnd) {
 }
 
 TEST(RecurrenceRule, ExceptionDates) {
-    std::vector<RuleDate> dates;
+    std::vector<CivilDate> dates;
     std::string reason;
     EXPECT_TRUE(ReadExceptionDates(" 2027-03-09, 2027-03-16", dates, reason));
     EXPECT_EQ(2u, dates.size());
