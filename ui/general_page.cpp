@@ -126,8 +126,7 @@ bool EditInEventEditor(EventRow& cells, CXmlDocument* siteStructure) {
     editor.starttime = cells[EventField::StartTime];
     editor.enddate = cells[EventField::EndDate];
     editor.endtime = cells[EventField::EndTime];
-    const CString& color = cells[EventField::Color];
-    editor.eventColor = color.IsEmpty() ? COLOR_DEFAULT : ParseColorText(color);
+    editor.eventColor = EditorColorOf(cells[EventField::Color]);
     editor.url = cells[EventField::Url];
     editor.rrule = cells[EventField::Rule];
     editor.exdate = cells[EventField::ExceptDates];
@@ -138,7 +137,7 @@ bool EditInEventEditor(EventRow& cells, CXmlDocument* siteStructure) {
     cells[EventField::StartTime] = editor.starttime;
     cells[EventField::EndDate] = editor.enddate;
     cells[EventField::EndTime] = editor.endtime;
-    cells[EventField::Color] = ColorCellText(editor.eventColor);
+    cells[EventField::Color] = ColorCellAfterEdit(cells[EventField::Color], editor.eventColor);
     cells[EventField::Url] = editor.url;
     cells[EventField::Rule] = editor.rrule;
     cells[EventField::ExceptDates] = editor.exdate;

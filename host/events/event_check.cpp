@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "calendar/civil_date.h"
-#include "host/events/css_color.h"
+#include "calendar/css_color.h"
 #include "host/events/event_dates.h"
 #include "host/library/setting_text.h"
 
