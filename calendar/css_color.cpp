@@ -176,18 +176,18 @@ constexpr std::string_view kOtherKeywords[] = {
     "linktext", "mark", "marktext", "selecteditem", "selecteditemtext", "visitedtext",
     "activeborder", "activecaption", "appworkspace", "background", "buttonhighlight",
     "buttonshadow", "captiontext", "inactiveborder", "inactivecaption", "inactivecaptiontext",
-    "infobackground", "infotext", "menu", "menutext", "scrollbar", "threeddarkshadow",
-    "threedface", "threedhighlight", "threedlightshadow", "threedshadow", "window",
-    "windowframe", "windowtext", "-webkit-link", "-webkit-activelink",
+    "infobackground", "infotext", "menu", "menutext", "scrollbar", "threeddarkshadow", "threedface",
+    "threedhighlight", "threedlightshadow", "threedshadow", "window", "windowframe", "windowtext",
+    "-webkit-link", "-webkit-activelink",
     // the CSS-wide keywords, which every property takes
     "inherit", "initial", "unset", "revert", "revert-layer"};
 
 // Functions whose result the browser works out when it draws: a colour function that holds
 // one is left to it.
 constexpr std::string_view kDeferred[] = {
-    "var",  "env",   "attr", "calc", "min",   "max", "clamp", "round", "mod",  "rem",
-    "sin",  "cos",   "tan",  "asin", "acos",  "atan", "atan2", "pow",  "sqrt", "hypot",
-    "log",  "exp",   "abs",  "sign", "progress"};
+    "var",  "env",   "attr", "calc", "min",  "max",  "clamp",   "round", "mod",
+    "rem",  "sin",   "cos",  "tan",  "asin", "acos", "atan",    "atan2", "pow",
+    "sqrt", "hypot", "log",  "exp",  "abs",  "sign", "progress"};
 
 // Colour functions that take colours, not numbers: left to the browser whole.
 constexpr std::string_view kColorOfColors[] = {"color-mix", "light-dark"};
@@ -216,8 +216,20 @@ int HexDigit(char c) {
 
 // The tokens of CSS that a colour is made of (CSS Syntax 3, without escapes and strings).
 struct Token {
-    enum class Kind { Ident, Function, Hash, Number, Percentage, Dimension, Comma, Slash, Close,
-                      Blank, Comment, Other };
+    enum class Kind {
+        Ident,
+        Function,
+        Hash,
+        Number,
+        Percentage,
+        Dimension,
+        Comma,
+        Slash,
+        Close,
+        Blank,
+        Comment,
+        Other
+    };
     Kind kind = Kind::Other;
     std::string text;  // ident, function name, hash name or unit, in lower case
     double value = 0;  // number, percentage or dimension
@@ -363,7 +375,8 @@ std::optional<Argument> ArgumentOf(const Token& token) {
             static constexpr std::pair<std::string_view, double> kAngles[] = {
                 {"deg", 1.0}, {"grad", 0.9}, {"rad", 180.0 / std::numbers::pi}, {"turn", 360.0}};
             for (const auto& [unit, degrees] : kAngles)
-                if (token.text == unit) return Argument{Argument::Type::Angle, token.value * degrees};
+                if (token.text == unit)
+                    return Argument{Argument::Type::Angle, token.value * degrees};
             return std::nullopt;
         }
         case Kind::Ident:
@@ -447,7 +460,9 @@ bool AlphaReads(const Arguments& a, bool& opaque) {
 double Clamp(double value, double low, double high) { return std::min(std::max(value, low), high); }
 
 // A channel of 0 to 1 as a byte, rounded as the browser rounds.
-unsigned Byte(double share) { return static_cast<unsigned>(std::floor(Clamp(share, 0, 1) * 255 + 0.5)); }
+unsigned Byte(double share) {
+    return static_cast<unsigned>(std::floor(Clamp(share, 0, 1) * 255 + 0.5));
+}
 
 unsigned Rgb(double red, double green, double blue) {
     return Byte(red) | Byte(green) << 8 | Byte(blue) << 16;
@@ -483,15 +498,13 @@ struct Function {
     Family family;
 };
 constexpr Function kFunctions[] = {
-    {"rgb", Family::Rgb},   {"rgba", Family::Rgb},  {"hsl", Family::Hsl},
-    {"hsla", Family::Hsl},  {"hwb", Family::Hwb},   {"lab", Family::Lab},
-    {"oklab", Family::Lab}, {"lch", Family::Lch},   {"oklch", Family::Lch},
-    {"color", Family::Color}};
+    {"rgb", Family::Rgb},   {"rgba", Family::Rgb},   {"hsl", Family::Hsl},   {"hsla", Family::Hsl},
+    {"hwb", Family::Hwb},   {"lab", Family::Lab},    {"oklab", Family::Lab}, {"lch", Family::Lch},
+    {"oklch", Family::Lch}, {"color", Family::Color}};
 
-constexpr std::string_view kColorSpaces[] = {"srgb",         "srgb-linear", "display-p3",
-                                             "display-p3-linear", "a98-rgb", "prophoto-rgb",
-                                             "rec2020",      "xyz",         "xyz-d50",
-                                             "xyz-d65"};
+constexpr std::string_view kColorSpaces[] = {
+    "srgb",         "srgb-linear", "display-p3", "display-p3-linear", "a98-rgb",
+    "prophoto-rgb", "rec2020",     "xyz",        "xyz-d50",           "xyz-d65"};
 
 // The colour of one function's arguments; the reading stays Refused when they do not read.
 CssColor FunctionColor(Family family, const std::vector<Token>& tokens) {
@@ -564,9 +577,7 @@ CssColor FunctionColor(Family family, const std::vector<Token>& tokens) {
     return color;
 }
 
-CssColor Taken(std::optional<unsigned> rgb = std::nullopt) {
-    return {CssColorReading::Taken, rgb};
-}
+CssColor Taken(std::optional<unsigned> rgb = std::nullopt) { return {CssColorReading::Taken, rgb}; }
 
 CssColor HexColor(const std::string& digits) {
     if (digits.size() != 3 && digits.size() != 4 && digits.size() != 6 && digits.size() != 8)
@@ -586,8 +597,9 @@ CssColor HexColor(const std::string& digits) {
 }  // namespace
 
 std::optional<unsigned> NamedCssColor(std::string_view name) {
-    const auto found = std::lower_bound(std::begin(kNamed), std::end(kNamed), name,
-                                        [](const Named& row, std::string_view n) { return row.name < n; });
+    const auto found =
+        std::lower_bound(std::begin(kNamed), std::end(kNamed), name,
+                         [](const Named& row, std::string_view n) { return row.name < n; });
     if (found == std::end(kNamed) || found->name != name) return std::nullopt;
     return found->rgb;
 }
@@ -640,5 +652,6 @@ CssColor ReadCssColor(std::string_view text) {
     if (!function) return {};
     if (relative || deferred) return left;
     if (nested) return {};  // a function among the arguments is none of them
-    return FunctionColor(function->family, std::vector<Token>(tokens.begin() + 1, tokens.end() - 1));
+    return FunctionColor(function->family,
+                         std::vector<Token>(tokens.begin() + 1, tokens.end() - 1));
 }

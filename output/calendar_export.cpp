@@ -78,16 +78,18 @@ bool ReadRule(const std::string& text, icaltimetype start, icalrecurrencetype& r
 }  // namespace
 
 bool HasCalendarFile(const CSitewrightExtension& calendar) {
-    switch (calendar.dataSource) {
-        case CsvLocal:
-        case AccessLocal:
-        case NoSource:
-        case IcsLocal:
-            return true;
-        default:
-            return false;
-    }
+    const DataSourceRow* source = FindDataSource(calendar.dataSource);
+    return source && source->eventsKnown;
 }
+
+namespace {
+
+bool ReadsCalendarFile(const CSitewrightExtension& calendar) {
+    const DataSourceRow* source = FindDataSource(calendar.dataSource);
+    return source && source->events == EventsPart::CalendarFile;
+}
+
+}  // namespace
 
 namespace {
 
@@ -112,7 +114,7 @@ bool NamesSubscribeButton(const CSitewrightExtension& calendar) {
 
 bool WritesCalendarFile(const CSitewrightExtension& calendar) {
     return HasCalendarFile(calendar) &&
-           (calendar.dataSource == IcsLocal || NamesSubscribeButton(calendar));
+           (ReadsCalendarFile(calendar) || NamesSubscribeButton(calendar));
 }
 
 CString CalendarFileName(const CSitewrightExtension& calendar) {
@@ -178,7 +180,7 @@ std::string RecordsCalendarText(std::span<const CString> records, std::u16string
 
 std::string CalendarFileText(const CSitewrightExtension& calendar) {
     if (!HasCalendarFile(calendar)) return {};
-    if (calendar.dataSource == IcsLocal) {
+    if (ReadsCalendarFile(calendar)) {
         CalendarFileContent content =
             ReadCalendarFile(calendar.localFilePath, PageRange(calendar.initialDate));
         if (content.read) return content.cleaned;

@@ -130,9 +130,8 @@ std::u16string RepeatProperties(const EventFields& fields) {
 }
 
 bool CalendarRepeats(const CSitewrightExtension& calendar) {
-    if (calendar.dataSource == CsvOnline || calendar.dataSource == MySqlOnline ||
-        calendar.dataSource == JsonOnline)
-        return true;
+    const DataSourceRow* source = FindDataSource(calendar.dataSource);
+    if (source && ReadsOnServer(*source)) return true;
     bool repeats = false;
     ForEachKnownEvent(calendar, FindRepeats, &repeats);
     return repeats;

@@ -148,15 +148,6 @@ std::optional<std::string> Refusal(const ExtensionLibrary& library, const EventT
     return text;
 }
 
-const char* const kSourceNames[] = {"a local CSV file",
-                                    "a CSV file on the web server",
-                                    "a MySQL table",
-                                    "a local Access table",
-                                    "a JSON document on the web server",
-                                    "",
-                                    "a local iCalendar file",
-                                    "an iCalendar feed"};
-
 int Change(Project& project, const EventsArguments& args) {
     ProjectCalendar* item = project.Choose(args.calendar);
     if (!item) {
@@ -214,11 +205,12 @@ int Change(Project& project, const EventsArguments& args) {
                      date.c_str());
     for (const std::string& note : ExplainEventEnd(event))
         std::fprintf(stderr, "swhost events: note: %s\n", note.c_str());
-    if (dataSource >= 0 && dataSource <= IcsOnline && dataSource != NoSource)
+    const DataSourceRow* source = FindDataSource(dataSource);
+    if (source && source->events != EventsPart::SettingsEvents)
         std::fprintf(stderr,
                      "swhost events: note: calendar %s reads its events from %s (dataSource %d); "
-                     "the events kept in the project show only with dataSource 5\n",
-                     item->elementId.c_str(), kSourceNames[dataSource], dataSource);
+                     "the events kept in the project show only with dataSource %d\n",
+                     item->elementId.c_str(), source->what, dataSource, NoSource);
     return 0;
 }
 

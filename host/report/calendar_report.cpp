@@ -419,12 +419,12 @@ bool NamesWord(const std::string& text, const std::string& word) {
 
 // The subscribe button downloads the calendar's own file, or leads to its feed: a calendar
 // read on the web server has neither.
-void ReportSubscribeButton(const Context& context, int dataSource) {
+void ReportSubscribeButton(const Context& context, const DataSourceRow* source) {
     const char* setting = NamesWord(context.Text("navigation"), "subscribe") ? "navigation"
                           : NamesWord(context.Text("views"), "subscribe")    ? "views"
                                                                              : nullptr;
     if (!setting) return;
-    if (dataSource == CsvOnline || dataSource == MySqlOnline || dataSource == JsonOnline)
+    if (source && ReadsOnServer(*source))
         context.Warn(setting, "the subscribe button needs events known when the page is "
                               "published, and this calendar's are read on the web server: "
                               "the visitor sees no subscribe button");
@@ -439,6 +439,24 @@ CivilDate FirstMonth(const ExtensionLibrary& library, CSitewrightExtension& cale
     return {1970, 1, 1};
 }
 
+// The line of the calendar's source, and what the report finds reading it.
+std::string ReportSource(const Context& context, const DataSourceRow& source) {
+    switch (source.events) {
+        case EventsPart::SettingsEvents:
+            return KeptEvents(context);
+        case EventsPart::LocalRecords:
+            return source.settings & kAccessTable ? AccessTable(context) : CsvFile(context);
+        case EventsPart::CalendarFile:
+            return CalendarFile(context);
+        case EventsPart::Feed:
+            return CalendarFeed(context);
+        case EventsPart::ServerReader:
+            break;
+    }
+    if (source.settings & kMySql) return MySqlTable(context);
+    return ServerFile(context, source.file);
+}
+
 }  // namespace
 
 void ReportCalendar(Report& report, const CalendarPlace& place, const ExtensionLibrary& library,
@@ -450,40 +468,16 @@ void ReportCalendar(Report& report, const CalendarPlace& place, const ExtensionL
     // The calendar's line comes first, though reading its source finds the problems.
     const size_t mark = report.Mark();
     const int dataSource = NumberSetting(library.settings, calendar, "dataSource");
-    std::string source;
-    switch (dataSource) {
-        case CsvLocal:
-            source = CsvFile(context);
-            break;
-        case AccessLocal:
-            source = AccessTable(context);
-            break;
-        case CsvOnline:
-            source = ServerFile(context, "CSV file");
-            break;
-        case JsonOnline:
-            source = ServerFile(context, "JSON document");
-            break;
-        case MySqlOnline:
-            source = MySqlTable(context);
-            break;
-        case NoSource:
-            source = KeptEvents(context);
-            break;
-        case IcsLocal:
-            source = CalendarFile(context);
-            break;
-        case IcsOnline:
-            source = CalendarFeed(context);
-            break;
-        default:
-            source = "no source";
-            context.Warn("dataSource", std::to_string(dataSource) +
-                                           " is not one of the sources (0 to 7): the page's "
-                                           "script has no events, and the visitor sees no "
-                                           "calendar at all");
-    }
-    ReportSubscribeButton(context, dataSource);
+    const DataSourceRow* row = FindDataSource(dataSource);
+    std::string source = "no source";
+    if (!row)
+        context.Warn("dataSource", std::to_string(dataSource) + " is not one of the sources (0 to " +
+                                       std::to_string(DataSources().size() - 1) +
+                                       "): the page's script has no events, and the visitor sees "
+                                       "no calendar at all");
+    else
+        source = ReportSource(context, *row);
+    ReportSubscribeButton(context, row);
     ReportSettings(report, place.elementId, library, calendar);
     ReportContrast(report, place.elementId, library, calendar, colors);
     ReportCaptions(report, place.elementId, library.settings, calendar);
