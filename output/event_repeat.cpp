@@ -65,7 +65,7 @@ void FindRepeats(void* context, int, const CString* fields) {
     if (repeats || fields[static_cast<size_t>(EventField::Rule)].IsEmpty()) return;
     EventFields split;
     for (size_t i = 0; i < kEventRecordFieldCount; ++i) split.fields[i] = fields[i].view();
-    repeats = !RepeatProperties(split).empty();
+    repeats = !RepeatProperties(EventOfFields(split)).empty();
 }
 
 }  // namespace
@@ -88,11 +88,11 @@ bool ReadEventStart(std::u16string_view date, std::u16string_view time, RuleStar
     return start.hour < 24 && start.minute < 60 && start.second < 60;
 }
 
-std::u16string RepeatProperties(const EventFields& fields) {
-    const std::u16string_view ruleText = fields[EventField::Rule];
+std::u16string RepeatProperties(const CalendarEvent& event) {
+    const std::u16string_view ruleText = event.rule;
     if (ruleText.empty()) return {};
     RuleStart start;
-    if (!ReadEventStart(fields[EventField::StartDate], fields[EventField::StartTime], start))
+    if (!ReadEventStart(event.startDate, event.startTime, start))
         return {};
     const RuleReading reading = ReadRecurrenceRule(ToUtf8(ruleText));
     if (reading.rule.empty() || CheckRecurrence(reading.rule, start) != RuleOutcome::Repeats)
@@ -100,12 +100,12 @@ std::u16string RepeatProperties(const EventFields& fields) {
 
     std::u16string text;
     RuleStart end;
-    if (ReadEventStart(fields[EventField::EndDate], fields[EventField::EndTime], end) &&
+    if (ReadEventStart(event.endDate, event.endTime, end) &&
         Seconds(end) > Seconds(start))
         text += u"',\r\n         duration: '" + DurationText(Seconds(end) - Seconds(start));
     // Each exception date in the start's own form, as the plugin compares them.
     std::u16string exceptions;
-    std::u16string_view rest = fields[EventField::ExceptDates];
+    std::u16string_view rest = event.exceptDates;
     while (!rest.empty()) {
         const size_t comma = rest.find(u',');
         RuleStart skipped = start;

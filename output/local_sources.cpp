@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/event_record.h"
+#include "calendar/event_record.h"
 #include "core/extension.h"
 #include "output/access_rows.h"
 #include "output/event_script.h"

@@ -1,5 +1,5 @@
 // The General page's event list as plain text: each row holds the fields of one EventRecord
-// (core/event_record.h) in its cells, the seven and a repeating event's rule and exception
+// (calendar/event_record.h) in its cells, the seven and a repeating event's rule and exception
 // dates, and the colour cell holds "#RRGGBB" or is empty for an event without a colour of its
 // own.
 #pragma once
@@ -7,7 +7,7 @@
 #include <array>
 #include <cstddef>
 
-#include "core/event_record.h"
+#include "calendar/event_record.h"
 #include "platform/color.h"
 #include "platform/cstring.h"
 

@@ -13,7 +13,7 @@
 
 #include "calendar/civil_date.h"
 #include "calendar/repeat_rule.h"
-#include "core/event_record.h"
+#include "calendar/event_record.h"
 #include "host/events/event_check.h"
 #include "host/events/event_dates.h"
 #include "host/events/event_repeat_check.h"
