@@ -5,6 +5,7 @@
 #include <cctype>
 #include <charconv>
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <regex>
 
@@ -226,6 +227,9 @@ std::optional<icalrecurrencetype> Parse(const std::string& rule) {
     Ical().ical_set_unknown_token_handling_setting(ICAL_DISCARD_TOKEN);
     icalrecurrencetype parsed = Ical().icalrecurrencetype_from_string(rule.c_str());
     Ical().ical_set_unknown_token_handling_setting(old);
+    // The one part libical allocates; no rule that reaches the page has one.
+    std::free(parsed.rscale);
+    parsed.rscale = nullptr;
     if (parsed.freq == ICAL_NO_RECURRENCE || *Ical().icalerrno_return() != ICAL_NO_ERROR) {
         Ical().icalerror_clear_errno();
         return std::nullopt;
