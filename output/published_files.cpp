@@ -71,7 +71,8 @@ int CopyCalendarFiles(CSitewrightExtension& calendar, const char16_t* siteFolder
         written &= WriteResourceIn(scripts, u"rrule.min.js", u"JS");
         written &= WriteResourceIn(scripts, u"fullcalendar-rrule.min.js", u"JS");
     }
-    if (calendar.dataSource == IcsOnline)
+    const DataSourceRow* source = FindDataSource(calendar.dataSource);
+    if (source && source->events == EventsPart::Feed)
         written &= WriteResourceIn(scripts, u"ical.min.js", u"JS");
     // The calendar's own file goes where the host puts the page's iCalendar files; a page that
     // lacks its scripts is not published, so neither is its file.
