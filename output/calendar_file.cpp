@@ -10,7 +10,9 @@
 #include <set>
 
 #include "calendar/civil_date.h"
+#include "calendar/css_color.h"
 #include "output/ical_support.h"
+#include "output/script_link.h"
 #include "platform/file_read.h"
 #include "platform/ical_library.h"
 
@@ -461,7 +463,7 @@ struct FileReading {
     Reader reader{nullptr, content, {}, {}};
     std::vector<Master> masters;
     std::vector<Override> overrides;
-    std::vector<std::string> zoneProblems;
+    std::vector<std::string> takenOut;  // zones and event properties not used, and why
 
     FileReading() = default;
     FileReading(const FileReading&) = delete;
@@ -505,6 +507,7 @@ struct FileReading {
                 continue;
             }
             CompleteEvent(event);
+            TakeOutUnsafe(event, number);
             const icaltimetype recurrenceId = reader.Time(event, ICAL_RECURRENCEID_PROPERTY);
             if (!Ical().icaltime_is_null_time(recurrenceId))
                 overrides.push_back({event, recurrenceId, start});
@@ -513,6 +516,45 @@ struct FileReading {
         }
         content.cleaned = CalendarText(calendar.get());
         return true;
+    }
+
+    // What another party wrote that the page must not take as it stands: a link that would run
+    // script when clicked, a colour no browser reads. Each is named and taken out of the event,
+    // so neither the page nor the calendar's download holds it.
+    void TakeOutUnsafe(icalcomponent* event, int number) {
+        // Gathered first: libical's walk through an event's properties is the event's own, and
+        // naming the event walks it again.
+        std::vector<icalproperty*> links, colors, unsafe;
+        for (icalproperty* p = Ical().icalcomponent_get_first_property(event, ICAL_ANY_PROPERTY);
+             p; p = Ical().icalcomponent_get_next_property(event, ICAL_ANY_PROPERTY)) {
+            const icalproperty_kind kind = Ical().icalproperty_isa(p);
+            if (kind == ICAL_URL_PROPERTY) links.push_back(p);
+            if (kind == ICAL_COLOR_PROPERTY) colors.push_back(p);
+        }
+        auto valueOf = [](icalproperty* p) {
+            const char* value = Ical().icalproperty_get_value_as_string(p);
+            return std::string(value ? value : "");
+        };
+        for (icalproperty* p : links) {
+            const std::string url = valueOf(p);
+            if (!IsScriptLink(CString::FromUtf8(url).view())) continue;
+            takenOut.push_back(Expander::EventName(event, number) + ": URL \"" + url +
+                               "\" would run script in the page: publishing leaves it out, and "
+                               "the visitor sees the event without its link");
+            unsafe.push_back(p);
+        }
+        for (icalproperty* p : colors) {
+            const std::string color = valueOf(p);
+            if (IsCssColor(color)) continue;
+            takenOut.push_back(Expander::EventName(event, number) + ": COLOR \"" + color +
+                               "\" is no CSS colour (#RRGGBB, #RGB or a colour's name such as "
+                               "red): the visitor sees the event in the calendar's colour");
+            unsafe.push_back(p);
+        }
+        for (icalproperty* p : unsafe) {
+            Ical().icalcomponent_remove_property(event, p);
+            Ical().icalproperty_free(p);
+        }
     }
 
     // Zones whose changes would cost more than a zone may are taken out of the file before
@@ -530,7 +572,7 @@ struct FileReading {
             const std::string tzid = ZoneId(zone);
             reader.refused.insert(tzid);
             if (i < kNamedAtMost)
-                zoneProblems.push_back("the time zone \"" + tzid + "\" " + costly[i].second +
+                takenOut.push_back("the time zone \"" + tzid + "\" " + costly[i].second +
                                        ": its times are read in the system's zone of that name, "
                                        "or as the visitor's own clock times where the system has "
                                        "none");
@@ -538,7 +580,7 @@ struct FileReading {
             Ical().icalcomponent_free(zone);
         }
         if (costly.size() > kNamedAtMost)
-            zoneProblems.push_back("and " + std::to_string(costly.size() - kNamedAtMost) +
+            takenOut.push_back("and " + std::to_string(costly.size() - kNamedAtMost) +
                                    " more time zones are not worked out, for the same reasons");
     }
 
@@ -552,7 +594,7 @@ struct FileReading {
             expander.Add(master.event, master.start, master.number);
         expander.EmitMoved();
         expander.NameTheRest();
-        content.problems.insert(content.problems.end(), zoneProblems.begin(), zoneProblems.end());
+        content.problems.insert(content.problems.end(), takenOut.begin(), takenOut.end());
         for (const std::string& tzid : reader.unresolved)
             content.problems.push_back("the time zone \"" + tzid +
                                        "\" is neither in the file (VTIMEZONE) nor in the system's "
@@ -583,7 +625,7 @@ CalendarFileContent ReadCalendarText(std::string text, const CalendarRange& rang
     // the zones the first reading kept.
     FileReading rebuilt;
     rebuilt.reader.refused = first.reader.refused;
-    rebuilt.zoneProblems = first.zoneProblems;
+    rebuilt.takenOut = first.takenOut;
     const bool mended = rebuilt.Prepare(first.content.cleaned, budget, false) &&
                         rebuilt.masters.size() != first.masters.size();
     FileReading& chosen = mended ? rebuilt : first;

@@ -23,6 +23,7 @@
     X(icalcomponent_isa)                           \
     X(icalcomponent_new)                           \
     X(icalcomponent_remove_component)              \
+    X(icalcomponent_remove_property)               \
     X(icalerror_clear_errno)                       \
     X(icalerror_get_error_state)                   \
     X(icalerror_set_error_state)                   \
@@ -55,6 +56,8 @@
     X(icalproperty_new_summary)                    \
     X(icalproperty_new_uid)                        \
     X(icalproperty_new_url)                        \
+    X(icalproperty_free)                           \
+    X(icalproperty_isa)                            \
     X(icalproperty_new_version)                    \
     X(icalrecur_iterator_free)                     \
     X(icalrecur_iterator_new)                      \

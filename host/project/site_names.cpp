@@ -86,6 +86,9 @@ std::string Lower(std::string text) {
 }  // namespace
 
 std::string FoldedName(const std::string& name) {
+    // ASCII folds to its lower case, and most names are ASCII: ICU is not opened for them.
+    if (std::all_of(name.begin(), name.end(), [](unsigned char c) { return c < 0x80; }))
+        return Lower(name);
     const IcuFunctions* icu = Icu();
     const std::u16string text = icu ? IcuFromUtf8(name) : std::u16string();
     if (text.empty()) return Lower(name);

@@ -143,6 +143,42 @@ TEST(ReadCalendarText, WhatTheVisitorMissesIsNamed) {
     EXPECT_NE(std::string::npos, content.cleaned.find("Mars"));
 }
 
+// Links and colours come from whoever wrote the file: one that would run script or that no
+// browser reads is named, and taken out of the page and of the calendar's download.
+TEST(ReadCalendarText, LinksThatRunScriptAndColoursNoBrowserReadsAreTakenOut) {
+    const struct {
+        const char* lines;
+        const char* url;    // what the occurrence keeps
+        const char* color;
+        const char* problem;  // nullptr: none
+    } cases[] = {
+        {"URL:https://club.example/cup\nCOLOR:turquoise\n", "https://club.example/cup",
+         "turquoise", nullptr},
+        {"URL:javascript:alert(1)\n", "", "", "URL \"javascript:alert(1)\" would run script"},
+        {"URL: JaVaScRiPt:alert(1)\n", "", "", "would run script in the page"},
+        {"URL:data:text/html,<script>alert(1)</script>\n", "", "", "URL \"data:text/html"},
+        {"COLOR:#3788d8\n", "", "#3788d8", nullptr},
+        {"COLOR:banana\n", "", "", "COLOR \"banana\" is no CSS colour"},
+        {"COLOR:red;background:url(x)\n", "", "", "is no CSS colour"},
+    };
+    for (const auto& c : cases) {
+        const CalendarFileContent content = ReadCalendarText(
+            Calendar(Event(std::string("DTSTART:20270310T180000\n") + c.lines)), kMarch2027);
+        ASSERT_EQ(1u, content.occurrences.size()) << c.lines;
+        EXPECT_EQ(c.url, content.occurrences[0].url) << c.lines;
+        EXPECT_EQ(c.color, content.occurrences[0].color) << c.lines;
+        if (!c.problem) {
+            EXPECT_EQ(std::vector<std::string>{}, content.problems) << c.lines;
+            continue;
+        }
+        ASSERT_EQ(1u, content.problems.size()) << c.lines;
+        EXPECT_EQ(0u, content.problems[0].find("event 1 \"E\": ")) << content.problems[0];
+        EXPECT_TRUE(HasProblem(content, c.problem)) << c.lines;
+        EXPECT_EQ(std::string::npos, content.cleaned.find("javascript")) << c.lines;
+        EXPECT_EQ(std::string::npos, content.cleaned.find("banana")) << c.lines;
+    }
+}
+
 // A time zone of the file: one observance from start, offset +01:00, changing by rule.
 std::string Zone(const std::string& tzid, const std::string& start, const std::string& rule) {
     return "BEGIN:VTIMEZONE\nTZID:" + tzid + "\nBEGIN:STANDARD\nDTSTART:" + start + "\nRRULE:" +
