@@ -3,11 +3,13 @@
 // printing the report's lines of the settings they change and refusing a value that leaves
 // the visitor no calendar, and `check --render` opening the published pages in Chromium.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -246,6 +248,62 @@ TEST_F(TypedValues, CheckRenderOpensEachPageAsTheVisitorDoes) {
         for (size_t i = 0; i < warnings.size(); ++i)
             EXPECT_EQ(0u, warnings[i].rfind(c.lines[i], 0)) << c.name << "\n" << run.err;
         EXPECT_EQ(c.lines.empty() ? 0 : 1, run.status) << c.name << "\n" << run.err;
+    }
+}
+
+// Chromium keeps its sandbox, but for root, where it refuses to start with one: then the report
+// says it ran without. A stand-in on PATH notes the arguments the real one is given.
+TEST_F(TypedValues, CheckRenderKeepsChromiumsSandboxButForRoot) {
+    const std::optional<std::string> chromium = [] () -> std::optional<std::string> {
+        FILE* pipe = popen("command -v chromium", "r");
+        char path[4096] = {};
+        const bool found = pipe && std::fgets(path, sizeof path, pipe);
+        if (pipe) pclose(pipe);
+        if (!found) return std::nullopt;
+        std::string text = path;
+        text.erase(text.find_last_not_of('\n') + 1);
+        return text;
+    }();
+    REQUIRE_TOOL(chromium && OnPath("setpriv"), "chromium and setpriv");
+    // Everything the unprivileged run reads or writes is open to it.
+    const fs::path shared = folder_.path() / "shared";
+    fs::create_directories(shared / "bin");
+    fs::create_directories(shared / "home");
+    const fs::path log = shared / "arguments.log";
+    std::ofstream(shared / "bin" / "chromium")
+        << "#!/bin/sh\necho \"$@\" >> '" << log.string() << "'\nexec '" << *chromium << "' \"$@\"\n";
+    fs::permissions(folder_.path(), fs::perms(0755));
+    fs::permissions(shared / "bin" / "chromium", fs::perms(0755));
+    const fs::path project = shared / "site.swp";
+    fs::copy_file(clean_, project);
+    for (const fs::path& path : {shared, shared / "home", shared / "bin"})
+        fs::permissions(path, fs::perms(0777));
+    fs::permissions(project, fs::perms(0644));
+
+    struct Run {
+        const char* who;
+        std::string prefix;
+        bool unsandboxed;
+    };
+    std::vector<Run> runs = {{"an unprivileged user",
+                              "setpriv --reuid=nobody --regid=nogroup --clear-groups ", false}};
+    if (geteuid() == 0) runs.push_back({"root", "", true});
+    for (const Run& run : runs) {
+        fs::remove(log);
+        const fs::path err = folder_.path() / "err.txt";
+        const std::string command =
+            "cd " + ShellQuote(shared.string()) + " && HOME=" + ShellQuote((shared / "home").string()) +
+            " PATH=" + ShellQuote((shared / "bin").string()) + ":\"$PATH\" " + run.prefix +
+            ShellQuote(DAYLOOM_SWHOST) + " check --render site.swp >/dev/null 2>" +
+            ShellQuote(err.string());
+        const int status = std::system(command.c_str());
+        const std::string report = Bytes(err), arguments = Bytes(log);
+        EXPECT_EQ(0, WEXITSTATUS(status)) << run.who << "\n" << report;
+        EXPECT_TRUE(Contains(arguments, "--dump-dom")) << run.who << ": chromium was not run";
+        EXPECT_EQ(run.unsandboxed, Contains(arguments, "--no-sandbox")) << run.who << "\n" << arguments;
+        EXPECT_EQ(run.unsandboxed, Contains(report, "ran without its sandbox: it refuses to start "
+                                                    "with it for root"))
+            << run.who << "\n" << report;
     }
 }
 
