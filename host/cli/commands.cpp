@@ -54,7 +54,10 @@ const std::vector<Command>& Commands() {
          "  for the top), its address following the folder's; remove removes a page that holds\n"
          "  no calendar. PAGE is the page's address (about/contact.html), its place (\"About\n"
          "  us/Contact\") or its title. Two pages at one place or address, and names that are\n"
-         "  not safe as file names, are refused. The change is saved as 'swhost set' saves;\n"
+         "  not safe as file names, are refused: longer than 255 bytes, holding a character\n"
+         "  that turns text around (a right-to-left override), or taken for another name by a\n"
+         "  host on Windows or macOS (Index.html beside index.html, an accent stored another\n"
+         "  way, index.php beside index.html). The change is saved as 'swhost set' saves;\n"
          "  the calendars' page pickers offer the new outline. For example\n"
          "    swhost pages club.swp add Results --folder \"About us\"\n",
          RunPages},
@@ -67,7 +70,7 @@ const std::vector<Command>& Commands() {
          "  of its title, \"About us\" is about-us/); rename gives it a new title (and with\n"
          "  --dir a new site folder); move takes it with everything in it into PARENT (\"/\"\n"
          "  for the top); remove removes an empty folder. The addresses of the pages inside\n"
-         "  follow their folder. For example\n"
+         "  follow their folder. Names are checked as 'swhost pages' checks them. For example\n"
          "    swhost folders club.swp add \"About us\" --dir about\n",
          RunFolders},
         {"calendars", "list, add, move or remove the calendars on a project's pages",
@@ -96,7 +99,8 @@ const std::vector<Command>& Commands() {
          "  --site-language TAG sets the project's site language, the lang of every\n"
          "  published page (default en): 'swhost set site.swp --site-language de'.\n"
          "  An unknown name or a value of the wrong type changes nothing. Runs that change\n"
-         "  one project at once wait for each other, so every change lands.\n"
+         "  one project at once wait for each other, so every change lands. A calendar's\n"
+         "  local file or database is only looked for, not read ('swhost check' reads it).\n"
          "  The report's line of each setting it changed is printed (see 'swhost check'); a\n"
          "  value after which the visitor sees no calendar at all is refused, with the\n"
          "  forms FullCalendar takes, unless --force is given:\n"
@@ -156,11 +160,12 @@ const std::vector<Command>& Commands() {
          "  words; without either the report notes that the script was not checked.\n"
          "  --render publishes into a temporary folder and opens each page in headless\n"
          "  chromium (a .php page through 'php -S' on 127.0.0.1), and warns of every error\n"
-         "  the page raised and every calendar that drew nothing:\n"
+         "  the page raised and every calendar that drew nothing. Chromium keeps its sandbox\n"
+         "  except for root, where it refuses to start with one; the report then says so:\n"
          "    swhost check site.swp --render\n",
          RunCheck},
         {"publish", "publish a project, or a site with one new calendar",
-         "publish PROJECT SITE_DIR [--breakpoint N] [--strict]\n"
+         "publish PROJECT SITE_DIR [--breakpoint N] [--strict] [--force]\n"
          "       swhost publish SITE_DIR [--page PATH] [NAME=VALUE...] [--strict] [--force]\n"
          "  The first form publishes every page of the project file PROJECT into SITE_DIR,\n"
          "  its calendars at breakpoint N (default -1). The second creates a calendar with\n"
@@ -170,7 +175,13 @@ const std::vector<Command>& Commands() {
          "  prints the report of 'swhost check' to standard error; warnings do not stop the\n"
          "  publishing, but with --strict any warning writes nothing and makes the exit\n"
          "  status 1. A setting given in the second form after which the visitor sees no\n"
-         "  calendar at all is refused, as by 'swhost set', unless --force is given.\n",
+         "  calendar at all is refused, as by 'swhost set', unless --force is given.\n"
+         "  SITE_DIR/.swhost-published records what each publish wrote, so that the next one\n"
+         "  removes what it no longer writes; an entry that leads outside the site (an\n"
+         "  absolute path, '..', a symbolic link on the way) is named and ignored. A folder\n"
+         "  the publish writes into that is a symbolic link stops it before anything is\n"
+         "  written. A page another project (or the second form) wrote is named and kept;\n"
+         "  --force replaces it.\n",
          RunPublish},
         {"open", "see a project's page in the desktop's browser in one step",
          "open PROJECT [--page PAGE]\n"
