@@ -4,7 +4,11 @@
 #include <cctype>
 #include <cstdio>
 #include <filesystem>
+#include <cstdint>
+#include <iterator>
 #include <map>
+#include <set>
+#include <string_view>
 
 #include "host/library/setting_text.h"
 #include "platform/icu_library.h"
@@ -98,8 +102,6 @@ std::string FoldedName(const std::string& name) {
 
 namespace {
 
-std::string Quoted(const std::string& text) { return "'" + text + "'"; }
-
 // The page's file without its extension, when the extension is one a page may have.
 std::optional<std::string> PageStem(const std::string& address) {
     const std::filesystem::path path(address);
@@ -108,26 +110,22 @@ std::optional<std::string> PageStem(const std::string& address) {
     return (path.parent_path() / path.stem()).generic_string();
 }
 
-// Every folder an address lies in: "a/b/c.html" gives "a", "a/b".
-std::vector<std::string> FoldersOf(const std::string& address) {
-    std::vector<std::string> folders;
-    for (size_t slash = address.find('/'); slash != std::string::npos;
-         slash = address.find('/', slash + 1))
-        folders.push_back(address.substr(0, slash));
-    return folders;
-}
+// A path as two digests grown a name at a time: of its names as a host folding them sees
+// them, and of the names as they are. Digests keep the claims of a deep path small.
+struct PathDigest {
+    uint64_t folded = 14695981039346656037ULL, exact = 14695981039346656037ULL;  // FNV-1a
 
-std::string FoldedPath(const std::string& path) {
-    std::string folded;
-    size_t start = 0;
-    for (;;) {
-        const size_t slash = path.find('/', start);
-        folded += FoldedName(path.substr(start, slash - start));
-        if (slash == std::string::npos) return folded;
-        folded += '/';
-        start = slash + 1;
+    static uint64_t Mix(uint64_t hash, std::string_view text) {
+        for (unsigned char c : text) hash = (hash ^ c) * 1099511628211ULL;
+        return hash;
     }
-}
+    PathDigest Then(std::string_view name) const {
+        PathDigest next = *this;
+        next.folded = Mix(Mix(folded, "/"), FoldedName(std::string(name)));
+        next.exact = Mix(Mix(exact, "/"), name);
+        return next;
+    }
+};
 
 }  // namespace
 
@@ -147,20 +145,23 @@ std::optional<std::string> FoldedTwinInSite(const std::string& site, const std::
 }
 
 std::vector<std::string> SiteNameClashes(const std::vector<SiteEntry>& entries) {
-    // Each name as a host that folds names sees it: the exact name and who has it.
+    constexpr size_t kWhole = SIZE_MAX;                 // a claim of the entry itself
+    constexpr size_t kOwn = SIZE_MAX;                   // an entry that is the site's own folder
+    constexpr std::string_view kOwnFolders[] = {"scripts", "styles"};
+    // Who holds a name: an entry, or the folder of its first `prefix` bytes; the name as it is.
     struct Holder {
-        std::string exact, what;
+        size_t entry, prefix;
+        uint64_t exact, whole;  // whole: the holder's own address, folded
     };
-    std::map<std::string, Holder> names;
+    std::map<std::pair<char, uint64_t>, Holder> names;
+    std::set<std::pair<std::string, std::string>> told;
     std::vector<std::string> clashes;
-    std::map<std::pair<std::string, std::string>, bool> told;
-    auto claim = [&](const std::string& key, const std::string& exact, const std::string& what,
-                     const char* why) {
-        auto [held, fresh] = names.emplace(key, Holder{exact, what});
-        if (fresh || held->second.exact == exact) return;
-        if (told[{held->second.what, what}]) return;
-        told[{held->second.what, what}] = true;
-        clashes.push_back(held->second.what + " and " + what + " " + why);
+    auto describe = [&](const Holder& holder) {
+        if (holder.entry == kOwn)
+            return "the site's own folder '" + std::string(kOwnFolders[holder.prefix]) + "/'";
+        const SiteEntry& entry = entries[holder.entry];
+        if (holder.prefix == kWhole) return entry.what;
+        return entry.what + "'s folder '" + entry.address.substr(0, holder.prefix) + "/'";
     };
     constexpr const char* kCase =
         "differ only in case or Unicode form: on a host that does not tell those apart "
@@ -168,30 +169,46 @@ std::vector<std::string> SiteNameClashes(const std::vector<SiteEntry>& entries) 
     constexpr const char* kExtension =
         "differ only in .html, .htm or .php: a page whose calendar reads its events on the web "
         "server is published as .php, and then one would replace the other";
-    for (const char* own : {"scripts", "styles"})
-        claim("folder " + FoldedName(own), own, std::string("the site's own folder '") + own + "/'",
-              kCase);
-    for (const SiteEntry& entry : entries) {
-        for (const std::string& folder : FoldersOf(entry.address))
-            claim("folder " + FoldedPath(folder), folder,
-                  entry.what + "'s folder " + Quoted(folder + "/"), kCase);
+    auto claim = [&](char kind, uint64_t folded, const Holder& holder, bool pages) {
+        auto [held, fresh] = names.emplace(std::pair(kind, folded), holder);
+        if (fresh || held->second.exact == holder.exact) return;
+        const std::string first = describe(held->second), second = describe(holder);
+        if (!told.insert({first, second}).second) return;
+        const bool extension = pages && held->second.whole != holder.whole;
+        clashes.push_back(first + " and " + second + " " + (extension ? kExtension : kCase));
+    };
+    for (size_t i = 0; i < std::size(kOwnFolders); ++i) {
+        const PathDigest own = PathDigest().Then(kOwnFolders[i]);
+        claim('F', own.folded, {kOwn, i, own.exact, own.folded}, false);
+    }
+    for (size_t index = 0; index < entries.size(); ++index) {
+        const SiteEntry& entry = entries[index];
+        const std::string_view address = entry.address;
+        PathDigest parent;
+        size_t start = 0;
+        for (size_t slash = address.find('/'); slash != std::string_view::npos;
+             slash = address.find('/', start)) {
+            parent = parent.Then(address.substr(start, slash - start));
+            claim('F', parent.folded, {index, slash, parent.exact, parent.folded}, false);
+            start = slash + 1;
+        }
+        const std::string_view name = address.substr(start);
+        const PathDigest whole = parent.Then(name);
         if (!entry.page) {
-            claim("folder " + FoldedPath(entry.address), entry.address, entry.what, kCase);
+            claim('F', whole.folded, {index, kWhole, whole.exact, whole.folded}, false);
             continue;
         }
-        const std::optional<std::string> stem = PageStem(entry.address);
+        // A page also stands where a folder of its name (or, as .php, of that name) would: its
+        // claims as a folder are its own, never equal to a folder's.
+        const uint64_t asPage = PathDigest::Mix(whole.exact, "\x01page");
+        const std::optional<std::string> stem = PageStem(std::string(name));
         if (stem) {
-            const std::string key = "page " + FoldedPath(*stem);
-            const auto held = names.find(key);
-            const bool sameCase = held == names.end() || FoldedPath(held->second.exact) ==
-                                                             FoldedPath(entry.address);
-            claim(key, entry.address, entry.what, sameCase ? kCase : kExtension);
+            const PathDigest bare = parent.Then(*stem);
+            claim('P', bare.folded, {index, kWhole, whole.exact, whole.folded}, true);
+            claim('F', parent.Then(*stem + ".php").folded, {index, kWhole, asPage, whole.folded},
+                  false);
         }
-        // A page stands where a folder of its name (or, as .php, of that name) would.
-        claim("folder " + FoldedPath(entry.address), "page " + entry.address, entry.what, kCase);
-        if (stem)
-            claim("folder " + FoldedPath(*stem + ".php"), "page " + entry.address, entry.what,
-                  kCase);
+        claim('F', whole.folded, {index, kWhole, asPage, whole.folded}, false);
     }
     return clashes;
 }

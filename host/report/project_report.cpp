@@ -1,6 +1,7 @@
 #include "host/report/project_report.h"
 
 #include <filesystem>
+#include <set>
 
 #include "host/project/project.h"
 #include "host/project/project_outline.h"
@@ -10,27 +11,48 @@
 
 namespace {
 
-// Names the project holds from before they were checked where they are typed.
+// A folder as the report names it: by its title where its place in the outline is long.
+std::string FolderName(const std::string& path, size_t end) {
+    if (end <= kMaxNameBytes) return "folder '" + path.substr(0, end) + "'";
+    const size_t slash = path.rfind('/', end - 1);
+    return "folder '" + path.substr(slash + 1, end - slash - 1) + "' (deep in the outline)";
+}
+
+// Names the project holds from before they were checked where they are typed. The outline's
+// folders are those of the pages' places, walked title by title (a place may be very deep).
 void ReportSiteNames(Report& report, const Project& project) {
-    std::vector<SiteEntry> entries;
-    auto check = [&](const std::string& what, const std::string& kind, const std::string& text) {
-        if (auto problem = NameTextProblem(text))
-            report.Warning("site", what, "its " + kind + " " + *problem);
+    std::set<std::string> told;
+    auto check = [&](auto what, const std::string& kind, const std::string& text) {
+        if (auto problem = NameTextProblem(text)) {
+            const std::string subject = what();
+            if (told.insert(subject + kind).second)
+                report.Warning("site", subject, "its " + kind + " " + *problem);
+        }
     };
-    for (const ProjectFolder& folder : AllFolders(project)) {
-        const std::string what = "folder '" + folder.path + "'";
-        check(what, "title", folder.path.substr(folder.path.rfind('/') + 1));
+    auto checkTitles = [&](const std::string& path) {
+        for (size_t start = 0; start < path.size();) {
+            size_t end = path.find('/', start);
+            if (end == std::string::npos) end = path.size();
+            check([&] { return FolderName(path, end); }, "title", path.substr(start, end - start));
+            start = end + 1;
+        }
+    };
+    std::vector<SiteEntry> entries;
+    for (const ProjectFolder& folder : project.folders) {
+        checkTitles(folder.path);
         if (folder.directory.empty()) continue;
-        check(what, "site folder", std::filesystem::path(folder.directory).filename().string());
-        entries.push_back({"the " + what + " (" + folder.directory + "/)",
-                           std::filesystem::path(folder.directory).lexically_normal().generic_string(),
-                           false});
+        const std::filesystem::path directory(folder.directory);
+        auto what = [&] { return FolderName(folder.path, folder.path.size()); };
+        check(what, "site folder", directory.filename().string());
+        entries.push_back({"the " + what() + " (" + folder.directory + "/)",
+                           directory.lexically_normal().generic_string(), false});
     }
     for (const ProjectPage& page : project.pages) {
-        const std::string what = "page '" + page.name + "'";
+        checkTitles(page.folder);
+        auto what = [&] { return "page '" + page.name + "'"; };
         check(what, "title", page.name);
         check(what, "file name", std::filesystem::path(page.url).filename().string());
-        entries.push_back({"the " + what + " (" + page.url + ")",
+        entries.push_back({"the " + what() + " (" + page.url + ")",
                            std::filesystem::path(page.url).lexically_normal().generic_string(),
                            true});
     }
