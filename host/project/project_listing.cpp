@@ -15,7 +15,7 @@ std::string Line(size_t depth, const std::string& name, const std::string& where
     left += EscapeControls(name);
     char line[64];
     std::snprintf(line, sizeof line, "%-30s ", left.c_str());
-    return (left.size() < 30 ? std::string(line) : left + "  ") + where + "\n";
+    return (left.size() < 30 ? std::string(line) : left + "  ") + EscapeControls(where) + "\n";
 }
 
 }  // namespace
