@@ -42,7 +42,8 @@ struct RuleReading {
 // "monthly on 2nd tu", "monthly on last fr", "yearly", ending "until 2027-06-30", "until
 // 30 Jun 2027" or "10 times"). Refuses a rule the page would draw otherwise than libical
 // expands it, or not at all: frequencies below a day, BYHOUR, BYMINUTE, BYSECOND, BYWEEKNO,
-// BYYEARDAY, RSCALE, SKIP, a numbered weekday in a daily or weekly rule.
+// BYYEARDAY, RSCALE, SKIP, a numbered weekday in a daily or weekly rule. Refuses every rule,
+// saying so, when libical cannot be used; the other functions then take no rule to repeat.
 RuleReading ReadRecurrenceRule(std::string_view text);
 
 // Whether text is meant as a rule: it names a frequency (FREQ=, or begins with daily, weekly,
