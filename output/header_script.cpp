@@ -74,7 +74,8 @@ bool EndsWithLineTerminator(std::u16string_view text) {
 CString SubscribeTarget(const CSitewrightExtension& calendar) {
     if (HasCalendarFile(calendar))
         return WritesCalendarFile(calendar) ? CalendarFileName(calendar) : CString();
-    if (calendar.dataSource == IcsOnline) return FeedSubscribeAddress(calendar);
+    const DataSourceRow* source = FindDataSource(calendar.dataSource);
+    if (source && source->events == EventsPart::Feed) return FeedSubscribeAddress(calendar);
     return {};
 }
 
@@ -150,39 +151,34 @@ CString HeaderScript(CSitewrightExtension& calendar) {
 
     AppendLibraryScript(script, folder, u"fullcalendar.min.js"sv);
     if (!english) AppendLibraryScript(script, folder, u"fullcalendar-locales.min.js"sv);
-    const bool serverEvents = calendar.dataSource == CsvOnline ||
-                              calendar.dataSource == MySqlOnline ||
-                              calendar.dataSource == JsonOnline;
+    const DataSourceRow* source = FindDataSource(calendar.dataSource);
     // Events read on the server may repeat; the others are known once they are written.
-    if (serverEvents) script += RepeatScripts(folder);
+    if (source && ReadsOnServer(*source)) script += RepeatScripts(folder);
     const int libraryEnd = script.GetLength();
     bool repeats = false;
-    if (calendar.dataSource == IcsOnline) AppendLibraryScript(script, folder, u"ical.min.js"sv);
+    if (source && source->events == EventsPart::Feed)
+        AppendLibraryScript(script, folder, u"ical.min.js"sv);
 
     script += u"<SCRIPT type=\"text/javascript\">\r\n"sv;
     AppendCalendarScript(script, calendar, english, false);
 
-    switch (calendar.dataSource) {
-        case CsvLocal:
-        case AccessLocal:
+    // An unknown source leaves `events` undefined.
+    if (source) switch (source->events) {
+        case EventsPart::LocalRecords:
             repeats = AppendLocalEvents(calendar, script, roomAfter);
             break;
-        case NoSource:
+        case EventsPart::SettingsEvents:
             repeats = AppendSettingsEvents(calendar.events, script, roomAfter);
             break;
-        case IcsLocal:
+        case EventsPart::CalendarFile:
             AppendCalendarFileEvents(calendar, script, roomAfter);
             break;
-        case IcsOnline:
+        case EventsPart::Feed:
             AppendFeedEvents(calendar, script);
             break;
-        case CsvOnline:
-        case MySqlOnline:
-        case JsonOnline:
+        case EventsPart::ServerReader:
             AppendServerEvents(calendar, script);
             break;
-        default:
-            break;  // an unknown source leaves `events` undefined
     }
 
     script += creation;

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "core/event_record.h"
+#include "calendar/event_record.h"
 #include "platform/code_page.h"
 #include "resources/web_glue.h"
 
