@@ -344,6 +344,7 @@ private:
 }  // namespace
 
 CalendarRange PageRange(const CString& initialDate) {
+    if (!IcalMissing().empty()) return {};
     icaltimetype day = Ical().icaltime_today();
     if (const std::optional<CivilDate> today = Today()) {
         day.year = today->year;
@@ -617,6 +618,11 @@ struct FileReading {
 }  // namespace
 
 CalendarFileContent ReadCalendarText(std::string text, const CalendarRange& range) {
+    if (!IcalMissing().empty()) {
+        CalendarFileContent content;
+        content.error = "cannot be read: " + LibraryMissingText("libical", IcalMissing());
+        return content;
+    }
     Budget budget;
     FileReading first;
     if (!first.Prepare(std::move(text), budget, true)) return std::move(first.content);

@@ -1,15 +1,24 @@
 #include "platform/icu_library.h"
 
-const IcuFunctions* Icu() {
-    static const IcuFunctions* const functions = []() -> const IcuFunctions* {
-        static SystemLibrary library("libicuuc.so." DAYLOOM_EXPANDED_TEXT(U_ICU_VERSION_MAJOR_NUM));
-        static IcuFunctions table;
-        bool complete = true;
-        DAYLOOM_ICU_FUNCTIONS(DAYLOOM_LIBRARY_RESOLVE)
-        return complete ? &table : nullptr;
-    }();
-    return functions;
+namespace {
+
+bool Resolve(SystemLibrary& library, IcuFunctions& table) {
+    bool complete = true;
+    DAYLOOM_ICU_FUNCTIONS(DAYLOOM_LIBRARY_RESOLVE)
+    return complete;
 }
+
+LibraryFunctions<IcuFunctions>& Library() {
+    static LibraryFunctions<IcuFunctions> icu(
+        "libicuuc.so." DAYLOOM_EXPANDED_TEXT(U_ICU_VERSION_MAJOR_NUM), Resolve);
+    return icu;
+}
+
+}  // namespace
+
+const IcuFunctions* Icu() { return Library().Table(); }
+
+const std::string& IcuMissing() { return Library().Missing(); }
 
 std::u16string IcuFromUtf8(const std::string& text) {
     const IcuFunctions* icu = Icu();

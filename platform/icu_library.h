@@ -8,6 +8,8 @@
 #include <unicode/unorm2.h>
 #include <unicode/ustring.h>
 
+#include <string>
+
 #include "platform/system_library.h"
 
 #define DAYLOOM_ICU_FUNCTIONS(X) \
@@ -25,8 +27,10 @@ struct IcuFunctions {
     DAYLOOM_ICU_FUNCTIONS(DAYLOOM_LIBRARY_MEMBER)
 };
 
-// ICU's functions, or null when ICU cannot be opened (callers then do without it).
+// ICU's functions, or null when ICU or one of its functions used here is missing (callers
+// then do without it); IcuMissing() then says what is missing, as one line.
 const IcuFunctions* Icu();
+const std::string& IcuMissing();
 
 // UTF-8 and UTF-16 through ICU; empty when ICU is missing or the text does not convert.
 std::u16string IcuFromUtf8(const std::string& text);

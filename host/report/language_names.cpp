@@ -50,6 +50,11 @@ std::u16string WithoutRegion(const std::u16string& name) {
 
 }  // namespace
 
+std::string LanguageNamesMissing() {
+    const std::string& missing = IcuMissing();
+    return missing.empty() ? missing : LibraryMissingText("ICU", missing);
+}
+
 std::string LanguageName(const std::string& code) {
     const std::string name = IcuToUtf8(DisplayName(LocaleId(code), "en"));
     return name.empty() ? code : name;
