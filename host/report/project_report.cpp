@@ -1,5 +1,6 @@
 #include "host/report/project_report.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <set>
 
@@ -8,6 +9,7 @@
 #include "host/project/site_names.h"
 #include "host/report/calendar_report.h"
 #include "host/report/site_pages.h"
+#include "platform/icu_library.h"
 
 namespace {
 
@@ -58,6 +60,17 @@ void ReportSiteNames(Report& report, const Project& project) {
     }
     for (const std::string& clash : SiteNameClashes(entries))
         report.Warning("site", "names", clash);
+    // Without ICU only ASCII letters are folded: say so where a name has others.
+    const auto wide = [](const std::string& text) {
+        return std::any_of(text.begin(), text.end(), [](unsigned char c) { return c >= 0x80; });
+    };
+    if (std::any_of(entries.begin(), entries.end(),
+                    [&](const SiteEntry& entry) { return wide(entry.address); }) &&
+        !IcuMissing().empty())
+        report.Note("site", "names",
+                    "names with letters beyond ASCII were compared as they are written, not as a "
+                    "host folding case and accents compares them: " +
+                        LibraryMissingText("ICU", IcuMissing()));
 }
 
 }  // namespace
