@@ -280,6 +280,8 @@ test('twenty visitors at once: one fetch per feed, nobody held by a hanging, fai
                 const what = `${c.path} with${c.copy ? '' : 'out'} a copy`;
                 assert.equal(other.html, 'other page', what);
                 assert.ok(other.ms < BOUND_MS, `${what}: the other page took ${other.ms} ms`);
+                // With a copy, the one fetch comes after a page is sent.
+                await waitFor(async () => feeds.count(c.path) > before, { what: `${what}: the renewal` });
                 assert.equal(feeds.count(c.path) - before, 1, `${what}: one fetch for twenty visitors`);
                 for (const visitor of seen) {
                     assert.equal(visitor.status, 200, what);
