@@ -339,14 +339,13 @@ std::string Minutes(int seconds) {
     return std::to_string(minutes) + (minutes == 1 ? " minute" : " minutes");
 }
 
-// The feed relay's budget in words.
+// The feed relay's budget in words, for the calendar's line.
 std::string FeedBudget() {
-    return "the web server's PHP fetches the feed (at most " +
-           std::to_string(kFeedSizeLimit / (1024 * 1024)) + " MB; a visitor waits at most " +
-           std::to_string(kFeedTimeLimit) + " seconds when there is no copy yet), keeps a copy " +
-           Minutes(kFeedCacheSeconds) + " and then shows it at once while one visit fetches "
-           "the feed again, remembers a failed fetch " + Minutes(kFeedRetrySeconds) +
-           ", and follows redirects only to public addresses; this needs allow_url_fopen on";
+    return "fetched by the web server's PHP: at most " +
+           std::to_string(kFeedSizeLimit / (1024 * 1024)) + " MB, a wait of at most " +
+           std::to_string(kFeedTimeLimit) + " seconds when there is no copy yet, a copy kept " +
+           Minutes(kFeedCacheSeconds) + ", a failed fetch remembered " +
+           Minutes(kFeedRetrySeconds);
 }
 
 // The host of an http(s) address when it names this machine or a private network (loopback,
@@ -404,7 +403,11 @@ std::string CalendarFeed(const Context& context) {
                                            kNoEvents + " (a message says the events could not "
                                                        "be loaded)");
     } else if (lowered.starts_with("http://") || lowered.starts_with("https://")) {
-        context.Note("onlineFilePath", FeedBudget());
+        line += ", " + FeedBudget();
+        context.Note("onlineFilePath",
+                     "a copy older than that is still shown at once while one visit fetches the "
+                     "feed again; redirects are followed only to public addresses; this needs "
+                     "allow_url_fopen on");
         if (const std::string host = InwardHost(address); !host.empty())
             context.Note("onlineFilePath",
                          "'" + host + "' is an address of the web server itself or of its own "
