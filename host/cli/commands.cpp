@@ -184,8 +184,10 @@ const std::vector<Command>& Commands() {
          "serve SITE_DIR [--port N]\n"
          "  Runs 'php -S 127.0.0.1:N -t SITE_DIR' in the foreground (default port 8080), so\n"
          "  that pages whose events are read on the server (CSV, MySQL or JSON online) work.\n"
-         "  PHP's opcode cache is off, so a page published again is served as it now is.\n"
-         "  Ctrl-C stops it.\n",
+         "  It holds pages to a small host's limits (5 workers, memory_limit 128M,\n"
+         "  max_execution_time 30 s): a page that would fail on the host fails here, and\n"
+         "  PHP's reason is printed on the terminal. PHP's opcode cache is off, so a page\n"
+         "  published again is served as it now is. Ctrl-C stops it.\n",
          RunServe},
         {"tables", "list the tables of an Access database",
          "tables FILE.mdb\n"

@@ -1,5 +1,6 @@
 #include "host/report/calendar_report.h"
 
+#include <arpa/inet.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -26,6 +27,7 @@
 #include "host/report/script_report.h"
 #include "host/report/settings_report.h"
 #include "host/report/site_pages.h"
+#include "output/server_budget.h"
 #include "platform/ical_library.h"
 
 namespace {
@@ -332,6 +334,61 @@ std::string CalendarFile(const Context& context) {
     return line;
 }
 
+std::string Minutes(int seconds) {
+    const int minutes = seconds / 60;
+    return std::to_string(minutes) + (minutes == 1 ? " minute" : " minutes");
+}
+
+// The feed relay's budget in words, for the calendar's line.
+std::string FeedBudget() {
+    return "fetched by the web server's PHP: at most " +
+           std::to_string(kFeedSizeLimit / (1024 * 1024)) + " MB, a wait of at most " +
+           std::to_string(kFeedTimeLimit) + " seconds when there is no copy yet, a copy kept " +
+           Minutes(kFeedCacheSeconds) + ", a failed fetch remembered " +
+           Minutes(kFeedRetrySeconds);
+}
+
+// The host of an http(s) address when it names this machine or a private network (loopback,
+// private, link-local or unspecified, IPv4 or IPv6, "localhost"); empty otherwise. Names
+// other than localhost are not looked up.
+std::string InwardHost(const std::string& address) {
+    size_t start = address.find("://") + 3;
+    size_t end = address.find_first_of("/?#", start);
+    std::string authority = address.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    if (size_t at = authority.rfind('@'); at != std::string::npos) authority.erase(0, at + 1);
+    std::string host = authority;
+    if (!host.empty() && host[0] == '[') {
+        host = host.substr(1, host.find(']') - 1);
+    } else if (size_t colon = host.find(':'); colon != std::string::npos) {
+        host.erase(colon);
+    }
+    host = Lowered(host);
+    if (host == "localhost" || host.ends_with(".localhost")) return host;
+    unsigned char bytes[16];
+    if (inet_pton(AF_INET, host.c_str(), bytes) == 1) {
+        const bool inward = bytes[0] == 0 || bytes[0] == 10 || bytes[0] == 127 ||
+                            (bytes[0] == 169 && bytes[1] == 254) ||
+                            (bytes[0] == 172 && (bytes[1] & 0xF0) == 16) ||
+                            (bytes[0] == 192 && bytes[1] == 168) ||
+                            (bytes[0] == 100 && (bytes[1] & 0xC0) == 64);
+        return inward ? host : std::string();
+    }
+    if (inet_pton(AF_INET6, host.c_str(), bytes) == 1) {
+        static const unsigned char kMapped[12] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xFF, 0xFF};
+        static const unsigned char kZero[16] = {};
+        if (std::memcmp(bytes, kMapped, 12) == 0 || std::memcmp(bytes, kZero, 12) == 0) {
+            char v4[INET_ADDRSTRLEN];
+            inet_ntop(AF_INET, bytes + 12, v4, sizeof v4);
+            return std::memcmp(bytes, kZero, 16) == 0 || !InwardHost(std::string("http://") + v4).empty()
+                       ? host
+                       : std::string();
+        }
+        const bool inward = (bytes[0] & 0xFE) == 0xFC || (bytes[0] == 0xFE && (bytes[1] & 0xC0) == 0x80);
+        return inward ? host : std::string();
+    }
+    return {};
+}
+
 // An iCalendar feed: read by the browser from the same server, or by the page's PHP from
 // another one; any other address is never read.
 std::string CalendarFeed(const Context& context) {
@@ -346,9 +403,16 @@ std::string CalendarFeed(const Context& context) {
                                            kNoEvents + " (a message says the events could not "
                                                        "be loaded)");
     } else if (lowered.starts_with("http://") || lowered.starts_with("https://")) {
+        line += ", " + FeedBudget();
         context.Note("onlineFilePath",
-                     "the web server's PHP fetches the feed (at most 5 MB, 8 seconds) and keeps "
-                     "it 5 minutes; this needs allow_url_fopen on");
+                     "a copy older than that is still shown at once while one visit fetches the "
+                     "feed again; redirects are followed only to public addresses; this needs "
+                     "allow_url_fopen on");
+        if (const std::string host = InwardHost(address); !host.empty())
+            context.Note("onlineFilePath",
+                         "'" + host + "' is an address of the web server itself or of its own "
+                         "network, not of the internet: the feed is read there as typed, but "
+                         "no redirect of it may lead to such an address");
     } else if (lowered.starts_with("//") ||
                (colon != std::string::npos && (slash == std::string::npos || colon < slash))) {
         context.Warn("onlineFilePath",
@@ -367,12 +431,19 @@ std::string CalendarFeed(const Context& context) {
 // folder of the published page.
 std::string ServerFile(const Context& context, const char* what) {
     const std::string path = context.Text("onlineFilePath");
-    std::string line = std::string(what) + " on the web server '" + path + "', read on every visit";
+    std::string line = std::string(what) + " on the web server '" + path +
+                       "', read on every visit, " + ServerBudgetText();
     if (path.empty()) {
         context.Warn("onlineFilePath",
                      std::string("is empty: the page opens no ") + what + ", and " + kNoEvents);
         return line;
     }
+    context.Note("onlineFilePath",
+                 std::string("upload a new version of the ") + what +
+                     " under another name and rename it into place: one rewritten in place "
+                     "while a page reads it is read again once; while it keeps changing, and "
+                     "past the budget, the calendar shows the events read and \"" +
+                     kSomeEventsLine + "\"");
     const std::string page = context.place.pageFile;
     if (path.find("://") != std::string::npos) {
         context.Note("onlineFilePath", "the web server's PHP fetches '" + path +
@@ -402,9 +473,13 @@ std::string MySqlTable(const Context& context) {
     if (!filter.empty())
         context.Note("mysqlFilter", QuoteText(filter) +
                                         " is sent to the server as written, after WHERE; a "
-                                        "mistake in it shows the visitor the server's error");
+                                        "mistake in it shows the visitor \"SQL QUERY ERROR\" "
+                                        "above a calendar without events, and the server's "
+                                        "error goes to the web server's error log");
     return "MySQL table '" + table + "' on '" + (host.empty() ? "localhost" : host) +
-           "', read on every visit";
+           "', read on every visit, " + ServerBudgetText() + "; the server must connect within " +
+           std::to_string(kMySqlConnectSeconds) + " seconds and answer each read within " +
+           std::to_string(kMySqlReadSeconds) + " seconds";
 }
 
 bool NamesWord(const std::string& text, const std::string& word) {
