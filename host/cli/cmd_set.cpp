@@ -55,6 +55,13 @@ int RunSet(CommandContext& context) {
         if (args.Has("--breakpoint")) calendar->LoadBreakpointData(breakpoint, 0);
         const std::vector<std::string> assignments(args.words().begin() + 1, args.words().end());
         const TypedBefore before = ValuesBefore(library.settings, calendar.object(), assignments);
+        // The script is compiled only when its code may change.
+        const bool typesCode =
+            std::any_of(assignments.begin(), assignments.end(),
+                        [](const std::string& a) { return a.rfind("extraOptions=", 0) == 0; });
+        HandProjectOutline(project);
+        Report reportBefore;
+        ReportProjectCalendar(reportBefore, project, *item, typesCode);
         for (size_t i = 1; i < args.words().size(); ++i) {
             if (auto error =
                     ApplyAssignment(library.settings, calendar.object(), args.words()[i])) {
@@ -63,15 +70,13 @@ int RunSet(CommandContext& context) {
                 return 2;
             }
         }
-        // What the report says of the settings changed, before they are saved; the script is
-        // compiled only when its code changed.
-        HandProjectOutline(project);
+        // What the report says because of the change, before it is saved.
         const std::vector<std::string> names =
             ChangedNames(before, library.settings, calendar.object());
         Report report;
-        ReportProjectCalendar(report, project, *item,
-                              std::find(names.begin(), names.end(), "extraOptions") != names.end());
-        const TypedSettingsVerdict verdict = CheckTypedSettings(report, item->elementId, names);
+        ReportProjectCalendar(report, project, *item, typesCode);
+        const TypedSettingsVerdict verdict =
+            CheckTypedSettings(reportBefore, report, item->elementId, names);
         for (const std::string& line : verdict.lines)
             std::fprintf(stderr, "%s\n", EscapeControls(line).c_str());
         if (verdict.leavesNoCalendar && !args.Has("--force")) {

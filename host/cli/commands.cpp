@@ -97,9 +97,11 @@ const std::vector<Command>& Commands() {
          "  published page (default en): 'swhost set site.swp --site-language de'.\n"
          "  An unknown name or a value of the wrong type changes nothing. Runs that change\n"
          "  one project at once wait for each other, so every change lands.\n"
-         "  The report's line of each setting it changed is printed (see 'swhost check'); a\n"
-         "  value after which the visitor sees no calendar at all is refused, with the\n"
-         "  forms FullCalendar takes, unless --force is given:\n"
+         "  Every line of the report that the change brings is printed (see 'swhost check'):\n"
+         "  those of the settings changed and any other it causes, such as the contrast of a\n"
+         "  colour pair with a colour changed. A value after which the visitor sees no\n"
+         "  calendar at all is refused, with the forms FullCalendar takes, unless --force is\n"
+         "  given:\n"
          "    swhost set site.swp initialDate=31.12.2026     refused: did you mean 2026-12-31?\n",
          RunSet},
         {"edit", "edit a calendar of a project on its property sheet",
@@ -178,7 +180,9 @@ const std::vector<Command>& Commands() {
          "  PAGE (default: the first page with a calendar) with xdg-open, or\n"
          "  $DAYLOOM_OPEN_COMMAND. A page whose events are read on the web server (CSV, MySQL\n"
          "  or JSON online) is opened through 'swhost serve' on a free port of 127.0.0.1,\n"
-         "  which runs until Ctrl-C.\n",
+         "  which runs until Ctrl-C; then the temporary folder is removed. When the browser\n"
+         "  cannot be started (the opener cannot be run or ends with a failure), open says so,\n"
+         "  stops its server, removes the temporary folder and exits 1.\n",
          RunOpen},
         {"serve", "look at a published site through PHP's built-in web server",
          "serve SITE_DIR [--port N]\n"

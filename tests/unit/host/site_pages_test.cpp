@@ -5,12 +5,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "tests/support/fixed_date.h"
+#include "tests/support/required_tool.h"
 #include "tests/support/swhost_run.h"
 #include "tests/support/temp_folder.h"
 
@@ -268,6 +270,40 @@ TEST_F(SitePages, APublishRemovesWhatItNoLongerWritesAndNothingElse) {
     EXPECT_TRUE(fs::exists(site_ / "contact.html"));
     EXPECT_EQ("the designer's own page", ReadFileBytes(site_ / "mine.html"));
     EXPECT_EQ("the designer changed the home page by hand", ReadFileBytes(site_ / "index.html"));
+}
+
+// A browser that cannot be started ends open with the reason, its server stopped and its
+// temporary site removed; it does not wait for a page nobody is shown.
+TEST_F(SitePages, OpenWithABrowserThatFailsSaysSoAndLeavesNothing) {
+    REQUIRE_TOOL(std::system("command -v php >/dev/null 2>&1") == 0, "php");
+    fs::create_directories(project_.parent_path());
+    MakeClub();
+    WriteText(folder_.path() / "fails.sh", "#!/bin/sh\necho 'no method available' >&2\nexit 3\n");
+    fs::permissions(folder_.path() / "fails.sh", fs::perms::owner_all);
+    const fs::path temporary = folder_.path() / "tmp";
+    const struct {
+        std::string opener, reason;
+    } openers[] = {
+        {(folder_.path() / "fails.sh").string(), "' ended with status 3"},
+        {(folder_.path() / "no-such-browser").string(), "' could not be run"},
+    };
+    for (const char* source : {"none", "json-online"}) {
+        Ok({"set", project_.string(), "--calendar", "dayloom1", std::string("dataSource=") + source});
+        for (const auto& c : openers) {
+            fs::create_directories(temporary);
+            const SwhostOutcome open =
+                RunSwhost(folder_.path(), {"open", project_.string()},
+                          "export DAYLOOM_OPEN_COMMAND=" + ShellQuote(c.opener) +
+                              " TMPDIR=" + ShellQuote(temporary.string()) + ";",
+                          60);
+            EXPECT_EQ(1, open.status) << source << " " << c.opener << "\n" << open.err;
+            EXPECT_TRUE(Contains(open.err, "swhost open: no browser shows the page: '" + c.opener +
+                                               c.reason + "; the temporary site " +
+                                               temporary.string() + "/swhost-open-"))
+                << open.err;
+            EXPECT_EQ(std::vector<std::string>{}, FolderListing(temporary)) << source;
+        }
+    }
 }
 
 TEST_F(SitePages, ThePageOfOnePublishIsReplacedWhenItsEventsMoveToTheServer) {
