@@ -190,7 +190,8 @@ bool IsHeaderLine(const EventText& fields) {
            (Lowered(fields.startdate) == "startdate" || Lowered(fields.startdate) == "start");
 }
 
-// A first line with no date where the next line has one.
+// A first line with no date where the next line has one, in FullCalendar's form or in another
+// that people write ("19.02.2027").
 bool LooksLikeHeaderRow(const std::vector<KnownEvent>& events) {
     if (events.size() < 2) return false;
     const EventText& first = events[0].fields;
@@ -200,7 +201,7 @@ bool LooksLikeHeaderRow(const std::vector<KnownEvent>& events) {
                DateReading::Outcome::Unread;
     };
     return !first.startdate.empty() && !reads(first) && !LikelyDate(first.startdate) &&
-           reads(next);
+           (reads(next) || LikelyDate(next.startdate));
 }
 
 std::string CsvFile(const Context& context) {
@@ -488,6 +489,7 @@ void ReportCalendar(Report& report, const CalendarPlace& place, const ExtensionL
     ReportSettings(report, place.elementId, library, calendar);
     ReportContrast(report, place.elementId, library, calendar, colors);
     ReportCaptions(report, place.elementId, library.settings, calendar);
+    ReportPageLanguage(report, place.elementId, library.settings, calendar, place.pageLanguage);
     if (compile == ScriptCompile::Yes)
         ReportScript(report, place.elementId, library.settings, calendar);
     report.Calendar(mark, place.elementId + " on page '" + place.pageName + "' (" + place.pageFile +

@@ -220,6 +220,48 @@ TEST_F(PublishReport, ARepeatingEventIsNotedWithItsRuleAndItsCountInTheFirstMont
     }
 }
 
+// What a page in another language than its calendar, or a file with a header row above dates
+// in a local form, does to the visitor is noted; the same language in another region is not.
+TEST_F(PublishReport, NotesALanguageOtherThanThePagesAndAHeaderAboveLocalDates) {
+    std::ofstream(folder_.path() / "lokal.csv") << "Titel;Datum;Zeit\nProbe;19.02.2027;19:00\n";
+    const struct {
+        const char* name;
+        std::vector<std::string> settings;
+        std::string siteLanguage;
+        std::string note;  // empty: no note on the language
+    } cases[] = {
+        {"a German calendar on an English page",
+         {"language=de", "buttonTextToday=", "buttonTextMonth=", "buttonTextWeek=",
+          "buttonTextDay=", "buttonTextList="},
+         "en",
+         "note: dayloom1: language: the calendar is in German (\"de\") on a page in English "
+         "(lang=\"en\"): screen readers read its words as English; give the site the "
+         "calendar's language ('swhost set PROJECT --site-language de') or the calendar the "
+         "page's (language=en)\n"},
+        {"an English calendar on a German page", {}, "de",
+         "note: dayloom1: language: the calendar is in English (\"en\") on a page in German "
+         "(lang=\"de\")"},
+        {"Austrian German on a German page",
+         {"language=de-at", "buttonTextToday=", "buttonTextMonth=", "buttonTextWeek=",
+          "buttonTextDay=", "buttonTextList="},
+         "de-CH", ""},
+        {"a header row above dates as people write them",
+         {"dataSource=0", "localFilePath=" + File("lokal.csv")},
+         "en",
+         "note: dayloom1: lokal.csv line 1 \"Titel\": looks like a header row: its date "
+         "\"Datum\" is no date, where the lines after it have dates; FullCalendar drops it: "},
+    };
+    for (const auto& c : cases) {
+        const fs::path project = Project(c.settings);
+        ASSERT_EQ(0, Run({"set", project.string(), "--site-language", c.siteLanguage}).status);
+        SwhostOutcome run = Run({"check", project.string()});
+        if (c.note.empty())
+            EXPECT_FALSE(Contains(run.err, "on a page in")) << c.name << "\n" << run.err;
+        else
+            EXPECT_TRUE(Contains(run.err, "\n" + c.note)) << c.name << "\n" << run.err;
+    }
+}
+
 TEST_F(PublishReport, EachFaultPrintsItsLine) {
     const FaultCase cases[] = {
         {"start date in another form",
