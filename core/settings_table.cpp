@@ -157,6 +157,26 @@ std::span<const Setting> SettingsTable() {
                     "title|startdate|starttime|enddate|endtime|color|url"},
     {MEMBER(Map, breakpointData), .computeDefault = DefaultBreakpointData,
      .description = "font size per breakpoint: the breakpoint number to the size"},
+    // Added after the record was fixed: named entries of the breakpoint map.
+    {MEMBER(Text, calendarFileName), .defaultText = u"",
+     .description = "name of the calendar's iCalendar file (letters, digits, '-', '_', '.'; "
+                    ".ics is added); empty: the calendar's id, such as dayloom1.ics",
+     .storage = SettingStorage::BreakpointMap},
+    {MEMBER(Flag, publishCalendarFile), .defaultNumber = 0, .choices = FlagChoices(),
+     .description = "publish the calendar's iCalendar file also when the toolbar has no "
+                    "subscribe button",
+     .storage = SettingStorage::BreakpointMap},
+    {MEMBER(Text, buttonTextSubscribeMenu), .defaultText = u"",
+     .description = "captions of the subscribe button's menu, subscribe|web address|download; "
+                    "empty: the words of the calendar's language",
+     .storage = SettingStorage::BreakpointMap},
+    {MEMBER(Text, narrowView), .defaultText = u"", .choices = NarrowViewChoices(),
+     .description = "the view a screen narrower than narrowWidth opens in, such as listMonth; "
+                    "empty: the same view on every screen",
+     .storage = SettingStorage::BreakpointMap},
+    {MEMBER(Number, narrowWidth), .unit = SettingUnit::Pixels, .defaultNumber = 640,
+     .description = "width of the browser's window below which the calendar shows narrowView",
+     .storage = SettingStorage::BreakpointMap},
     };
     // clang-format on
     return table;

@@ -5,12 +5,13 @@
 
 #include "core/extension.h"
 #include "output/calendar_events.h"
-#include "output/calendar_export.h"
 #include "output/calendar_feed.h"
 #include "output/event_script.h"
 #include "output/js_string.h"
 #include "output/local_sources.h"
+#include "output/narrow_view.h"
 #include "output/server_events.h"
+#include "output/subscribe_button.h"
 
 using namespace std::string_view_literals;  // fixed fragments with their lengths known
 
@@ -76,34 +77,10 @@ bool EndsWithLineTerminator(std::u16string_view text) {
     return last == u'\n' || last == u'\r' || last == u'\u2028' || last == u'\u2029';
 }
 
-// Where the subscribe button leads: the calendar's own file, or the feed it shows; empty
-// when there is neither.
-CString SubscribeTarget(const CSitewrightExtension& calendar) {
-    if (HasCalendarFile(calendar)) return CalendarFileName(calendar);
-    if (calendar.dataSource == IcsOnline) return FeedSubscribeAddress(calendar);
-    return {};
-}
-
-// The subscribe button: a link that downloads the calendar's iCalendar file.
-void AppendSubscribeButton(CString& script, const CSitewrightExtension& calendar) {
-    if (!NamesSubscribeButton(calendar)) return;
-    const CString target = SubscribeTarget(calendar);
-    if (target.IsEmpty()) return;
-    const CString caption =
-        calendar.buttonTextSubscribe.IsEmpty() ? CString(u"subscribe") : calendar.buttonTextSubscribe;
-    AppendQuoted(script, u"         customButtons: { subscribe: { text: '"sv, caption,
-                 u"', click: function()\r\n"sv);
-    script += u"         {\r\n"sv;
-    AppendQuoted(script, u"            var link = document.createElement('a'); link.href = '"sv,
-                 target, u"';\r\n"sv);
-    script += u"            if (!/^[a-z]+:/i.test(link.getAttribute('href'))) link.download = '';\r\n"sv;
-    script += u"            document.body.appendChild(link); link.click(); link.remove();\r\n"sv;
-    script += u"         } } },\r\n"sv;
-}
-
 // What follows the events: the calendar made with its options, and rendered.
-CString CalendarCreation(const CSitewrightExtension& calendar, bool english) {
+CString CalendarCreation(CSitewrightExtension& calendar, bool english) {
     CString script;
+    AppendNarrowState(script, calendar);
     script += u"      var calendarEl = document.getElementById('$ID$');\r\n"sv;
     script += u"      var calendar = new FullCalendar.Calendar(calendarEl,\r\n"sv;
     script += u"      {\r\n"sv;
@@ -120,6 +97,7 @@ CString CalendarCreation(const CSitewrightExtension& calendar, bool english) {
     script += u"         },\r\n"sv;
     if (!calendar.initialDate.IsEmpty())
         AppendQuoted(script, u"         initialDate: '"sv, calendar.initialDate, u"',\r\n"sv);
+    AppendNarrowOptions(script, calendar);
     script += u"         navLinks: true,\r\n"sv;
     script += u"         editable: false,\r\n"sv;
     script += u"         dayMaxEvents: true,\r\n"sv;
@@ -153,6 +131,7 @@ CString HeaderScript(CSitewrightExtension& calendar) {
 
     AppendLibraryScript(script, folder, u"fullcalendar.min.js"sv);
     if (!english) AppendLibraryScript(script, folder, u"fullcalendar-locales.min.js"sv);
+    if (ShowsSubscribeButton(calendar)) AppendLibraryScript(script, folder, kSubscribeScriptName);
     const bool serverEvents = calendar.dataSource == CsvOnline ||
                               calendar.dataSource == MySqlOnline ||
                               calendar.dataSource == JsonOnline;

@@ -84,3 +84,11 @@ size_t OccurrencesInMonth(const EventText& event, RuleDate month) {
                                           : RuleDate{month.year, month.month + 1, 1};
     return ExpandRecurrence(reading.rule, *start, Exceptions(event), from, to).size();
 }
+
+bool OccursFrom(const EventText& event, RuleDate from) {
+    const RuleReading reading = ReadRecurrenceRule(event.rrule);
+    const std::optional<RuleStart> start = RuleStartOf(event);
+    if (reading.rule.empty() || !start) return false;
+    const RuleDate to{from.year + 100, from.month, 1};
+    return !ExpandRecurrence(reading.rule, *start, Exceptions(event), from, to, 1).empty();
+}

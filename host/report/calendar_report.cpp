@@ -20,6 +20,7 @@
 #include "host/library/setting_values.h"
 #include "host/report/caption_report.h"
 #include "host/report/contrast_lines.h"
+#include "host/report/language_names.h"
 #include "host/report/report.h"
 #include "host/report/script_report.h"
 #include "host/report/settings_report.h"
@@ -34,6 +35,8 @@ constexpr const char* kNoEvents = "the visitor sees no events";
 struct Context {
     Report& report;
     RuleDate firstMonth;  // the month the calendar shows first
+    RuleDate today;
+    bool* eventsToCome;   // set when an event starts, lasts or repeats on or after today
     const CalendarPlace& place;
     const ExtensionLibrary& library;
     CSitewrightExtension& calendar;
@@ -126,6 +129,13 @@ bool ReportEvent(const Context& context, const EventText& fields, Name name) {
         if (auto problem = context.pages.CheckLink(context.place.pageFile, fields.url))
             warn("url " + QuoteText(fields.url) + " " + *problem);
     if (LooksLikeRecurrenceRule(fields.rrule) && !startUnread) ReportRepeat(context, fields, name);
+    if (!startUnread && !*context.eventsToCome) {
+        const std::string today = FormatRuleDate(context.today);
+        *context.eventsToCome = fields.startdate.substr(0, 10) >= today ||
+                                fields.enddate.substr(0, 10) >= today ||
+                                (LooksLikeRecurrenceRule(fields.rrule) &&
+                                 OccursFrom(fields, context.today));
+    }
     return startUnread;
 }
 
@@ -318,13 +328,15 @@ std::string CalendarFile(const Context& context) {
     if (!LocalFileReadable(context, path, "iCalendar file")) return line;
     int events = 0, series = 0;
     CStringArray problems;
-    CString message;
+    CString message, lastDate;
     if (!context.library.DescribeCalendarFile(&context.calendar, &events, &series, &problems,
-                                              &message)) {
+                                              &message, &lastDate)) {
         context.Warn("localFilePath", "'" + path + "' " + message.ToUtf8() + ": " + kNoEvents);
         return line;
     }
     for (const CString& problem : problems) context.Warn("localFilePath", problem.ToUtf8());
+    if (!lastDate.IsEmpty() && lastDate.ToUtf8() >= FormatRuleDate(context.today))
+        *context.eventsToCome = true;
     if (events == 0) context.Warn("localFilePath", "'" + path + "' holds no events: " + kNoEvents);
     line += ", " + std::to_string(events) + (events == 1 ? " event" : " events") + " read";
     if (series > 0)
@@ -418,17 +430,54 @@ bool NamesWord(const std::string& text, const std::string& word) {
     return false;
 }
 
-// The subscribe button downloads the calendar's own file, or leads to its feed: a calendar
-// read on the web server has neither.
+// The subscribe button offers the calendar's own file, or its feed: a calendar read on the web
+// server has neither, and no file of its own to publish. The file's name must stay a plain
+// name, and the button's words be the calendar's language.
 void ReportSubscribeButton(const Context& context, int dataSource) {
+    const bool onServer =
+        dataSource == CsvOnline || dataSource == MySqlOnline || dataSource == JsonOnline;
+    CString fileName;
+    int asked = 0;
+    context.library.GetCalendarFileName(&context.calendar, &fileName, &asked);
+    const std::string typed = context.Text("calendarFileName");
+    if (!typed.empty() && !asked)
+        context.Warn("calendarFileName",
+                     QuoteText(typed) + " is no plain file name (letters, digits, '-', '_' and "
+                                        "'.', not first; no device name such as CON): the file "
+                                        "is published as " + fileName.ToUtf8());
+    if (onServer && NumberSetting(context.library.settings, context.calendar,
+                                  "publishCalendarFile") != 0)
+        context.Warn("publishCalendarFile",
+                     "a file of the events needs events known when the page is published, and "
+                     "this calendar's are read on the web server: no file is published");
     const char* setting = NamesWord(context.Text("navigation"), "subscribe") ? "navigation"
                           : NamesWord(context.Text("views"), "subscribe")    ? "views"
                                                                              : nullptr;
     if (!setting) return;
-    if (dataSource == CsvOnline || dataSource == MySqlOnline || dataSource == JsonOnline)
+    if (onServer) {
         context.Warn(setting, "the subscribe button needs events known when the page is "
                               "published, and this calendar's are read on the web server: "
                               "the visitor sees no subscribe button");
+        return;
+    }
+    CStringArray captions;
+    if (context.library.GetSubscribeCaptions(&context.calendar, &captions)) return;
+    const std::string code = TakenLanguage(context.library.settings, context.calendar);
+    if (code.empty() || code == "en") return;
+    std::string shown;
+    for (const CString& caption : captions)
+        shown += (shown.empty() ? "" : ", ") + QuoteText(caption.ToUtf8());
+    context.Note("language",
+                 "the subscribe button and its menu have no words of their own in " +
+                     LanguageName(code) + ": the visitor sees " + shown +
+                     "; give them in buttonTextSubscribe and buttonTextSubscribeMenu "
+                     "(subscribe|web address|download)");
+}
+
+RuleDate Today() {
+    LocalDate today;
+    if (GetLocalDate(today)) return {today.year, today.month, today.day};
+    return {1970, 1, 1};
 }
 
 // The month of initialDate, or of today when the calendar opens on today.
@@ -436,9 +485,26 @@ RuleDate FirstMonth(const ExtensionLibrary& library, CSitewrightExtension& calen
     RuleDate date;
     const std::string initial = TextSetting(library.settings, calendar, "initialDate").ToUtf8();
     if (initial.size() >= 10 && ReadRuleDate(initial.substr(0, 10), date)) return date;
-    LocalDate today;
-    if (GetLocalDate(today)) return {today.year, today.month, 1};
-    return {1970, 1, 1};
+    const RuleDate today = Today();
+    return {today.year, today.month, 1};
+}
+
+// A calendar that opens on a month before today's, when it has events to come (or may have:
+// they are read on the web server), shows the visitor the past first.
+void ReportPastInitialDate(const Context& context, int dataSource, bool eventsToCome) {
+    const std::string initial = context.Text("initialDate");
+    RuleDate date;
+    if (initial.size() < 10 || !ReadRuleDate(initial.substr(0, 10), date)) return;
+    if (date.year * 12 + date.month >= context.today.year * 12 + context.today.month) return;
+    const bool onServer = dataSource == CsvOnline || dataSource == MySqlOnline ||
+                          dataSource == JsonOnline || dataSource == IcsOnline;
+    if (!onServer && !eventsToCome) return;
+    context.Note("initialDate",
+                 "the visitor starts on " + initial.substr(0, 10) + ", before today (" +
+                     FormatRuleDate(context.today) + "), " +
+                     (onServer ? "though the events read on the web server may lie ahead"
+                               : "though the calendar has events to come") +
+                     ": empty initialDate opens the calendar on the visitor's today");
 }
 
 }  // namespace
@@ -447,8 +513,9 @@ void ReportCalendar(Report& report, const CalendarPlace& place, const ExtensionL
                     CSitewrightExtension& calendar, const SitePages& pages,
                     ScriptCompile compile) {
     EventColors colors;
-    const Context context{report, FirstMonth(library, calendar), place, library, calendar, pages,
-                          colors};
+    bool eventsToCome = false;
+    const Context context{report, FirstMonth(library, calendar), Today(), &eventsToCome, place,
+                          library, calendar, pages, colors};
     // The calendar's line comes first, though reading its source finds the problems.
     const size_t mark = report.Mark();
     const int dataSource = NumberSetting(library.settings, calendar, "dataSource");
@@ -486,6 +553,7 @@ void ReportCalendar(Report& report, const CalendarPlace& place, const ExtensionL
                                            "calendar at all");
     }
     ReportSubscribeButton(context, dataSource);
+    ReportPastInitialDate(context, dataSource, eventsToCome);
     ReportSettings(report, place.elementId, library, calendar);
     ReportContrast(report, place.elementId, library, calendar, colors);
     ReportCaptions(report, place.elementId, library.settings, calendar);

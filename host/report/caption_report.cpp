@@ -35,6 +35,11 @@ std::string PrimaryLanguage(const std::string& tag) {
 
 }  // namespace
 
+std::string TakenLanguage(std::span<const Setting> table, CSitewrightExtension& calendar) {
+    const Setting* language = FindSetting(table, "language");
+    return TakenCode(*language, language->Text(calendar)->ToUtf8());
+}
+
 void ReportPageLanguage(Report& report, const std::string& id, std::span<const Setting> table,
                         CSitewrightExtension& calendar, const std::string& pageLanguage) {
     const Setting* language = FindSetting(table, "language");

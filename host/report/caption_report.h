@@ -10,6 +10,10 @@
 
 class Report;
 
+// The code FullCalendar takes for the calendar's language ("de" for "de-LI"), or empty when it
+// takes none of its codes.
+std::string TakenLanguage(std::span<const Setting> table, CSitewrightExtension& calendar);
+
 void ReportCaptions(Report& report, const std::string& calendarId, std::span<const Setting> table,
                     CSitewrightExtension& calendar);
 
