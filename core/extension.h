@@ -82,7 +82,7 @@ public:
     CString navigation;
     CString initialDate;
     CString extraOptions;
-    CString buttonTextSubscribeMenu;
+    CString subscribeMenuText;
     CString narrowView;
     int narrowWidth = 0;
 

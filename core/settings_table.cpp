@@ -166,7 +166,7 @@ std::span<const Setting> SettingsTable() {
      .description = "publish the calendar's iCalendar file also when the toolbar has no "
                     "subscribe button",
      .storage = SettingStorage::BreakpointMap},
-    {MEMBER(Text, buttonTextSubscribeMenu), .defaultText = u"",
+    {MEMBER(Text, subscribeMenuText), .defaultText = u"",
      .description = "captions of the subscribe button's menu, subscribe|web address|download; "
                     "empty: the words of the calendar's language",
      .storage = SettingStorage::BreakpointMap},

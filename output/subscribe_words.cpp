@@ -91,7 +91,7 @@ SubscribeWords SubscribeCaptions(const CSitewrightExtension& calendar) {
     captions.button = calendar.buttonTextSubscribe;
     if (captions.button.IsEmpty()) captions.button = &words == &kWords[0] ? u"subscribe" : words.subscribe;
     CString typed[3];
-    for (int i = 0; i < 3; ++i) ExtractField(calendar.buttonTextSubscribeMenu, i, u'|', typed[i]);
+    for (int i = 0; i < 3; ++i) ExtractField(calendar.subscribeMenuText, i, u'|', typed[i]);
     captions.subscribe = typed[0].IsEmpty() ? CString(words.subscribe) : typed[0];
     captions.address = typed[1].IsEmpty() ? CString(words.address) : typed[1];
     captions.download = typed[2].IsEmpty() ? CString(words.download) : typed[2];

@@ -1,6 +1,6 @@
 // The words of the subscribe button and its menu in the calendar's language. FullCalendar's
 // locales have no word for them, so they are kept here, for the languages whose words are
-// settled; the designer's own captions (buttonTextSubscribe, buttonTextSubscribeMenu) come
+// settled; the designer's own captions (buttonTextSubscribe, subscribeMenuText) come
 // before them, and English stands in for a language that has none.
 #pragma once
 

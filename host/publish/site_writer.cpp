@@ -55,18 +55,22 @@ void AddScriptSources(std::u16string_view head, std::vector<std::string>& source
 }
 
 // Which file stands at a path: a save puts a new file in place of the old one, so a file that
-// was written has another identity afterwards.
+// was written has another identity afterwards. The inode alone is not enough: the old file's
+// is free once the new one replaces it, and the next save (two calendars on a page write the
+// same script) may be given it again; its change time tells the two apart.
 struct FileIdentity {
     bool exists = false;
     dev_t device = 0;
     ino_t inode = 0;
+    long long changed = 0;  // nanoseconds
     bool operator==(const FileIdentity&) const = default;
 };
 
 FileIdentity IdentityOf(const std::filesystem::path& path) {
     struct stat status;
     if (::stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return {};
-    return {true, status.st_dev, status.st_ino};
+    return {true, status.st_dev, status.st_ino,
+            static_cast<long long>(status.st_ctim.tv_sec) * 1000000000LL + status.st_ctim.tv_nsec};
 }
 
 // The folder of a calendar's file as the page in pageFolder links it: empty when it lies beside

@@ -470,7 +470,7 @@ void ReportSubscribeButton(const Context& context, int dataSource) {
     context.Note("language",
                  "the subscribe button and its menu have no words of their own in " +
                      LanguageName(code) + ": the visitor sees " + shown +
-                     "; give them in buttonTextSubscribe and buttonTextSubscribeMenu "
+                     "; give them in buttonTextSubscribe and subscribeMenuText "
                      "(subscribe|web address|download)");
 }
 
