@@ -8,10 +8,10 @@
 #include <memory>
 #include <set>
 
+#include "calendar/civil_date.h"
 #include "output/ical_support.h"
 #include "platform/file_read.h"
 #include "platform/ical_library.h"
-#include "platform/local_date.h"
 
 namespace {
 
@@ -232,10 +232,10 @@ private:
 
 CalendarRange PageRange(const CString& initialDate) {
     icaltimetype day = Ical().icaltime_today();
-    if (LocalDate today; GetLocalDate(today)) {
-        day.year = today.year;
-        day.month = today.month;
-        day.day = today.day;
+    if (const std::optional<CivilDate> today = Today()) {
+        day.year = today->year;
+        day.month = today->month;
+        day.day = today->day;
     }
     const std::string initial = initialDate.ToUtf8();
     if (initial.size() >= 10) {

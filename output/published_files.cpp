@@ -47,7 +47,8 @@ int CopyCalendarFiles(CSitewrightExtension& calendar, const char16_t* siteFolder
         written &= WriteResourceFile(u"rrule.min.js", u"JS", destination);
         written &= WriteResourceFile(u"fullcalendar-rrule.min.js", u"JS", destination);
     }
-    if (calendar.dataSource == IcsOnline)
+    const DataSourceRow* source = FindDataSource(calendar.dataSource);
+    if (source && source->events == EventsPart::Feed)
         written &= WriteResourceFile(u"ical.min.js", u"JS", destination);
     if (ShowsSubscribeButton(calendar))
         written &= WriteResourceFile(kSubscribeScriptName, u"JS", destination);

@@ -6,19 +6,10 @@
 #include "output/calendar_export.h"
 #include "output/calendar_feed.h"
 #include "output/color_format.h"
-#include "output/js_string.h"
-#include "output/subscribe_words.h"
 
 using namespace std::string_view_literals;
 
 namespace {
-
-void AppendQuoted(CString& script, std::u16string_view prefix, const CString& value,
-                  std::u16string_view suffix) {
-    script += prefix;
-    AppendJsStringContent(script, value.view());
-    script += suffix;
-}
 
 // A property whose value is a colour: prefix, the colour, ";".
 void AppendColor(CString& css, std::u16string_view prefix, unsigned color) {
@@ -27,12 +18,17 @@ void AppendColor(CString& css, std::u16string_view prefix, unsigned color) {
     css += u";\r\n"sv;
 }
 
+bool IsFeed(const CSitewrightExtension& calendar) {
+    const DataSourceRow* source = FindDataSource(calendar.dataSource);
+    return source && source->events == EventsPart::Feed;
+}
+
 }  // namespace
 
 bool ShowsSubscribeButton(const CSitewrightExtension& calendar) {
     if (!NamesSubscribeButton(calendar)) return false;
     if (HasCalendarFile(calendar)) return true;
-    return calendar.dataSource == IcsOnline && !FeedSubscribeAddress(calendar).IsEmpty();
+    return IsFeed(calendar) && !FeedSubscribeAddress(calendar).IsEmpty();
 }
 
 CString SubscribeTarget(CSitewrightExtension& calendar) {
@@ -42,22 +38,8 @@ CString SubscribeTarget(CSitewrightExtension& calendar) {
         const CString name = CalendarFileName(calendar);
         return folder.IsEmpty() ? name : folder + u"/" + name;
     }
-    if (calendar.dataSource == IcsOnline) return FeedSubscribeAddress(calendar);
+    if (IsFeed(calendar)) return FeedSubscribeAddress(calendar);
     return {};
-}
-
-void AppendSubscribeButton(CString& script, CSitewrightExtension& calendar) {
-    if (!ShowsSubscribeButton(calendar)) return;
-    const SubscribeWords words = SubscribeCaptions(calendar);
-    AppendQuoted(script, u"         customButtons: { subscribe: { text: '"sv, words.button,
-                 u"', click: function(event, element)\r\n"sv);
-    script += u"         {\r\n"sv;
-    AppendQuoted(script, u"            DayloomSubscribe(element, '"sv, SubscribeTarget(calendar),
-                 u"', ["sv);
-    AppendQuoted(script, u"'"sv, words.subscribe, u"', "sv);
-    AppendQuoted(script, u"'"sv, words.address, u"', "sv);
-    AppendQuoted(script, u"'"sv, words.download, u"']);\r\n"sv);
-    script += u"         } } },\r\n"sv;
 }
 
 void AppendSubscribeMenuRules(CString& css, const CSitewrightExtension& calendar) {

@@ -1,5 +1,5 @@
-// The toolbar's subscribe button: it opens a menu (resources/scripts/dayloom-subscribe.js)
-// that offers the calendar's own iCalendar file, or the feed it shows, as a live subscription,
+// The toolbar's subscribe button (among the calendar's options, resources/web/js/calendar.js):
+// it opens a menu (resources/scripts/dayloom-subscribe.js) that offers the calendar's own iCalendar file, or the feed it shows, as a live subscription,
 // as a web address and as a download, in the calendar's language (subscribe_words.h).
 #pragma once
 
@@ -18,10 +18,6 @@ bool ShowsSubscribeButton(const CSitewrightExtension& calendar);
 // the host gives iCalendar files (relative to the page; beside it when none is given), or the
 // feed's address. Empty when the button has nothing to offer.
 CString SubscribeTarget(CSitewrightExtension& calendar);
-
-// The button among the calendar's options: "customButtons: ..." ending its line, or nothing
-// when the page shows no button.
-void AppendSubscribeButton(CString& script, CSitewrightExtension& calendar);
 
 // The menu's rules for the page's style element, in the calendar's colours, or nothing when the
 // page shows no button.

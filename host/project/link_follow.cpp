@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <optional>
 
-#include "core/event_record.h"
+#include "calendar/event_record.h"
 #include "host/library/setting_values.h"
 #include "host/project/project.h"
 #include "host/project/project_outline.h"

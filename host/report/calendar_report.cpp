@@ -11,7 +11,9 @@
 #include <filesystem>
 #include <vector>
 
-#include "core/event_record.h"
+#include "calendar/civil_date.h"
+#include "calendar/repeat_rule.h"
+#include "calendar/event_record.h"
 #include "host/events/event_check.h"
 #include "host/events/event_dates.h"
 #include "host/events/event_repeat_check.h"
@@ -25,8 +27,6 @@
 #include "host/report/script_report.h"
 #include "host/report/settings_report.h"
 #include "host/report/site_pages.h"
-#include "platform/local_date.h"
-#include "platform/recurrence_rule.h"
 
 namespace {
 
@@ -34,9 +34,9 @@ constexpr const char* kNoEvents = "the visitor sees no events";
 
 struct Context {
     Report& report;
-    RuleDate firstMonth;  // the month the calendar shows first
-    RuleDate today;
-    bool* eventsToCome;   // set when an event starts, lasts or repeats on or after today
+    CivilDate firstMonth;  // the month the calendar shows first
+    CivilDate today;
+    bool* eventsToCome;    // set when an event starts, lasts or repeats on or after today
     const CalendarPlace& place;
     const ExtensionLibrary& library;
     CSitewrightExtension& calendar;
@@ -100,7 +100,7 @@ void ReportRepeat(const Context& context, const EventText& fields, Name name) {
     context.Note(subject, "repeats " + check.words + ": " + std::to_string(count) +
                               (count == 1 ? " occurrence" : " occurrences") + " in " + month +
                               ", the first month shown");
-    std::vector<RuleDate> dates;
+    std::vector<CivilDate> dates;
     std::string reason;
     if (!ReadExceptionDates(fields.exdate, dates, reason))
         context.Warn(subject, "exdate: " + reason + ": the visitor sees the event on that day");
@@ -130,7 +130,7 @@ bool ReportEvent(const Context& context, const EventText& fields, Name name) {
             warn("url " + QuoteText(fields.url) + " " + *problem);
     if (LooksLikeRecurrenceRule(fields.rrule) && !startUnread) ReportRepeat(context, fields, name);
     if (!startUnread && !*context.eventsToCome) {
-        const std::string today = FormatRuleDate(context.today);
+        const std::string today = FormatIsoDate(context.today);
         *context.eventsToCome = fields.startdate.substr(0, 10) >= today ||
                                 fields.enddate.substr(0, 10) >= today ||
                                 (LooksLikeRecurrenceRule(fields.rrule) &&
@@ -335,7 +335,7 @@ std::string CalendarFile(const Context& context) {
         return line;
     }
     for (const CString& problem : problems) context.Warn("localFilePath", problem.ToUtf8());
-    if (!lastDate.IsEmpty() && lastDate.ToUtf8() >= FormatRuleDate(context.today))
+    if (!lastDate.IsEmpty() && lastDate.ToUtf8() >= FormatIsoDate(context.today))
         *context.eventsToCome = true;
     if (events == 0) context.Warn("localFilePath", "'" + path + "' holds no events: " + kNoEvents);
     line += ", " + std::to_string(events) + (events == 1 ? " event" : " events") + " read";
@@ -433,18 +433,18 @@ bool NamesWord(const std::string& text, const std::string& word) {
 // The subscribe button offers the calendar's own file, or its feed: a calendar read on the web
 // server has neither, and no file of its own to publish. The file's name must stay a plain
 // name, and the button's words be the calendar's language.
-void ReportSubscribeButton(const Context& context, int dataSource) {
-    const bool onServer =
-        dataSource == CsvOnline || dataSource == MySqlOnline || dataSource == JsonOnline;
+void ReportSubscribeButton(const Context& context, const DataSourceRow* source) {
+    const bool onServer = source && ReadsOnServer(*source);
     CString fileName;
     int asked = 0;
     context.library.GetCalendarFileName(&context.calendar, &fileName, &asked);
     const std::string typed = context.Text("calendarFileName");
     if (!typed.empty() && !asked)
         context.Warn("calendarFileName",
-                     QuoteText(typed) + " is no plain file name (letters, digits, '-', '_' and "
-                                        "'.', not first; no device name such as CON): the file "
-                                        "is published as " + fileName.ToUtf8());
+                     QuoteText(typed) + " is no plain file name (ASCII letters, digits, '-', '_' "
+                                        "and '.', not starting with '.', and no device name "
+                                        "such as CON): the file is published as " +
+                         fileName.ToUtf8());
     if (onServer && NumberSetting(context.library.settings, context.calendar,
                                   "publishCalendarFile") != 0)
         context.Warn("publishCalendarFile",
@@ -474,37 +474,49 @@ void ReportSubscribeButton(const Context& context, int dataSource) {
                      "(subscribe|web address|download)");
 }
 
-RuleDate Today() {
-    LocalDate today;
-    if (GetLocalDate(today)) return {today.year, today.month, today.day};
+// The month of initialDate, or of today when the calendar opens on today.
+CivilDate FirstMonth(const ExtensionLibrary& library, CSitewrightExtension& calendar) {
+    CivilDate date;
+    const std::string initial = TextSetting(library.settings, calendar, "initialDate").ToUtf8();
+    if (initial.size() >= 10 && ReadIsoDate(initial.substr(0, 10), date)) return date;
+    if (const std::optional<CivilDate> today = Today()) return {today->year, today->month, 1};
     return {1970, 1, 1};
 }
 
-// The month of initialDate, or of today when the calendar opens on today.
-RuleDate FirstMonth(const ExtensionLibrary& library, CSitewrightExtension& calendar) {
-    RuleDate date;
-    const std::string initial = TextSetting(library.settings, calendar, "initialDate").ToUtf8();
-    if (initial.size() >= 10 && ReadRuleDate(initial.substr(0, 10), date)) return date;
-    const RuleDate today = Today();
-    return {today.year, today.month, 1};
-}
-
 // A calendar that opens on a month before today's, when it has events to come (or may have:
-// they are read on the web server), shows the visitor the past first.
-void ReportPastInitialDate(const Context& context, int dataSource, bool eventsToCome) {
+// they are read on the web server or from a feed), shows the visitor the past first.
+void ReportPastInitialDate(const Context& context, const DataSourceRow* source,
+                           bool eventsToCome) {
     const std::string initial = context.Text("initialDate");
-    RuleDate date;
-    if (initial.size() < 10 || !ReadRuleDate(initial.substr(0, 10), date)) return;
+    CivilDate date;
+    if (!source || initial.size() < 10 || !ReadIsoDate(initial.substr(0, 10), date)) return;
     if (date.year * 12 + date.month >= context.today.year * 12 + context.today.month) return;
-    const bool onServer = dataSource == CsvOnline || dataSource == MySqlOnline ||
-                          dataSource == JsonOnline || dataSource == IcsOnline;
-    if (!onServer && !eventsToCome) return;
+    const bool later = !source->eventsKnown;
+    if (!later && !eventsToCome) return;
     context.Note("initialDate",
                  "the visitor starts on " + initial.substr(0, 10) + ", before today (" +
-                     FormatRuleDate(context.today) + "), " +
-                     (onServer ? "though the events read on the web server may lie ahead"
-                               : "though the calendar has events to come") +
+                     FormatIsoDate(context.today) + "), " +
+                     (later ? "though the events read on the web server may lie ahead"
+                            : "though the calendar has events to come") +
                      ": empty initialDate opens the calendar on the visitor's today");
+}
+
+// The line of the calendar's source, and what the report finds reading it.
+std::string ReportSource(const Context& context, const DataSourceRow& source) {
+    switch (source.events) {
+        case EventsPart::SettingsEvents:
+            return KeptEvents(context);
+        case EventsPart::LocalRecords:
+            return source.settings & kAccessTable ? AccessTable(context) : CsvFile(context);
+        case EventsPart::CalendarFile:
+            return CalendarFile(context);
+        case EventsPart::Feed:
+            return CalendarFeed(context);
+        case EventsPart::ServerReader:
+            break;
+    }
+    if (source.settings & kMySql) return MySqlTable(context);
+    return ServerFile(context, source.file);
 }
 
 }  // namespace
@@ -514,46 +526,23 @@ void ReportCalendar(Report& report, const CalendarPlace& place, const ExtensionL
                     ScriptCompile compile) {
     EventColors colors;
     bool eventsToCome = false;
-    const Context context{report, FirstMonth(library, calendar), Today(), &eventsToCome, place,
+    const Context context{report, FirstMonth(library, calendar),
+                          Today().value_or(CivilDate{1970, 1, 1}), &eventsToCome, place,
                           library, calendar, pages, colors};
     // The calendar's line comes first, though reading its source finds the problems.
     const size_t mark = report.Mark();
     const int dataSource = NumberSetting(library.settings, calendar, "dataSource");
-    std::string source;
-    switch (dataSource) {
-        case CsvLocal:
-            source = CsvFile(context);
-            break;
-        case AccessLocal:
-            source = AccessTable(context);
-            break;
-        case CsvOnline:
-            source = ServerFile(context, "CSV file");
-            break;
-        case JsonOnline:
-            source = ServerFile(context, "JSON document");
-            break;
-        case MySqlOnline:
-            source = MySqlTable(context);
-            break;
-        case NoSource:
-            source = KeptEvents(context);
-            break;
-        case IcsLocal:
-            source = CalendarFile(context);
-            break;
-        case IcsOnline:
-            source = CalendarFeed(context);
-            break;
-        default:
-            source = "no source";
-            context.Warn("dataSource", std::to_string(dataSource) +
-                                           " is not one of the sources (0 to 7): the page's "
-                                           "script has no events, and the visitor sees no "
-                                           "calendar at all");
-    }
-    ReportSubscribeButton(context, dataSource);
-    ReportPastInitialDate(context, dataSource, eventsToCome);
+    const DataSourceRow* row = FindDataSource(dataSource);
+    std::string source = "no source";
+    if (!row)
+        context.Warn("dataSource", std::to_string(dataSource) + " is not one of the sources (0 to " +
+                                       std::to_string(DataSources().size() - 1) +
+                                       "): the page's script has no events, and the visitor sees "
+                                       "no calendar at all");
+    else
+        source = ReportSource(context, *row);
+    ReportSubscribeButton(context, row);
+    ReportPastInitialDate(context, row, eventsToCome);
     ReportSettings(report, place.elementId, library, calendar);
     ReportContrast(report, place.elementId, library, calendar, colors);
     ReportCaptions(report, place.elementId, library.settings, calendar);

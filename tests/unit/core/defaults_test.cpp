@@ -89,7 +89,7 @@ TEST_F(FixedDate, TheSamplesDayIsLeftOnceNoSampleShows) {
 
 TEST(DefaultDates, FollowTheMonthOfToday) {
     struct Case {
-        LocalDate today;
+        CivilDate today;
         const char16_t* initialDate;
         const char16_t* lastEvent;
     };
