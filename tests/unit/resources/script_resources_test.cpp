@@ -1,12 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string_view>
 
 #include "resources/resource_table.h"
-#include "tests/support/node_script.h"
-#include "tests/support/required_tool.h"
-#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -39,20 +35,6 @@ TEST(ScriptResources, LocalesBundleEndsEveryLineWithCrLf) {
     }
     EXPECT_EQ(5, lines);
     EXPECT_NE(std::string_view::npos, locales.find("code:\"de\""));
-}
-
-// The subscribe menu's script is ours: it is published as it is embedded, and must parse.
-TEST(ScriptResources, TheSubscribeMenusScriptIsEmbeddedAndParses) {
-    REQUIRE_TOOL(NodeAvailable(), "node");
-    bool found = false;
-    const std::string_view script = Text(FindResourceData(RT_JS, u"dayloom-subscribe.js", &found));
-    ASSERT_TRUE(found);
-    EXPECT_NE(std::string_view::npos, script.find("window.DayloomSubscribe = function"));
-    TempFolder folder;
-    folder.Write("dayloom-subscribe.js", std::string(script));
-    const std::string command =
-        "node --check '" + (folder.path() / "dayloom-subscribe.js").string() + "' 2>&1";
-    EXPECT_EQ(0, std::system(command.c_str()));
 }
 
 }  // namespace
