@@ -7,8 +7,8 @@
 
 #include "core/extension.h"
 #include "core/sample_day.h"
-#include "output/calendar_export.h"
 #include "module/window_operations.h"
+#include "output/calendar_export.h"
 #include "output/calendar_file.h"
 #include "output/contrast_report.h"
 #include "output/header_script.h"
@@ -144,7 +144,8 @@ int GetSubscribeCaptions(CSitewrightExtension* calendar, CStringArray* captions)
     if (!calendar) return 0;
     const SubscribeWords words = SubscribeCaptions(*calendar);
     if (captions)
-        for (const CString* caption : {&words.button, &words.subscribe, &words.address, &words.download})
+        for (const CString* caption :
+             {&words.button, &words.subscribe, &words.address, &words.download})
             captions->Add(*caption);
     return words.inLanguage ? 1 : 0;
 }

@@ -99,8 +99,8 @@ void AppendCalendarScript(CString& script, CSitewrightExtension& calendar, bool 
                   captionText = StringContent(words.button),
                   subscribeText = StringContent(words.subscribe),
                   addressText = StringContent(words.address),
-                  downloadText = StringContent(words.download),
-                  targetText = StringContent(target), navigation = StringContent(calendar.navigation),
+                  downloadText = StringContent(words.download), targetText = StringContent(target),
+                  navigation = StringContent(calendar.navigation),
                   views = StringContent(calendar.views),
                   initialDate = StringContent(calendar.initialDate);
     const WebValue values[] = {

@@ -1,6 +1,7 @@
 // The toolbar's subscribe button (among the calendar's options, resources/web/js/calendar.js):
-// it opens a menu (resources/scripts/dayloom-subscribe.js) that offers the calendar's own iCalendar file, or the feed it shows, as a live subscription,
-// as a web address and as a download, in the calendar's language (subscribe_words.h).
+// it opens a menu (resources/scripts/dayloom-subscribe.js) that offers the calendar's own iCalendar
+// file, or the feed it shows, as a live subscription, as a web address and as a download, in the
+// calendar's language (subscribe_words.h).
 #pragma once
 
 #include "platform/cstring.h"

@@ -87,7 +87,8 @@ void RemoveSite(const std::string& site) {
 
 int NotOpened(const std::string& site, const std::string& reason) {
     RemoveSite(site);
-    std::fprintf(stderr, "swhost open: no browser shows the page: %s; the temporary site %s was removed\n",
+    std::fprintf(stderr,
+                 "swhost open: no browser shows the page: %s; the temporary site %s was removed\n",
                  reason.c_str(), site.c_str());
     return 1;
 }
@@ -149,7 +150,9 @@ int RunOpen(CommandContext& context) {
         std::printf("opening %s\n", document.c_str());
         std::fflush(stdout);
         const pid_t opener = StartDocumentOpener(CString::FromUtf8(document));
-        if (opener < 0) return NotOpened(site, std::string("no process could be made: ") + std::strerror(errno));
+        if (opener < 0)
+            return NotOpened(site,
+                             std::string("no process could be made: ") + std::strerror(errno));
         for (int waited = 0; waited < kOpenerMilliseconds; waited += 20) {
             int status = 0;
             if (::waitpid(opener, &status, WNOHANG) == opener) {

@@ -125,8 +125,8 @@ int RunPublish(CommandContext& context) {
     HandProjectOutline(project);
     Report report = ReportProject(project);
     // What an earlier publish of the same project, or of the same page, wrote.
-    const std::string publisher = fromFile ? ProjectPublisher(args.words()[0])
-                                           : PagePublisher(project.pages[0].url);
+    const std::string publisher =
+        fromFile ? ProjectPublisher(args.words()[0]) : PagePublisher(project.pages[0].url);
     // Where the calendars' own files go: their subscribers' addresses stay.
     CalendarFilePlan plan;
     if (auto error = PlanCalendarFiles(project, site, publisher, report, plan)) {
@@ -146,9 +146,9 @@ int RunPublish(CommandContext& context) {
     std::vector<std::string> written, removed;
     // A loaded calendar stands at breakpoint -1 until the host names another; a new one keeps
     // the settings given.
-    if (auto error = PublishProject(project, site,
-                                    fromFile ? std::optional(breakpoint) : std::nullopt, written,
-                                    publisher, removed, &plan)) {
+    if (auto error =
+            PublishProject(project, site, fromFile ? std::optional(breakpoint) : std::nullopt,
+                           written, publisher, removed, &plan)) {
         std::fprintf(stderr, "swhost publish: %s\n", error->c_str());
         return 1;
     }

@@ -14,7 +14,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string Normal(const std::string& file) { return fs::path(file).lexically_normal().generic_string(); }
+std::string Normal(const std::string& file) {
+    return fs::path(file).lexically_normal().generic_string();
+}
 
 // The page index a link target names among pages (address or published file), and which of the
 // two it named; a folder ("club/", "" for the top) names its index page.
@@ -25,9 +27,9 @@ std::optional<std::pair<size_t, bool>> PageNamed(
     for (size_t i = 0; i < pages.size(); ++i) {
         for (bool published : {false, true}) {
             const fs::path file(published ? pages[i].second : pages[i].first);
-            const bool match = folder ? file.parent_path().generic_string() == dir &&
-                                            file.stem() == "index"
-                                      : file.generic_string() == target;
+            const bool match =
+                folder ? file.parent_path().generic_string() == dir && file.stem() == "index"
+                       : file.generic_string() == target;
             if (match) return std::pair{i, published};
         }
     }
@@ -88,7 +90,8 @@ LinkBase LinksBefore(const Project& project) {
     for (const ProjectPage& page : project.pages) {
         const std::string published = PublishedFileName(library, page);
         base.pages.emplace_back(Normal(page.url), Normal(published));
-        for (const ProjectCalendar& item : page.calendars) base.calendars[item.elementId] = published;
+        for (const ProjectCalendar& item : page.calendars)
+            base.calendars[item.elementId] = published;
     }
     return base;
 }

@@ -54,8 +54,7 @@ std::optional<std::string> PlanCalendarFiles(Project& project, const fs::path& s
             calendar->SetUniqueName(CString::FromUtf8(item.elementId));
             CString name;
             int asked = 0;
-            const bool writes =
-                library.GetCalendarFileName(&calendar.object(), &name, &asked) != 0;
+            const bool writes = library.GetCalendarFileName(&calendar.object(), &name, &asked) != 0;
             const std::string beside = Normal(fs::path(pageFile).parent_path() / name.ToUtf8());
             const std::string earlier = EarlierAddress(before, item.elementId);
             CalendarFile file{beside, earlier, pageFile, writes};

@@ -59,9 +59,9 @@ Record ReadRecord(const fs::path& file, RecordedCalendars* calendars = nullptr) 
                 if (calendars) calendars->clear();
                 return {};
             }
+            const size_t id = sizeof kCalendar - 1;
             if (calendars)
-                (*calendars)[publisher][line.substr(sizeof kCalendar - 1, space - (sizeof kCalendar - 1))] =
-                    line.substr(space + 1);
+                (*calendars)[publisher][line.substr(id, space - id)] = line.substr(space + 1);
             continue;
         }
         std::istringstream fields(line);

@@ -153,9 +153,9 @@ std::optional<std::string> PublishPage(const std::filesystem::path& site, const 
     CString siteFolder = CString::FromUtf8(site.string() + "/");
     std::vector<std::pair<std::string, FileIdentity>> calendarFiles;
     for (const PageCalendar& item : page.calendars) {
-        const std::filesystem::path own =
-            item.calendarFile.empty() ? pageFolder / (item.elementId + ".ics")
-                                      : std::filesystem::path(item.calendarFile);
+        const std::filesystem::path own = item.calendarFile.empty()
+                                              ? pageFolder / (item.elementId + ".ics")
+                                              : std::filesystem::path(item.calendarFile);
         calendarFiles.emplace_back(own.lexically_normal().string(), IdentityOf(site / own));
         HandPublishFolders(*item.calendar, "", own.parent_path().string());
         (*item.calendar)->CopyFiles(siteFolder, u"");

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "calendar/civil_date.h"
-#include "calendar/repeat_rule.h"
 #include "calendar/event_record.h"
+#include "calendar/repeat_rule.h"
 #include "host/events/event_check.h"
 #include "host/events/event_dates.h"
 #include "host/events/event_repeat_check.h"
@@ -36,7 +36,7 @@ struct Context {
     Report& report;
     CivilDate firstMonth;  // the month the calendar shows first
     CivilDate today;
-    bool* eventsToCome;    // set when an event starts, lasts or repeats on or after today
+    bool* eventsToCome;  // set when an event starts, lasts or repeats on or after today
     const CalendarPlace& place;
     const ExtensionLibrary& library;
     CSitewrightExtension& calendar;
@@ -131,10 +131,9 @@ bool ReportEvent(const Context& context, const EventText& fields, Name name) {
     if (LooksLikeRecurrenceRule(fields.rrule) && !startUnread) ReportRepeat(context, fields, name);
     if (!startUnread && !*context.eventsToCome) {
         const std::string today = FormatIsoDate(context.today);
-        *context.eventsToCome = fields.startdate.substr(0, 10) >= today ||
-                                fields.enddate.substr(0, 10) >= today ||
-                                (LooksLikeRecurrenceRule(fields.rrule) &&
-                                 OccursFrom(fields, context.today));
+        *context.eventsToCome =
+            fields.startdate.substr(0, 10) >= today || fields.enddate.substr(0, 10) >= today ||
+            (LooksLikeRecurrenceRule(fields.rrule) && OccursFrom(fields, context.today));
     }
     return startUnread;
 }
@@ -441,12 +440,13 @@ void ReportSubscribeButton(const Context& context, const DataSourceRow* source) 
     const std::string typed = context.Text("calendarFileName");
     if (!typed.empty() && !asked)
         context.Warn("calendarFileName",
-                     QuoteText(typed) + " is no plain file name (ASCII letters, digits, '-', '_' "
-                                        "and '.', not starting with '.', and no device name "
-                                        "such as CON): the file is published as " +
+                     QuoteText(typed) +
+                         " is no plain file name (ASCII letters, digits, '-', '_' "
+                         "and '.', not starting with '.', and no device name "
+                         "such as CON): the file is published as " +
                          fileName.ToUtf8());
-    if (onServer && NumberSetting(context.library.settings, context.calendar,
-                                  "publishCalendarFile") != 0)
+    if (onServer &&
+        NumberSetting(context.library.settings, context.calendar, "publishCalendarFile") != 0)
         context.Warn("publishCalendarFile",
                      "a file of the events needs events known when the page is published, and "
                      "this calendar's are read on the web server: no file is published");
@@ -467,11 +467,10 @@ void ReportSubscribeButton(const Context& context, const DataSourceRow* source) 
     std::string shown;
     for (const CString& caption : captions)
         shown += (shown.empty() ? "" : ", ") + QuoteText(caption.ToUtf8());
-    context.Note("language",
-                 "the subscribe button and its menu have no words of their own in " +
-                     LanguageName(code) + ": the visitor sees " + shown +
-                     "; give them in buttonTextSubscribe and subscribeMenuText "
-                     "(subscribe|web address|download)");
+    context.Note("language", "the subscribe button and its menu have no words of their own in " +
+                                 LanguageName(code) + ": the visitor sees " + shown +
+                                 "; give them in buttonTextSubscribe and subscribeMenuText "
+                                 "(subscribe|web address|download)");
 }
 
 // The month of initialDate, or of today when the calendar opens on today.
@@ -485,8 +484,7 @@ CivilDate FirstMonth(const ExtensionLibrary& library, CSitewrightExtension& cale
 
 // A calendar that opens on a month before today's, when it has events to come (or may have:
 // they are read on the web server or from a feed), shows the visitor the past first.
-void ReportPastInitialDate(const Context& context, const DataSourceRow* source,
-                           bool eventsToCome) {
+void ReportPastInitialDate(const Context& context, const DataSourceRow* source, bool eventsToCome) {
     const std::string initial = context.Text("initialDate");
     CivilDate date;
     if (!source || initial.size() < 10 || !ReadIsoDate(initial.substr(0, 10), date)) return;
@@ -526,9 +524,15 @@ void ReportCalendar(Report& report, const CalendarPlace& place, const ExtensionL
                     ScriptCompile compile) {
     EventColors colors;
     bool eventsToCome = false;
-    const Context context{report, FirstMonth(library, calendar),
-                          Today().value_or(CivilDate{1970, 1, 1}), &eventsToCome, place,
-                          library, calendar, pages, colors};
+    const Context context{report,
+                          FirstMonth(library, calendar),
+                          Today().value_or(CivilDate{1970, 1, 1}),
+                          &eventsToCome,
+                          place,
+                          library,
+                          calendar,
+                          pages,
+                          colors};
     // The calendar's line comes first, though reading its source finds the problems.
     const size_t mark = report.Mark();
     const int dataSource = NumberSetting(library.settings, calendar, "dataSource");

@@ -45,17 +45,18 @@ void ReportPageLanguage(Report& report, const std::string& id, std::span<const S
     const Setting* language = FindSetting(table, "language");
     // A code FullCalendar does not take has its own warning.
     const std::string code = TakenCode(*language, language->Text(calendar)->ToUtf8());
-    if (code.empty() || pageLanguage.empty() || PrimaryLanguage(code) == PrimaryLanguage(pageLanguage))
+    if (code.empty() || pageLanguage.empty() ||
+        PrimaryLanguage(code) == PrimaryLanguage(pageLanguage))
         return;
-    report.Note(id, "language",
-                "the calendar is in " + LanguageName(code) + " (" + QuoteText(code) +
-                    ") on a page in " + LanguageName(PrimaryLanguage(pageLanguage)) +
-                    " (lang=" + QuoteText(pageLanguage) +
-                    "): screen readers read its words as " +
-                    LanguageName(PrimaryLanguage(pageLanguage)) +
-                    "; give the site the calendar's language ('swhost set PROJECT "
-                    "--site-language " + code + "') or the calendar the page's (language=" +
-                    PrimaryLanguage(pageLanguage) + ")");
+    report.Note(
+        id, "language",
+        "the calendar is in " + LanguageName(code) + " (" + QuoteText(code) + ") on a page in " +
+            LanguageName(PrimaryLanguage(pageLanguage)) + " (lang=" + QuoteText(pageLanguage) +
+            "): screen readers read its words as " + LanguageName(PrimaryLanguage(pageLanguage)) +
+            "; give the site the calendar's language ('swhost set PROJECT "
+            "--site-language " +
+            code + "') or the calendar the page's (language=" + PrimaryLanguage(pageLanguage) +
+            ")");
 }
 
 void ReportCaptions(Report& report, const std::string& id, std::span<const Setting> table,

@@ -13,10 +13,10 @@ Report ReportProject(Project& project) {
     Report report;
     for (ProjectPage& page : project.pages)
         for (ProjectCalendar& item : page.calendars)
-            ReportCalendar(report,
-                           {item.elementId, page.name, PublishedFileName(library, page),
-                            project.siteLanguage},
-                           library, item.calendar.object(), pages);
+            ReportCalendar(
+                report,
+                {item.elementId, page.name, PublishedFileName(library, page), project.siteLanguage},
+                library, item.calendar.object(), pages);
     return report;
 }
 

@@ -161,8 +161,10 @@ void CheckNarrowView(Report& report, const std::string& id, std::span<const Sett
     const int width = *FindSetting(table, "narrowWidth")->Number(calendar);
     if (width <= 0)
         report.Warning(id, "narrowWidth",
-                       std::to_string(width) + " pixels: no window is narrower, and the visitor "
-                                               "never sees " + QuoteText(view));
+                       std::to_string(width) +
+                           " pixels: no window is narrower, and the visitor "
+                           "never sees " +
+                           QuoteText(view));
 }
 
 }  // namespace

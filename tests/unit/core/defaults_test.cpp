@@ -55,17 +55,21 @@ TEST_F(FixedDate, TheSamplesDayIsLeftOnceNoSampleShows) {
         bool leaves;
     } cases[] = {
         {"another source", [](CSitewrightExtension& c) { c.dataSource = CsvLocal; }, true},
-        {"events of its own", [](CSitewrightExtension& c) {
+        {"events of its own",
+         [](CSitewrightExtension& c) {
              c.events.RemoveAll();
              c.events.Add(u"Mine|2024-06-20");
-         }, true},
+         },
+         true},
         {"one sample deleted", [](CSitewrightExtension& c) { c.events.RemoveAt(0); }, false},
         {"its own events beside the samples",
          [](CSitewrightExtension& c) { c.events.Add(u"Mine|2024-06-20"); }, false},
-        {"a sample edited, the others deleted", [](CSitewrightExtension& c) {
+        {"a sample edited, the others deleted",
+         [](CSitewrightExtension& c) {
              c.events.RemoveAll();
              c.events.Add(u"Lunch|2024-03-12|13:00:00|||#3788d8");
-         }, true},
+         },
+         true},
         {"nothing of the events", [](CSitewrightExtension& c) { c.weekStart = 1; }, false},
     };
     for (const auto& c : cases) {

@@ -214,15 +214,18 @@ TEST_F(ProjectCommands, ACalendarThatShowsNoSampleAnyMoreOpensOnToday) {
         WriteBytes(project_, original);
         Outcome run = Run(c.args);
         ASSERT_EQ(0, run.status) << c.args[2] << "\n" << run.err;
-        EXPECT_EQ(c.cleared, Contains(run.out, "initialDate cleared: the calendar shows none of "
-                                               "its sample events any more, so it opens on the "
-                                               "visitor's today"))
-            << c.args[2] << "\n" << run.out;
+        EXPECT_EQ(c.cleared, Contains(run.out,
+                                      "initialDate cleared: the calendar shows none of "
+                                      "its sample events any more, so it opens on the "
+                                      "visitor's today"))
+            << c.args[2] << "\n"
+            << run.out;
         EXPECT_EQ(c.cleared, Contains(Show().out, "  initialDate            \"\"\n")) << c.args[2];
     }
     // The last sample removed by its number.
     WriteBytes(project_, original);
-    ASSERT_EQ(0, Run({"set", project_.string(), "events=Lunch|2024-03-12|12:00:00|||#3788d8"}).status);
+    ASSERT_EQ(0,
+              Run({"set", project_.string(), "events=Lunch|2024-03-12|12:00:00|||#3788d8"}).status);
     EXPECT_TRUE(Contains(Show().out, "  initialDate            \"2024-03-12\"\n"));
     Outcome last = Run({"events", project_.string(), "remove", "1"});
     EXPECT_TRUE(Contains(last.out, "initialDate cleared: ")) << last.out;

@@ -248,13 +248,16 @@ TEST_F(PublishReport, NotesALanguageOtherThanThePagesAndAHeaderAboveLocalDates) 
          "(lang=\"en\"): screen readers read its words as English; give the site the "
          "calendar's language ('swhost set PROJECT --site-language de') or the calendar the "
          "page's (language=en)\n"},
-        {"an English calendar on a German page", {}, "de",
+        {"an English calendar on a German page",
+         {},
+         "de",
          "note: dayloom1: language: the calendar is in English (\"en\") on a page in German "
          "(lang=\"de\")"},
         {"Austrian German on a German page",
          {"language=de-at", "buttonTextToday=", "buttonTextMonth=", "buttonTextWeek=",
           "buttonTextDay=", "buttonTextList="},
-         "de-CH", ""},
+         "de-CH",
+         ""},
         {"a header row above dates as people write them",
          {"dataSource=0", "localFilePath=" + File("lokal.csv")},
          "en",
@@ -290,9 +293,11 @@ TEST_F(PublishReport, NotesAnInitialDateInThePastOfACalendarWithEventsToCome) {
     } cases[] = {
         {"an event after today", {"initialDate=2024-01-12", "events=Fair|2024-06-12"}, note},
         {"an event that lasts beyond today",
-         {"initialDate=2024-01-12", "events=Fair|2024-02-20||2024-03-20"}, note},
+         {"initialDate=2024-01-12", "events=Fair|2024-02-20||2024-03-20"},
+         note},
         {"an event that repeats beyond today",
-         {"initialDate=2024-01-12", "events=Club|2024-01-09||||||FREQ=WEEKLY"}, note},
+         {"initialDate=2024-01-12", "events=Club|2024-01-09||||||FREQ=WEEKLY"},
+         note},
         {"an iCalendar file with events to come",
          {"initialDate=2024-01-12", "dataSource=ics-file", "localFilePath=" + File("later.ics")},
          note},
@@ -301,14 +306,16 @@ TEST_F(PublishReport, NotesAnInitialDateInThePastOfACalendarWithEventsToCome) {
          "note: dayloom1: initialDate: the visitor starts on 2024-01-12, before today "
          "(2024-03-05), though the events read on the web server may lie ahead"},
         {"events all past", {"initialDate=2024-01-12", "events=Fair|2024-01-20"}, ""},
-        {"a repeat that ended", {"initialDate=2024-01-12",
-                                 "events=Club|2024-01-09||||||FREQ=WEEKLY;COUNT=3"}, ""},
+        {"a repeat that ended",
+         {"initialDate=2024-01-12", "events=Club|2024-01-09||||||FREQ=WEEKLY;COUNT=3"},
+         ""},
         {"a day earlier this month", {"initialDate=2024-03-01", "events=Fair|2024-06-12"}, ""},
     };
     for (const auto& c : cases) {
         SwhostOutcome run = Run({"check", Project(c.settings).string()});
         if (c.line.empty())
-            EXPECT_FALSE(Contains(run.err, "initialDate: the visitor starts")) << c.name << "\n" << run.err;
+            EXPECT_FALSE(Contains(run.err, "initialDate: the visitor starts")) << c.name << "\n"
+                                                                               << run.err;
         else
             EXPECT_TRUE(Contains(run.err, "\n" + c.line)) << c.name << "\n" << run.err;
     }
@@ -317,22 +324,29 @@ TEST_F(PublishReport, NotesAnInitialDateInThePastOfACalendarWithEventsToCome) {
 // The subscribe menu's words in a language that has none of its own are English: noted, with
 // the settings that take them.
 TEST_F(PublishReport, NotesASubscribeMenuWithoutWordsOfItsLanguage) {
-    const std::vector<std::string> georgian = {"language=ka", "buttonTextToday=", "buttonTextMonth=",
-                                               "buttonTextWeek=", "buttonTextDay=",
-                                               "buttonTextList=", "navigation=prev,next subscribe"};
+    const std::vector<std::string> georgian = {"language=ka",
+                                               "buttonTextToday=",
+                                               "buttonTextMonth=",
+                                               "buttonTextWeek=",
+                                               "buttonTextDay=",
+                                               "buttonTextList=",
+                                               "navigation=prev,next subscribe"};
     SwhostOutcome run = Run({"check", Project(georgian).string()});
-    EXPECT_TRUE(Contains(run.err, "\nnote: dayloom1: language: the subscribe button and its menu "
-                                  "have no words of their own in Georgian: the visitor sees "
-                                  "\"subscribe\", \"Subscribe\", \"Web address\", \"Download\"; "
-                                  "give them in buttonTextSubscribe and subscribeMenuText"))
+    EXPECT_TRUE(Contains(run.err,
+                         "\nnote: dayloom1: language: the subscribe button and its menu "
+                         "have no words of their own in Georgian: the visitor sees "
+                         "\"subscribe\", \"Subscribe\", \"Web address\", \"Download\"; "
+                         "give them in buttonTextSubscribe and subscribeMenuText"))
         << run.err;
     std::vector<std::string> typed = georgian;
     typed.push_back("buttonTextSubscribe=gamowera");
     typed.push_back("subscribeMenuText=a|b|c");
-    EXPECT_FALSE(Contains(Run({"check", Project(typed).string()}).err, "the subscribe button and its menu"));
+    EXPECT_FALSE(
+        Contains(Run({"check", Project(typed).string()}).err, "the subscribe button and its menu"));
     std::vector<std::string> german = georgian;
     german[0] = "language=de-at";
-    EXPECT_FALSE(Contains(Run({"check", Project(german).string()}).err, "the subscribe button and its menu"));
+    EXPECT_FALSE(Contains(Run({"check", Project(german).string()}).err,
+                          "the subscribe button and its menu"));
 }
 
 TEST_F(PublishReport, EachFaultPrintsItsLine) {

@@ -168,7 +168,8 @@ TEST_F(SitePages, EventLinksFollowThePagesTheyLeadToAndTheCalendarThatHoldsThem)
     };
     std::string events;
     for (const auto& link : links)
-        events += std::string(events.empty() ? "" : "\n") + "Link|2024-03-12||||#000080|" + link.url;
+        events +=
+            std::string(events.empty() ? "" : "\n") + "Link|2024-03-12||||#000080|" + link.url;
     Ok({"set", project_.string(), "--calendar", "dayloom1", "events=" + events});
     auto urls = [&] {
         std::vector<std::string> found;
@@ -190,22 +191,26 @@ TEST_F(SitePages, EventLinksFollowThePagesTheyLeadToAndTheCalendarThatHoldsThem)
     };
     const std::string renamed =
         Ok({"folders", project_.string(), "rename", "Club", "Verein", "--dir", "verein"});
-    EXPECT_TRUE(Contains(renamed, "links that follow the change (5):\n"
-                                  "  dayloom1 event 1 \"Link\": url club/about.html -> "
-                                  "verein/about.html\n"))
+    EXPECT_TRUE(Contains(renamed,
+                         "links that follow the change (5):\n"
+                         "  dayloom1 event 1 \"Link\": url club/about.html -> "
+                         "verein/about.html\n"))
         << renamed;
     EXPECT_EQ(expected(false), urls());
-    const std::string moved = Ok({"calendars", project_.string(), "move", "dayloom1", "Verein/About"});
-    EXPECT_TRUE(Contains(moved, "  dayloom1 event 6 \"Link\": url fixtures.html -> ../fixtures.html\n"))
+    const std::string moved =
+        Ok({"calendars", project_.string(), "move", "dayloom1", "Verein/About"});
+    EXPECT_TRUE(
+        Contains(moved, "  dayloom1 event 6 \"Link\": url fixtures.html -> ../fixtures.html\n"))
         << moved;
     EXPECT_EQ(expected(true), urls());
 
     // A page an event leads to is not removed from under the link.
     const SwhostOutcome removed = Run({"pages", project_.string(), "remove", "Fixtures"});
     EXPECT_EQ(1, removed.status);
-    EXPECT_TRUE(Contains(removed.err, "the page 'Fixtures' is linked from dayloom1 event 6 "
-                                      "\"Link\" (../fixtures.html): change or remove those links "
-                                      "first"))
+    EXPECT_TRUE(Contains(removed.err,
+                         "the page 'Fixtures' is linked from dayloom1 event 6 "
+                         "\"Link\" (../fixtures.html): change or remove those links "
+                         "first"))
         << removed.err;
     Ok({"events", project_.string(), "remove", "6"});
     Ok({"pages", project_.string(), "remove", "Fixtures"});
@@ -223,7 +228,8 @@ TEST_F(SitePages, ACalendarsFileKeepsItsAddressUntilTheDesignerNamesItAnew) {
     Ok({"set", project_.string(), "--calendar", "dayloom1", "navigation=prev,next subscribe"});
     SwhostOutcome first = Publish();
     ASSERT_EQ(0, first.status) << first.err;
-    EXPECT_TRUE(Contains(first.out, "\nsubscribers of dayloom1 find its calendar at dayloom1.ics\n"))
+    EXPECT_TRUE(
+        Contains(first.out, "\nsubscribers of dayloom1 find its calendar at dayloom1.ics\n"))
         << first.out;
 
     // The calendar moves into a folder, then the folder is renamed: the file stays.
@@ -231,9 +237,10 @@ TEST_F(SitePages, ACalendarsFileKeepsItsAddressUntilTheDesignerNamesItAnew) {
     Ok({"folders", project_.string(), "rename", "About us", "Club", "--dir", "club"});
     SwhostOutcome moved = Publish();
     ASSERT_EQ(0, moved.status) << moved.err;
-    EXPECT_TRUE(Contains(moved.out, "subscribers of dayloom1 find its calendar at dayloom1.ics, "
-                                    "where it was published before (its page is now "
-                                    "club/contact.html)\n"))
+    EXPECT_TRUE(Contains(moved.out,
+                         "subscribers of dayloom1 find its calendar at dayloom1.ics, "
+                         "where it was published before (its page is now "
+                         "club/contact.html)\n"))
         << moved.out;
     EXPECT_TRUE(fs::exists(site_ / "dayloom1.ics"));
     EXPECT_FALSE(fs::exists(site_ / "club" / "dayloom1.ics"));
@@ -244,10 +251,11 @@ TEST_F(SitePages, ACalendarsFileKeepsItsAddressUntilTheDesignerNamesItAnew) {
     // A name of its own moves it: a warning names both addresses, once.
     Ok({"set", project_.string(), "--calendar", "dayloom1", "calendarFileName=spielplan"});
     SwhostOutcome named = Publish();
-    EXPECT_TRUE(Contains(named.err, "warning: dayloom1: calendarFileName: the calendar's file "
-                                    "moves from 'dayloom1.ics' to 'club/spielplan.ics': whoever "
-                                    "subscribed to the old address gets no more updates "
-                                    "(calendarFileName=dayloom1 keeps it there)\n"))
+    EXPECT_TRUE(Contains(named.err,
+                         "warning: dayloom1: calendarFileName: the calendar's file "
+                         "moves from 'dayloom1.ics' to 'club/spielplan.ics': whoever "
+                         "subscribed to the old address gets no more updates "
+                         "(calendarFileName=dayloom1 keeps it there)\n"))
         << named.err;
     EXPECT_TRUE(fs::exists(site_ / "club" / "spielplan.ics"));
     EXPECT_FALSE(fs::exists(site_ / "dayloom1.ics"));
@@ -256,8 +264,9 @@ TEST_F(SitePages, ACalendarsFileKeepsItsAddressUntilTheDesignerNamesItAnew) {
     // A file nothing asks for any more is no longer published, and that is said too.
     Ok({"set", project_.string(), "--calendar", "dayloom1", "navigation=prev,next"});
     SwhostOutcome dropped = Publish();
-    EXPECT_TRUE(Contains(dropped.err, "warning: dayloom1: publishCalendarFile: the calendar's "
-                                      "file 'club/spielplan.ics' is no longer published"))
+    EXPECT_TRUE(Contains(dropped.err,
+                         "warning: dayloom1: publishCalendarFile: the calendar's "
+                         "file 'club/spielplan.ics' is no longer published"))
         << dropped.err;
     EXPECT_FALSE(fs::exists(site_ / "club" / "spielplan.ics"));
     // Asked for again, it comes back where it was.
@@ -284,9 +293,11 @@ TEST_F(SitePages, ARecordedAddressOutsideThePlainFilesOfTheSiteIsNotTaken) {
         WriteText(site_ / ".swhost-published", planted);
         SwhostOutcome run = Publish();
         EXPECT_EQ(0, run.status) << address << "\n" << run.err;
-        EXPECT_TRUE(Contains(run.out, "\nsubscribers of dayloom1 find its calendar at "
-                                      "dayloom1.ics\n"))
-            << address << "\n" << run.out;
+        EXPECT_TRUE(Contains(run.out,
+                             "\nsubscribers of dayloom1 find its calendar at "
+                             "dayloom1.ics\n"))
+            << address << "\n"
+            << run.out;
         EXPECT_FALSE(fs::exists(folder_.path() / "outside.ics")) << address;
     }
 }
@@ -436,7 +447,8 @@ TEST_F(SitePages, OpenWithABrowserThatFailsSaysSoAndLeavesNothing) {
         {(folder_.path() / "no-such-browser").string(), "' could not be run"},
     };
     for (const char* source : {"none", "json-online"}) {
-        Ok({"set", project_.string(), "--calendar", "dayloom1", std::string("dataSource=") + source});
+        Ok({"set", project_.string(), "--calendar", "dayloom1",
+            std::string("dataSource=") + source});
         for (const auto& c : openers) {
             fs::create_directories(temporary);
             const SwhostOutcome open =

@@ -186,13 +186,14 @@ TEST_F(TypedValues, SetPrintsTheLinesOfWhatItChangedAndRefusesANoCalendarValue) 
     // which is now no longer the calendar's and so is read on its own.
     SwhostOutcome colour = Run({"set", project.string(), "eventBackgroundColor=#4FA0E8"});
     EXPECT_EQ(0, colour.status) << colour.err;
-    EXPECT_EQ("warning: dayloom1: eventTextColor on eventBackgroundColor: #FFFFFF on #4FA0E8 is "
-              "2.79:1, below 3:1: hard to read for anyone; eventBackgroundColor=#3C7AB1 reads at "
-              "4.55:1\n"
-              "note: dayloom1: eventTextColor on the colour of event 1 \"All Day Event\": #FFFFFF "
-              "on #3788D8 is 3.69:1, below the 4.5:1 WCAG 2.1 AA asks of text: hard to read for "
-              "some visitors; color=#3179C0 reads at 4.53:1\n",
-              colour.err);
+    EXPECT_EQ(
+        "warning: dayloom1: eventTextColor on eventBackgroundColor: #FFFFFF on #4FA0E8 is "
+        "2.79:1, below 3:1: hard to read for anyone; eventBackgroundColor=#3C7AB1 reads at "
+        "4.55:1\n"
+        "note: dayloom1: eventTextColor on the colour of event 1 \"All Day Event\": #FFFFFF "
+        "on #3788D8 is 3.69:1, below the 4.5:1 WCAG 2.1 AA asks of text: hard to read for "
+        "some visitors; color=#3179C0 reads at 4.53:1\n",
+        colour.err);
 
     // The one-calendar publish refuses alike and writes nothing.
     const fs::path site = folder_.path() / "one";
