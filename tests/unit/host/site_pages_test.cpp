@@ -273,6 +273,18 @@ TEST_F(SitePages, ACalendarsFileKeepsItsAddressUntilTheDesignerNamesItAnew) {
     Ok({"set", project_.string(), "--calendar", "dayloom1", "publishCalendarFile=true"});
     ASSERT_EQ(0, Publish().status);
     EXPECT_TRUE(fs::exists(site_ / "club" / "spielplan.ics"));
+
+    // Two calendars never share one file: nothing is written.
+    Ok({"set", project_.string(), "--calendar", "dayloom2", "calendarFileName=spielplan.ics",
+        "publishCalendarFile=true"});
+    const std::vector<std::string> before = FolderListing(site_);
+    SwhostOutcome clash = Publish();
+    EXPECT_EQ(1, clash.status);
+    EXPECT_TRUE(Contains(clash.err, "the calendars dayloom2 and dayloom1 would both publish "
+                                    "'club/spielplan.ics' (give one another calendarFileName); "
+                                    "nothing was written"))
+        << clash.err;
+    EXPECT_EQ(before, FolderListing(site_));
 }
 
 // The record is the site's, and the site may be anyone's: an address in it that leaves the
