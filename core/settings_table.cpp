@@ -104,8 +104,8 @@ std::span<const Setting> SettingsTable() {
     {MEMBER(Text, accessTable), .page = General, .defaultText = u"",
      .description = "table of the Access database to read"},
     {MEMBER(Text, buttonTextSubscribe), .defaultText = u"",
-     .description = "caption of the subscribe button, which downloads the calendar's .ics file; "
-                    "empty: subscribe"},
+     .description = "caption of the subscribe button, which opens the menu of the calendar's "
+                    ".ics file; empty: the word of the calendar's language"},
     {MEMBER(Text, mysqlFilter), .page = General, .defaultText = u"",
      .description = "condition placed after WHERE in the MySQL query"},
     {MEMBER(Flag, fullWidth), .page = Style, .defaultNumber = 1, .choices = FlagChoices(),
