@@ -3,18 +3,18 @@
 #include <cstdio>
 
 #include "calendar/event_record.h"
+#include "output/rule_allow_list.h"
 #include "platform/code_page.h"
 #include "resources/web_glue.h"
 
 // The code is in resources/web/php; the functions are declared once per page: a page may hold
 // several calendars.
 
-// The rule parts dayloom_repeat lets through are a piece of their own, filled in where its
-// marker stands.
+// The rule parts dayloom_repeat lets through are printed from the rule grammar, so the server
+// reads a rule as the page's generator does.
 void AppendEventHelpers(CString& script) {
-    CString values;
-    WebGlue::File(u"php/repeat_values.php").Write(values);
-    const WebValue fill[] = {{u"repeat_values", values.view()}};
+    const std::u16string values = RuleAllowListPhp();
+    const WebValue fill[] = {{u"repeat_values", values}};
     WebGlue::File(u"php/event_helpers.php").Write(script, fill);
 }
 

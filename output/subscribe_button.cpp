@@ -6,6 +6,7 @@
 #include "output/calendar_export.h"
 #include "output/calendar_feed.h"
 #include "output/color_format.h"
+#include "platform/ical_library.h"
 
 using namespace std::string_view_literals;
 
@@ -27,7 +28,8 @@ bool IsFeed(const CSitewrightExtension& calendar) {
 
 bool ShowsSubscribeButton(const CSitewrightExtension& calendar) {
     if (!NamesSubscribeButton(calendar)) return false;
-    if (HasCalendarFile(calendar)) return true;
+    // A file libical cannot write is none.
+    if (HasCalendarFile(calendar)) return IcalMissing().empty();
     return IsFeed(calendar) && !FeedSubscribeAddress(calendar).IsEmpty();
 }
 

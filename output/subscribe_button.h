@@ -12,7 +12,7 @@ class CSitewrightExtension;
 inline constexpr const char16_t* kSubscribeScriptName = u"dayloom-subscribe.js";
 
 // True when the toolbar names the button and it has something to offer: the calendar's own
-// file, or the address of the feed it shows.
+// file (which needs libical), or the address of the feed it shows.
 bool ShowsSubscribeButton(const CSitewrightExtension& calendar);
 
 // Where the button leads, as the page links it: the calendar's own file, in the publish folder

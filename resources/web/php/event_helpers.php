@@ -86,7 +86,6 @@
             unset($parts['DTSTART']);
          }
          if ($start === null || !isset($parts['FREQ']) || (isset($parts['COUNT']) && isset($parts['UNTIL']))) return $event;
-         $day = '(?:MO|TU|WE|TH|FR|SA|SU)';
          /*@repeat_values@*/
          $text = '';
          foreach ($parts as $name => $value)
