@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "calendar/civil_date.h"
-#include "calendar/repeat_rule.h"
 #include "calendar/event_record.h"
+#include "calendar/repeat_rule.h"
 #include "host/events/event_check.h"
 #include "host/events/event_dates.h"
 #include "host/events/event_repeat_check.h"
@@ -23,6 +23,7 @@
 #include "host/library/setting_values.h"
 #include "host/report/caption_report.h"
 #include "host/report/contrast_lines.h"
+#include "host/report/language_names.h"
 #include "host/report/report.h"
 #include "host/report/script_report.h"
 #include "host/report/settings_report.h"
@@ -37,6 +38,8 @@ constexpr const char* kNoEvents = "the visitor sees no events";
 struct Context {
     Report& report;
     CivilDate firstMonth;  // the month the calendar shows first
+    CivilDate today;
+    bool* eventsToCome;  // set when an event starts, lasts or repeats on or after today
     const CalendarPlace& place;
     const ExtensionLibrary& library;
     CSitewrightExtension& calendar;
@@ -129,6 +132,12 @@ bool ReportEvent(const Context& context, const EventText& fields, Name name) {
         if (auto problem = context.pages.CheckLink(context.place.pageFile, fields.url))
             warn("url " + QuoteText(fields.url) + " " + *problem);
     if (LooksLikeRecurrenceRule(fields.rrule) && !startUnread) ReportRepeat(context, fields, name);
+    if (!startUnread && !*context.eventsToCome) {
+        const std::string today = FormatIsoDate(context.today);
+        *context.eventsToCome =
+            fields.startdate.substr(0, 10) >= today || fields.enddate.substr(0, 10) >= today ||
+            (LooksLikeRecurrenceRule(fields.rrule) && OccursFrom(fields, context.today));
+    }
     return startUnread;
 }
 
@@ -193,7 +202,8 @@ bool IsHeaderLine(const EventText& fields) {
            (Lowered(fields.startdate) == "startdate" || Lowered(fields.startdate) == "start");
 }
 
-// A first line with no date where the next line has one.
+// A first line with no date where the next line has one, in FullCalendar's form or in another
+// that people write ("19.02.2027").
 bool LooksLikeHeaderRow(const std::vector<KnownEvent>& events) {
     if (events.size() < 2) return false;
     const EventText& first = events[0].fields;
@@ -203,7 +213,7 @@ bool LooksLikeHeaderRow(const std::vector<KnownEvent>& events) {
                DateReading::Outcome::Unread;
     };
     return !first.startdate.empty() && !reads(first) && !LikelyDate(first.startdate) &&
-           reads(next);
+           (reads(next) || LikelyDate(next.startdate));
 }
 
 std::string CsvFile(const Context& context) {
@@ -320,13 +330,15 @@ std::string CalendarFile(const Context& context) {
     if (!LocalFileReadable(context, path, "iCalendar file")) return line;
     int events = 0, series = 0;
     CStringArray problems;
-    CString message;
+    CString message, lastDate;
     if (!context.library.DescribeCalendarFile(&context.calendar, &events, &series, &problems,
-                                              &message)) {
+                                              &message, &lastDate)) {
         context.Warn("localFilePath", "'" + path + "' " + message.ToUtf8() + ": " + kNoEvents);
         return line;
     }
     for (const CString& problem : problems) context.Warn("localFilePath", problem.ToUtf8());
+    if (!lastDate.IsEmpty() && lastDate.ToUtf8() >= FormatIsoDate(context.today))
+        *context.eventsToCome = true;
     if (events == 0) context.Warn("localFilePath", "'" + path + "' holds no events: " + kNoEvents);
     line += ", " + std::to_string(events) + (events == 1 ? " event" : " events") + " read";
     if (series > 0)
@@ -493,23 +505,56 @@ bool NamesWord(const std::string& text, const std::string& word) {
     return false;
 }
 
-// The subscribe button downloads the calendar's own file, or leads to its feed: a calendar
-// read on the web server has neither.
+// The subscribe button offers the calendar's own file, or its feed: a calendar read on the web
+// server has neither, and no file of its own to publish. The file's name must stay a plain
+// name, and the button's words be the calendar's language.
 void ReportSubscribeButton(const Context& context, const DataSourceRow* source) {
+    const bool onServer = source && ReadsOnServer(*source);
+    CString fileName;
+    int asked = 0;
+    context.library.GetCalendarFileName(&context.calendar, &fileName, &asked);
+    const std::string typed = context.Text("calendarFileName");
+    if (!typed.empty() && !asked)
+        context.Warn("calendarFileName",
+                     QuoteText(typed) +
+                         " is no plain file name (ASCII letters, digits, '-', '_' "
+                         "and '.', not starting with '.', and no device name "
+                         "such as CON): the file is published as " +
+                         fileName.ToUtf8());
+    if (onServer &&
+        NumberSetting(context.library.settings, context.calendar, "publishCalendarFile") != 0)
+        context.Warn("publishCalendarFile",
+                     "a file of the events needs events known when the page is published, and "
+                     "this calendar's are read on the web server: no file is published");
     const char* setting = NamesWord(context.Text("navigation"), "subscribe") ? "navigation"
                           : NamesWord(context.Text("views"), "subscribe")    ? "views"
                                                                              : nullptr;
     if (!setting) return;
-    if (source && ReadsOnServer(*source))
+    if (onServer) {
         context.Warn(setting, "the subscribe button needs events known when the page is "
                               "published, and this calendar's are read on the web server: "
                               "the visitor sees no subscribe button");
-    else if (source && source->eventsKnown && !IcalMissing().empty())
+        return;
+    }
+    if (source && source->eventsKnown && !IcalMissing().empty()) {
         context.Warn(setting,
-                     "the subscribe button downloads the calendar's file, which is "
+                     "the subscribe button offers the calendar's file, which is "
                      "written with libical, and " +
                          LibraryMissingText("libical", IcalMissing()) +
                          ": the visitor sees no subscribe button");
+        return;
+    }
+    CStringArray captions;
+    if (context.library.GetSubscribeCaptions(&context.calendar, &captions)) return;
+    const std::string code = TakenLanguage(context.library.settings, context.calendar);
+    if (code.empty() || code == "en") return;
+    std::string shown;
+    for (const CString& caption : captions)
+        shown += (shown.empty() ? "" : ", ") + QuoteText(caption.ToUtf8());
+    context.Note("language", "the subscribe button and its menu have no words of their own in " +
+                                 LanguageName(code) + ": the visitor sees " + shown +
+                                 "; give them in buttonTextSubscribe and subscribeMenuText "
+                                 "(subscribe|web address|download)");
 }
 
 // The month of initialDate, or of today when the calendar opens on today.
@@ -519,6 +564,23 @@ CivilDate FirstMonth(const ExtensionLibrary& library, CSitewrightExtension& cale
     if (initial.size() >= 10 && ReadIsoDate(initial.substr(0, 10), date)) return date;
     if (const std::optional<CivilDate> today = Today()) return {today->year, today->month, 1};
     return {1970, 1, 1};
+}
+
+// A calendar that opens on a month before today's, when it has events to come (or may have:
+// they are read on the web server or from a feed), shows the visitor the past first.
+void ReportPastInitialDate(const Context& context, const DataSourceRow* source, bool eventsToCome) {
+    const std::string initial = context.Text("initialDate");
+    CivilDate date;
+    if (!source || initial.size() < 10 || !ReadIsoDate(initial.substr(0, 10), date)) return;
+    if (date.year * 12 + date.month >= context.today.year * 12 + context.today.month) return;
+    const bool later = !source->eventsKnown;
+    if (!later && !eventsToCome) return;
+    context.Note("initialDate",
+                 "the visitor starts on " + initial.substr(0, 10) + ", before today (" +
+                     FormatIsoDate(context.today) + "), " +
+                     (later ? "though the events read on the web server may lie ahead"
+                            : "though the calendar has events to come") +
+                     ": empty initialDate opens the calendar on the visitor's today");
 }
 
 // The line of the calendar's source, and what the report finds reading it.
@@ -545,7 +607,15 @@ void ReportCalendar(Report& report, const CalendarPlace& place, const ExtensionL
                     CSitewrightExtension& calendar, const SitePages& pages,
                     ScriptCompile compile) {
     EventColors colors;
-    const Context context{report, FirstMonth(library, calendar), place, library, calendar, pages,
+    bool eventsToCome = false;
+    const Context context{report,
+                          FirstMonth(library, calendar),
+                          Today().value_or(CivilDate{1970, 1, 1}),
+                          &eventsToCome,
+                          place,
+                          library,
+                          calendar,
+                          pages,
                           colors};
     // The calendar's line comes first, though reading its source finds the problems.
     const size_t mark = report.Mark();
@@ -560,9 +630,11 @@ void ReportCalendar(Report& report, const CalendarPlace& place, const ExtensionL
     else
         source = ReportSource(context, *row);
     ReportSubscribeButton(context, row);
+    ReportPastInitialDate(context, row, eventsToCome);
     ReportSettings(report, place.elementId, library, calendar);
     ReportContrast(report, place.elementId, library, calendar, colors);
     ReportCaptions(report, place.elementId, library.settings, calendar);
+    ReportPageLanguage(report, place.elementId, library.settings, calendar, place.pageLanguage);
     if (compile == ScriptCompile::Yes)
         ReportScript(report, place.elementId, library.settings, calendar);
     report.Calendar(mark, place.elementId + " on page '" + place.pageName + "' (" + place.pageFile +
