@@ -129,7 +129,9 @@ std::optional<FileStamp> RegularFileStamp(const HeldFolder& folder, const std::s
         return std::nullopt;
     return FileStamp{status.st_dev, status.st_ino, static_cast<long long>(status.st_size),
                      static_cast<long long>(status.st_mtim.tv_sec) * 1000000000LL +
-                         status.st_mtim.tv_nsec};
+                         status.st_mtim.tv_nsec,
+                     static_cast<long long>(status.st_ctim.tv_sec) * 1000000000LL +
+                         status.st_ctim.tv_nsec};
 }
 
 EntryKind EntryKindOf(const HeldFolder& folder, const std::string& name) {

@@ -68,6 +68,7 @@ struct FileStamp {
     ino_t inode = 0;
     long long size = 0;
     long long modified = 0;  // nanoseconds since the epoch
+    long long changed = 0;   // the inode's change time, nanoseconds since the epoch
 };
 std::optional<FileStamp> RegularFileStamp(const HeldFolder& folder, const std::string& name);
 

@@ -30,8 +30,9 @@ void RenderProject(Project& project, const std::string& projectPath, Report& rep
     std::vector<std::string> written, removed;
     const std::string publisher = ProjectPublisher(projectPath);
     PublishPlan plan;
+    Report unsaid;  // a fresh folder: what its plan would say is no news of the site
     std::optional<std::string> error =
-        PlanPublish(project, folder, publisher, OtherPublishers::Replace, plan);
+        PlanPublish(project, folder, publisher, OtherPublishers::Replace, unsaid, plan);
     if (!error)
         error = PublishProject(project, folder, std::nullopt, plan, written, publisher, removed);
     if (error) {

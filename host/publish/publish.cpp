@@ -33,11 +33,24 @@ std::optional<std::string> FolderProblem(const HeldFolder& site, const std::stri
     return held.error();
 }
 
+// The warnings of the plan, as the report of the publish holds them.
+void ReportPlan(Report& report, const PublishPlan& plan) {
+    for (const std::string& entry : plan.ignored)
+        report.Warning("site", ".swhost-published",
+                       entry + ": ignored (swhost removes only its own files inside the site) "
+                               "and left out of the record");
+    for (const PublishPlan::KeptPage& page : plan.kept)
+        report.Warning("site", page.file,
+                       "was written by " + Listed(page.writers) + ", not by this publish: the "
+                       "page '" + page.name + "' is not published over it (give --force to "
+                       "replace it)");
+}
+
 }  // namespace
 
 std::optional<std::string> PlanPublish(Project& project, const std::filesystem::path& site,
                                        const std::string& publisher, OtherPublishers others,
-                                       PublishPlan& plan) {
+                                       Report& report, PublishPlan& plan) {
     const ExtensionLibrary& library = project.library();
     HandProjectOutline(project);
     std::map<std::string, const ProjectPage*> files;
@@ -62,8 +75,15 @@ std::optional<std::string> PlanPublish(Project& project, const std::filesystem::
             return "the pages '" + other->second->name + "' and '" + page.name +
                    "' would both be '" + other->first + "'";
     }
+    // Where the calendars' own files go: their subscribers' addresses stay.
+    if (auto error = PlanCalendarFiles(project, site, publisher, report, plan.calendarFiles))
+        return error;
     // A page where another page's folder must go would stop that page's publish half-way.
     std::set<std::string> folders = {"scripts", "styles"};
+    for (const auto& [id, file] : plan.calendarFiles)
+        for (std::filesystem::path folder = std::filesystem::path(file.address).parent_path();
+             file.written && !folder.empty(); folder = folder.parent_path())
+            folders.insert(folder.string());
     for (const auto& [file, page] : files) {
         for (std::filesystem::path folder = std::filesystem::path(file).parent_path();
              !folder.empty(); folder = folder.parent_path()) {
@@ -89,19 +109,8 @@ std::optional<std::string> PlanPublish(Project& project, const std::filesystem::
             if (!writers.empty()) plan.kept.push_back({page->name, file, std::move(writers)});
         }
     }
+    ReportPlan(report, plan);
     return std::nullopt;
-}
-
-void ReportPlan(Report& report, const PublishPlan& plan) {
-    for (const std::string& entry : plan.ignored)
-        report.Warning("site", ".swhost-published",
-                       entry + ": ignored (swhost removes only its own files inside the site) "
-                               "and left out of the record");
-    for (const PublishPlan::KeptPage& page : plan.kept)
-        report.Warning("site", page.file,
-                       "was written by " + Listed(page.writers) + ", not by this publish: the "
-                       "page '" + page.name + "' is not published over it (give --force to "
-                       "replace it)");
 }
 
 std::optional<std::string> PublishProject(Project& project, const std::filesystem::path& site,
@@ -123,10 +132,14 @@ std::optional<std::string> PublishProject(Project& project, const std::filesyste
         published.language = project.siteLanguage;
         for (ProjectCalendar& item : page.calendars) {
             if (breakpoint) item.calendar->LoadBreakpointData(*breakpoint, 0);
-            published.calendars.push_back({&item.calendar, item.elementId});
+            const auto file = plan.calendarFiles.find(item.elementId);
+            published.calendars.push_back(
+                {&item.calendar, item.elementId,
+                 file != plan.calendarFiles.end() && file->second.written ? file->second.address
+                                                                           : ""});
         }
         if (auto error = PublishPage(site, published, written))
             return project.pages.size() > 1 ? *error + "; the site is not complete" : *error;
     }
-    return TidySite(site, publisher, written, removed);
+    return TidySite(site, publisher, written, removed, AddressesOf(plan.calendarFiles));
 }

@@ -17,6 +17,7 @@ namespace {
 
 constexpr char kHeader[] = "swhost published files 1";
 constexpr char kPublisher[] = "publisher ";
+constexpr char kCalendar[] = "calendar ";
 constexpr std::string_view kProject = "project ";
 constexpr size_t kDigest = 16;  // hexadecimal digits of a project's digest
 
@@ -30,6 +31,7 @@ struct Written {
 struct Publisher {
     std::string text;  // as the record holds it
     std::map<std::string, Written> files;
+    CalendarAddresses calendars;  // "calendar ID PATH" lines
 };
 
 // By the publishers' identities.
@@ -108,6 +110,12 @@ Record ReadRecord(const HeldFolder& site, std::vector<std::string>& ignored) {
             publisher->text = name;
             continue;
         }
+        if (line.rfind(kCalendar, 0) == 0) {
+            const size_t id = sizeof kCalendar - 1, space = line.find(' ', id);
+            if (!publisher || space == std::string::npos || space + 1 == line.size()) return {};
+            publisher->calendars[line.substr(id, space - id)] = line.substr(space + 1);
+            continue;
+        }
         std::istringstream fields(line);
         Written written;
         std::string path;
@@ -128,8 +136,10 @@ Record ReadRecord(const HeldFolder& site, std::vector<std::string>& ignored) {
 std::string RecordText(const Record& record) {
     std::string text = std::string(kHeader) + "\n";
     for (const auto& [identity, publisher] : record) {
-        if (publisher.files.empty()) continue;
+        if (publisher.files.empty() && publisher.calendars.empty()) continue;
         text += kPublisher + publisher.text + "\n";
+        for (const auto& [id, address] : publisher.calendars)
+            text += kCalendar + id + " " + address + "\n";
         for (const auto& [path, written] : publisher.files)
             text += std::to_string(written.size) + " " + std::to_string(written.modified) + " " +
                     path + "\n";
@@ -214,6 +224,19 @@ std::vector<std::string> RecordedSite::OtherWriters(const std::string& publisher
     return others;
 }
 
+PublishedBefore ReadPublished(const fs::path& site, const std::string& publisher) {
+    PublishedBefore before;
+    const HeldFolder root(CString::FromUtf8(site.string()));
+    if (!root.ok()) return before;
+    std::vector<std::string> ignored;  // named by ReadSiteRecord
+    const Record record = ReadRecord(root, ignored);
+    const auto own = record.find(IdentityOf(publisher));
+    if (own == record.end()) return before;
+    before.calendars = own->second.calendars;
+    for (const auto& [path, written] : own->second.files) before.files.push_back(path);
+    return before;
+}
+
 RecordedSite ReadSiteRecord(const fs::path& site) {
     RecordedSite recorded;
     const HeldFolder root(CString::FromUtf8(site.string()));
@@ -234,7 +257,8 @@ RecordedSite ReadSiteRecord(const fs::path& site) {
 
 std::optional<std::string> TidySite(const fs::path& site, const std::string& publisher,
                                     const std::vector<std::string>& written,
-                                    std::vector<std::string>& removed) {
+                                    std::vector<std::string>& removed,
+                                    const CalendarAddresses& calendars) {
     // A name the record's lines cannot hold is not recorded, and so never removed.
     auto unfit = [](const std::string& text) { return text.find_first_of("\r\n") != std::string::npos; };
     if (unfit(publisher)) return std::nullopt;
@@ -260,7 +284,11 @@ std::optional<std::string> TidySite(const fs::path& site, const std::string& pub
     for (const auto& [identity, other] : record)
         for (const auto& [path, stamp] : other.files) RemoveTemporariesOf(root, path);
     for (const auto& [path, stamp] : now) RemoveTemporariesOf(root, path);
-    record[self] = {publisher, std::move(now)};
+    CalendarAddresses addresses;
+    for (const auto& [id, address] : calendars)
+        if (!unfit(id) && !unfit(address) && !id.empty() && id.find(' ') == std::string::npos)
+            addresses[id] = address;
+    record[self] = {publisher, std::move(now), std::move(addresses)};
     const std::string text = RecordText(record);
     RemoveStaleTemporaries(root, kSiteRecordName);
     std::string error;

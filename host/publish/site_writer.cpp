@@ -54,12 +54,15 @@ void AddScriptSources(std::u16string_view head, std::vector<std::string>& source
 }
 
 // Which file stands at a path: a save puts a new file in place of the old one, so a file that
-// was written has another identity afterwards. The path is walked from the site without
-// following a link, so a file reached through one is none.
+// was written has another identity afterwards. The inode alone is not enough: the old file's
+// is free once the new one replaces it, and the next save (two calendars on a page write the
+// same script) may be given it again; its change time tells the two apart. The path is walked
+// from the site without following a link, so a file reached through one is none.
 struct FileIdentity {
     bool exists = false;
     dev_t device = 0;
     ino_t inode = 0;
+    long long changed = 0;  // nanoseconds
     bool operator==(const FileIdentity&) const = default;
 };
 
@@ -68,7 +71,20 @@ FileIdentity IdentityOf(const HeldFolder& site, const std::string& path) {
     const auto [folder, name] = HeldFolder::SplitLast(path);
     const std::optional<FileStamp> stamp = RegularFileStamp(site.Inside(folder), std::string(name));
     if (!stamp) return {};
-    return {true, stamp->device, stamp->inode};
+    return {true, stamp->device, stamp->inode, stamp->changed};
+}
+
+// The folder of a calendar's file as the page in pageFolder links it: empty when it lies beside
+// the page, else relative to the page's folder ("..", "../club").
+std::string FileFolderFrom(const std::filesystem::path& pageFolder, const std::string& file) {
+    if (file.empty()) return {};
+    const std::filesystem::path folder = std::filesystem::path(file).parent_path();
+    if (folder == pageFolder) return {};
+    // Relative to the site: each folder of the page's is one step up.
+    std::filesystem::path relative;
+    for (const auto& part : pageFolder)
+        if (!part.empty() && part != ".") relative /= "..";
+    return (relative / folder).lexically_normal().generic_string();
 }
 
 void AddOnce(std::vector<std::string>& files, const std::string& file) {
@@ -78,7 +94,7 @@ void AddOnce(std::vector<std::string>& files, const std::string& file) {
 }  // namespace
 
 void HandPublishFolders(CalendarObject& calendar, const std::string& pageFile,
-                        const std::string& pageFolder) {
+                        const std::string& icsFolder) {
     // One "../" for every folder the page lies in.
     std::string up;
     for (const auto& part : std::filesystem::path(pageFile).lexically_normal().parent_path())
@@ -86,7 +102,7 @@ void HandPublishFolders(CalendarObject& calendar, const std::string& pageFile,
     CStringArray folders;
     folders.Add(CString::FromUtf8("js|" + up + "scripts"));
     folders.Add(CString::FromUtf8("css|" + up + "styles"));
-    if (!pageFolder.empty()) folders.Add(CString::FromUtf8("ics|" + pageFolder));
+    if (!icsFolder.empty()) folders.Add(CString::FromUtf8("ics|" + icsFolder));
     calendar->SetPublishFolders(folders);
 }
 
@@ -108,10 +124,11 @@ std::optional<std::string> PublishPage(const std::filesystem::path& site, const 
     std::vector<Fragments> fragments;
     std::vector<std::string> sources;
     CStringArray fonts;
+    const std::filesystem::path pageFolder = std::filesystem::path(page.fileName).parent_path();
     for (const PageCalendar& item : page.calendars) {
         CalendarObject& calendar = *item.calendar;
         calendar->SetUniqueName(CString::FromUtf8(item.elementId));
-        HandPublishFolders(calendar, page.fileName);
+        HandPublishFolders(calendar, page.fileName, FileFolderFrom(pageFolder, item.calendarFile));
         fragments.push_back({calendar->GetHeaderHtml(), calendar->GetCSS(), calendar->GetHtml(u""),
                              item.elementId});
         AddScriptSources(fragments.back().head.view(), sources);
@@ -126,9 +143,9 @@ std::optional<std::string> PublishPage(const std::filesystem::path& site, const 
     if (!root.ok())
         return "cannot create the site folder '" + site.string() + "': " +
                (ec ? ec.message() : root.reason());
-    const std::filesystem::path pageFolder =
-        std::filesystem::path(page.fileName).lexically_normal().parent_path();
-    const HeldFolder folder = root.Inside(pageFolder.string(), HeldFolder::Missing::Create);
+    const HeldFolder folder = root.Inside(
+        std::filesystem::path(page.fileName).lexically_normal().parent_path().generic_string(),
+        HeldFolder::Missing::Create);
     if (!folder.ok()) return folder.error();
 
     // The scripts' files as the site holds them before the calendars copy theirs.
@@ -142,9 +159,12 @@ std::optional<std::string> PublishPage(const std::filesystem::path& site, const 
     CString siteFolder = CString::FromUtf8(site.string() + "/");
     std::vector<std::pair<std::string, FileIdentity>> calendarFiles;
     for (const PageCalendar& item : page.calendars) {
-        const std::string own = (pageFolder / (item.elementId + ".ics")).lexically_normal().string();
-        calendarFiles.emplace_back(own, IdentityOf(root, own));
-        HandPublishFolders(*item.calendar, "", pageFolder.string());
+        const std::filesystem::path own = item.calendarFile.empty()
+                                              ? pageFolder / (item.elementId + ".ics")
+                                              : std::filesystem::path(item.calendarFile);
+        calendarFiles.emplace_back(own.lexically_normal().string(),
+                                   IdentityOf(root, own.lexically_normal().string()));
+        HandPublishFolders(*item.calendar, "", own.parent_path().string());
         (*item.calendar)->CopyFiles(siteFolder, u"");
     }
     // CopyFiles never reports a failure; a page without its scripts would publish blank, so
