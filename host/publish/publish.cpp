@@ -37,8 +37,8 @@ std::optional<std::string> FolderProblem(const HeldFolder& site, const std::stri
 void ReportPlan(Report& report, const PublishPlan& plan) {
     for (const std::string& entry : plan.ignored)
         report.Warning("site", ".swhost-published",
-                       entry + ": ignored (swhost removes only its own files inside the site) "
-                               "and left out of the record");
+                       entry + ": ignored, as swhost writes and removes files only inside "
+                               "the site and never through a link, and left out of the record");
     for (const PublishPlan::KeptPage& page : plan.kept)
         report.Warning("site", page.file,
                        "was written by " + Listed(page.writers) + ", not by this publish: the "

@@ -113,7 +113,13 @@ Record ReadRecord(const HeldFolder& site, std::vector<std::string>& ignored) {
         if (line.rfind(kCalendar, 0) == 0) {
             const size_t id = sizeof kCalendar - 1, space = line.find(' ', id);
             if (!publisher || space == std::string::npos || space + 1 == line.size()) return {};
-            publisher->calendars[line.substr(id, space - id)] = line.substr(space + 1);
+            const std::string address = line.substr(space + 1);
+            if (auto problem = EntryProblem(site, address)) {
+                dropped.push_back("the calendar address '" + address + "' of " +
+                                  PublisherName(publisher->text) + " " + *problem);
+                continue;
+            }
+            publisher->calendars[line.substr(id, space - id)] = address;
             continue;
         }
         std::istringstream fields(line);

@@ -663,7 +663,8 @@ TEST_F(SitePages, ACraftedRecordRemovesNothingOutsideTheSite) {
     std::string record = ReadFileBytes(site_ / ".swhost-published");
     const size_t publisher = record.find("publisher project ");
     ASSERT_NE(std::string::npos, publisher) << record;
-    std::string crafted;
+    // And the address a calendar's file is kept at, through the link.
+    std::string crafted = "calendar dayloom1 gallery/dayloom1.ics\n";
     for (const auto& [file, entry] : entries) crafted += RecordLine(file, entry);
     record.insert(record.find('\n', publisher) + 1, crafted);
     WriteText(site_ / ".swhost-published", record);
@@ -677,8 +678,12 @@ TEST_F(SitePages, ACraftedRecordRemovesNothingOutsideTheSite) {
                                           "' of the project 'club.swp'"))
             << entry << ": " << run.err;
     }
+    EXPECT_TRUE(Contains(run.err, "the calendar address 'gallery/dayloom1.ics' of the project "
+                                  "'club.swp' leads through a folder swhost does not enter"))
+        << run.err;
     EXPECT_FALSE(Contains(run.out, "removed")) << run.out;
     EXPECT_TRUE(fs::is_symlink(site_ / "gallery"));
+    EXPECT_EQ(std::vector<std::string>{"linked.txt"}, FolderListing(outside / "c"));
     const SwhostOutcome again = Publish();
     EXPECT_FALSE(Contains(again.err, ".swhost-published")) << "left out of the record: "
                                                             << again.err;
