@@ -82,6 +82,9 @@ public:
     CString navigation;
     CString initialDate;
     CString extraOptions;
+    // Stored as entries of the breakpoint map (core/mapped_settings.h).
+    CString timeZone;      // IANA name of the zone the calendar's times are in; empty: floating
+    int timesShownIn = 0;  // TimesShownIn: the calendar's zone or the visitor's
 
     // ---- settings: style ----
     CString fontFamily;

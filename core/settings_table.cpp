@@ -157,6 +157,16 @@ std::span<const Setting> SettingsTable() {
                     "title|startdate|starttime|enddate|endtime|color|url"},
     {MEMBER(Map, breakpointData), .computeDefault = DefaultBreakpointData,
      .description = "font size per breakpoint: the breakpoint number to the size"},
+    {MEMBER(Text, timeZone), .page = General, .defaultText = u"",
+     .description = "IANA name of the zone the calendar's times are in, such as Europe/Berlin; "
+                    "empty: the times are floating, each visitor reads them on the own clock",
+     .storage = SettingStorage::BreakpointMap, .knownNames = TimeZoneNames,
+     .isKnownName = IsTimeZoneName, .knownNamesMissing = TimeZonesMissing},
+    {MEMBER(Number, timesShownIn), .page = General, .defaultNumber = TimesInCalendarZone,
+     .choices = TimesShownInChoices(),
+     .description = "with a time zone: whether visitors see the times on the calendar's clock "
+                    "or converted to their own",
+     .storage = SettingStorage::BreakpointMap},
     };
     // clang-format on
     return table;

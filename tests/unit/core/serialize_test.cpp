@@ -3,6 +3,7 @@
 #include <type_traits>
 
 #include "core/extension.h"
+#include "core/mapped_settings.h"
 #include "core/settings_table.h"
 #include "platform/archive.h"
 #include "tests/support/archive_bytes.h"
@@ -60,8 +61,10 @@ bool SameValue(const Setting& setting, const CSitewrightExtension& a,
 std::vector<bool> ItemsEqual(const CSitewrightExtension& calendar,
                              const CSitewrightExtension& source) {
     std::vector<bool> equal;
+    // The record's own items; the settings kept in the map come with it, at the end.
     for (const Setting& setting : SettingsTable())
-        if (setting.kind != SettingKind::List && setting.kind != SettingKind::Map)
+        if (setting.kind != SettingKind::List && setting.kind != SettingKind::Map &&
+            setting.storage == SettingStorage::Record)
             equal.push_back(SameValue(setting, calendar, source));
     return equal;
 }
@@ -222,8 +225,10 @@ TEST_F(Record, StoredAgainAfterLoadingDiffersOnlyInTheMap) {
     Loaded(first, [&](CArchive& ar) { loaded.Serialize(ar); });
     Bytes second = StoreRecord(loaded);
 
-    size_t itemsEnd = first.size() - MapBytes(source.breakpointData).size();
-    ASSERT_EQ(second.size() - MapBytes(loaded.breakpointData).size(), itemsEnd);
+    CMapStringToString firstMap = MapWithMappedSettings(SettingsTable(), source),
+                       secondMap = MapWithMappedSettings(SettingsTable(), loaded);
+    size_t itemsEnd = first.size() - MapBytes(firstMap).size();
+    ASSERT_EQ(second.size() - MapBytes(secondMap).size(), itemsEnd);
     EXPECT_EQ(Hex(Bytes(first.begin(), first.begin() + itemsEnd)),
               Hex(Bytes(second.begin(), second.begin() + itemsEnd)));
 }
@@ -260,6 +265,7 @@ TEST_F(Record, CutAnywhereEndsWithEndOfFileAndKeepsTheItemsNotReached) {
     CSitewrightExtension source;
     MakeDistinct(source);
     Bytes bytes = StoreRecord(source);
+    const int storedEntries = MapWithMappedSettings(SettingsTable(), source).GetCount();
     CSitewrightExtension fresh;
 
     size_t previouslyLoaded = 0;
@@ -283,7 +289,8 @@ TEST_F(Record, CutAnywhereEndsWithEndOfFileAndKeepsTheItemsNotReached) {
         if (!listReached) {
             ASSERT_TRUE(loaded.events == fresh.events) << "cut at " << cut;
         }
-        EXPECT_FALSE(loaded.breakpointData.GetCount() == 3) << "cut at " << cut;
+        // The map never arrives whole: its stored entries beside the new object's own "-1".
+        EXPECT_LT(loaded.breakpointData.GetCount(), storedEntries + 1) << "cut at " << cut;
     }
     EXPECT_EQ(ItemsEqual(fresh, fresh).size(), previouslyLoaded);
 }
