@@ -5,6 +5,7 @@
    document.addEventListener('DOMContentLoaded', function()
    {
       /*@events@*/
+      /*@time_zone_script@*/
       var calendarEl = document.getElementById('$ID$');
       var calendar = new FullCalendar.Calendar(calendarEl,
       {
@@ -15,6 +16,9 @@
          /*@end@*/
          /*@if locale@*/
          locale: '/*@language@*/',
+         /*@end@*/
+         /*@if calendar_zone@*/
+         timeZone: '/*@time_zone@*/',
          /*@end@*/
          /*@button_text@*/
          /*@if subscribe@*/
@@ -44,4 +48,7 @@
 /*@extra_options@*/
       });
       calendar.render();
+      /*@if zone_line@*/
+      showTimeZone('/*@language@*/');
+      /*@end@*/
    });
