@@ -82,7 +82,15 @@ public:
     CString navigation;
     CString initialDate;
     CString extraOptions;
-    // Stored as entries of the breakpoint map (core/mapped_settings.h).
+    CString subscribeMenuText;
+    CString narrowView;
+    int narrowWidth = 0;
+
+    // ---- settings: the calendar as a file ----
+    CString calendarFileName;
+    int publishCalendarFile = 0;
+
+    // ---- settings: the calendar's time zone ----
     CString timeZone;      // IANA name of the zone the calendar's times are in; empty: floating
     int timesShownIn = 0;  // TimesShownIn: the calendar's zone or the visitor's
 

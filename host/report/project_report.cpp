@@ -17,8 +17,10 @@ Report ReportProject(Project& project) {
     for (ProjectPage& page : project.pages)
         for (ProjectCalendar& item : page.calendars) {
             CSitewrightExtension& calendar = item.calendar.object();
-            ReportCalendar(report, {item.elementId, page.name, PublishedFileName(library, page)},
-                           library, calendar, pages);
+            ReportCalendar(
+                report,
+                {item.elementId, page.name, PublishedFileName(library, page), project.siteLanguage},
+                library, calendar, pages);
             zoneless.Add(item.elementId, ZoneOf(library, calendar),
                          NumberSetting(library.settings, calendar, "dataSource"));
         }
@@ -33,7 +35,8 @@ void ReportProjectCalendar(Report& report, Project& project, const ProjectCalend
     for (const ProjectPage& page : project.pages) files.push_back(PublishedFileName(library, page));
     const ProjectPage* page = project.PageOf(item);
     ReportCalendar(report,
-                   {item.elementId, page ? page->name : "", page ? PublishedFileName(library, *page) : ""},
+                   {item.elementId, page ? page->name : "",
+                    page ? PublishedFileName(library, *page) : "", project.siteLanguage},
                    library, item.calendar.object(), SitePages(files),
                    compileScript ? ScriptCompile::Yes : ScriptCompile::No);
 }

@@ -57,7 +57,7 @@ bool SameValue(const Setting& setting, const CSitewrightExtension& a,
 }
 
 // Which of the record's items before the list and the map (items 2 to 49) of `calendar`
-// equal those of `source`, in record order.
+// equal those of `source`, in record order. The settings stored in the map are no items.
 std::vector<bool> ItemsEqual(const CSitewrightExtension& calendar,
                              const CSitewrightExtension& source) {
     std::vector<bool> equal;
@@ -225,10 +225,11 @@ TEST_F(Record, StoredAgainAfterLoadingDiffersOnlyInTheMap) {
     Loaded(first, [&](CArchive& ar) { loaded.Serialize(ar); });
     Bytes second = StoreRecord(loaded);
 
-    CMapStringToString firstMap = MapWithMappedSettings(SettingsTable(), source),
-                       secondMap = MapWithMappedSettings(SettingsTable(), loaded);
-    size_t itemsEnd = first.size() - MapBytes(firstMap).size();
-    ASSERT_EQ(second.size() - MapBytes(secondMap).size(), itemsEnd);
+    // The map as the record holds it: with the settings kept in it.
+    CMapStringToString storedMap = MapWithMappedSettings(SettingsTable(), source);
+    CMapStringToString loadedMap = MapWithMappedSettings(SettingsTable(), loaded);
+    size_t itemsEnd = first.size() - MapBytes(storedMap).size();
+    ASSERT_EQ(second.size() - MapBytes(loadedMap).size(), itemsEnd);
     EXPECT_EQ(Hex(Bytes(first.begin(), first.begin() + itemsEnd)),
               Hex(Bytes(second.begin(), second.begin() + itemsEnd)));
 }
@@ -265,8 +266,9 @@ TEST_F(Record, CutAnywhereEndsWithEndOfFileAndKeepsTheItemsNotReached) {
     CSitewrightExtension source;
     MakeDistinct(source);
     Bytes bytes = StoreRecord(source);
-    const int storedEntries = MapWithMappedSettings(SettingsTable(), source).GetCount();
     CSitewrightExtension fresh;
+    // The new object's own entry and every stored one: a cut record never has them all.
+    const int wholeMap = 1 + MapWithMappedSettings(SettingsTable(), source).GetCount();
 
     size_t previouslyLoaded = 0;
     for (size_t cut = 0; cut < bytes.size(); ++cut) {
@@ -289,8 +291,7 @@ TEST_F(Record, CutAnywhereEndsWithEndOfFileAndKeepsTheItemsNotReached) {
         if (!listReached) {
             ASSERT_TRUE(loaded.events == fresh.events) << "cut at " << cut;
         }
-        // The map never arrives whole: its stored entries beside the new object's own "-1".
-        EXPECT_LT(loaded.breakpointData.GetCount(), storedEntries + 1) << "cut at " << cut;
+        EXPECT_LT(loaded.breakpointData.GetCount(), wholeMap) << "cut at " << cut;
     }
     EXPECT_EQ(ItemsEqual(fresh, fresh).size(), previouslyLoaded);
 }
