@@ -263,6 +263,22 @@ TEST_F(PublishReport, AnUnknownZoneIsRefusedWhereTypedAndWarnedWhenStored) {
         << run.err;
 }
 
+// Without zones, a site whose calendars mix floating times with an iCalendar file's zoned
+// ones is noted once; a zone on either calendar ends the note.
+TEST_F(PublishReport, NotesASiteThatMixesFloatingAndZonedTimesWithoutZones) {
+    const fs::path project = Project({});
+    ASSERT_EQ(0, Run({"calendars", project.string(), "add", "Events"}).status);
+    ASSERT_EQ(0, Run({"set", project.string(), "--calendar", "dayloom2", "dataSource=ics-file",
+                      "localFilePath=" + File("club.ics")})
+                     .status);
+    const std::string note =
+        "note: dayloom1: timeZone: its times are floating, shown as written on every visitor's "
+        "clock, while the iCalendar times of dayloom2 are shown on the visitor's own clock";
+    EXPECT_EQ(1, CountLines(Run({"check", project.string()}).err, note));
+    ASSERT_EQ(0, Run({"set", project.string(), "timeZone=Europe/Berlin"}).status);
+    EXPECT_EQ(0, CountLines(Run({"check", project.string()}).err, note));
+}
+
 // A repeating event: its rule in words and its count in the first month shown (initialDate,
 // else today's month); an exception date that is no occurrence is a note, not a warning.
 TEST_F(PublishReport, ARepeatingEventIsNotedWithItsRuleAndItsCountInTheFirstMonth) {
