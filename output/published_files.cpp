@@ -2,6 +2,7 @@
 
 #include "core/extension.h"
 #include "output/calendar_export.h"
+#include "output/calendar_zone.h"
 #include "output/event_repeat.h"
 #include "output/subscribe_button.h"
 #include "platform/file_write.h"
@@ -68,6 +69,10 @@ int CopyCalendarFiles(CSitewrightExtension& calendar, const char16_t* siteFolder
     int written = WriteResourceIn(scripts, u"fullcalendar.min.js", u"JS");
     if (calendar.language != u"en")
         written &= WriteResourceIn(scripts, u"fullcalendar-locales.min.js", u"JS");
+    if (!PageTimeZone(calendar).IsEmpty()) {
+        written &= WriteResourceIn(scripts, u"luxon.min.js", u"JS");
+        written &= WriteResourceIn(scripts, u"fullcalendar-luxon.min.js", u"JS");
+    }
     if (CalendarRepeats(calendar)) {
         written &= WriteResourceIn(scripts, u"rrule.min.js", u"JS");
         written &= WriteResourceIn(scripts, u"fullcalendar-rrule.min.js", u"JS");

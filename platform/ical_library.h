@@ -10,6 +10,7 @@
 #define DAYLOOM_ICAL_FUNCTIONS(X)                  \
     X(ical_get_unknown_token_handling_setting)     \
     X(ical_set_unknown_token_handling_setting)     \
+    X(icalarray_element_at)                        \
     X(icalcomponent_add_component)                 \
     X(icalcomponent_add_property)                  \
     X(icalcomponent_as_ical_string_r)              \
@@ -22,6 +23,7 @@
     X(icalcomponent_get_timezone)                  \
     X(icalcomponent_isa)                           \
     X(icalcomponent_new)                           \
+    X(icalcomponent_new_clone)                     \
     X(icalcomponent_remove_component)              \
     X(icalcomponent_remove_property)               \
     X(icalerror_clear_errno)                       \
@@ -30,10 +32,12 @@
     X(icalerror_set_errors_are_fatal)              \
     X(icalmemory_free_buffer)                      \
     X(icalparameter_get_tzid)                      \
+    X(icalparameter_new_tzid)                      \
     X(icalparser_free)                             \
     X(icalparser_new)                              \
     X(icalparser_parse)                            \
     X(icalparser_set_gen_data)                     \
+    X(icalproperty_add_parameter)                  \
     X(icalproperty_get_dtend)                      \
     X(icalproperty_get_dtstart)                    \
     X(icalproperty_get_duration)                   \
@@ -59,6 +63,7 @@
     X(icalproperty_free)                           \
     X(icalproperty_isa)                            \
     X(icalproperty_new_version)                    \
+    X(icalproperty_set_tzid)                       \
     X(icalrecur_iterator_free)                     \
     X(icalrecur_iterator_new)                      \
     X(icalrecur_iterator_next)                     \
@@ -84,6 +89,10 @@
     X(icaltime_today)                              \
     X(icaltimezone_get_builtin_timezone)           \
     X(icaltimezone_get_builtin_timezone_from_tzid) \
+    X(icaltimezone_get_builtin_timezones)          \
+    X(icaltimezone_get_component)                  \
+    X(icaltimezone_get_location)                   \
+    X(icaltimezone_get_utc_offset_of_utc_time)     \
     X(icaltimezone_get_utc_timezone)               \
     X(icalerrno_return)
 

@@ -4,11 +4,13 @@
 #include <filesystem>
 #include <set>
 
+#include "host/library/setting_values.h"
 #include "host/project/project.h"
 #include "host/project/project_outline.h"
 #include "host/project/site_names.h"
 #include "host/report/calendar_report.h"
 #include "host/report/site_pages.h"
+#include "host/report/zone_report.h"
 #include "platform/icu_library.h"
 
 namespace {
@@ -82,12 +84,18 @@ Report ReportProject(Project& project) {
     const SitePages pages(files);
     Report report;
     ReportSiteNames(report, project);
+    ZonelessCalendars zoneless;
     for (ProjectPage& page : project.pages)
-        for (ProjectCalendar& item : page.calendars)
+        for (ProjectCalendar& item : page.calendars) {
+            CSitewrightExtension& calendar = item.calendar.object();
             ReportCalendar(
                 report,
                 {item.elementId, page.name, PublishedFileName(library, page), project.siteLanguage},
-                library, item.calendar.object(), pages);
+                library, calendar, pages);
+            zoneless.Add(item.elementId, ZoneOf(library, calendar),
+                         NumberSetting(library.settings, calendar, "dataSource"));
+        }
+    zoneless.Report(report);
     return report;
 }
 
