@@ -64,11 +64,13 @@ const ICS = ['BEGIN:VCALENDAR', 'VERSION:2.0', 'PRODID:-//test//EN',
 // In a CSV file the rule's parts are separated by blanks, as ";" separates the fields.
 const csv = records.map((r) => r.replace('WEEKLY;COUNT', 'WEEKLY COUNT').replaceAll('|', ';')).join('\n') + '\n';
 
+// Times with an offset keep their moments; the training, given as moments too, still repeats
+// at 18:00 on Berlin's clock.
 const json = [
-    { title: 'Match', start: '2027-03-20T14:00:00Z' },  // an instant keeps its moment
+    { title: 'Match', start: '2027-03-20T14:00:00Z' },
     { title: 'Free day', start: '2027-03-21' },
-    { title: 'Training', start: '2027-03-06T18:00:00', end: '2027-03-06T19:30:00',
-      rrule: 'FREQ=WEEKLY;COUNT=5', exdate: '2027-03-27' },
+    { title: 'Training', start: '2027-03-06T17:00:00Z', end: '2027-03-06T19:30:00+01:00',
+      rrule: 'FREQ=WEEKLY;COUNT=5', exdate: '2027-03-27T18:00:00+01:00' },
 ];
 
 const csvDir = () => {
@@ -131,6 +133,25 @@ for (const source of sources) {
         });
     }
 }
+
+// Without a zone a moment repeats as that moment, as RFC 5545 repeats a start in UTC: in
+// Berlin an hour later on the clock after its change.
+test('without a zone, a JSON repeat given as a moment repeats that moment', { skip: noPhp }, async () => {
+    const site = publishSite({ dataSource: 'json-online', onlineFilePath: 'week.json', initialDate: '2027-03-01',
+                               extraOptions: common.extraOptions });
+    const server = await served({ serve: 'php', files: { 'week.json': JSON.stringify([json[2]]) } }, site);
+    try {
+        for (const [timezoneId, times] of [['Europe/Berlin', ['18:00 - 19:30', '18:00 - 19:30', '18:00 - 19:30', '19:00 - 20:30']],
+                                           ['Asia/Tokyo', ['02:00 - 03:30', '02:00 - 03:30', '02:00 - 03:30', '02:00 - 03:30']]]) {
+            await withPage(server.url, { timezoneId, today: '2027-03-05' }, async ({ page, errors }) => {
+                assert.deepEqual((await listedEvents(page)).map((e) => e.time), times, timezoneId);
+                assert.deepEqual(errors, []);
+            });
+        }
+    } finally {
+        await server.stop();
+    }
+});
 
 test('the line names the zone in the calendar\'s language', async () => {
     const site = publishSite({ ...common, events: records, language: 'de' });
