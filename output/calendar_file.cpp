@@ -11,6 +11,7 @@
 
 #include "calendar/civil_date.h"
 #include "calendar/css_color.h"
+#include "calendar/repeat_range.h"
 #include "output/ical_support.h"
 #include "output/script_link.h"
 #include "platform/file_read.h"
@@ -345,21 +346,9 @@ private:
 
 CalendarRange PageRange(const CString& initialDate) {
     if (!IcalMissing().empty()) return {};
-    icaltimetype day = Ical().icaltime_today();
-    if (const std::optional<CivilDate> today = Today()) {
-        day.year = today->year;
-        day.month = today->month;
-        day.day = today->day;
-    }
-    const std::string initial = initialDate.ToUtf8();
-    if (initial.size() >= 10) {
-        const icaltimetype given = Ical().icaltime_from_string(initial.substr(0, 10).c_str());
-        if (IsRealTime(given)) day = given;
-    }
-    icaltimetype first = day, last = day;
-    first.year -= 1;
-    last.year += 3;
-    return {IcalDate(Ical().icaltime_normalize(first)), IcalDate(Ical().icaltime_normalize(last))};
+    const std::optional<RepeatRange> range = RepeatRangeOf(initialDate.ToUtf8());
+    if (!range) return {};
+    return {FormatIsoDate(range->first), FormatIsoDate(range->last)};
 }
 
 CalendarFileContent ReadCalendarFile(const CString& path, const CalendarRange& range) {

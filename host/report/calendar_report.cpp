@@ -14,6 +14,7 @@
 
 #include "calendar/civil_date.h"
 #include "calendar/event_record.h"
+#include "calendar/repeat_range.h"
 #include "calendar/repeat_rule.h"
 #include "host/events/event_check.h"
 #include "host/events/event_dates.h"
@@ -48,6 +49,7 @@ struct Context {
     EventColors& colors;
     const CalendarZone& zone;
     SourceReading reading;
+    std::optional<RepeatRange> range;  // the dates the page draws repeats in
 
     void Warn(const std::string& subject, const std::string& text) const {
         report.Warning(place.elementId, subject, text);
@@ -108,6 +110,10 @@ void ReportRepeat(const Context& context, const EventText& fields, Name name) {
                               ", the first month shown");
     std::vector<CivilDate> dates;
     std::string reason;
+    if (context.range)
+        for (const std::string& problem :
+             RepeatWallTimeProblems(context.zone, fields, *context.range))
+            context.Warn(subject, problem);
     if (!ReadExceptionDates(fields.exdate, dates, reason))
         context.Warn(subject, "exdate: " + reason + ": the visitor sees the event on that day");
     for (const std::string& date : ExceptionsOffRule(fields))
@@ -629,7 +635,8 @@ void ReportCalendar(Report& report, const CalendarPlace& place, const ExtensionL
                           pages,
                           colors,
                           zone,
-                          reading};
+                          reading,
+                          RepeatRangeOf(TextSetting(library.settings, calendar, "initialDate").ToUtf8())};
     // The calendar's line comes first, though reading its source finds the problems.
     const size_t mark = report.Mark();
     const int dataSource = NumberSetting(library.settings, calendar, "dataSource");
