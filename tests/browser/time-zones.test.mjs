@@ -3,16 +3,18 @@
 // clocks in New York on 14 March 2027 and in Berlin on 28 March) at the exact clock times the
 // page shows; the line that names the zone; and the calendar's file read back by ical.js.
 import assert from 'node:assert/strict';
+import { spawnSync } from 'node:child_process';
 import { readFileSync, writeFileSync } from 'node:fs';
-import { join } from 'node:path';
+import { delimiter, dirname, join, resolve } from 'node:path';
 import { test } from 'node:test';
+import { fileURLToPath, pathToFileURL } from 'node:url';
 import vm from 'node:vm';
 
 import { serveStatic, withPage } from './support/browser.mjs';
 import { LIST_VIEW, listedEvents } from './support/event-list.mjs';
 import { phpAvailable, startPhp } from './support/php-server.mjs';
 import { skipWithout } from './support/required.mjs';
-import { buildDir, publishSite, tempDir } from './support/site.mjs';
+import { buildDir, publishSite, swhostPath, tempDir } from './support/site.mjs';
 
 const ZONE = 'Europe/Berlin';
 const common = { timeZone: ZONE, initialDate: '2027-03-01', language: 'en',
@@ -199,4 +201,48 @@ test('the calendar\'s file gives a phone in New York the Berlin club\'s moments 
         'Free day': ['2027-03-21'],
         Training: ['2027-03-06 12:00', '2027-03-13 12:00', '2027-03-20 13:00', '2027-04-03 12:00'],
     });
+});
+
+// The guide's worked example, each line run by the shell as a designer copies it, with the
+// club's calendar file beside the project: the report and the two pages are what the guide
+// says they are for a visitor in New York.
+test('the guide\'s worked example of a Berlin club does what the guide says', async () => {
+    const guide = readFileSync(resolve(dirname(fileURLToPath(import.meta.url)), '..', '..', 'docs', 'guide', 'guide.html'), 'utf8');
+    const example = guide.match(/<pre class="example-time-zones">([\s\S]*?)<\/pre>/);
+    assert.ok(example, 'the guide shows the commands of its example');
+    const dir = tempDir('dayloom-guide-zones-');
+    writeFileSync(join(dir, 'matches.ics'), ['BEGIN:VCALENDAR', 'VERSION:2.0', 'PRODID:-//club//EN',
+        'BEGIN:VEVENT', 'UID:match@club', 'DTSTAMP:20270101T000000Z', 'SUMMARY:Match',
+        'DTSTART;TZID=Europe/Berlin:20270320T150000', 'DTEND;TZID=Europe/Berlin:20270320T170000', 'END:VEVENT',
+        'END:VCALENDAR', ''].join('\r\n'));
+    const env = { ...process.env, PATH: `${dirname(swhostPath())}${delimiter}${process.env.PATH}`, DAYLOOM_TODAY: '2027-03-05' };
+    let report = '';
+    for (const line of example[1].replace(/&amp;/g, '&').split('\n')) {
+        const run = spawnSync('sh', ['-c', line], { cwd: dir, env, encoding: 'utf8', timeout: 60_000 });
+        assert.equal(run.status, 0, `${line}\n${run.stderr}`);
+        if (line.startsWith('swhost check')) report = run.stderr;
+    }
+    assert.match(report, /^calendar dayloom1 on page 'Training' .*, times in Europe\/Berlin, shown on its clock$/m);
+    assert.match(report, /^calendar dayloom2 on page 'Matches' .*, times in Europe\/Berlin, shown on each visitor's own clock$/m);
+    const pages = [
+        ['index.html', ['2027-03-06 18:00 Training', '2027-03-13 18:00 Training', '2027-03-20 18:00 Training',
+                        '2027-03-27 18:00 Training', '2027-04-03 18:00 Training', '2027-04-10 18:00 Training'],
+         'Times in Central European Time'],
+        ['matches.html', ['2027-03-20 10:00 Match'], 'Times in Eastern Time'],
+    ];
+    for (const [file, events, line] of pages) {
+        await withPage(pathToFileURL(join(dir, 'site', file)).href, { timezoneId: 'America/New_York', today: '2027-03-05' },
+                       async ({ page, errors }) => {
+            await page.waitForSelector('.fc-daygrid-event');
+            // The month's events by day as the cells draw them ("6p Training"), the hour
+            // written out ("18:00").
+            const shown = await page.$$eval('.fc-daygrid-day[data-date] .fc-daygrid-event', (links) => links.map((link) =>
+                `${link.closest('[data-date]').getAttribute('data-date')} ${link.querySelector('.fc-event-time').textContent} ` +
+                `${link.querySelector('.fc-event-title').textContent}`));
+            const hour = (time) => { const [, h, half] = /^(\d+)(a|p)$/.exec(time); return `${String(+h % 12 + (half === 'p' ? 12 : 0)).padStart(2, '0')}:00`; };
+            assert.deepEqual(shown.map((e) => e.replace(/ (\d+[ap]) /, (_, t) => ` ${hour(t)} `)), events, file);
+            assert.equal(await page.$eval('.dayloom-time-zone', (e) => e.textContent), line, file);
+            assert.deepEqual(errors, [], file);
+        });
+    }
 });
