@@ -65,10 +65,7 @@ bool CAddDataSetDlg::OnInitDialog() {
     // A new start date takes the rule along once the designer leaves the box.
     GetDlgItem(IDC_EVENT_START_DATE)->Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent& event) {
         event.Skip();
-        CallAfter([this] {
-            repeat.StartChanged(CString::FromUtf8(
-                dynamic_cast<wxTextCtrl*>(GetDlgItem(IDC_EVENT_START_DATE))->GetValue().utf8_string()));
-        });
+        CallAfter([this] { repeat.StartChanged(StartDateText()); });
     });
 
     Bind(wxEVT_CHOICE, [this](wxCommandEvent&) { OnLinkTypeChanged(); },
@@ -139,7 +136,13 @@ void CAddDataSetDlg::OnSelectPage() {
     UpdateData(false);
 }
 
+CString CAddDataSetDlg::StartDateText() const {
+    return FromWx(dynamic_cast<wxTextCtrl*>(GetDlgItem(IDC_EVENT_START_DATE))->GetValue());
+}
+
 void CAddDataSetDlg::OnOK() {
+    // Enter in the start box confirms before the box is left.
+    repeat.StartChanged(StartDateText());
     CString reason;
     if (!repeat.Read(rrule, exdate, reason)) {
         AfxMessageBox(reason, MB_ICONEXCLAMATION);

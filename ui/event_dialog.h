@@ -54,4 +54,5 @@ private:
     void ShowLinkControls(bool page);
     void OnLinkTypeChanged();
     void OnSelectPage();
+    CString StartDateText() const;
 };

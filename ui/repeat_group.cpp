@@ -11,6 +11,7 @@
 #include "controls/dialog.h"
 #include "platform/window_front.h"
 #include "resources/dialog_list.h"
+#include "ui/exception_dates.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ int NumberOf(wxString text, int otherwise) {
 
 void RepeatGroup::Init(const CString& rule, const CString& exdate, const CString& startdate) {
     start_ = DateOf(startdate);
-    const RuleDate start = start_.value_or(RuleDate{2000, 1, 3});
+    const RuleDate start = start_.value_or(kNoStartYet);
     std::optional<RepeatChoice> choice = ChoiceOfRule(rule.ToUtf8(), start);
     if (!choice) {
         keptRule_ = rule.ToUtf8();
@@ -188,19 +189,38 @@ bool RepeatGroup::Read(CString& rule, CString& exdate, CString& reason) const {
 
 void RepeatGroup::StartChanged(const CString& startdate) {
     const std::optional<RuleDate> now = DateOf(startdate);
-    if (!now || !start_ || *now == *start_ || keptRule_) {
+    if (!now || now == start_ || keptRule_) {
         if (now) start_ = now;
         return;
     }
     RepeatChoice c = ChoiceOfControls();
-    const RuleDate old = *start_;
+    std::string unused;
+    const std::string oldRule = RuleOfChoice(c, unused);
+    // Without a start so far the days came from none the designer gave: they follow unasked.
+    const bool asked = start_.has_value();
+    const RuleDate old = start_.value_or(kNoStartYet);
     start_ = now;
     if (FollowStart(c, old, *now)) {
         const std::string question = std::string("The event repeats weekly on ") +
                                      kDayNames[WeekdayOf(old)] + ", the day it started on. Repeat on " +
                                      kDayNames[WeekdayOf(*now)] + " instead?";
-        if (askMove(CString::FromUtf8(question))) MoveWeekday(c, *now);
+        if (!asked || askMove(CString::FromUtf8(question))) MoveWeekday(c, *now);
     }
     Show(c);
     UpdateRows();
+    FollowExceptions(oldRule, old, RuleOfChoice(c, unused), *now);
+}
+
+void RepeatGroup::FollowExceptions(const std::string& oldRule, RuleDate oldStart,
+                                   const std::string& newRule, RuleDate newStart) {
+    auto* box = dynamic_cast<wxTextCtrl*>(dialog_.GetDlgItem(IDC_EVENT_REPEAT_EXCEPT));
+    std::vector<RuleDate> dates;
+    std::string reason;
+    if (!ReadExceptionDates(box->GetValue().utf8_string(), dates, reason)) return;
+    const std::vector<RuleDate> followed =
+        FollowExceptionDates(dates, oldRule, oldStart, newRule, newStart);
+    if (followed == dates) return;
+    std::string joined;
+    for (const RuleDate& date : followed) joined += (joined.empty() ? "" : ", ") + FormatRuleDate(date);
+    box->ChangeValue(wxString::FromUTF8(joined));
 }

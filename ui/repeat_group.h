@@ -20,8 +20,9 @@ public:
     // The rule and exception dates the controls hold; false, with reason, when they hold
     // none that reads (the dialog stays open).
     bool Read(CString& rule, CString& exdate, CString& reason) const;
-    // The start date box changed: a rule that followed the old start follows the new one; a
-    // weekly rule on the old weekday only moves when askMove says yes.
+    // The start date box changed: a rule that followed the old start follows the new one, and
+    // so do its exception dates; a weekly rule on the old weekday only moves when askMove says
+    // yes (the first start an event gets moves it unasked).
     void StartChanged(const CString& startdate);
 
     // Asked with the question; a message box unless a test sets it.
@@ -31,6 +32,8 @@ private:
     RepeatChoice ChoiceOfControls() const;
     void Show(const RepeatChoice& choice);
     void UpdateRows();
+    void FollowExceptions(const std::string& oldRule, RuleDate oldStart,
+                          const std::string& newRule, RuleDate newStart);
 
     CDialog& dialog_;
     std::optional<std::string> keptRule_;  // a rule the controls cannot show

@@ -157,21 +157,18 @@ std::string RuleOfChoice(const RepeatChoice& choice, std::string& reason) {
 }
 
 bool FollowStart(RepeatChoice& choice, RuleDate oldStart, RuleDate newStart) {
-    using F = RepeatChoice::Frequency;
-    if (choice.frequency == F::Monthly) {
-        if (!choice.monthlyByWeekday && choice.monthDay == oldStart.day)
-            choice.monthDay = newStart.day;
-        if (choice.monthlyByWeekday && choice.weekday == WeekdayOf(oldStart) &&
-            choice.weekNumber == WeekNumberOf(oldStart)) {
-            choice.weekday = WeekdayOf(newStart);
-            choice.weekNumber = WeekNumberOf(newStart);
-        }
-        return false;
+    if (choice.monthDay == oldStart.day) choice.monthDay = newStart.day;
+    if (choice.weekday == WeekdayOf(oldStart) && choice.weekNumber == WeekNumberOf(oldStart)) {
+        choice.weekday = WeekdayOf(newStart);
+        choice.weekNumber = WeekNumberOf(newStart);
     }
-    if (choice.frequency != F::Weekly || WeekdayOf(oldStart) == WeekdayOf(newStart)) return false;
+    if (WeekdayOf(oldStart) == WeekdayOf(newStart)) return false;
     for (size_t i = 0; i < 7; ++i)
         if (choice.weekdays[i] != (static_cast<int>(i) == WeekdayOf(oldStart))) return false;
-    return true;
+    if (choice.frequency == RepeatChoice::Frequency::Weekly) return true;
+    // Not shown: the day a weekly repeat would start with.
+    MoveWeekday(choice, newStart);
+    return false;
 }
 
 void MoveWeekday(RepeatChoice& choice, RuleDate newStart) {

@@ -391,11 +391,43 @@ TEST_F(EventEditorTest, OkWithARepeatThatDoesNotReadSaysWhy) {
     EXPECT_EQ(CString(), editor.exdate) << "no exception dates without a rule";
 }
 
+// A new event: the repeat is chosen first, the start typed after it.
+TEST_F(EventEditorTest, TheRepeatGroupFollowsTheFirstStartTyped) {
+    CAddDataSetDlg editor;
+    editor.repeat.askMove = [](const CString& question) {
+        ADD_FAILURE() << "asked: " << question.ToUtf8();
+        return false;
+    };
+    auto ticked = [](CAddDataSetDlg* dialog) {
+        std::string days;
+        for (int i = 0; i < 7; ++i)
+            days += ControlOf<wxCheckBox>(dialog, IDC_EVENT_REPEAT_MONDAY + i)->GetValue() ? '1' : '0';
+        return days;
+    };
+    Run(editor, [&](CAddDataSetDlg* dialog) {
+        ChooseByKeys(ControlOf<wxChoice>(dialog, IDC_EVENT_REPEAT), 2);
+        TypeInto(FindControl(dialog, IDC_EVENT_START_DATE), "2027-03-02");  // a Tuesday
+        ClickOn(FindControl(dialog, IDC_EVENT_NAME));
+        EXPECT_TRUE(PumpUntil([&] { return ticked(dialog) == "0100000"; })) << ticked(dialog);
+        ChooseByKeys(ControlOf<wxChoice>(dialog, IDC_EVENT_REPEAT), 3);
+        EXPECT_EQ("2", Utf8(ControlOf<wxTextCtrl>(dialog, IDC_EVENT_REPEAT_MONTH_DAY)->GetValue()))
+            << "On day 2";
+        ClickOn(FindControl(dialog, IDC_EVENT_REPEAT_ON_WEEKDAY));
+        EXPECT_EQ("1st", Utf8(ControlOf<wxChoice>(dialog, IDC_EVENT_REPEAT_WEEK_NUMBER)
+                                  ->GetStringSelection()));
+        EXPECT_EQ("Tuesday",
+                  Utf8(ControlOf<wxChoice>(dialog, IDC_EVENT_REPEAT_WEEKDAY)->GetStringSelection()));
+        PressOk(dialog);
+    });
+    EXPECT_EQ(CString(u"FREQ=MONTHLY;BYDAY=1TU"), editor.rrule);
+}
+
 TEST_F(EventEditorTest, ANewStartDateAsksBeforeMovingAWeeklyRule) {
     for (bool yes : {true, false}) {
         CAddDataSetDlg editor;
         editor.startdate = u"2027-03-09";
         editor.rrule = u"FREQ=WEEKLY;BYDAY=TU";
+        editor.exdate = u"2027-03-23";
         std::string asked;
         editor.repeat.askMove = [&](const CString& question) {
             asked = question.ToUtf8();
@@ -410,6 +442,8 @@ TEST_F(EventEditorTest, ANewStartDateAsksBeforeMovingAWeeklyRule) {
         EXPECT_EQ("The event repeats weekly on Tue, the day it started on. Repeat on Thu instead?",
                   asked);
         EXPECT_EQ(CString(yes ? u"FREQ=WEEKLY;BYDAY=TH" : u"FREQ=WEEKLY;BYDAY=TU"), editor.rrule);
+        EXPECT_EQ(CString(yes ? u"2027-03-25" : u"2027-03-23"), editor.exdate)
+            << "an exception date moves with the series, to the same week";
     }
 }
 
