@@ -77,8 +77,6 @@ bool CAddDataSetDlg::OnInitDialog() {
 }
 
 void CAddDataSetDlg::ShowLinkControls(bool page) {
-    GetDlgItem(IDC_EVENT_TARGET_LABEL)->Enable();
-    GetDlgItem(IDC_EVENT_TARGET)->Enable();
     GetDlgItem(IDC_EVENT_SELECT)->Show(page);
     GetDlgItem(IDC_EVENT_PAGE)->Show(page);
     GetDlgItem(IDC_EVENT_URL)->Show(!page);

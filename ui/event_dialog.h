@@ -5,8 +5,11 @@
 //
 // The caller sets the first seven members, the rule and exception dates (rrule, exdate) and
 // siteStructure, runs DoModal, and on IDOK reads them back. The Repeat group (ui/repeat_group.h)
-// makes the rule; OK with a repeat that does not read says why and keeps the dialog open. The link's target and alpha have no place in an event: those controls are
-// never read.
+// makes the rule; OK with a repeat that does not read says why and keeps the dialog open.
+//
+// An event has no place for a link's target or an alpha: their controls stay disabled and are
+// never read, so no choice is offered that would be lost (a stored event's fields after the
+// rule and exception dates belong to other data).
 #pragma once
 
 // The tooltips of the end date and end time boxes.

@@ -63,9 +63,10 @@ LinkView ViewOf(CAddDataSetDlg* editor) {
     return view;
 }
 
-const LinkView kPagePrompt{1, "&Page:", false, true, true, "Click 'Select' to choose a page"};
-LinkView External(const std::string& url) { return {0, "&URL:", true, false, true, url}; }
-LinkView Page(const std::string& name) { return {1, "&Page:", false, true, true, name}; }
+// The target has no place in an event: its box stays disabled in every state, as Alpha does.
+const LinkView kPagePrompt{1, "&Page:", false, true, false, "Click 'Select' to choose a page"};
+LinkView External(const std::string& url) { return {0, "&URL:", true, false, false, url}; }
+LinkView Page(const std::string& name) { return {1, "&Page:", false, true, false, name}; }
 LinkView Initial(const std::string& url) { return {1, "URL:", true, false, false, url}; }
 
 class EventEditorTest : public GuiTest {
