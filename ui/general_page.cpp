@@ -91,6 +91,14 @@ void ClearSelection(wxListCtrl* list) {
         list->SetItemState(row, 0, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
 }
 
+// Makes row the one selected and focused, and scrolls it into sight.
+void SelectRow(wxListCtrl* list, int row) {
+    ClearSelection(list);
+    list->SetItemState(row, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED,
+                       wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
+    list->EnsureVisible(row);
+}
+
 EventRow ReadRow(wxListCtrl* list, int row, const std::vector<RepeatCells>& repeats) {
     EventRow cells;
     for (size_t column = 0; column < kEventFieldCount; ++column)
@@ -191,7 +199,20 @@ bool CPropertiesDlg::OnInitDialog() {
     bind(wxEVT_BUTTON, IDC_GENERAL_DELETE, &CPropertiesDlg::OnDelete);
     bind(wxEVT_BUTTON, IDC_GENERAL_MOVE_UP, &CPropertiesDlg::OnMoveUp);
     bind(wxEVT_BUTTON, IDC_GENERAL_MOVE_DOWN, &CPropertiesDlg::OnMoveDown);
+    bind(wxEVT_LIST_ITEM_SELECTED, IDC_GENERAL_EVENTS, &CPropertiesDlg::UpdateRowButtons);
+    bind(wxEVT_LIST_ITEM_DESELECTED, IDC_GENERAL_EVENTS, &CPropertiesDlg::UpdateRowButtons);
+    UpdateRowButtons();
     return true;
+}
+
+void CPropertiesDlg::UpdateRowButtons() {
+    wxListCtrl* list = GetEventList();
+    const int row = SelectedRow(list);
+    const int count = list->GetItemCount();
+    GetDlgItem(IDC_GENERAL_EDIT)->Enable(row >= 0);
+    GetDlgItem(IDC_GENERAL_DELETE)->Enable(row >= 0);
+    GetDlgItem(IDC_GENERAL_MOVE_UP)->Enable(row > 0);
+    GetDlgItem(IDC_GENERAL_MOVE_DOWN)->Enable(row >= 0 && row < count - 1);
 }
 
 void CPropertiesDlg::UpdateSourceControls() {
@@ -267,7 +288,10 @@ void CPropertiesDlg::OnAdd() {
     EventRow cells;
     if (!EditInEventEditor(cells, siteStructure)) return;
     wxListCtrl* list = GetEventList();
-    InsertRow(list, list->GetItemCount(), cells, repeats_);
+    const int row = list->GetItemCount();
+    InsertRow(list, row, cells, repeats_);
+    SelectRow(list, row);
+    UpdateRowButtons();
 }
 
 void CPropertiesDlg::OnEdit() {
@@ -284,6 +308,7 @@ void CPropertiesDlg::OnDelete() {
     if (row < 0) return;
     list->DeleteItem(row);
     ClearSelection(list);
+    UpdateRowButtons();
 }
 
 void CPropertiesDlg::OnMoveUp() {
@@ -293,9 +318,8 @@ void CPropertiesDlg::OnMoveUp() {
     EventRow cells = ReadRow(list, row, repeats_);
     list->DeleteItem(row);
     InsertRow(list, row - 1, cells, repeats_);
-    ClearSelection(list);
-    list->SetItemState(row - 1, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED,
-                       wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
+    SelectRow(list, row - 1);
+    UpdateRowButtons();
 }
 
 void CPropertiesDlg::OnMoveDown() {
@@ -305,7 +329,9 @@ void CPropertiesDlg::OnMoveDown() {
     EventRow cells = ReadRow(list, row, repeats_);
     list->DeleteItem(row);
     InsertRow(list, row + 1, cells, repeats_);
-    ClearSelection(list);
+    // Selected as after Move Up, so the next Move Down goes on with the same row.
+    SelectRow(list, row + 1);
+    UpdateRowButtons();
 }
 
 void CPropertiesDlg::OnOK() {

@@ -62,6 +62,8 @@ private:
     void OnDelete();
     void OnMoveUp();
     void OnMoveDown();
+    // Edit, Delete and the moves are enabled only where they would do something.
+    void UpdateRowButtons();
 };
 
 // The page's settings and their controls.

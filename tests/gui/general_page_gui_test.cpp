@@ -325,15 +325,21 @@ TEST_F(GeneralPageTest, TheEventListMovesAndDeletesRowsByTheSelection) {
         EXPECT_EQ("D|2024-01-04|||||x|eighth", start[3])
             << "an eighth field is the rule: shown as stored when it does not read";
 
-        // Without a selection the buttons do nothing.
-        for (int id : {IDC_GENERAL_DELETE, IDC_GENERAL_MOVE_UP, IDC_GENERAL_MOVE_DOWN})
-            Click(page, id);
-        EXPECT_EQ(start, Rows(list));
+        // Which of Edit, Delete, Move Up and Move Down would do something.
+        auto enabled = [&] {
+            std::string buttons;
+            for (int id : {IDC_GENERAL_EDIT, IDC_GENERAL_DELETE, IDC_GENERAL_MOVE_UP,
+                           IDC_GENERAL_MOVE_DOWN})
+                buttons += FindControl(page, id)->IsEnabled() ? '1' : '0';
+            return buttons;
+        };
+        EXPECT_EQ("0000", enabled()) << "without a selection";
 
         ClickRow(list, 0);
         EXPECT_EQ(std::vector<int>{0}, SelectedRows(list));
-        Click(page, IDC_GENERAL_MOVE_UP);
-        EXPECT_EQ(start, Rows(list)) << "the first row cannot move up";
+        EXPECT_EQ("1101", enabled()) << "the first row cannot move up";
+        ClickRow(list, 3);
+        EXPECT_EQ("1110", enabled()) << "the last row cannot move down";
 
         ClickRow(list, 2);
         Click(page, IDC_GENERAL_MOVE_UP);
@@ -345,23 +351,19 @@ TEST_F(GeneralPageTest, TheEventListMovesAndDeletesRowsByTheSelection) {
 
         Click(page, IDC_GENERAL_MOVE_DOWN);
         EXPECT_EQ((std::vector<std::string>{start[0], start[2], start[1], start[3]}), Rows(list));
-        EXPECT_TRUE(SelectedRows(list).empty()) << "Move Down leaves no row selected";
+        EXPECT_EQ(std::vector<int>{1}, SelectedRows(list)) << "Move Down keeps it selected too";
         Click(page, IDC_GENERAL_MOVE_DOWN);
-        EXPECT_EQ((std::vector<std::string>{start[0], start[2], start[1], start[3]}), Rows(list))
-            << "a second Move Down needs a new selection";
-
-        ClickRow(list, 3);
-        Click(page, IDC_GENERAL_MOVE_DOWN);
-        EXPECT_EQ((std::vector<std::string>{start[0], start[2], start[1], start[3]}), Rows(list))
-            << "the last row cannot move down";
+        EXPECT_EQ((std::vector<std::string>{start[0], start[1], start[2], start[3]}), Rows(list))
+            << "so a second Move Down moves it on";
 
         ClickRow(list, 0);
         Click(page, IDC_GENERAL_DELETE);
-        EXPECT_EQ((std::vector<std::string>{start[2], start[1], start[3]}), Rows(list));
+        EXPECT_EQ((std::vector<std::string>{start[1], start[2], start[3]}), Rows(list));
         EXPECT_TRUE(SelectedRows(list).empty()) << "no row is selected after a delete";
+        EXPECT_EQ("0000", enabled());
         PressOk(&sheet);
     });
-    EXPECT_EQ((std::vector<std::string>{"C|2024-01-03|||||", "B|2024-01-02|10:00||||./index.html",
+    EXPECT_EQ((std::vector<std::string>{"B|2024-01-02|10:00||||./index.html", "C|2024-01-03|||||",
                                         "D|2024-01-04|||||x|eighth|"}),
               Records(calendar->events))
         << "every record has seven fields: a six-field one gains one; one with a rule keeps it";
@@ -405,7 +407,7 @@ TEST_F(GeneralPageTest, AddAndEditGoThroughTheEventEditor) {
             const int widthBefore = list->GetColumnWidth(0);
             Click(page, IDC_GENERAL_ADD);
             EXPECT_EQ(3, list->GetItemCount());
-            EXPECT_TRUE(SelectedRows(list).empty()) << "the added row is not selected";
+            EXPECT_EQ(std::vector<int>{2}, SelectedRows(list)) << "the added row is selected";
             EXPECT_EQ(widthBefore, list->GetColumnWidth(0)) << "columns are fitted once";
             Click(page, IDC_GENERAL_ADD);
             EXPECT_EQ(3, list->GetItemCount()) << "a cancelled editor adds nothing";
@@ -432,6 +434,29 @@ TEST_F(GeneralPageTest, AddAndEditGoThroughTheEventEditor) {
                                         "Named|2024-01-02||||#FFFFFF|", "a|b|2024-05-01|||||"}),
               Records(calendar->events))
         << "confirmed colours are written upper case; a typed '|' is stored as it is";
+}
+
+TEST_F(GeneralPageTest, AnAddedRowIsSelectedAndScrolledIntoSight) {
+    auto calendar = NewCalendar();
+    for (int i = 0; i < 30; ++i) calendar->events.Add(u"Training|2024-01-01|||||");
+    RunSheet(
+        *calendar,
+        [&](CPropertySheet& sheet) {
+            CPropertiesDlg* page = GeneralPageOf(&sheet);
+            wxListCtrl* list = page->GetEventList();
+            Click(page, IDC_GENERAL_ADD);
+            const int added = list->GetItemCount() - 1;
+            EXPECT_EQ(std::vector<int>{added}, SelectedRows(list));
+            Pump();
+            wxRect row;
+            ASSERT_TRUE(list->GetItemRect(added, row));
+            EXPECT_TRUE(wxRect(list->GetClientSize()).Contains(row))
+                << "the new row is in sight, not below the list's end";
+            EXPECT_TRUE(FindControl(page, IDC_GENERAL_EDIT)->IsEnabled());
+            PressOk(&sheet);
+        },
+        [&](wxDialog* dialog) { DriveEditor(dialog, {"Party", "2024-05-01"}); });
+    EXPECT_EQ("Party|2024-05-01|||||", calendar->events[calendar->events.GetSize() - 1].ToUtf8());
 }
 
 TEST_F(GeneralPageTest, StoredTextsOfTheEditableListsStayAsTheyWere) {
