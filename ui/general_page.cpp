@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "controls/choice_list.h"
 #include "controls/date_picker_button.h"
 #include "controls/file_dialog.h"
 #include "controls/list_columns.h"
@@ -193,6 +194,7 @@ bool CPropertiesDlg::OnInitDialog() {
     bind(wxEVT_CHOICE, IDC_GENERAL_DATA_SOURCE, &CPropertiesDlg::OnSourceChanged);
     bind(wxEVT_BUTTON, IDC_GENERAL_BROWSE, &CPropertiesDlg::OnBrowse);
     bind(wxEVT_CHOICE, IDC_GENERAL_TABLE, &CPropertiesDlg::OnTableChosen);
+    WhenListOpens(GetTableList(), [this] { OnTableListOpened(); });
     bind(wxEVT_BUTTON, IDC_GENERAL_ADD, &CPropertiesDlg::OnAdd);
     bind(wxEVT_BUTTON, IDC_GENERAL_EDIT, &CPropertiesDlg::OnEdit);
     bind(wxEVT_LIST_ITEM_ACTIVATED, IDC_GENERAL_EVENTS, &CPropertiesDlg::OnEdit);
@@ -231,7 +233,30 @@ void CPropertiesDlg::UpdateSourceControls() {
 void CPropertiesDlg::OnSourceChanged() {
     UpdateData(true);
     UpdateSourceControls();
-    if (dataSource == AccessLocal) FillTableList();
+    // The designer may only be passing through on the way to another source: the file is read
+    // when the table list is opened, or on OK.
+    if (dataSource == AccessLocal && tablesReadFor_ != localFilePath) ShowStoredTable();
+}
+
+void CPropertiesDlg::ShowStoredTable() {
+    wxChoice* box = GetTableList();
+    box->Clear();
+    tablesReadFor_.reset();
+    if (accessTable.IsEmpty()) return;
+    box->Append(ToWx(accessTable));
+    box->SetSelection(0);
+}
+
+void CPropertiesDlg::OnTableListOpened() {
+    UpdateData(true);
+    if (tablesReadFor_ == localFilePath) return;
+    // Not while the toolkit opens the list. A box about the database cannot stand beside the
+    // open list, which holds the pointer: it opens again once filled.
+    CallAfter([this] {
+        CloseList(GetTableList());
+        FillTableList();
+        if (!GetTableList()->IsEmpty()) OpenList(GetTableList());
+    });
 }
 
 // The kind of file each local source opens: extension, pattern and the dialog's filter.
@@ -266,6 +291,7 @@ void CPropertiesDlg::FillTableList() {
     wxChoice* box = GetTableList();
     if (!box) return;
     box->Clear();
+    tablesReadFor_ = localFilePath;
     if (localFilePath.IsEmpty() || !PathExists(localFilePath, 0)) return;
     CStringArray names;
     CString message;
@@ -335,6 +361,8 @@ void CPropertiesDlg::OnMoveDown() {
 }
 
 void CPropertiesDlg::OnOK() {
+    // The table is chosen among those the file has, as at opening.
+    if (dataSource == AccessLocal && tablesReadFor_ != localFilePath) FillTableList();
     events.RemoveAll();
     wxListCtrl* list = GetEventList();
     for (int row = 0; row < list->GetItemCount(); ++row)

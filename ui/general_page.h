@@ -10,6 +10,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -43,6 +44,9 @@ public:
     // Shows the controls of the current data source and hides the others.
     void UpdateSourceControls();
     // Lists the tables of the Access database localFilePath and chooses accessTable there.
+    // Runs at opening and after Browse while the source is Access, and when the designer
+    // opens the list or presses OK without the list of the file named now; a source chosen on
+    // the way to another reads nothing.
     void FillTableList();
 
 protected:
@@ -53,10 +57,14 @@ private:
     // The rule and the exception dates of the rows, by their item data; a row written again
     // takes a new entry.
     std::vector<RepeatCells> repeats_;
+    // The file whose tables the list holds; none while it shows accessTable alone, unread.
+    std::optional<CString> tablesReadFor_;
 
     void OnSourceChanged();
     void OnBrowse();
     void OnTableChosen();
+    void ShowStoredTable();
+    void OnTableListOpened();
     void OnAdd();
     void OnEdit();
     void OnDelete();

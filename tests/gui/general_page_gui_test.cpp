@@ -298,6 +298,69 @@ TEST_F(GeneralPageTest, TheTableListShowsTheTablesOfTheAccessFile) {
     }
 }
 
+// The arrow keys walk the sources one by one, past the Access source, whose file is no
+// database: nothing reads it until its table list is opened.
+TEST_F(GeneralPageTest, ArrowingThroughTheSourcesReadsNoFile) {
+    TempFolder folder;
+    folder.Write("notes.mdb", "not a database at all\n");
+    auto calendar = NewCalendar();
+    calendar->localFilePath = CString::FromUtf8(folder.str() + "/notes.mdb");
+    calendar->accessTable = u"Holidays";
+    MessageCapture messages;
+    RunSheet(*calendar, [&](CPropertySheet& sheet) {
+        CPropertiesDlg* page = GeneralPageOf(&sheet);
+        auto* source = ControlOf<wxChoice>(page, IDC_GENERAL_DATA_SOURCE);
+        source->SetFocus();
+        Pump();
+        std::vector<int> walked;
+        for (int key : {WXK_UP, WXK_UP, WXK_UP, WXK_UP, WXK_UP, WXK_DOWN, WXK_DOWN, WXK_DOWN,
+                        WXK_DOWN, WXK_DOWN, WXK_DOWN, WXK_DOWN, WXK_UP, WXK_UP, WXK_UP, WXK_UP}) {
+            PressKey(key);
+            walked.push_back(source->GetSelection());
+        }
+        EXPECT_EQ((std::vector<int>{4, 3, 2, 1, 0, 1, 2, 3, 4, 5, 6, 7, 6, 5, 4, 3}), walked)
+            << "every key moves one source on";
+        EXPECT_TRUE(messages.shown().empty()) << "no box about the file on the way";
+        wxChoice* tables = page->GetTableList();
+        ASSERT_EQ(1u, tables->GetCount());
+        EXPECT_EQ("Holidays", Utf8(tables->GetString(0))) << "the stored table, unread";
+
+        ClickOn(tables);
+        EXPECT_TRUE(PumpUntil([&] { return messages.shown().size() == 1; }))
+            << "opening the list reads the file, which says what is wrong with it";
+        EXPECT_TRUE(tables->IsEmpty());
+        PressCancel(&sheet);
+    });
+}
+
+TEST_F(GeneralPageTest, OkReadsTheTablesOfAFileNotListedYet) {
+    REQUIRE_ACCESS_DRIVER();
+    auto calendar = NewCalendar();
+    calendar->localFilePath = CString::FromUtf8(AccessFixturesDir() + "/events.mdb");
+    calendar->accessTable = u"holidays";
+    for (bool opened : {true, false}) {
+        SCOPED_TRACE(opened ? "the list opened first" : "OK at once");
+        calendar->dataSource = NoSource;
+        calendar->accessTable = u"holidays";
+        RunSheet(*calendar, [&](CPropertySheet& sheet) {
+            CPropertiesDlg* page = GeneralPageOf(&sheet);
+            ChooseByKeys(ControlOf<wxChoice>(page, IDC_GENERAL_DATA_SOURCE), AccessLocal);
+            if (opened) {
+                wxChoice* tables = page->GetTableList();
+                ClickOn(tables);
+                EXPECT_TRUE(PumpUntil([&] { return tables->GetCount() == 6; }));
+                EXPECT_EQ("Holidays", Utf8(tables->GetStringSelection()));
+                PressKey(WXK_ESCAPE);
+                Pump();
+                ASSERT_TRUE(sheet.IsModal()) << "Escape closes the list, not the sheet";
+            }
+            PressOk(&sheet);
+        });
+        EXPECT_EQ(AccessLocal, calendar->dataSource);
+        EXPECT_EQ(CString(u"Holidays"), calendar->accessTable) << "the file's own spelling";
+    }
+}
+
 TEST_F(GeneralPageTest, ChoosingATableStoresIt) {
     REQUIRE_ACCESS_DRIVER();
     auto calendar = NewCalendar();
