@@ -14,7 +14,9 @@
 #include <wx/treectrl.h>
 
 #include <algorithm>
+#include <vector>
 
+#include "controls/access_keys.h"
 #include "platform/font.h"
 #include "controls/wx_text.h"
 #include "controls/up_down.h"
@@ -140,6 +142,34 @@ void FitToToolkit(wxWindow* window, const DialogItem& item, const wxSize& size) 
     }
 }
 
+// A label's key: the toolkit finds the label by it, and the label hands the focus to the
+// first control of its run that is shown and enabled (controls/access_keys.h).
+struct KeyRun {
+    wxWindow* parent;
+    std::vector<int> targets;  // template ids
+};
+
+gboolean ActivateRun(GtkWidget*, gboolean, gpointer data) {
+    const KeyRun& run = *static_cast<KeyRun*>(data);
+    for (int id : run.targets) {
+        wxWindow* control = GetDlgItem(run.parent, id);
+        if (control && control->IsShownOnScreen() && control->IsEnabled()) {
+            control->SetFocus();
+            break;
+        }
+    }
+    // Handled even when no control takes it: the toolkit would look for one itself.
+    return TRUE;
+}
+
+void HandKeyToRun(wxWindow* label, const DialogTemplate& dialog, size_t index) {
+    auto* run = new KeyRun{label->GetParent(), {}};
+    for (size_t target : KeyTargets(dialog, index)) run->targets.push_back(dialog.items[target].id);
+    g_signal_connect_data(label->GetHandle(), "mnemonic-activate", G_CALLBACK(ActivateRun), run,
+                          [](gpointer data, GClosure*) { delete static_cast<KeyRun*>(data); },
+                          GConnectFlags(0));
+}
+
 }  // namespace
 
 namespace {
@@ -208,7 +238,8 @@ wxSize BuildDialogItems(wxWindow* parent, const DialogTemplate& dialog,
     UseTemplateStyle(parent);
     wxFont font = DialogFont(dialog);
     DialogBaseUnits units = MeasureBaseUnits(parent, font);
-    for (const DialogItem& item : dialog.items) {
+    for (size_t index = 0; index < dialog.items.size(); ++index) {
+        const DialogItem& item = dialog.items[index];
         wxPoint position(ToPixelsX(item.rect.x, units), ToPixelsY(item.rect.y, units));
         wxSize size(ToPixelsX(item.rect.cx, units), ToPixelsY(item.rect.cy, units));
         // A combo box's template height is its list's; the box takes the toolkit's own.
@@ -228,6 +259,8 @@ wxSize BuildDialogItems(wxWindow* parent, const DialogTemplate& dialog,
         if (item.kind == DialogItemKind::DefaultButton)
             if (auto* button = dynamic_cast<wxButton*>(window)) button->SetDefault();
         if (item.style & WS_DISABLED) window->Disable();
+        if (item.kind == DialogItemKind::Label && AccessKeyOf(item.text))
+            HandKeyToRun(window, dialog, index);
     }
     // Only now: children made after it would inherit the font without the toolkit applying
     // it to them, and setting the same font again is ignored (GTK's text views and wx's

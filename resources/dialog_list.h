@@ -23,6 +23,9 @@ extern const DialogTemplate kGeneralPageDialog;
 inline constexpr int IDD_GENERAL_PAGE = 32745;
 inline constexpr int IDC_GENERAL_DATA_SOURCE = 5053;
 inline constexpr int IDC_GENERAL_FILE_LABEL = 5058;
+// Its texts: the template's, and the one the online file sources give it.
+inline constexpr const char16_t* kGeneralFileLabel = u"&Filename:";
+inline constexpr const char16_t* kGeneralUrlLabel = u"&URL:";
 inline constexpr int IDC_GENERAL_FILE = 5032;
 inline constexpr int IDC_GENERAL_URL = 5033;
 inline constexpr int IDC_GENERAL_BROWSE = 5054;
@@ -74,6 +77,9 @@ inline constexpr int IDC_EVENT_ALPHA = 5104;
 inline constexpr int IDC_EVENT_ALPHA_SPIN = 5089;
 inline constexpr int IDC_EVENT_LINK_TYPE = 5015;
 inline constexpr int IDC_EVENT_LINK_LABEL = 205;
+// Its texts: the template's and the link to an address's, and the link to a page's.
+inline constexpr const char16_t* kEventUrlLabel = u"&URL:";
+inline constexpr const char16_t* kEventPageLabel = u"&Page:";
 inline constexpr int IDC_EVENT_URL = 5033;
 inline constexpr int IDC_EVENT_PAGE = 434;
 inline constexpr int IDC_EVENT_SELECT = 192;
@@ -100,6 +106,7 @@ inline constexpr int IDC_EVENT_REPEAT_UNTIL = 5322;
 inline constexpr int IDC_EVENT_REPEAT_EXCEPT_LABEL = 5323;
 inline constexpr int IDC_EVENT_REPEAT_EXCEPT = 5324;
 inline constexpr int IDC_EVENT_REPEAT_KEPT = 5325;
+inline constexpr int IDC_EVENT_REPEAT_DAYS_LABEL = 5326;
 
 // The Style page of the property sheet. Each colour button becomes a colour picker.
 extern const DialogTemplate kStylePageDialog;

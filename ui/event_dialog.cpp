@@ -80,7 +80,7 @@ void CAddDataSetDlg::ShowLinkControls(bool page) {
     GetDlgItem(IDC_EVENT_SELECT)->Show(page);
     GetDlgItem(IDC_EVENT_PAGE)->Show(page);
     GetDlgItem(IDC_EVENT_URL)->Show(!page);
-    GetDlgItem(IDC_EVENT_LINK_LABEL)->SetLabel(page ? "&Page:" : "&URL:");
+    GetDlgItem(IDC_EVENT_LINK_LABEL)->SetLabel(ToWx(page ? kEventPageLabel : kEventUrlLabel));
 }
 
 void CAddDataSetDlg::DetectLinkType() {

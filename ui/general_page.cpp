@@ -7,7 +7,6 @@
 #include <wx/textctrl.h>
 
 #include <algorithm>
-#include <initializer_list>
 
 #include "controls/choice_list.h"
 #include "controls/date_picker_button.h"
@@ -21,6 +20,7 @@
 #include "ui/combo_text.h"
 #include "ui/event_dialog.h"
 #include "ui/event_rows.h"
+#include "ui/source_controls.h"
 
 namespace {
 
@@ -48,33 +48,6 @@ const PageBinding kBindings[] = {
     {"navigation", IDC_GENERAL_NAVIGATION, Exchange::ChoiceText},
     {"initialDate", IDC_GENERAL_INITIAL_DATE, Exchange::Text},
     {"extraOptions", IDC_GENERAL_EXTRA_OPTIONS, Exchange::Text},
-};
-
-constexpr unsigned SourceBit(int source) { return 1u << source; }
-
-// Which data sources show which controls.
-struct SourceControls {
-    std::initializer_list<int> ids;
-    unsigned sources;
-};
-const SourceControls kSourceControls[] = {
-    {{IDC_GENERAL_FILE_LABEL},
-     SourceBit(CsvLocal) | SourceBit(CsvOnline) | SourceBit(AccessLocal) | SourceBit(JsonOnline) |
-         SourceBit(IcsLocal) | SourceBit(IcsOnline)},
-    {{IDC_GENERAL_FILE, IDC_GENERAL_BROWSE},
-     SourceBit(CsvLocal) | SourceBit(AccessLocal) | SourceBit(IcsLocal)},
-    {{IDC_GENERAL_URL}, SourceBit(CsvOnline) | SourceBit(JsonOnline) | SourceBit(IcsOnline)},
-    {{IDC_GENERAL_SEPARATOR_LABEL, IDC_GENERAL_SEPARATOR},
-     SourceBit(CsvLocal) | SourceBit(CsvOnline)},
-    {{IDC_GENERAL_MYSQL_HOST_LABEL, IDC_GENERAL_MYSQL_HOST, IDC_GENERAL_MYSQL_DATABASE_LABEL,
-      IDC_GENERAL_MYSQL_DATABASE, IDC_GENERAL_MYSQL_USER_LABEL, IDC_GENERAL_MYSQL_USER,
-      IDC_GENERAL_MYSQL_PASSWORD_LABEL, IDC_GENERAL_MYSQL_PASSWORD, IDC_GENERAL_MYSQL_TABLE_LABEL,
-      IDC_GENERAL_MYSQL_TABLE, IDC_GENERAL_MYSQL_FILTER_LABEL, IDC_GENERAL_MYSQL_FILTER},
-     SourceBit(MySqlOnline)},
-    {{IDC_GENERAL_TABLE_LABEL, IDC_GENERAL_TABLE}, SourceBit(AccessLocal)},
-    {{IDC_GENERAL_EVENTS, IDC_GENERAL_ADD, IDC_GENERAL_EDIT, IDC_GENERAL_DELETE,
-      IDC_GENERAL_MOVE_UP, IDC_GENERAL_MOVE_DOWN},
-     SourceBit(NoSource)},
 };
 
 constexpr const char16_t* kColumns[kEventFieldCount + 1] = {
@@ -218,16 +191,16 @@ void CPropertiesDlg::UpdateRowButtons() {
 }
 
 void CPropertiesDlg::UpdateSourceControls() {
-    for (const SourceControls& group : kSourceControls) {
+    for (const SourceControls& group : SourceControlsTable()) {
         const bool shown =
-            dataSource >= 0 && dataSource < 32 && (group.sources & SourceBit(dataSource));
+            dataSource >= 0 && dataSource < 32 && (group.sources & (1u << dataSource));
         for (int id : group.ids)
             if (wxWindow* control = GetDlgItem(id)) control->Show(shown);
     }
     const bool online =
         dataSource == CsvOnline || dataSource == JsonOnline || dataSource == IcsOnline;
     if (wxWindow* label = GetDlgItem(IDC_GENERAL_FILE_LABEL))
-        label->SetLabel(online ? "URL:" : "Filename:");
+        label->SetLabel(ToWx(online ? kGeneralUrlLabel : kGeneralFileLabel));
 }
 
 void CPropertiesDlg::OnSourceChanged() {

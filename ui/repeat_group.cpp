@@ -144,6 +144,7 @@ void RepeatGroup::UpdateRows() {
                    IDC_EVENT_REPEAT_END_AFTER, IDC_EVENT_REPEAT_COUNT, IDC_EVENT_REPEAT_TIMES,
                    IDC_EVENT_REPEAT_END_ON, IDC_EVENT_REPEAT_UNTIL})
         show(id, repeats);
+    show(IDC_EVENT_REPEAT_DAYS_LABEL, weekly);
     for (int i = 0; i < 7; ++i) show(IDC_EVENT_REPEAT_MONDAY + i, weekly);
     for (int id : {IDC_EVENT_REPEAT_ON_DAY, IDC_EVENT_REPEAT_MONTH_DAY,
                    IDC_EVENT_REPEAT_ON_WEEKDAY, IDC_EVENT_REPEAT_WEEK_NUMBER,

@@ -67,7 +67,7 @@ LinkView ViewOf(CAddDataSetDlg* editor) {
 const LinkView kPagePrompt{1, "&Page:", false, true, false, "Click 'Select' to choose a page"};
 LinkView External(const std::string& url) { return {0, "&URL:", true, false, false, url}; }
 LinkView Page(const std::string& name) { return {1, "&Page:", false, true, false, name}; }
-LinkView Initial(const std::string& url) { return {1, "URL:", true, false, false, url}; }
+LinkView Initial(const std::string& url) { return {1, "&URL:", true, false, false, url}; }
 
 class EventEditorTest : public GuiTest {
 protected:
@@ -459,6 +459,33 @@ TEST_F(EventEditorTest, ARuleTheGroupCannotShowIsKept) {
         PressOk(dialog);
     });
     EXPECT_EQ(CString(u"FREQ=MONTHLY;BYDAY=MO,TU,WE,TH,FR;BYSETPOS=-1"), editor.rrule);
+}
+
+// A label's key moves the focus to its control, or to the one of its place that is shown.
+TEST_F(EventEditorTest, AccessKeysReachTheControlsTheirLabelsName) {
+    CAddDataSetDlg editor;
+    editor.rrule = u"FREQ=WEEKLY;BYDAY=TU";
+    editor.startdate = u"2027-03-09";
+    Run(editor, [&](CAddDataSetDlg* dialog) {
+        const struct {
+            char key;
+            int focused;
+        } cases[] = {
+            {'t', IDC_EVENT_START_TIME},
+            {'m', IDC_EVENT_NAME},
+            {'c', IDC_EVENT_COLOR},
+            {'p', IDC_EVENT_PAGE},  // a new event links to a page: the page field
+            {'a', IDC_EVENT_REPEAT_MONDAY},  // the row of days
+            {'v', IDC_EVENT_REPEAT_INTERVAL},
+            {'d', IDC_EVENT_START_DATE},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.key);
+            PressKey(c.key, wxMOD_ALT);
+            EXPECT_EQ(FindControl(dialog, c.focused), wxWindow::FindFocus());
+        }
+        PressCancel(dialog);
+    });
 }
 
 // Also the user guide's picture.
