@@ -85,6 +85,10 @@ inline constexpr int IDC_EVENT_PAGE = 434;
 inline constexpr int IDC_EVENT_SELECT = 192;
 inline constexpr int IDC_EVENT_TARGET_LABEL = 426;
 inline constexpr int IDC_EVENT_TARGET = 150;
+inline constexpr int IDC_EVENT_DATE_NOTE = 5327;
+inline constexpr int IDC_EVENT_DATE_FIX = 5328;
+// The note's text while every date box reads.
+inline constexpr const char16_t* kEventDateHint = u"Dates as YYYY-MM-DD, times as HH:MM.";
 // The Repeat group.
 inline constexpr int IDC_EVENT_REPEAT = 5300;
 inline constexpr int IDC_EVENT_REPEAT_EVERY_LABEL = 5301;

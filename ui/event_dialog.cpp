@@ -11,6 +11,7 @@
 #include "platform/message_box.h"
 #include "resources/dialog_list.h"
 #include "site/xml_document.h"
+#include "ui/date_entry.h"
 #include "ui/page_links.h"
 #include "ui/select_page_dialog.h"
 
@@ -18,6 +19,7 @@ namespace {
 
 constexpr int kExternal = 0;
 constexpr int kPage = 1;
+constexpr int kDateBoxes[] = {IDC_EVENT_START_DATE, IDC_EVENT_END_DATE, IDC_EVENT_REPEAT_UNTIL};
 
 }  // namespace
 
@@ -67,6 +69,15 @@ bool CAddDataSetDlg::OnInitDialog() {
         event.Skip();
         CallAfter([this] { repeat.StartChanged(StartDateText()); });
     });
+    // A date box left holding a date the calendar does not read says so, with the ISO form.
+    for (int id : kDateBoxes)
+        GetDlgItem(id)->Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent& event) {
+            event.Skip();
+            CallAfter([this] { CheckDates(); });
+        });
+    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { TakeDateSuggestion(); },
+         WindowIdOf(IDC_EVENT_DATE_FIX));
+    CheckDates();
 
     Bind(wxEVT_CHOICE, [this](wxCommandEvent&) { OnLinkTypeChanged(); },
          WindowIdOf(IDC_EVENT_LINK_TYPE));
@@ -132,6 +143,40 @@ void CAddDataSetDlg::OnSelectPage() {
     }
     linkType = kPage;
     UpdateData(false);
+}
+
+void CAddDataSetDlg::CheckDates() {
+    static constexpr const char* kNames[] = {"Start date", "End date", "Ends on"};
+    auto* note = dynamic_cast<wxStaticText*>(GetDlgItem(IDC_EVENT_DATE_NOTE));
+    wxWindow* fix = GetDlgItem(IDC_EVENT_DATE_FIX);
+    wxString text = ToWx(kEventDateHint);
+    suggestion_ = {};
+    for (size_t i = 0; i < std::size(kDateBoxes); ++i) {
+        auto* box = dynamic_cast<wxTextCtrl*>(GetDlgItem(kDateBoxes[i]));
+        // The end of a repeat counts only while the group asks for one.
+        if (!box->IsShown() || !box->IsEnabled()) continue;
+        const std::string typed = box->GetValue().utf8_string();
+        const DateEntryCheck check = CheckDateEntry(typed);
+        if (check.reads) continue;
+        text = wxString::FromUTF8(std::string(kNames[i]) + " \"") +
+               wxControl::EscapeMnemonics(wxString::FromUTF8(typed)) +
+               wxString::FromUTF8("\" " + check.problem + ".");
+        suggestion_ = {kDateBoxes[i], check.suggestion};
+        break;
+    }
+    note->SetLabel(text);
+    note->Wrap(note->GetSize().x);
+    fix->SetLabel(wxString::FromUTF8("Chan&ge to " + suggestion_.text));
+    fix->Show(!suggestion_.text.empty());
+}
+
+void CAddDataSetDlg::TakeDateSuggestion() {
+    if (suggestion_.text.empty()) return;
+    auto* box = dynamic_cast<wxTextCtrl*>(GetDlgItem(suggestion_.box));
+    box->ChangeValue(wxString::FromUTF8(suggestion_.text));
+    box->SetFocus();
+    if (suggestion_.box == IDC_EVENT_START_DATE) repeat.StartChanged(StartDateText());
+    CheckDates();
 }
 
 CString CAddDataSetDlg::StartDateText() const {

@@ -8,6 +8,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "controls/date_picker_button.h"
 #include "controls/dialog.h"
 #include "platform/window_front.h"
 #include "resources/dialog_list.h"
@@ -50,7 +51,9 @@ void RepeatGroup::Init(const CString& rule, const CString& exdate, const CString
     }
     dynamic_cast<wxTextCtrl*>(dialog_.GetDlgItem(IDC_EVENT_REPEAT_EXCEPT))
         ->ChangeValue(wxString::FromUTF8(exdate.ToUtf8()));
-    dynamic_cast<wxTextCtrl*>(dialog_.GetDlgItem(IDC_EVENT_REPEAT_UNTIL))->SetHint("YYYY-MM-DD");
+    auto* until = dynamic_cast<wxTextCtrl*>(dialog_.GetDlgItem(IDC_EVENT_REPEAT_UNTIL));
+    until->SetHint("YYYY-MM-DD");
+    untilPicker_ = CDatePickerButton::AttachTo(until);
     dynamic_cast<wxTextCtrl*>(dialog_.GetDlgItem(IDC_EVENT_REPEAT_EXCEPT))
         ->SetHint("YYYY-MM-DD, YYYY-MM-DD");
     Show(*choice);
@@ -156,6 +159,8 @@ void RepeatGroup::UpdateRows() {
     dialog_.GetDlgItem(IDC_EVENT_REPEAT_UNIT)->SetLabel(kUnits[static_cast<int>(c.frequency)]);
     dialog_.GetDlgItem(IDC_EVENT_REPEAT_COUNT)->Enable(c.end == End::After);
     dialog_.GetDlgItem(IDC_EVENT_REPEAT_UNTIL)->Enable(c.end == End::OnDate);
+    untilPicker_->Show(repeats);
+    untilPicker_->Enable(c.end == End::OnDate);
     dialog_.GetDlgItem(IDC_EVENT_REPEAT_MONTH_DAY)->Enable(!c.monthlyByWeekday);
     dialog_.GetDlgItem(IDC_EVENT_REPEAT_WEEK_NUMBER)->Enable(c.monthlyByWeekday);
     dialog_.GetDlgItem(IDC_EVENT_REPEAT_WEEKDAY)->Enable(c.monthlyByWeekday);

@@ -8,6 +8,7 @@
 #include "platform/cstring.h"
 #include "ui/repeat_rule.h"
 
+class CDatePickerButton;
 class CDialog;
 
 class RepeatGroup {
@@ -38,4 +39,5 @@ private:
     CDialog& dialog_;
     std::optional<std::string> keptRule_;  // a rule the controls cannot show
     std::optional<RuleDate> start_;
+    CDatePickerButton* untilPicker_ = nullptr;  // beside the end date of the repeats
 };

@@ -461,6 +461,43 @@ TEST_F(EventEditorTest, ARuleTheGroupCannotShowIsKept) {
     EXPECT_EQ(CString(u"FREQ=MONTHLY;BYDAY=MO,TU,WE,TH,FR;BYSETPOS=-1"), editor.rrule);
 }
 
+// A date box left with a date in another form says so below the dates and offers the ISO
+// form, which the button (or its key) puts in; what was typed stays until then.
+TEST_F(EventEditorTest, ADateInAnotherFormIsNamedWithItsIsoForm) {
+    CAddDataSetDlg editor;
+    Run(editor, [&](CAddDataSetDlg* dialog) {
+        wxWindow* note = FindControl(dialog, IDC_EVENT_DATE_NOTE);
+        wxWindow* fix = FindControl(dialog, IDC_EVENT_DATE_FIX);
+        const std::string hint = Utf8(note->GetLabel());
+        EXPECT_FALSE(fix->IsShown());
+        TypeInto(FindControl(dialog, IDC_EVENT_END_DATE), "31/12/2026");
+        ClickOn(FindControl(dialog, IDC_EVENT_NAME));
+        EXPECT_TRUE(PumpUntil([&] { return fix->IsShown(); })) << "said when the box is left";
+        EXPECT_NE(std::string::npos, Utf8(note->GetLabel()).find("End date \"31/12/2026\""))
+            << Utf8(note->GetLabel());
+        EXPECT_EQ("Chan&ge to 2026-12-31", Utf8(fix->GetLabel()));
+        ExpectEverythingInSight(dialog);
+        MovePointerAway();
+        SaveScreenshot(dialog, "event-editor-date-note");
+        PressKey('g', wxMOD_ALT);
+        auto* end = ControlOf<wxTextCtrl>(dialog, IDC_EVENT_END_DATE);
+        // A button's key presses it for a moment before it clicks.
+        EXPECT_TRUE(PumpUntil([&] { return end->GetValue() == "2026-12-31"; })) << Utf8(end->GetValue());
+        EXPECT_FALSE(fix->IsShown());
+        EXPECT_EQ(hint, Utf8(note->GetLabel()));
+
+        TypeInto(FindControl(dialog, IDC_EVENT_START_DATE), "03/04/2026");
+        ClickOn(FindControl(dialog, IDC_EVENT_NAME));
+        EXPECT_TRUE(PumpUntil([&] { return Utf8(note->GetLabel()) != hint; }));
+        EXPECT_NE(std::string::npos, Utf8(note->GetLabel()).find("2026-04-03"))
+            << "both readings are named";
+        EXPECT_FALSE(fix->IsShown()) << "and none is offered for the designer";
+        PressOk(dialog);
+    });
+    EXPECT_EQ(CString(u"03/04/2026"), editor.startdate) << "kept as typed";
+    EXPECT_EQ(CString(u"2026-12-31"), editor.enddate);
+}
+
 // A label's key moves the focus to its control, or to the one of its place that is shown.
 TEST_F(EventEditorTest, AccessKeysReachTheControlsTheirLabelsName) {
     CAddDataSetDlg editor;
