@@ -63,6 +63,19 @@ inline constexpr int IDC_GENERAL_WEEK_START = 289;
 inline constexpr int IDC_GENERAL_VIEWS = 5095;
 inline constexpr int IDC_GENERAL_NAVIGATION = 5096;
 inline constexpr int IDC_GENERAL_EXTRA_OPTIONS = 5082;
+// Ids of their own, so that they can follow the page's edges.
+inline constexpr int IDC_GENERAL_SOURCE_GROUP = 5340;
+inline constexpr int IDC_GENERAL_CALENDAR_GROUP = 5341;
+inline constexpr int IDC_GENERAL_WEEK_LABEL = 5342;
+inline constexpr int IDC_GENERAL_LIST_LABEL = 5343;
+inline constexpr int IDC_GENERAL_DAY_LABEL = 5344;
+inline constexpr int IDC_GENERAL_MONTH_LABEL = 5345;
+inline constexpr int IDC_GENERAL_TODAY_LABEL = 5346;
+inline constexpr int IDC_GENERAL_INITIAL_DATE_LABEL = 5347;
+inline constexpr int IDC_GENERAL_LANGUAGE_LABEL = 5348;
+inline constexpr int IDC_GENERAL_VIEWS_LABEL = 5349;
+inline constexpr int IDC_GENERAL_NAVIGATION_LABEL = 5350;
+inline constexpr int IDC_GENERAL_EXTRA_OPTIONS_LABEL = 5351;
 
 // The Event editor.
 extern const DialogTemplate kEventDialog;

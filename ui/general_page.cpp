@@ -131,6 +131,56 @@ bool EditInEventEditor(EventRow& cells, CXmlDocument* siteStructure) {
 
 std::span<const PageBinding> GeneralPageBindings() { return kBindings; }
 
+const ResizeMapEntry* CPropertiesDlg::GetResizeMap() const {
+    constexpr unsigned kDown = RESIZE_MOVE_Y;
+    constexpr unsigned kRightDown = RESIZE_MOVE_X | RESIZE_MOVE_Y;
+    // The event list takes what the sheet grows by; the calendar's options move down below
+    // it, their right column and the buttons stay at the right edge, the long boxes widen.
+    static const ResizeMapEntry map[] = {
+        {IDC_GENERAL_SOURCE_GROUP, RESIZE_GROW_X | RESIZE_GROW_Y},
+        {IDC_GENERAL_FILE, RESIZE_GROW_X},
+        {IDC_GENERAL_URL, RESIZE_GROW_X},
+        {IDC_GENERAL_BROWSE, RESIZE_MOVE_X},
+        {IDC_GENERAL_MYSQL_HOST, RESIZE_GROW_X},
+        {IDC_GENERAL_MYSQL_DATABASE, RESIZE_GROW_X},
+        {IDC_GENERAL_MYSQL_USER, RESIZE_GROW_X},
+        {IDC_GENERAL_MYSQL_PASSWORD, RESIZE_GROW_X},
+        {IDC_GENERAL_MYSQL_TABLE, RESIZE_GROW_X},
+        {IDC_GENERAL_MYSQL_FILTER, RESIZE_GROW_X},
+        {IDC_GENERAL_EVENTS, RESIZE_GROW_X | RESIZE_GROW_Y},
+        {IDC_GENERAL_ADD, RESIZE_MOVE_X},
+        {IDC_GENERAL_EDIT, RESIZE_MOVE_X},
+        {IDC_GENERAL_DELETE, RESIZE_MOVE_X},
+        {IDC_GENERAL_MOVE_UP, RESIZE_MOVE_X},
+        {IDC_GENERAL_MOVE_DOWN, RESIZE_MOVE_X},
+        {IDC_GENERAL_CALENDAR_GROUP, RESIZE_GROW_X | RESIZE_MOVE_Y},
+        {IDC_GENERAL_WEEK_LABEL, kDown},
+        {IDC_GENERAL_WEEK_TEXT, kDown},
+        {IDC_GENERAL_LIST_LABEL, kRightDown},
+        {IDC_GENERAL_LIST_TEXT, kRightDown},
+        {IDC_GENERAL_DAY_LABEL, kDown},
+        {IDC_GENERAL_DAY_TEXT, kDown},
+        {IDC_GENERAL_MONTH_LABEL, kRightDown},
+        {IDC_GENERAL_MONTH_TEXT, kRightDown},
+        {IDC_GENERAL_TODAY_LABEL, kDown},
+        {IDC_GENERAL_TODAY_TEXT, kDown},
+        {IDC_GENERAL_INITIAL_DATE_LABEL, kRightDown},
+        {IDC_GENERAL_INITIAL_DATE, kRightDown},
+        {IDC_GENERAL_LANGUAGE_LABEL, kDown},
+        {IDC_GENERAL_LANGUAGE, kDown},
+        {IDC_GENERAL_WEEK_START_LABEL, kRightDown},
+        {IDC_GENERAL_WEEK_START, kRightDown},
+        {IDC_GENERAL_VIEWS_LABEL, kDown},
+        {IDC_GENERAL_VIEWS, RESIZE_GROW_X | kDown},
+        {IDC_GENERAL_NAVIGATION_LABEL, kDown},
+        {IDC_GENERAL_NAVIGATION, RESIZE_GROW_X | kDown},
+        {IDC_GENERAL_EXTRA_OPTIONS_LABEL, kDown},
+        {IDC_GENERAL_EXTRA_OPTIONS, RESIZE_GROW_X | kDown},
+        RESIZE_MAP_END,
+    };
+    return map;
+}
+
 CPropertiesDlg::CPropertiesDlg()
     : CBoundPage(IDD_GENERAL_PAGE, SettingPage::General, kBindings),
       dataSource(copies.Number("dataSource")),

@@ -50,6 +50,7 @@ public:
     void FillTableList();
 
 protected:
+    const ResizeMapEntry* GetResizeMap() const override;
     bool OnInitDialog() override;
     void OnOK() override;
 

@@ -1,6 +1,5 @@
 #include "ui/select_page_dialog.h"
 
-#include <wx/dcscreen.h>
 #include <wx/imagbmp.h>
 #include <wx/mstream.h>
 #include <wx/treectrl.h>
@@ -10,6 +9,7 @@
 
 #include "controls/wx_text.h"
 #include "platform/application_profile.h"
+#include "platform/system_metrics.h"
 #include "platform/resources.h"
 #include "resources/dialog_list.h"
 #include "site/xml_document.h"
@@ -86,7 +86,7 @@ CXmlElement* CSelectPageDlg::ElementOf(const wxTreeItemId& item) const {
 }
 
 void CSelectPageDlg::LoadIcons() {
-    const int side = PickerIconSize(wxScreenDC().GetPPI().x);
+    const int side = PickerIconSize(GetScreenPixelsPerInch());
     iconList_.Create(side, side, true, 1);
     for (int resource : kIconResources) iconList_.Add(wxBitmap(LoadIcon(resource, side)));
     GetPageTree()->SetImageList(&iconList_);

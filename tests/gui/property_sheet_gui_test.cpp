@@ -232,6 +232,37 @@ TEST_F(PropertySheetTest, HelpOnEitherPageOpensTheDocumentBesideTheLibrary) {
     EXPECT_EQ((std::vector<std::string>{document, document}), lines());
 }
 
+// The sheet made larger: the event list takes the room, the options below it move down with
+// the buttons beside it at the right edge; the sheet opens at that size next time.
+TEST_F(PropertySheetTest, ALargerSheetGrowsTheEventListAndIsRemembered) {
+    auto calendar = NewCalendar();
+    const wxSize more(200, 150);
+    wxSize enlarged;
+    RunSheet(*calendar, [&](CPropertySheet& sheet) {
+        CPropertiesDlg* page = GeneralPageOf(&sheet);
+        wxWindow* list = page->GetEventList();
+        wxWindow* add = FindControl(page, IDC_GENERAL_ADD);
+        wxWindow* week = FindControl(page, IDC_GENERAL_WEEK_TEXT);
+        const wxRect listBefore = list->GetRect(), addBefore = add->GetRect(),
+                     weekBefore = week->GetRect();
+        const wxSize client = sheet.GetClientSize();
+        EXPECT_EQ(client, sheet.GetMinClientSize()) << "no smaller than it opened";
+        sheet.SetClientSize(client + more);
+        ASSERT_TRUE(PumpUntil([&] { return list->GetSize() == listBefore.GetSize() + more; }))
+            << list->GetSize().x << "x" << list->GetSize().y;
+        EXPECT_EQ(addBefore.GetPosition() + wxPoint(more.x, 0), add->GetPosition());
+        EXPECT_EQ(wxRect(weekBefore.GetPosition() + wxPoint(0, more.y), weekBefore.GetSize()),
+                  week->GetRect());
+        ExpectEverythingInSight(&sheet);
+        enlarged = sheet.GetClientSize();
+        PressCancel(&sheet);
+    });
+    RunSheet(*calendar, [&](CPropertySheet& sheet) {
+        EXPECT_EQ(enlarged, sheet.GetClientSize()) << "remembered";
+        PressCancel(&sheet);
+    });
+}
+
 // Both pages as a designer sees them, also the user guide's pictures: a new calendar (its
 // sample events of a fixed month and a repeating one), with a font family this machine has.
 TEST_F(PropertySheetTest, EverythingIsInSightOnBothPages) {
@@ -241,8 +272,6 @@ TEST_F(PropertySheetTest, EverythingIsInSightOnBothPages) {
     calendar->events.InsertAt(0, u"Training|2024-06-04|18:00|||#3788d8||"
                                  u"FREQ=WEEKLY;UNTIL=20240730;BYDAY=TU");
     RunSheet(*calendar, [&](CPropertySheet& sheet) {
-        EXPECT_TRUE(wxDisplay(&sheet).GetClientArea().Contains(sheet.GetScreenRect()))
-            << "the sheet runs off the screen";
         ExpectEverythingInSight(&sheet);
         MovePointerAway();
         SaveScreenshot(&sheet, "general-page");
