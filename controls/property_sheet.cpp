@@ -189,6 +189,14 @@ void CPropertySheet::OnOK() {
     if (shown && shown->IsBuilt() && !shown->OnNotify(PSN_KILLACTIVE)) return;
     for (CPropertyPage* page : pages_)
         if (page->IsBuilt()) page->OnNotify(PSN_APPLY);
+    switch (confirmOk ? confirmOk() : Confirm::Close) {
+        case Confirm::Stay:
+            return;
+        case Confirm::Cancel:
+            return OnCancel();
+        case Confirm::Close:
+            break;
+    }
     EndModal(wxID_OK);
 }
 

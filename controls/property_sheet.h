@@ -16,6 +16,7 @@
 
 #include <wx/dialog.h>
 
+#include <functional>
 #include <vector>
 
 #include "platform/cstring.h"
@@ -49,6 +50,12 @@ public:
     int DoModal();
 
     unsigned headerFlags = 0;  // PSH_ flags
+
+    // What OK asks once the pages have taken their controls' values (PSN_APPLY), before the
+    // sheet closes: Close (it ends with IDOK), Stay (it stays open, where the hook left it) or
+    // Cancel (it ends as Cancel ends it). Without a hook OK closes.
+    enum class Confirm { Close, Stay, Cancel };
+    std::function<Confirm()> confirmOk;
 
 protected:
     virtual void OnOK();

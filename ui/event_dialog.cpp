@@ -21,6 +21,20 @@ constexpr int kExternal = 0;
 constexpr int kPage = 1;
 constexpr int kDateBoxes[] = {IDC_EVENT_START_DATE, IDC_EVENT_END_DATE, IDC_EVENT_REPEAT_UNTIL};
 
+// The box of an EventRecord field; a page link's field is the page's.
+int BoxOfField(const std::string& field) {
+    static const std::pair<const char*, int> kBoxes[] = {
+        {"title", IDC_EVENT_NAME},           {"startdate", IDC_EVENT_START_DATE},
+        {"starttime", IDC_EVENT_START_TIME}, {"enddate", IDC_EVENT_END_DATE},
+        {"endtime", IDC_EVENT_END_TIME},     {"color", IDC_EVENT_COLOR},
+        {"url", IDC_EVENT_URL},              {"rrule", IDC_EVENT_REPEAT},
+        {"exdate", IDC_EVENT_REPEAT_EXCEPT},
+    };
+    for (const auto& [name, box] : kBoxes)
+        if (field == name) return box;
+    return IDC_EVENT_START_DATE;
+}
+
 }  // namespace
 
 CAddDataSetDlg::CAddDataSetDlg(wxWindow* parent) : CDialog(IDD_EVENT, parent) {
@@ -82,8 +96,11 @@ bool CAddDataSetDlg::OnInitDialog() {
     Bind(wxEVT_CHOICE, [this](wxCommandEvent&) { OnLinkTypeChanged(); },
          WindowIdOf(IDC_EVENT_LINK_TYPE));
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnSelectPage(); }, WindowIdOf(IDC_EVENT_SELECT));
-    // Whatever the link logic focused, the dialog opens in the first box.
-    GetDlgItem(IDC_EVENT_START_DATE)->SetFocus();
+    // Whatever the link logic focused, the dialog opens in the first box, or in the one asked.
+    wxWindow* first = GetDlgItem(BoxOfField(focusField.ToUtf8()));
+    if (first && !first->IsShown() && focusField == u"url") first = GetDlgItem(IDC_EVENT_SELECT);
+    if (!first || !first->IsShown()) first = GetDlgItem(IDC_EVENT_START_DATE);
+    first->SetFocus();
     return true;
 }
 

@@ -46,6 +46,9 @@ public:
     int linkType = 1;  // 0 "External web address", 1 "Page in this project"
     CString pageName;
     CXmlDocument* siteStructure = nullptr;  // not owned
+    // The field whose box has the focus at opening (an EventRecord field name, "enddate");
+    // empty: Start date.
+    CString focusField;
     RepeatGroup repeat{*this};
 
 protected:

@@ -100,9 +100,11 @@ void InsertRow(wxListCtrl* list, int row, const EventRow& cells,
     WriteCells(list, row, cells, repeats);
 }
 
-// The Event editor over a row's cells; true (and the cells changed) when it ends with OK.
-bool EditInEventEditor(EventRow& cells, CXmlDocument* siteStructure) {
+// The Event editor over a row's cells, the focus in field's box (an EventRecord field name;
+// empty: the first box); true (and the cells changed) when it ends with OK.
+bool EditInEventEditor(EventRow& cells, CXmlDocument* siteStructure, const CString& field = {}) {
     CAddDataSetDlg editor;
+    editor.focusField = field;
     editor.title = cells[EventField::Title];
     editor.startdate = cells[EventField::StartDate];
     editor.starttime = cells[EventField::StartTime];
@@ -349,6 +351,16 @@ void CPropertiesDlg::OnEdit() {
     if (row < 0) return;
     EventRow cells = ReadRow(list, row, repeats_);
     if (EditInEventEditor(cells, siteStructure)) WriteCells(list, row, cells, repeats_);
+}
+
+void CPropertiesDlg::EditEventAt(int row, const CString& field) {
+    wxListCtrl* list = GetEventList();
+    if (row < 0 || row >= list->GetItemCount()) return;
+    SelectRow(list, row);
+    UpdateRowButtons();
+    list->SetFocus();
+    EventRow cells = ReadRow(list, row, repeats_);
+    if (EditInEventEditor(cells, siteStructure, field)) WriteCells(list, row, cells, repeats_);
 }
 
 void CPropertiesDlg::OnDelete() {

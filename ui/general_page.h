@@ -41,6 +41,10 @@ public:
     wxListCtrl* GetEventList() const;
     wxChoice* GetTableList() const;
 
+    // Selects row (from 0) and opens the Event editor on it with the focus in field's box
+    // ("startdate", "url", ...; empty: the first box), as Edit... does.
+    void EditEventAt(int row, const CString& field);
+
     // Shows the controls of the current data source and hides the others.
     void UpdateSourceControls();
     // Lists the tables of the Access database localFilePath and chooses accessTable there.

@@ -42,6 +42,7 @@ public:
     decltype(&::DescribeCalendarFile) DescribeCalendarFile = nullptr;
     decltype(&::DescribeNumberEffect) DescribeNumberEffect = nullptr;
     decltype(&::ShowControlsDemo) ShowControlsDemo = nullptr;
+    decltype(&::EditCalendarChecked) EditCalendarChecked = nullptr;
 
 private:
     std::string path_;

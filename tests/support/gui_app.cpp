@@ -22,6 +22,7 @@
 #include <wx/init.h>
 #include <wx/msgdlg.h>
 #include <wx/timer.h>
+#include <wx/scrolwin.h>
 #include <wx/window.h>
 
 #include <algorithm>
@@ -33,7 +34,6 @@
 #include <utility>
 #include <vector>
 
-#include "controls/dialog_area.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -432,9 +432,9 @@ void ExpectEverythingInSight(wxWindow* window) {
             << " " << frame.width << "x" << frame.height << " on " << screen.width << "x"
             << screen.height;
     }
-    // A dialog's area scrolls: its controls lie in its content, which scrolling brings into
-    // sight.
-    auto* scrolled = dynamic_cast<CDialogArea*>(window);
+    // A dialog's area, or the text of a box, scrolls: what it holds lies in its content, which
+    // scrolling brings into sight.
+    auto* scrolled = dynamic_cast<wxScrolled<wxPanel>*>(window);
     const wxRect area(wxPoint(0, 0), scrolled ? scrolled->GetVirtualSize() : window->GetClientSize());
     for (wxWindow* child : window->GetChildren()) {
         if (!child->IsShown() || child->IsTopLevel()) continue;
