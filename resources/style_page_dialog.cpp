@@ -13,7 +13,8 @@ constexpr const char16_t* kFlagItems[] = {u"false", u"true"};
 constexpr DialogItem kItems[] = {
     {IDC_STATIC, DialogItemKind::GroupBox, u"General", {6, 4, 550, 86}, 0},
     {IDC_STATIC, DialogItemKind::Label, u"&Font family:", {12, 16, 53, 12}, 0},
-    {IDC_STYLE_FONT_FAMILY, DialogItemKind::ComboList, u"", {80, 16, 85, 70}, CBS_SORT | kBox, kFontItems},
+    // Wide enough for what draws a family that is not installed: "Arial (drawn as Liberation Sans)".
+    {IDC_STYLE_FONT_FAMILY, DialogItemKind::ComboList, u"", {80, 16, 200, 70}, CBS_SORT | kBox, kFontItems},
     {IDC_STATIC, DialogItemKind::Label, u"Font &size:", {312, 16, 42, 12}, 0},
     {IDC_STYLE_FONT_SIZE, DialogItemKind::ComboList, u"", {398, 16, 48, 70}, kBox},
     {IDC_STATIC, DialogItemKind::Label, u"&Background:", {12, 34, 59, 12}, 0},

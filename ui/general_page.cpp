@@ -211,6 +211,12 @@ bool CPropertiesDlg::OnInitDialog() {
     for (int row = 0; row < events.GetSize(); ++row) InsertRow(list, row, RowOfRecord(events[row]), repeats_);
     AutoSizeColumns(list);
     TrimToWholeRows(list);
+    // Fitted again whenever the rows or the list's width change, so that no text is cut while
+    // there is room and a width dragged by hand does not stay when the texts have changed.
+    list->Bind(wxEVT_SIZE, [list](wxSizeEvent& event) {
+        event.Skip();
+        list->CallAfter([list] { AutoSizeColumns(list); });
+    });
 
     auto bind = [this](const auto& type, int id, void (CPropertiesDlg::*handler)()) {
         Bind(
@@ -341,6 +347,7 @@ void CPropertiesDlg::OnAdd() {
     wxListCtrl* list = GetEventList();
     const int row = list->GetItemCount();
     InsertRow(list, row, cells, repeats_);
+    AutoSizeColumns(list);
     SelectRow(list, row);
     UpdateRowButtons();
 }
@@ -350,7 +357,9 @@ void CPropertiesDlg::OnEdit() {
     const int row = SelectedRow(list);
     if (row < 0) return;
     EventRow cells = ReadRow(list, row, repeats_);
-    if (EditInEventEditor(cells, siteStructure)) WriteCells(list, row, cells, repeats_);
+    if (!EditInEventEditor(cells, siteStructure)) return;
+    WriteCells(list, row, cells, repeats_);
+    AutoSizeColumns(list);
 }
 
 void CPropertiesDlg::EditEventAt(int row, const CString& field) {
@@ -360,7 +369,9 @@ void CPropertiesDlg::EditEventAt(int row, const CString& field) {
     UpdateRowButtons();
     list->SetFocus();
     EventRow cells = ReadRow(list, row, repeats_);
-    if (EditInEventEditor(cells, siteStructure, field)) WriteCells(list, row, cells, repeats_);
+    if (!EditInEventEditor(cells, siteStructure, field)) return;
+    WriteCells(list, row, cells, repeats_);
+    AutoSizeColumns(list);
 }
 
 void CPropertiesDlg::OnDelete() {

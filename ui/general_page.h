@@ -83,5 +83,6 @@ private:
 std::span<const PageBinding> GeneralPageBindings();
 
 // Fits every column of a report list to its content and its header, at least 10 pixels, and
-// all of them into the list's width (controls/list_columns.h).
+// all of them into the list's width (controls/list_columns.h). The General page fits its list
+// at opening and again when its rows or its width change.
 void AutoSizeColumns(wxListCtrl* list);

@@ -107,8 +107,12 @@ const std::vector<Command>& Commands() {
          "  Opens the page editor window with the placeholder of the calendar ID (default:\n"
          "  the first) and, over it, the calendar's property sheet, as the designer's host\n"
          "  does. OK saves the project when a setting changed; Cancel, Escape or closing\n"
-         "  the sheet leaves the file as it was. Needs a display (DISPLAY). Help opens\n"
-         "  the library's help document with xdg-open, or $DAYLOOM_OPEN_COMMAND.\n",
+         "  the sheet leaves the file as it was. When the new settings bring warnings\n"
+         "  (see 'swhost check'), a box over the sheet lists them: Go back returns to the\n"
+         "  sheet with the focus in the value at fault (an event's in its Event editor),\n"
+         "  Keep saves, Cancel drops every change. The sheet can be resized and opens at\n"
+         "  the size last given. Needs a display (DISPLAY). Help opens the library's help\n"
+         "  document with xdg-open, or $DAYLOOM_OPEN_COMMAND.\n",
          RunEdit},
         {"settings", "list every setting with its kind, default and choices",
          "settings\n"

@@ -467,11 +467,13 @@ TEST_F(GeneralPageTest, AddAndEditGoThroughTheEventEditor) {
         [&](CPropertySheet& sheet) {
             CPropertiesDlg* page = GeneralPageOf(&sheet);
             wxListCtrl* list = page->GetEventList();
-            const int widthBefore = list->GetColumnWidth(0);
+            // A column dragged narrow by hand.
+            list->SetColumnWidth(1, 20);
             Click(page, IDC_GENERAL_ADD);
             EXPECT_EQ(3, list->GetItemCount());
             EXPECT_EQ(std::vector<int>{2}, SelectedRows(list)) << "the added row is selected";
-            EXPECT_EQ(widthBefore, list->GetColumnWidth(0)) << "columns are fitted once";
+            EXPECT_GE(list->GetColumnWidth(1), list->GetTextExtent("2024-05-01").x)
+                << "the columns are fitted to the new rows";
             Click(page, IDC_GENERAL_ADD);
             EXPECT_EQ(3, list->GetItemCount()) << "a cancelled editor adds nothing";
             for (int row : {0, 1, 2}) {
