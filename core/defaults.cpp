@@ -1,6 +1,7 @@
+#include "calendar/civil_date.h"
 #include "core/computed_defaults.h"
 #include "core/extension.h"
-#include "platform/local_date.h"
+#include "core/sample_day.h"
 
 namespace {
 
@@ -24,8 +25,7 @@ constexpr const char16_t* kSampleMonth = u"2023-01";
 
 // "YYYY-MM" of today; a part of the date that cannot be had counts as 0.
 CString CurrentMonth() {
-    LocalDate today;
-    if (!GetLocalDate(today)) today = {};
+    const CivilDate today = Today().value_or(CivilDate{});
     CString month;
     month.Format(u"%d-%02d", today.year, today.month);
     return month;
@@ -54,4 +54,24 @@ void CSitewrightExtension::SetDefaults() {
     // One reading of the date, so every dated default lands in the same month.
     const DefaultsContext context{CurrentMonth()};
     for (const Setting& setting : SettingsTable()) SetDefault(setting, *this, context);
+}
+
+bool OpensOnSampleDay(const CSitewrightExtension& calendar) {
+    const std::u16string_view date = calendar.initialDate.view();
+    if (calendar.dataSource != NoSource || date.size() != 10 || date.substr(7) != u"-12")
+        return false;
+    const CString month(date.substr(0, 7));
+    for (const char16_t* sample : kSampleEvents) {
+        CString record(sample);
+        record.Replace(kSampleMonth, month);
+        for (const CString& event : calendar.events)
+            if (event == record) return true;
+    }
+    return false;
+}
+
+bool LeaveSampleDay(CSitewrightExtension& calendar, bool openedOnSampleDay) {
+    if (!openedOnSampleDay || OpensOnSampleDay(calendar)) return false;
+    calendar.initialDate.Empty();
+    return true;
 }

@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/recurrence_rule.h"
+#include "calendar/repeat_rule.h"
 
 namespace {
 
@@ -21,8 +21,8 @@ std::string_view Trimmed(std::string_view text) {
 std::optional<std::string> Iso(int year, int month, int day) {
     char text[32];
     std::snprintf(text, sizeof text, "%04d-%02d-%02d", year, month, day);
-    RuleDate date;
-    if (year < 1000 || !ReadRuleDate(text, date)) return std::nullopt;
+    CivilDate date;
+    if (year < 1000 || !ReadIsoDate(text, date)) return std::nullopt;
     return text;
 }
 
@@ -58,9 +58,9 @@ std::optional<Parts> Split(std::string_view text) {
 DateEntryCheck CheckDateEntry(std::string_view typed) {
     const std::string_view text = Trimmed(typed);
     DateEntryCheck check;
-    RuleDate date;
+    CivilDate date;
     if (text.empty()) return check;
-    if (text.size() >= 10 && ReadRuleDate(text.substr(0, 10), date) &&
+    if (text.size() >= 10 && ReadIsoDate(text.substr(0, 10), date) &&
         (text.size() == 10 || text[10] == 'T' || text[10] == ' '))
         return check;
     check.reads = false;

@@ -110,8 +110,7 @@ bool EditInEventEditor(EventRow& cells, CXmlDocument* siteStructure, const CStri
     editor.starttime = cells[EventField::StartTime];
     editor.enddate = cells[EventField::EndDate];
     editor.endtime = cells[EventField::EndTime];
-    const CString& color = cells[EventField::Color];
-    editor.eventColor = color.IsEmpty() ? COLOR_DEFAULT : ParseColorText(color);
+    editor.eventColor = EditorColorOf(cells[EventField::Color]);
     editor.url = cells[EventField::Url];
     editor.rrule = cells[EventField::Rule];
     editor.exdate = cells[EventField::ExceptDates];
@@ -122,7 +121,7 @@ bool EditInEventEditor(EventRow& cells, CXmlDocument* siteStructure, const CStri
     cells[EventField::StartTime] = editor.starttime;
     cells[EventField::EndDate] = editor.enddate;
     cells[EventField::EndTime] = editor.endtime;
-    cells[EventField::Color] = ColorCellText(editor.eventColor);
+    cells[EventField::Color] = ColorCellAfterEdit(cells[EventField::Color], editor.eventColor);
     cells[EventField::Url] = editor.url;
     cells[EventField::Rule] = editor.rrule;
     cells[EventField::ExceptDates] = editor.exdate;
@@ -202,7 +201,7 @@ bool CPropertiesDlg::OnInitDialog() {
     CBoundPage::OnInitDialog();
     UpdateSourceControls();
     // Once the sheet runs: a box about the database then stands in front of the sheet.
-    if (dataSource == AccessLocal) CallAfter([this] { FillTableList(); });
+    if (SettingsOf(dataSource) & kAccessTable) CallAfter([this] { FillTableList(); });
     CDatePickerButton::AttachTo(dynamic_cast<wxTextCtrl*>(GetDlgItem(IDC_GENERAL_INITIAL_DATE)));
 
     wxListCtrl* list = GetEventList();
@@ -250,13 +249,11 @@ void CPropertiesDlg::UpdateRowButtons() {
 
 void CPropertiesDlg::UpdateSourceControls() {
     for (const SourceControls& group : SourceControlsTable()) {
-        const bool shown =
-            dataSource >= 0 && dataSource < 32 && (group.sources & (1u << dataSource));
+        const bool shown = SourceShows(dataSource, group);
         for (int id : group.ids)
             if (wxWindow* control = GetDlgItem(id)) control->Show(shown);
     }
-    const bool online =
-        dataSource == CsvOnline || dataSource == JsonOnline || dataSource == IcsOnline;
+    const bool online = (SettingsOf(dataSource) & kOnlineFile) != 0;
     if (wxWindow* label = GetDlgItem(IDC_GENERAL_FILE_LABEL))
         label->SetLabel(ToWx(online ? kGeneralUrlLabel : kGeneralFileLabel));
 }
@@ -266,7 +263,7 @@ void CPropertiesDlg::OnSourceChanged() {
     UpdateSourceControls();
     // The designer may only be passing through on the way to another source: the file is read
     // when the table list is opened, or on OK.
-    if (dataSource == AccessLocal && tablesReadFor_ != localFilePath) ShowStoredTable();
+    if ((SettingsOf(dataSource) & kAccessTable) && tablesReadFor_ != localFilePath) ShowStoredTable();
 }
 
 void CPropertiesDlg::ShowStoredTable() {
@@ -290,23 +287,9 @@ void CPropertiesDlg::OnTableListOpened() {
     });
 }
 
-// The kind of file each local source opens: extension, pattern and the dialog's filter.
-struct LocalFileKind {
-    const char16_t* extension;
-    const char16_t* pattern;
-    const char16_t* filter;
-};
-
-LocalFileKind FileKindOf(int dataSource) {
-    if (dataSource == AccessLocal)
-        return {u"mdb", u"*.mdb", u"MS Access Database (*.mdb)|*.mdb|All files (*.*)|*.*||"};
-    if (dataSource == IcsLocal)
-        return {u"ics", u"*.ics", u"iCalendar (*.ics)|*.ics|All files (*.*)|*.*||"};
-    return {u"csv", u"*.csv", u"CSV (*.csv)|*.csv|All files (*.*)|*.*||"};
-}
-
 void CPropertiesDlg::OnBrowse() {
-    const LocalFileKind kind = FileKindOf(dataSource);
+    const DataSourceRow* source = FindDataSource(dataSource);
+    const DataSourceRow& kind = source ? *source : *FindDataSource(CsvLocal);
     CFileDialog dialog(true, kind.extension, kind.pattern,
                        OFN_HIDEREADONLY | OFN_EXPLORER | OFN_NOVALIDATE, kind.filter, this);
     UpdateData(true);
@@ -315,7 +298,7 @@ void CPropertiesDlg::OnBrowse() {
     UpdateData(true);
     localFilePath = dialog.GetPathName();
     UpdateData(false);
-    if (dataSource == AccessLocal) FillTableList();
+    if (SettingsOf(dataSource) & kAccessTable) FillTableList();
 }
 
 void CPropertiesDlg::FillTableList() {
@@ -408,7 +391,7 @@ void CPropertiesDlg::OnMoveDown() {
 
 void CPropertiesDlg::OnOK() {
     // The table is chosen among those the file has, as at opening.
-    if (dataSource == AccessLocal && tablesReadFor_ != localFilePath) FillTableList();
+    if ((SettingsOf(dataSource) & kAccessTable) && tablesReadFor_ != localFilePath) FillTableList();
     events.RemoveAll();
     wxListCtrl* list = GetEventList();
     for (int row = 0; row < list->GetItemCount(); ++row)

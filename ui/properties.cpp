@@ -2,6 +2,7 @@
 
 #include "controls/property_sheet.h"
 #include "core/extension.h"
+#include "core/sample_day.h"
 #include "platform/window.h"
 #include "ui/general_page.h"
 #include "ui/setting_copies.h"
@@ -51,6 +52,8 @@ void RunPropertySheet(CSitewrightExtension& calendar, CWnd* parent, SheetCheck c
     sheet.AddPage(general);
     sheet.AddPage(style);
 
+    const bool sampleDay = OpensOnSampleDay(calendar);
+    const CString initialDate = calendar.initialDate;
     general->copies.CopyFrom(calendar);
     general->siteStructure = calendar.siteStructure.get();
     general->projectFolder = calendar.rootFolder;
@@ -61,6 +64,14 @@ void RunPropertySheet(CSitewrightExtension& calendar, CWnd* parent, SheetCheck c
     SettingCopies styleBefore(SettingsTable(), SettingPage::Style);
     generalBefore.CopyFrom(calendar);
     styleBefore.CopyFrom(calendar);
+    // The pages' copies into the calendar.
+    auto apply = [&] {
+        general->copies.CopyTo(calendar);
+        style->copies.CopyTo(calendar);
+        // A calendar whose events are no longer its samples opens on today, unless a day was
+        // typed.
+        if (calendar.initialDate == initialDate) LeaveSampleDay(calendar, sampleDay);
+    };
     bool kept = false;
     sheet.confirmOk = [&]() {
         // Colours hard to read are asked about once, here, in the page's words.
@@ -70,8 +81,7 @@ void RunPropertySheet(CSitewrightExtension& calendar, CWnd* parent, SheetCheck c
             return Confirm::Stay;
         }
         if (!check) return Confirm::Close;
-        general->copies.CopyTo(calendar);
-        style->copies.CopyTo(calendar);
+        apply();
         CStringArray asked;
         for (const CString& subject : contrast.subjects) asked.Add(subject);
         CString setting, field;
@@ -89,9 +99,6 @@ void RunPropertySheet(CSitewrightExtension& calendar, CWnd* parent, SheetCheck c
         return Confirm::Stay;
     };
     if (sheet.DoModal() != IDOK) return;
-    if (!kept) {
-        general->copies.CopyTo(calendar);
-        style->copies.CopyTo(calendar);
-    }
+    if (!kept) apply();
     calendar.StoreBreakpointData();
 }

@@ -22,9 +22,9 @@ using End = RepeatChoice::End;
 constexpr const char* kUnits[] = {"", "days", "weeks", "months", "years"};
 constexpr const char* kDayNames[] = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
 
-std::optional<RuleDate> DateOf(const CString& text) {
-    RuleDate date;
-    if (!ReadRuleDate(text.ToUtf8(), date)) return std::nullopt;
+std::optional<CivilDate> DateOf(const CString& text) {
+    CivilDate date;
+    if (!ReadIsoDate(text.ToUtf8(), date)) return std::nullopt;
     return date;
 }
 
@@ -37,7 +37,7 @@ int NumberOf(wxString text, int otherwise) {
 
 void RepeatGroup::Init(const CString& rule, const CString& exdate, const CString& startdate) {
     start_ = DateOf(startdate);
-    const RuleDate start = start_.value_or(kNoStartYet);
+    const CivilDate start = start_.value_or(kNoStartYet);
     std::optional<RepeatChoice> choice = ChoiceOfRule(rule.ToUtf8(), start);
     if (!choice) {
         keptRule_ = rule.ToUtf8();
@@ -180,21 +180,21 @@ bool RepeatGroup::Read(CString& rule, CString& exdate, CString& reason) const {
             return false;
         }
     }
-    std::vector<RuleDate> dates;
+    std::vector<CivilDate> dates;
     std::string why;
     if (!text.empty() && !ReadExceptionDates(exceptText.utf8_string(), dates, why)) {
         reason = CString::FromUtf8("Except: " + why);
         return false;
     }
     std::string joined;
-    for (const RuleDate& date : dates) joined += (joined.empty() ? "" : ",") + FormatRuleDate(date);
+    for (const CivilDate& date : dates) joined += (joined.empty() ? "" : ",") + FormatIsoDate(date);
     rule = CString::FromUtf8(text);
     exdate = CString::FromUtf8(joined);
     return true;
 }
 
 void RepeatGroup::StartChanged(const CString& startdate) {
-    const std::optional<RuleDate> now = DateOf(startdate);
+    const std::optional<CivilDate> now = DateOf(startdate);
     if (!now || now == start_ || keptRule_) {
         if (now) start_ = now;
         return;
@@ -204,12 +204,12 @@ void RepeatGroup::StartChanged(const CString& startdate) {
     const std::string oldRule = RuleOfChoice(c, unused);
     // Without a start so far the days came from none the designer gave: they follow unasked.
     const bool asked = start_.has_value();
-    const RuleDate old = start_.value_or(kNoStartYet);
+    const CivilDate old = start_.value_or(kNoStartYet);
     start_ = now;
     if (FollowStart(c, old, *now)) {
         const std::string question = std::string("The event repeats weekly on ") +
-                                     kDayNames[WeekdayOf(old)] + ", the day it started on. Repeat on " +
-                                     kDayNames[WeekdayOf(*now)] + " instead?";
+                                     kDayNames[WeekdayIndex(old)] + ", the day it started on. Repeat on " +
+                                     kDayNames[WeekdayIndex(*now)] + " instead?";
         if (!asked || askMove(CString::FromUtf8(question))) MoveWeekday(c, *now);
     }
     Show(c);
@@ -217,16 +217,16 @@ void RepeatGroup::StartChanged(const CString& startdate) {
     FollowExceptions(oldRule, old, RuleOfChoice(c, unused), *now);
 }
 
-void RepeatGroup::FollowExceptions(const std::string& oldRule, RuleDate oldStart,
-                                   const std::string& newRule, RuleDate newStart) {
+void RepeatGroup::FollowExceptions(const std::string& oldRule, CivilDate oldStart,
+                                   const std::string& newRule, CivilDate newStart) {
     auto* box = dynamic_cast<wxTextCtrl*>(dialog_.GetDlgItem(IDC_EVENT_REPEAT_EXCEPT));
-    std::vector<RuleDate> dates;
+    std::vector<CivilDate> dates;
     std::string reason;
     if (!ReadExceptionDates(box->GetValue().utf8_string(), dates, reason)) return;
-    const std::vector<RuleDate> followed =
+    const std::vector<CivilDate> followed =
         FollowExceptionDates(dates, oldRule, oldStart, newRule, newStart);
     if (followed == dates) return;
     std::string joined;
-    for (const RuleDate& date : followed) joined += (joined.empty() ? "" : ", ") + FormatRuleDate(date);
+    for (const CivilDate& date : followed) joined += (joined.empty() ? "" : ", ") + FormatIsoDate(date);
     box->ChangeValue(wxString::FromUTF8(joined));
 }

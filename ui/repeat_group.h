@@ -33,11 +33,11 @@ private:
     RepeatChoice ChoiceOfControls() const;
     void Show(const RepeatChoice& choice);
     void UpdateRows();
-    void FollowExceptions(const std::string& oldRule, RuleDate oldStart,
-                          const std::string& newRule, RuleDate newStart);
+    void FollowExceptions(const std::string& oldRule, CivilDate oldStart,
+                          const std::string& newRule, CivilDate newStart);
 
     CDialog& dialog_;
     std::optional<std::string> keptRule_;  // a rule the controls cannot show
-    std::optional<RuleDate> start_;
+    std::optional<CivilDate> start_;
     CDatePickerButton* untilPicker_ = nullptr;  // beside the end date of the repeats
 };

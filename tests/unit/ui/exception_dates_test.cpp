@@ -5,14 +5,14 @@
 namespace {
 
 TEST(ExceptionDates, TheyMoveWithTheSeries) {
-    const RuleDate tuesday{2027, 3, 9}, thursday{2027, 3, 11};
+    const CivilDate tuesday{2027, 3, 9}, thursday{2027, 3, 11};
     const struct {
         const char* why;
         const char* oldRule;
-        RuleDate oldStart;
+        CivilDate oldStart;
         const char* newRule;
-        RuleDate newStart;
-        std::vector<RuleDate> dates, followed;
+        CivilDate newStart;
+        std::vector<CivilDate> dates, followed;
     } cases[] = {
         {"weekly from Tuesday to Thursday: the same weeks", "FREQ=WEEKLY;BYDAY=TU", tuesday,
          "FREQ=WEEKLY;BYDAY=TH", thursday, {{2027, 3, 23}, {2027, 4, 6}},

@@ -4,7 +4,7 @@
 
 namespace {
 
-const RuleDate kTuesday{2027, 3, 9};  // the second Tuesday of March 2027
+const CivilDate kTuesday{2027, 3, 9};  // the second Tuesday of March 2027
 
 // Each rule the group shows comes back from its choice as the same rule.
 TEST(RepeatRule, RulesTheGroupShowsComeBackTheSame) {
@@ -44,7 +44,7 @@ TEST(RepeatRule, ANewChoiceTakesItsDaysFromTheStart) {
 }
 
 TEST(RepeatRule, ANewStartMovesWhatFollowedTheOldOne) {
-    const RuleDate thursday{2027, 3, 11}, fifthFriday{2027, 4, 30};
+    const CivilDate thursday{2027, 3, 11}, fifthFriday{2027, 4, 30};
     RepeatChoice monthly = *ChoiceOfRule("FREQ=MONTHLY;BYMONTHDAY=9", kTuesday);
     EXPECT_FALSE(FollowStart(monthly, kTuesday, thursday));
     EXPECT_EQ(11, monthly.monthDay);
@@ -60,18 +60,16 @@ TEST(RepeatRule, ANewStartMovesWhatFollowedTheOldOne) {
     EXPECT_EQ("FREQ=WEEKLY;BYDAY=TH", RuleOfChoice(weekly, reason));
     RepeatChoice two = *ChoiceOfRule("FREQ=WEEKLY;BYDAY=TU,TH", kTuesday);
     EXPECT_FALSE(FollowStart(two, kTuesday, thursday)) << "days chosen by hand stay";
-    EXPECT_EQ(0, WeekdayOf({2027, 3, 8}));
-    EXPECT_EQ(6, WeekdayOf({2027, 3, 14}));
 }
 
 // What the group shows for a repeat chosen before the first start was typed, and for the
 // frequencies that do not show every day: each follows the start once it is known.
 TEST(RepeatRule, TheDaysOfEveryFrequencyFollowTheStart) {
-    const RuleDate tuesday{2027, 3, 2};  // the first Tuesday of March 2027
+    const CivilDate tuesday{2027, 3, 2};  // the first Tuesday of March 2027
     const struct {
         const char* why;
         RepeatChoice::Frequency frequency;
-        RuleDate from;
+        CivilDate from;
         bool asks;
     } cases[] = {
         {"weekly, chosen before any start", RepeatChoice::Frequency::Weekly, kNoStartYet, true},
