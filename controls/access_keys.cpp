@@ -7,7 +7,8 @@ namespace {
 constexpr int kBoxHeight = 12;  // a combo box's own height; its template height is its list's
 
 int Bottom(const DialogItem& item) {
-    const bool combo = item.kind == DialogItemKind::ComboList || item.kind == DialogItemKind::ComboEdit;
+    const bool combo =
+        item.kind == DialogItemKind::ComboList || item.kind == DialogItemKind::ComboEdit;
     return item.rect.y + (combo ? kBoxHeight : item.rect.cy);
 }
 
@@ -125,10 +126,9 @@ std::vector<std::string> AccessKeyProblems(
             for (const char16_t* a : textsOf(items[i]))
                 for (const char16_t* b : textsOf(items[j]))
                     if (AccessKeyOf(a) && AccessKeyOf(a) == AccessKeyOf(b))
-                        problems.push_back(Name(items[i]) + " and " + Name(items[j]) +
-                                           " share the key '" +
-                                           CString(std::u16string(1, AccessKeyOf(a))).ToUtf8() +
-                                           "'");
+                        problems.push_back(
+                            Name(items[i]) + " and " + Name(items[j]) + " share the key '" +
+                            CString(std::u16string(1, AccessKeyOf(a))).ToUtf8() + "'");
         }
     return problems;
 }

@@ -15,12 +15,10 @@ void PopupShown(GtkComboBox* box, GParamSpec*, gpointer data) {
 
 void WhenListOpens(wxChoice* box, std::function<void()> opened) {
     auto* handler = new std::function<void()>(std::move(opened));
-    g_signal_connect_data(box->GetHandle(), "notify::popup-shown", G_CALLBACK(PopupShown),
-                          handler,
-                          [](gpointer data, GClosure*) {
-                              delete static_cast<std::function<void()>*>(data);
-                          },
-                          GConnectFlags(0));
+    g_signal_connect_data(
+        box->GetHandle(), "notify::popup-shown", G_CALLBACK(PopupShown), handler,
+        [](gpointer data, GClosure*) { delete static_cast<std::function<void()>*>(data); },
+        GConnectFlags(0));
 }
 
 void OpenList(wxChoice* box) { gtk_combo_box_popup(GTK_COMBO_BOX(box->GetHandle())); }

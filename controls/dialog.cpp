@@ -5,7 +5,6 @@
 #include <wx/sizer.h>
 
 #include "controls/dialog_area.h"
-
 #include "platform/window_front.h"
 
 namespace {
@@ -48,7 +47,8 @@ bool CDialog::CreateFromTemplate() {
     wxSize client = ClientSizeOnScreen(this, content);
     if (client.y < content.y)
         client = ClientSizeOnScreen(
-            this, wxSize(content.x + wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, this), content.y));
+            this,
+            wxSize(content.x + wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, this), content.y));
     SetClientSize(client);
     KeepOnScreenWhenShown(this);
     Bind(wxEVT_INIT_DIALOG, [this](wxInitDialogEvent&) { OnInitDialog(); });

@@ -20,8 +20,8 @@
 //
 // DoModal builds the window (once), runs OnInitDialog before the dialog shows, and returns
 // IDOK or IDCANCEL (or what EndDialog was given). The controls lie in the dialog's area
-// (controls/dialog_area.h), which scrolls when the screen has no room for the whole dialog. The OK button (IDOK) runs OnOK, the Cancel
-// button, Escape and the window's close box run OnCancel.
+// (controls/dialog_area.h), which scrolls when the screen has no room for the whole dialog. The OK
+// button (IDOK) runs OnOK, the Cancel button, Escape and the window's close box run OnCancel.
 #pragma once
 
 #include <wx/dialog.h>

@@ -28,7 +28,8 @@ bool CDialogArea::Create(wxWindow* parent) {
     SetMinSize(wxSize(0, 0));
     // GTK's overlay scroll bars show only while the pointer moves: a designer would not know
     // there is more of the dialog.
-    if (auto* widget = static_cast<GtkWidget*>(GetHandle()); widget && GTK_IS_SCROLLED_WINDOW(widget))
+    if (auto* widget = static_cast<GtkWidget*>(GetHandle());
+        widget && GTK_IS_SCROLLED_WINDOW(widget))
         gtk_scrolled_window_set_overlay_scrolling(GTK_SCROLLED_WINDOW(widget), FALSE);
     Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
         event.Skip();
@@ -118,7 +119,8 @@ wxRect WorkArea(wxWindow* window) {
 wxSize ClientSizeOnScreen(wxWindow* topLevel, const wxSize& wanted) {
     const wxSize frame = topLevel->GetSize() - topLevel->GetClientSize();
     const wxRect area = WorkArea(topLevel);
-    return wxSize(std::min(wanted.x, area.width - frame.x), std::min(wanted.y, area.height - frame.y));
+    return wxSize(std::min(wanted.x, area.width - frame.x),
+                  std::min(wanted.y, area.height - frame.y));
 }
 
 namespace {

@@ -18,9 +18,9 @@
 
 #include "controls/access_keys.h"
 #include "controls/dialog_area.h"
-#include "platform/font.h"
-#include "controls/wx_text.h"
 #include "controls/up_down.h"
+#include "controls/wx_text.h"
+#include "platform/font.h"
 
 namespace {
 
@@ -200,9 +200,9 @@ gboolean ActivateRun(GtkWidget*, gboolean, gpointer data) {
 void HandKeyToRun(wxWindow* label, const DialogTemplate& dialog, size_t index) {
     auto* run = new KeyRun{label->GetParent(), {}};
     for (size_t target : KeyTargets(dialog, index)) run->targets.push_back(dialog.items[target].id);
-    g_signal_connect_data(label->GetHandle(), "mnemonic-activate", G_CALLBACK(ActivateRun), run,
-                          [](gpointer data, GClosure*) { delete static_cast<KeyRun*>(data); },
-                          GConnectFlags(0));
+    g_signal_connect_data(
+        label->GetHandle(), "mnemonic-activate", G_CALLBACK(ActivateRun), run,
+        [](gpointer data, GClosure*) { delete static_cast<KeyRun*>(data); }, GConnectFlags(0));
 }
 
 }  // namespace

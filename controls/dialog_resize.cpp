@@ -2,9 +2,9 @@
 
 #include <gtk/gtk.h>
 
-#include "controls/size_grip.h"
-
 #include <algorithm>
+
+#include "controls/size_grip.h"
 
 // The layout's view of the dialog's controls, by template id.
 class CDialogResize::Target : public ResizeTarget {

@@ -4,9 +4,9 @@
 // The page's window is made empty when the sheet opens, and its controls only the first time
 // the page is shown: a page the user never shows has no controls, and its members come back
 // as they were given. The page is a dialog area (controls/dialog_area.h): it scrolls in a
-// sheet too small for it and lays its controls out by its resize map in a larger one. A derived page names its template in its constructor, may give
-// factories for controls of its own classes, and overrides OnInitDialog, DoDataExchange and
-// the notification handlers as needed.
+// sheet too small for it and lays its controls out by its resize map in a larger one. A derived
+// page names its template in its constructor, may give factories for controls of its own classes,
+// and overrides OnInitDialog, DoDataExchange and the notification handlers as needed.
 //
 // The sheet tells the page what happens through OnNotify, whose base dispatches the codes to
 // the handlers: PSN_SETACTIVE (OnSetActive), PSN_KILLACTIVE (OnKillActive), PSN_APPLY (OnOK),

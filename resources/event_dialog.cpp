@@ -84,5 +84,6 @@ constexpr DialogItem kItems[] = {
 
 }  // namespace
 
-const DialogTemplate kEventDialog = {IDD_EVENT, u"Event", 363, 329, u"MS Sans Serif", 8,
-                                     DS_MODALFRAME | WS_CAPTION | WS_SYSMENU, kItems};
+const DialogTemplate kEventDialog = {
+    IDD_EVENT, u"Event", 363, 329, u"MS Sans Serif", 8, DS_MODALFRAME | WS_CAPTION | WS_SYSMENU,
+    kItems};

@@ -8,8 +8,9 @@
 
 namespace {
 
-constexpr const char* kMonths[] = {"January", "February", "March",     "April",   "May",      "June",
-                                   "July",    "August",   "September", "October", "November", "December"};
+constexpr const char* kMonths[] = {"January",   "February", "March",    "April",
+                                   "May",       "June",     "July",     "August",
+                                   "September", "October",  "November", "December"};
 
 std::string_view Trimmed(std::string_view text) {
     while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
@@ -97,7 +98,9 @@ DateEntryCheck CheckDateEntry(std::string_view typed) {
                          ") or " + Words(number(0), number(1)) + " (" + *monthFirst + ")";
         return check;
     }
-    if (dayFirst) check.suggestion = *dayFirst;
-    else if (monthFirst) check.suggestion = *monthFirst;
+    if (dayFirst)
+        check.suggestion = *dayFirst;
+    else if (monthFirst)
+        check.suggestion = *monthFirst;
     return check;
 }

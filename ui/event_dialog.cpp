@@ -24,10 +24,14 @@ constexpr int kDateBoxes[] = {IDC_EVENT_START_DATE, IDC_EVENT_END_DATE, IDC_EVEN
 // The box of an EventRecord field; a page link's field is the page's.
 int BoxOfField(const std::string& field) {
     static const std::pair<const char*, int> kBoxes[] = {
-        {"title", IDC_EVENT_NAME},           {"startdate", IDC_EVENT_START_DATE},
-        {"starttime", IDC_EVENT_START_TIME}, {"enddate", IDC_EVENT_END_DATE},
-        {"endtime", IDC_EVENT_END_TIME},     {"color", IDC_EVENT_COLOR},
-        {"url", IDC_EVENT_URL},              {"rrule", IDC_EVENT_REPEAT},
+        {"title", IDC_EVENT_NAME},
+        {"startdate", IDC_EVENT_START_DATE},
+        {"starttime", IDC_EVENT_START_TIME},
+        {"enddate", IDC_EVENT_END_DATE},
+        {"endtime", IDC_EVENT_END_TIME},
+        {"color", IDC_EVENT_COLOR},
+        {"url", IDC_EVENT_URL},
+        {"rrule", IDC_EVENT_REPEAT},
         {"exdate", IDC_EVENT_REPEAT_EXCEPT},
     };
     for (const auto& [name, box] : kBoxes)
@@ -89,8 +93,9 @@ bool CAddDataSetDlg::OnInitDialog() {
             event.Skip();
             CallAfter([this] { CheckDates(); });
         });
-    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { TakeDateSuggestion(); },
-         WindowIdOf(IDC_EVENT_DATE_FIX));
+    Bind(
+        wxEVT_BUTTON, [this](wxCommandEvent&) { TakeDateSuggestion(); },
+        WindowIdOf(IDC_EVENT_DATE_FIX));
     CheckDates();
 
     Bind(wxEVT_CHOICE, [this](wxCommandEvent&) { OnLinkTypeChanged(); },

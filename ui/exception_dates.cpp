@@ -24,8 +24,8 @@ bool Meets(const std::vector<CivilDate>& days, CivilDate date) {
 }  // namespace
 
 std::vector<CivilDate> FollowExceptionDates(const std::vector<CivilDate>& dates,
-                                           std::string_view oldRule, CivilDate oldStart,
-                                           std::string_view newRule, CivilDate newStart) {
+                                            std::string_view oldRule, CivilDate oldStart,
+                                            std::string_view newRule, CivilDate newStart) {
     if (dates.empty() || oldRule.empty() || newRule.empty()) return dates;
     constexpr size_t kMost = 100000;
     const CivilDate last = *std::max_element(dates.begin(), dates.end());

@@ -12,5 +12,5 @@
 // of the old series becomes the k-th of the new one (Tuesday the 23rd, the third of a weekly
 // series moved from Tuesday to Thursday, becomes Thursday the 25th); any other stays as it is.
 std::vector<CivilDate> FollowExceptionDates(const std::vector<CivilDate>& dates,
-                                           std::string_view oldRule, CivilDate oldStart,
-                                           std::string_view newRule, CivilDate newStart);
+                                            std::string_view oldRule, CivilDate oldStart,
+                                            std::string_view newRule, CivilDate newStart);

@@ -263,7 +263,8 @@ void CPropertiesDlg::OnSourceChanged() {
     UpdateSourceControls();
     // The designer may only be passing through on the way to another source: the file is read
     // when the table list is opened, or on OK.
-    if ((SettingsOf(dataSource) & kAccessTable) && tablesReadFor_ != localFilePath) ShowStoredTable();
+    if ((SettingsOf(dataSource) & kAccessTable) && tablesReadFor_ != localFilePath)
+        ShowStoredTable();
 }
 
 void CPropertiesDlg::ShowStoredTable() {

@@ -19,7 +19,8 @@ void ReturnTo(CPropertySheet& sheet, CPropertiesDlg& general, CStylePage& style,
     if (eventNumber > 0) {
         if (!sheet.SetActivePage(0)) return;
         // Once the host's box has closed.
-        general.CallAfter([&general, eventNumber, field] { general.EditEventAt(eventNumber - 1, field); });
+        general.CallAfter(
+            [&general, eventNumber, field] { general.EditEventAt(eventNumber - 1, field); });
         return;
     }
     const struct {
@@ -31,7 +32,8 @@ void ReturnTo(CPropertySheet& sheet, CPropertiesDlg& general, CStylePage& style,
         for (const PageBinding& binding : p.bindings) {
             if (setting != CString::FromUtf8(binding.setting) || binding.control == 0) continue;
             if (!sheet.SetActivePage(p.index)) return;
-            if (wxWindow* control = p.page.GetDlgItem(binding.control); control && control->IsShown())
+            if (wxWindow* control = p.page.GetDlgItem(binding.control);
+                control && control->IsShown())
                 control->SetFocus();
             return;
         }

@@ -3,6 +3,7 @@
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/msgdlg.h>  // before the generic box, which needs its base
+
 #include <wx/generic/msgdlgg.h>
 #include <wx/radiobut.h>
 #include <wx/stattext.h>
@@ -227,6 +228,7 @@ void RepeatGroup::FollowExceptions(const std::string& oldRule, CivilDate oldStar
         FollowExceptionDates(dates, oldRule, oldStart, newRule, newStart);
     if (followed == dates) return;
     std::string joined;
-    for (const CivilDate& date : followed) joined += (joined.empty() ? "" : ", ") + FormatIsoDate(date);
+    for (const CivilDate& date : followed)
+        joined += (joined.empty() ? "" : ", ") + FormatIsoDate(date);
     box->ChangeValue(wxString::FromUTF8(joined));
 }

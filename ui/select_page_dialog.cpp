@@ -9,8 +9,8 @@
 
 #include "controls/wx_text.h"
 #include "platform/application_profile.h"
-#include "platform/system_metrics.h"
 #include "platform/resources.h"
+#include "platform/system_metrics.h"
 #include "resources/dialog_list.h"
 #include "site/xml_document.h"
 #include "ui/page_links.h"

@@ -72,7 +72,8 @@ ContrastQuestion StyleContrastQuestion(const ContrastColors& now, const Contrast
         const int on = pair.subject.Find(u" on ");
         const CString textName = pair.subject.Left(on);
         const CString backgroundName = pair.subject.Mid(on + 4);
-        const int textAt = TouchedAt(touched, textName), backgroundAt = TouchedAt(touched, backgroundName);
+        const int textAt = TouchedAt(touched, textName),
+                  backgroundAt = TouchedAt(touched, backgroundName);
         if (textAt >= 0 || backgroundAt >= 0) pair.changesText = textAt > backgroundAt;
         pair.changed = pair.changesText ? textName : backgroundName;
         const unsigned changed = pair.changesText ? pair.text : pair.background;
@@ -80,7 +81,8 @@ ContrastQuestion StyleContrastQuestion(const ContrastColors& now, const Contrast
         const unsigned passing = PassingColorNear(changed, fixed, kReadable);
         lines += StyleLabelOf(textName) + u" " + FormatHexColor(pair.text) + u" on " +
                  StyleLabelOf(backgroundName) + u" " + FormatHexColor(pair.background) +
-                 u" reads at " + RatioText(TruncatedRatio(ContrastRatio(pair.text, pair.background))) +
+                 u" reads at " +
+                 RatioText(TruncatedRatio(ContrastRatio(pair.text, pair.background))) +
                  u", below 3:1. " + StyleLabelOf(pair.changed) + u" " + FormatHexColor(passing) +
                  u" would read at " + RatioText(TruncatedRatio(ContrastRatio(passing, fixed))) +
                  u".\n\n";

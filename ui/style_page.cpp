@@ -1,6 +1,7 @@
 #include "ui/style_page.h"
 
 #include <wx/msgdlg.h>  // before the generic box, which needs its base
+
 #include <wx/generic/msgdlgg.h>
 
 #include "controls/color_messages.h"
@@ -48,10 +49,14 @@ CStylePage::CStylePage() : CBoundPage(IDD_STYLE_PAGE, SettingPage::Style, kBindi
 namespace {
 
 ContrastColors ColorsOf(SettingCopies& copies) {
-    return {copies.Color("textColor"),       copies.Color("backgroundColor"),
-            copies.Color("titleColor"),      copies.Color("buttonTextColor"),
-            copies.Color("buttonBackgroundColor"), copies.Color("buttonHoverColor"),
-            copies.Color("eventTextColor"),  copies.Color("eventBackgroundColor")};
+    return {copies.Color("textColor"),
+            copies.Color("backgroundColor"),
+            copies.Color("titleColor"),
+            copies.Color("buttonTextColor"),
+            copies.Color("buttonBackgroundColor"),
+            copies.Color("buttonHoverColor"),
+            copies.Color("eventTextColor"),
+            copies.Color("eventBackgroundColor")};
 }
 
 }  // namespace

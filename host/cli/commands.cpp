@@ -38,14 +38,16 @@ const std::vector<Command>& Commands() {
          "    swhost new club.swp Home Fixtures \"About us/Contact\"\n"
          "    swhost calendars club.swp add Fixtures\n"
          "    swhost calendars club.swp add Contact\n"
-         "    swhost set club.swp --calendar dayloom1 dataSource=csv-file localFilePath=fixtures.csv\n"
+         "    swhost set club.swp --calendar dayloom1 dataSource=csv-file "
+         "localFilePath=fixtures.csv\n"
          "    swhost publish club.swp site\n"
          "    swhost open club.swp\n"
          "  (see also 'swhost pages', 'swhost folders' and 'swhost calendars').\n",
          RunNew},
         {"pages", "list, add, rename, move or remove the pages of a project",
          "pages PROJECT [add TITLE [--folder FOLDER] [--file NAME.html] |\n"
-         "                      rename PAGE TITLE [--file NAME.html] | move PAGE FOLDER | remove PAGE]\n"
+         "                      rename PAGE TITLE [--file NAME.html] | move PAGE FOLDER | remove "
+         "PAGE]\n"
          "  Without an action lists the outline: folders with the site folder they are\n"
          "  published in, pages with their address and calendars. add puts a page at the end\n"
          "  of FOLDER (default: the top); its file is NAME.html or made of its title\n"

@@ -53,8 +53,8 @@ WarningsAnswer AskAboutWarnings(wxWindow* parent, const std::vector<std::string>
     const wxSize shown = lines->GetBestSize();
     const int scrollBar = wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, &box);
     const int tallest = screen.height / 3;
-    scroller->SetMinSize(wxSize(shown.x + (shown.y > tallest ? scrollBar : 0),
-                                std::min(shown.y, tallest)));
+    scroller->SetMinSize(
+        wxSize(shown.x + (shown.y > tallest ? scrollBar : 0), std::min(shown.y, tallest)));
     column->Add(scroller, 1, wxEXPAND | wxBOTTOM, 8);
     column->Add(new wxStaticText(&box, wxID_ANY,
                                  "Go back to the settings, keep them as they are, or cancel the "
@@ -74,7 +74,8 @@ WarningsAnswer AskAboutWarnings(wxWindow* parent, const std::vector<std::string>
     goBack->SetDefault();
     goBack->SetFocus();
     for (int id : {kGoBack, kKeep})
-        box.Bind(wxEVT_BUTTON, [&box, id](wxCommandEvent&) { box.EndModal(id); }, id);
+        box.Bind(
+            wxEVT_BUTTON, [&box, id](wxCommandEvent&) { box.EndModal(id); }, id);
 
     auto* all = new wxBoxSizer(wxVERTICAL);
     all->Add(top, 1, wxEXPAND | wxALL, 12);

@@ -66,8 +66,10 @@ std::string WrapText(std::string_view text, int width,
         while (!paragraph.empty()) {
             const size_t blank = paragraph.find(' ');
             std::string_view word = paragraph.substr(0, blank);
-            paragraph = blank == std::string_view::npos ? std::string_view() : paragraph.substr(blank + 1);
-            const std::string joined = line.empty() ? std::string(word) : line + " " + std::string(word);
+            paragraph =
+                blank == std::string_view::npos ? std::string_view() : paragraph.substr(blank + 1);
+            const std::string joined =
+                line.empty() ? std::string(word) : line + " " + std::string(word);
             if (measure(joined) <= width || line.empty()) {
                 line = joined;
             } else {
@@ -97,7 +99,8 @@ WarningPlace PlaceOfWarning(const std::string& reportLine, std::span<const Setti
     WarningPlace place;
     // "event 3 \"Lunch\"", or "eventTextColor on the colour of event 3 \"Lunch\"".
     const size_t event = parts.subject.find("event ");
-    if (const int number = event == std::string::npos ? 0 : EventNumberAt(parts.subject.substr(event))) {
+    if (const int number =
+            event == std::string::npos ? 0 : EventNumberAt(parts.subject.substr(event))) {
         place.eventNumber = number;
         if (event > 0) {
             place.field = "color";

@@ -1,8 +1,4 @@
-#include "controls/dialog_builder.h"
-
 #include <gtest/gtest.h>
-
-#include <map>
 #include <gtk/gtk.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -16,11 +12,13 @@
 #include <wx/treectrl.h>
 #include <wx/uiaction.h>
 
+#include <map>
 #include <typeinfo>
 
-#include "platform/application_profile.h"
 #include "controls/dialog.h"
+#include "controls/dialog_builder.h"
 #include "controls/up_down.h"
+#include "platform/application_profile.h"
 #include "tests/support/gui_app.h"
 #include "tests/support/temp_folder.h"
 

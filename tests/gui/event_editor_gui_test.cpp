@@ -402,7 +402,8 @@ TEST_F(EventEditorTest, TheRepeatGroupFollowsTheFirstStartTyped) {
     auto ticked = [](CAddDataSetDlg* dialog) {
         std::string days;
         for (int i = 0; i < 7; ++i)
-            days += ControlOf<wxCheckBox>(dialog, IDC_EVENT_REPEAT_MONDAY + i)->GetValue() ? '1' : '0';
+            days +=
+                ControlOf<wxCheckBox>(dialog, IDC_EVENT_REPEAT_MONDAY + i)->GetValue() ? '1' : '0';
         return days;
     };
     Run(editor, [&](CAddDataSetDlg* dialog) {
@@ -414,10 +415,12 @@ TEST_F(EventEditorTest, TheRepeatGroupFollowsTheFirstStartTyped) {
         EXPECT_EQ("2", Utf8(ControlOf<wxTextCtrl>(dialog, IDC_EVENT_REPEAT_MONTH_DAY)->GetValue()))
             << "On day 2";
         ClickOn(FindControl(dialog, IDC_EVENT_REPEAT_ON_WEEKDAY));
-        EXPECT_EQ("1st", Utf8(ControlOf<wxChoice>(dialog, IDC_EVENT_REPEAT_WEEK_NUMBER)
-                                  ->GetStringSelection()));
-        EXPECT_EQ("Tuesday",
-                  Utf8(ControlOf<wxChoice>(dialog, IDC_EVENT_REPEAT_WEEKDAY)->GetStringSelection()));
+        EXPECT_EQ(
+            "1st",
+            Utf8(ControlOf<wxChoice>(dialog, IDC_EVENT_REPEAT_WEEK_NUMBER)->GetStringSelection()));
+        EXPECT_EQ(
+            "Tuesday",
+            Utf8(ControlOf<wxChoice>(dialog, IDC_EVENT_REPEAT_WEEKDAY)->GetStringSelection()));
         PressOk(dialog);
     });
     EXPECT_EQ(CString(u"FREQ=MONTHLY;BYDAY=1TU"), editor.rrule);
@@ -482,7 +485,8 @@ TEST_F(EventEditorTest, ADateInAnotherFormIsNamedWithItsIsoForm) {
         PressKey('g', wxMOD_ALT);
         auto* end = ControlOf<wxTextCtrl>(dialog, IDC_EVENT_END_DATE);
         // A button's key presses it for a moment before it clicks.
-        EXPECT_TRUE(PumpUntil([&] { return end->GetValue() == "2026-12-31"; })) << Utf8(end->GetValue());
+        EXPECT_TRUE(PumpUntil([&] { return end->GetValue() == "2026-12-31"; }))
+            << Utf8(end->GetValue());
         EXPECT_FALSE(fix->IsShown());
         EXPECT_EQ(hint, Utf8(note->GetLabel()));
 
@@ -511,7 +515,7 @@ TEST_F(EventEditorTest, AccessKeysReachTheControlsTheirLabelsName) {
             {'t', IDC_EVENT_START_TIME},
             {'m', IDC_EVENT_NAME},
             {'c', IDC_EVENT_COLOR},
-            {'p', IDC_EVENT_PAGE},  // a new event links to a page: the page field
+            {'p', IDC_EVENT_PAGE},           // a new event links to a page: the page field
             {'a', IDC_EVENT_REPEAT_MONDAY},  // the row of days
             {'v', IDC_EVENT_REPEAT_INTERVAL},
             {'d', IDC_EVENT_START_DATE},

@@ -391,8 +391,8 @@ TEST_F(GeneralPageTest, TheEventListMovesAndDeletesRowsByTheSelection) {
         // Which of Edit, Delete, Move Up and Move Down would do something.
         auto enabled = [&] {
             std::string buttons;
-            for (int id : {IDC_GENERAL_EDIT, IDC_GENERAL_DELETE, IDC_GENERAL_MOVE_UP,
-                           IDC_GENERAL_MOVE_DOWN})
+            for (int id :
+                 {IDC_GENERAL_EDIT, IDC_GENERAL_DELETE, IDC_GENERAL_MOVE_UP, IDC_GENERAL_MOVE_DOWN})
                 buttons += FindControl(page, id)->IsEnabled() ? '1' : '0';
             return buttons;
         };
@@ -520,7 +520,9 @@ TEST_F(GeneralPageTest, AnAddedRowIsSelectedAndScrolledIntoSight) {
             EXPECT_TRUE(FindControl(page, IDC_GENERAL_EDIT)->IsEnabled());
             PressOk(&sheet);
         },
-        [&](wxDialog* dialog) { DriveEditor(dialog, {"Party", "2024-05-01"}); });
+        [&](wxDialog* dialog) {
+            DriveEditor(dialog, {"Party", "2024-05-01"});
+        });
     EXPECT_EQ("Party|2024-05-01|||||", calendar->events[calendar->events.GetSize() - 1].ToUtf8());
 }
 

@@ -1,5 +1,3 @@
-#include "ui/properties.h"
-
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <wx/choice.h>
@@ -31,6 +29,7 @@
 #include "ui/event_dialog.h"
 #include "ui/general_page.h"
 #include "ui/help_file.h"
+#include "ui/properties.h"
 #include "ui/style_page.h"
 
 namespace {
@@ -329,7 +328,8 @@ TEST_F(PropertySheetTest, TheHostsCheckLeadsBackToTheValueAtFault) {
         if (auto* editor = dynamic_cast<CAddDataSetDlg*>(dialog)) {
             onStartDate = wxWindow::FindFocus() == FindControl(editor, IDC_EVENT_START_DATE);
             wxListCtrl* list = GeneralPageOf(open)->GetEventList();
-            editorRow = static_cast<int>(list->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED));
+            editorRow =
+                static_cast<int>(list->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED));
             TypeInto(FindControl(editor, IDC_EVENT_START_DATE), "2024-12-31");
             PressOk(editor);
             return;

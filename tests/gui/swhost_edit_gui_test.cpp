@@ -188,8 +188,8 @@ TEST_F(SwhostEditTest, OkShowsTheWarningsOfTheNewSettingsAndTheDesignerChooses) 
         return keys;
     };
     // Go back: the empty URL has the focus; what is typed there is what OK saves.
-    SwhostOutcome mended = Edit(then({"shot:swhost-edit-warnings", "Return", "focus:1",
-                                      "type:events.json", "Return"}));
+    SwhostOutcome mended = Edit(
+        then({"shot:swhost-edit-warnings", "Return", "focus:1", "type:events.json", "Return"}));
     const std::string box = InFront("Dayloom warnings");
     EXPECT_EQ(InFront(1) + box + InFront(1), Focused())
         << "the warnings in front of the sheet, then the same sheet again";
@@ -201,14 +201,16 @@ TEST_F(SwhostEditTest, OkShowsTheWarningsOfTheNewSettingsAndTheDesignerChooses) 
         << show.out;
 
     // The URL emptied again for the next two.
-    ASSERT_EQ(0, RunSwhost(folder_.path(),
-                           {"set", Project(), "dataSource=none", "onlineFilePath="}).status);
+    ASSERT_EQ(
+        0,
+        RunSwhost(folder_.path(), {"set", Project(), "dataSource=none", "onlineFilePath="}).status);
     SwhostOutcome kept = Edit(then({"alt+k"}));
     ASSERT_EQ(0, kept.status) << kept.err;
     EXPECT_EQ("saved " + Project() + "\n", kept.out);
 
-    ASSERT_EQ(0, RunSwhost(folder_.path(),
-                           {"set", Project(), "dataSource=none", "onlineFilePath="}).status);
+    ASSERT_EQ(
+        0,
+        RunSwhost(folder_.path(), {"set", Project(), "dataSource=none", "onlineFilePath="}).status);
     const std::string none = ReadFileBytes(Project());
     SwhostOutcome cancelled = Edit(then({"Escape"}));
     ASSERT_EQ(0, cancelled.status) << cancelled.err;

@@ -1,6 +1,4 @@
 // swhost's warnings box, as the page editor shows it over a confirmed property sheet.
-#include "host/gui/warnings_box.h"
-
 #include <gtest/gtest.h>
 #include <wx/dcclient.h>
 #include <wx/dialog.h>
@@ -11,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "host/gui/warnings_box.h"
 #include "tests/support/gui_app.h"
 #include "tests/support/gui_input.h"
 
@@ -26,8 +25,9 @@ wxScrolledWindow* WarningsOf(wxWindow* box) {
 }
 
 TEST_F(WarningsBoxTest, TheWarningsBoxIsAMessagesWidthCentredOnTheSheetAndScrollsWhenLong) {
-    const std::string path = "/home/designer/sites/the-sports-club-of-the-village/calendars/"
-                             "events-of-the-summer-season.csv";
+    const std::string path =
+        "/home/designer/sites/the-sports-club-of-the-village/calendars/"
+        "events-of-the-summer-season.csv";
     const struct {
         const char* why;
         size_t count;
@@ -60,7 +60,8 @@ TEST_F(WarningsBoxTest, TheWarningsBoxIsAMessagesWidthCentredOnTheSheetAndScroll
             dc.SetFont(box->GetFont());
             EXPECT_LE(at.width, 64 * dc.GetCharWidth() + 150) << "on " << screen.width;
             EXPECT_GE(at.width, std::min(300, screen.width / 2));
-            EXPECT_NEAR(under.x + under.width / 2, at.x + at.width / 2, 2) << "centred on the sheet";
+            EXPECT_NEAR(under.x + under.width / 2, at.x + at.width / 2, 2)
+                << "centred on the sheet";
             EXPECT_NEAR(under.y + under.height / 2, at.y + at.height / 2, 2);
             EXPECT_TRUE(sheet.IsShown()) << "the sheet stays behind it";
             wxScrolledWindow* text = WarningsOf(box);
@@ -72,7 +73,8 @@ TEST_F(WarningsBoxTest, TheWarningsBoxIsAMessagesWidthCentredOnTheSheetAndScroll
             }
             PressKey(WXK_RETURN);
         });
-        EXPECT_EQ(WarningsAnswer::GoBack, AskAboutWarnings(&sheet, warnings)) << "Go back is the default";
+        EXPECT_EQ(WarningsAnswer::GoBack, AskAboutWarnings(&sheet, warnings))
+            << "Go back is the default";
         EXPECT_TRUE(checked);
     }
 }

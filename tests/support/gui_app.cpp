@@ -5,24 +5,24 @@
 #include <gtk/gtk.h>
 #include <signal.h>
 #include <spawn.h>
-#include <sys/wait.h>
 #include <stdlib.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <wx/app.h>
 #include <wx/bookctrl.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/dcclient.h>
-#include <wx/radiobut.h>
-#include <wx/stattext.h>
 #include <wx/dialog.h>
 #include <wx/display.h>
 #include <wx/evtloop.h>
-#include <wx/listctrl.h>
 #include <wx/init.h>
+#include <wx/listctrl.h>
 #include <wx/msgdlg.h>
-#include <wx/timer.h>
+#include <wx/radiobut.h>
 #include <wx/scrolwin.h>
+#include <wx/stattext.h>
+#include <wx/timer.h>
 #include <wx/window.h>
 
 #include <algorithm>
@@ -106,9 +106,15 @@ public:
         if (pipe(fds) != 0) return false;
         const std::string fd = std::to_string(fds[1]);
         const std::string screen = size + "x24";
-        char* argv[] = {const_cast<char*>("Xvfb"), const_cast<char*>("-displayfd"), const_cast<char*>(fd.c_str()),
-                        const_cast<char*>("-screen"), const_cast<char*>("0"), const_cast<char*>(screen.c_str()),
-                        const_cast<char*>("-nolisten"), const_cast<char*>("tcp"), nullptr};
+        char* argv[] = {const_cast<char*>("Xvfb"),
+                        const_cast<char*>("-displayfd"),
+                        const_cast<char*>(fd.c_str()),
+                        const_cast<char*>("-screen"),
+                        const_cast<char*>("0"),
+                        const_cast<char*>(screen.c_str()),
+                        const_cast<char*>("-nolisten"),
+                        const_cast<char*>("tcp"),
+                        nullptr};
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_addclose(&actions, fds[0]);
@@ -149,7 +155,8 @@ struct Desktop {
 
 Desktop TestDesktop() {
     Desktop desktop;
-    if (const char* manager = std::getenv("DAYLOOM_WINDOW_MANAGER")) desktop.windowManager = manager;
+    if (const char* manager = std::getenv("DAYLOOM_WINDOW_MANAGER"))
+        desktop.windowManager = manager;
     const char* text = std::getenv("DAYLOOM_TEST_DESKTOP");
     std::istringstream words(text ? text : "");
     words >> desktop.screen;
@@ -202,7 +209,8 @@ bool StartGuiApplication() {
     if (!desktop.screen.empty()) {
         application.screen = std::make_unique<PrivateScreen>();
         if (!application.screen->Start(desktop.screen)) return false;
-        for (const auto& [name, value] : desktop.environment) setenv(name.c_str(), value.c_str(), 1);
+        for (const auto& [name, value] : desktop.environment)
+            setenv(name.c_str(), value.c_str(), 1);
     }
     if (!HasDisplay()) return false;
     setenv("XDG_CONFIG_HOME", application.config.str().c_str(), 1);
@@ -435,7 +443,8 @@ void ExpectEverythingInSight(wxWindow* window) {
     // A dialog's area, or the text of a box, scrolls: what it holds lies in its content, which
     // scrolling brings into sight.
     auto* scrolled = dynamic_cast<wxScrolled<wxPanel>*>(window);
-    const wxRect area(wxPoint(0, 0), scrolled ? scrolled->GetVirtualSize() : window->GetClientSize());
+    const wxRect area(wxPoint(0, 0),
+                      scrolled ? scrolled->GetVirtualSize() : window->GetClientSize());
     for (wxWindow* child : window->GetChildren()) {
         if (!child->IsShown() || child->IsTopLevel()) continue;
         const std::string name = wxString(child->GetClassInfo()->GetClassName()).utf8_string() + " '" +

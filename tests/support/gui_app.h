@@ -73,8 +73,8 @@ unsigned ScreenPixel(int x, int y);
 
 // What a user must see of a shown window: a top-level window inside the screen's work area;
 // every shown control inside its parent's client area (none cut off at a page's or the
-// dialog's edge; in a window that scrolls, a dialog's area, inside its content), and the text of every
-// label, button, check box and radio button wide and tall enough for its text, and every
+// dialog's edge; in a window that scrolls, a dialog's area, inside its content), and the text of
+// every label, button, check box and radio button wide and tall enough for its text, and every
 // column of a report list in sight with its header and cells in full. Failures name the
 // control.
 void ExpectEverythingInSight(wxWindow* window);

@@ -1,9 +1,9 @@
 #include "tests/support/gui_input.h"
 
-#include <wx/window.h>
+#include <wx/gdicmn.h>
 #include <wx/textentry.h>
 #include <wx/uiaction.h>
-#include <wx/gdicmn.h>
+#include <wx/window.h>
 
 #include "controls/dialog_area.h"
 #include "tests/support/gui_app.h"

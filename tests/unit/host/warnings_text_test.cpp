@@ -37,16 +37,23 @@ TEST(WarningsText, ALineLeadsBackToItsSettingOrEvent) {
         WarningPlace place;
     } cases[] = {
         {"warning: dayloom1: onlineFilePath: is empty: the page opens no JSON document",
-         "onlineFilePath: is empty: the page opens no JSON document", {"onlineFilePath", 0, ""}},
+         "onlineFilePath: is empty: the page opens no JSON document",
+         {"onlineFilePath", 0, ""}},
         {"warning: dayloom1: event 3 \"Lunch: talk\": startdate \"31/12/2026\" is not a date",
-         "event 3 \"Lunch: talk\": startdate \"31/12/2026\" is not a date", {"", 3, "startdate"}},
+         "event 3 \"Lunch: talk\": startdate \"31/12/2026\" is not a date",
+         {"", 3, "startdate"}},
         {"warning: dayloom1: event 12 \"x\": exdate: exception date 'y' is not a date",
-         "event 12 \"x\": exdate: exception date 'y' is not a date", {"", 12, "exdate"}},
+         "event 12 \"x\": exdate: exception date 'y' is not a date",
+         {"", 12, "exdate"}},
         {"warning: dayloom1: eventTextColor on the colour of event 2 \"Party\": #FFFFFF on "
-         "#FFFF00 is 1.07:1", "", {"", 2, "color"}},
-        {"warning: dayloom1: textColor on backgroundColor: #EEEEEE on #FFFFFF is 1.16:1", "",
+         "#FFFF00 is 1.07:1",
+         "",
+         {"", 2, "color"}},
+        {"warning: dayloom1: textColor on backgroundColor: #EEEEEE on #FFFFFF is 1.16:1",
+         "",
          {"textColor", 0, ""}},
-        {"warning: dayloom1: events.csv line 4 \"Meeting\": url \"javascript:x\" runs script", "",
+        {"warning: dayloom1: events.csv line 4 \"Meeting\": url \"javascript:x\" runs script",
+         "",
          {"", 0, ""}},
     };
     for (const auto& c : cases) {

@@ -81,8 +81,9 @@ TEST(AccessKeys, TheCheckFindsControlsWithoutAKeyAndKeysGivenTwice) {
         {IDOK, DialogItemKind::DefaultButton, u"OK", {0, 150, 30, 14}, WS_TABSTOP},
     };
     const DialogTemplate dialog{1, u"", 100, 170, u"MS Shell Dlg", 8, 0, items};
-    EXPECT_EQ("'' (id 102) has no access key\n'&Name:' (id -1) and '&New' (id 107) share the key 'n'\n",
-              Lines(AccessKeyProblems(dialog, {}, NotInTurn)));
+    EXPECT_EQ(
+        "'' (id 102) has no access key\n'&Name:' (id -1) and '&New' (id 107) share the key 'n'\n",
+        Lines(AccessKeyProblems(dialog, {}, NotInTurn)));
     EXPECT_EQ((std::vector<size_t>{5, 6}), KeyTargets(dialog, 4)) << "the row after a label";
     EXPECT_EQ(u'n', AccessKeyOf(u"&New"));
     EXPECT_EQ(u'b', AccessKeyOf(u"Fish && &Bread"));

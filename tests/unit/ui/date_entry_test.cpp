@@ -16,11 +16,11 @@ TEST(DateEntry, OtherFormsOfADateAreNamedWithTheirIsoForm) {
         {" 2026-12-31 ", true, ""},
         {"2026-12-31T18:00", true, ""},  // a time after the date is the box's own
         {"31/12/2026", false, "2026-12-31"},
-        {"12/31/2026", false, "2026-12-31"},   // only the month-first reading is a date
+        {"12/31/2026", false, "2026-12-31"},  // only the month-first reading is a date
         {"31.12.2026", false, "2026-12-31"},
-        {"4.3.2026", false, "2026-03-04"},      // dotted: the day first
+        {"4.3.2026", false, "2026-03-04"},  // dotted: the day first
         {"03/04/2026", false, "", "could be 3 April (2026-04-03) or 4 March (2026-03-04)"},
-        {"04/04/2026", false, "2026-04-04"},    // both readings are the same day
+        {"04/04/2026", false, "2026-04-04"},  // both readings are the same day
         {"2026-3-4", false, "2026-03-04"},
         {"2026/03/04", false, "2026-03-04"},
         {"20261231", false, "2026-12-31"},

@@ -24,7 +24,8 @@ TEST(StyleContrast, AsksAboutPairsTheDesignerMadeHardToRead) {
 
     ContrastColors now = opened;
     now.eventBackgroundColor = 0x00FFFF;  // yellow under the white event text
-    const ContrastQuestion background = StyleContrastQuestion(now, opened, {u"eventBackgroundColor"});
+    const ContrastQuestion background =
+        StyleContrastQuestion(now, opened, {u"eventBackgroundColor"});
     EXPECT_EQ(CString(u"Some text of the calendar would be hard to read for anyone:\n\n"
                       u"Events: Text #FFFFFF on Events: Background #FFFF00 reads at 1.07:1, "
                       u"below 3:1. Events: Background #7A7A00 would read at 4.55:1.\n\n"
