@@ -48,6 +48,8 @@ const PageBinding kBindings[] = {
     {"navigation", IDC_GENERAL_NAVIGATION, Exchange::ChoiceText},
     {"initialDate", IDC_GENERAL_INITIAL_DATE, Exchange::Text},
     {"extraOptions", IDC_GENERAL_EXTRA_OPTIONS, Exchange::Text},
+    {"timeZone", IDC_GENERAL_TIME_ZONE, Exchange::ChoiceText},  // the system's zones
+    {"timesShownIn", IDC_GENERAL_TIMES_SHOWN, Exchange::ChoiceIndex},
 };
 
 constexpr const char16_t* kColumns[kEventFieldCount + 1] = {
@@ -171,6 +173,10 @@ const ResizeMapEntry* CPropertiesDlg::GetResizeMap() const {
         {IDC_GENERAL_LANGUAGE, kDown},
         {IDC_GENERAL_WEEK_START_LABEL, kRightDown},
         {IDC_GENERAL_WEEK_START, kRightDown},
+        {IDC_GENERAL_TIME_ZONE_LABEL, kDown},
+        {IDC_GENERAL_TIME_ZONE, kDown},
+        {IDC_GENERAL_TIMES_SHOWN_LABEL, kRightDown},
+        {IDC_GENERAL_TIMES_SHOWN, kRightDown},
         {IDC_GENERAL_VIEWS_LABEL, kDown},
         {IDC_GENERAL_VIEWS, RESIZE_GROW_X | kDown},
         {IDC_GENERAL_NAVIGATION_LABEL, kDown},
