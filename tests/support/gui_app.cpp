@@ -29,6 +29,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "tests/support/private_display.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -91,6 +92,7 @@ private:
 };
 
 struct Application {
+    std::unique_ptr<PrivateDisplay> display;  // ends last: the clients below are on it
     TempFolder config;
     std::unique_ptr<WindowManager> windowManager;
     std::unique_ptr<wxGUIEventLoop> loop;
@@ -107,13 +109,15 @@ class GuiEnvironment : public testing::Environment {
 public:
     void TearDown() override {
         Application& application = TheApplication();
-        if (!application.started) return;
-        application.active.reset();
-        application.loop.reset();
-        wxTheApp->OnExit();
-        wxEntryCleanup();
+        if (application.started) {
+            application.active.reset();
+            application.loop.reset();
+            wxTheApp->OnExit();
+            wxEntryCleanup();
+            application.started = false;
+        }
         application.windowManager.reset();
-        application.started = false;
+        application.display.reset();
     }
 };
 
@@ -126,7 +130,7 @@ const testing::Environment* const environment =
 bool StartGuiApplication() {
     Application& application = TheApplication();
     if (application.started) return true;
-    if (!HasDisplay()) return false;
+    if (!TestDisplayProblem().empty()) return false;
     setenv("XDG_CONFIG_HOME", application.config.str().c_str(), 1);
     if (const char* manager = std::getenv("DAYLOOM_WINDOW_MANAGER"); manager && *manager) {
         application.windowManager = std::make_unique<WindowManager>();
@@ -148,10 +152,21 @@ bool StartGuiApplication() {
     return true;
 }
 
+std::string TestDisplayProblem() {
+    Application& application = TheApplication();
+    static std::string problem;
+    if (PrivateDisplay::Wanted() && !application.display) {
+        application.display = std::make_unique<PrivateDisplay>();
+        if (!application.display->Start()) problem = application.display->error();
+    }
+    if (problem.empty() && !HasDisplay()) problem = "no display (run under xvfb-run)";
+    return problem;
+}
+
 void GuiTest::SetUp() {
-    if (!HasDisplay()) {
-        if (UnderCi()) FAIL() << "no display: window tests need one (run under xvfb-run)";
-        GTEST_SKIP() << "no display (run under xvfb-run)";
+    if (const std::string problem = TestDisplayProblem(); !problem.empty()) {
+        if (UnderCi()) FAIL() << problem << ", and CI=true";
+        GTEST_SKIP() << problem;
     }
     ASSERT_TRUE(StartGuiApplication()) << "cannot start the GUI application";
     // What an earlier test remembered (a folder, a page, an address) is not this test's.
@@ -372,11 +387,19 @@ std::string SaveScreenshot(wxWindow* window, const std::string& name) {
     return SaveScreenshot(window->GetScreenRect(), name);
 }
 
-std::string SaveScreenshot(const wxRect& rect, const std::string& name) {
+std::string ScreenshotFolder() {
     namespace fs = std::filesystem;
     fs::path folder = fs::path(DAYLOOM_BUILD_DIR) / "screenshots";
-    fs::create_directories(folder);
-    std::string path = (folder / (name + ".png")).string();
+    // The runs with and without a window manager go side by side and take the same pictures.
+    if (const char* manager = std::getenv("DAYLOOM_WINDOW_MANAGER"); manager && *manager)
+        folder /= "wm";
+    std::error_code ignored;  // another test may make it at the same moment
+    fs::create_directories(folder, ignored);
+    return folder.string();
+}
+
+std::string SaveScreenshot(const wxRect& rect, const std::string& name) {
+    std::string path = ScreenshotFolder() + "/" + name + ".png";
     Pump();
     GdkPixbuf* pixels = gdk_pixbuf_get_from_window(gdk_get_default_root_window(), rect.x, rect.y,
                                                    rect.width, rect.height);
