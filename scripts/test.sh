@@ -115,7 +115,7 @@ grep -q '^sanitizer-tests ' "$logs/stages" || note sanitizer-tests not-run $SECO
 while read -r name result from to; do
     printf '%-16s %-8s %5d s   %s to %s\n' "$name" "$result" $((to - from)) "$(clock $from)" "$(clock $to)"
     [ "$result" = ok ] || [ "$result" = skipped ] || status=1
-done < <(sort -n -k3 "$logs/stages")
+done < <(sort -s -n -k3,3 "$logs/stages")
 printf '%-16s %-8s %5d s\n' "all" "$([ $status = 0 ] && echo ok || echo FAILED)" $((SECONDS - start))
 
 # One line for the whole run: the tests of both suites.
