@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Builds and runs every test: set-up; a build with warnings as errors (build-test/) and its
 # whole suite, browser and window tests included, first; while that suite runs, a build with
-# AddressSanitizer and UndefinedBehaviorSanitizer (build-asan/), then its tests beside every
-# fuzz target run for a bounded time on its corpus (scripts/fuzz.sh, with clang). Window tests
-# run side by side, each on an X server of its own. The stages that run behind the first suite
-# write into build-logs/ and are shown when it ends; then each stage's time. Exits non-zero
-# when anything fails. DAYLOOM_JOBS sets the parallel jobs of each stage (default: all cores).
+# AddressSanitizer and UndefinedBehaviorSanitizer (build-asan/) and then its tests; once the
+# first suite has ended, every fuzz target for a bounded time on its corpus (scripts/fuzz.sh,
+# with clang). Window tests run side by side, each on an X server of its own. The stages
+# behind the first suite write into build-logs/ and are shown after it; then each stage's
+# time. Exits non-zero when anything fails. DAYLOOM_JOBS sets the parallel jobs of each stage
+# (default: all cores; two stages run at once).
 set -uo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -70,11 +71,7 @@ sanitizer_tests() {
 stage setup bash scripts/setup.sh || exit 1
 stage build build_plain || { echo "test: the build failed" >&2; exit 1; }
 
-# Behind the first suite: the sanitizer build, then its tests beside the fuzzing.
-(
-    if quiet_stage sanitizer-build build_sanitizers; then
-        quiet_stage sanitizer-tests sanitizer_tests &
-    fi
+fuzzing() {
     if command -v clang++ >/dev/null; then
         quiet_stage fuzzing bash scripts/fuzz.sh
     elif [ "${CI:-}" = true ]; then
@@ -84,14 +81,18 @@ stage build build_plain || { echo "test: the build failed" >&2; exit 1; }
         echo "clang++ is missing (the package clang): no fuzzing" >"$logs/fuzzing.log"
         note fuzzing skipped $SECONDS $SECONDS
     fi
-    wait
-) &
-behind=$!
+}
 
+# Behind the first suite the sanitizer build, then its tests; the fuzzing once that suite has
+# ended, so that it does not slow the first answer.
+{ quiet_stage sanitizer-build build_sanitizers && quiet_stage sanitizer-tests sanitizer_tests; } &
+sanitizers=$!
 stage tests ctest --test-dir build-test --output-on-failure -j "$jobs" 2>&1 | tee "$logs/tests.log"
+fuzzing &
+fuzz=$!
 echo
 echo "=== $(clock $SECONDS) waiting for the sanitizer build, its tests and the fuzzing"
-wait $behind
+wait $sanitizers $fuzz
 
 # A stage that went well shows its last lines, one that failed all it printed.
 for name in sanitizer-build sanitizer-tests fuzzing; do
