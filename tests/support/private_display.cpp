@@ -58,6 +58,7 @@ bool PrivateDisplay::Start() {
     }
 
     std::string number;
+    bool ended = false;  // the server closed its end: it has exited
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     while (number.empty() || number.back() != '\n') {
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
@@ -65,18 +66,17 @@ bool PrivateDisplay::Start() {
         pollfd wait{ready[0], POLLIN, 0};
         if (left.count() <= 0 || poll(&wait, 1, static_cast<int>(left.count())) <= 0) break;
         char c;
-        const ssize_t n = read(ready[0], &c, 1);
-        if (n <= 0) break;
+        if (read(ready[0], &c, 1) != 1) {
+            ended = true;
+            break;
+        }
         number += c;
     }
     close(ready[0]);
     if (number.empty() || number.back() != '\n') {
         int status = 0;
-        const bool ended = waitpid(pid_, &status, WNOHANG) == pid_;
-        if (!ended) {
-            kill(pid_, SIGTERM);
-            waitpid(pid_, nullptr, 0);
-        }
+        if (!ended) kill(pid_, SIGTERM);
+        waitpid(pid_, &status, 0);
         pid_ = 0;
         if (!ended)
             error_ = "Xvfb took no connections within 30 seconds";
