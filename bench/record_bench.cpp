@@ -91,7 +91,8 @@ std::vector<uint8_t> RawStored(const CSitewrightExtension& calendar) {
     std::vector<uint8_t> bytes;
     const int32_t marker = 100;
     Put(bytes, &marker, 4);
-    for (const Setting& setting : SettingsTable()) setting.Visit(calendar, RawWriter{bytes});
+    for (const Setting& setting : SettingsTable())
+        if (setting.storage == SettingStorage::Record) setting.Visit(calendar, RawWriter{bytes});
     return bytes;
 }
 
@@ -130,7 +131,8 @@ void BM_LoadRecord(benchmark::State& state) {
                                      CSitewrightExtension calendar;
                                      const uint8_t* at = raw.data() + 4;
                                      for (const Setting& setting : SettingsTable())
-                                         setting.Visit(calendar, RawReader{at});
+                                         if (setting.storage == SettingStorage::Record)
+                                             setting.Visit(calendar, RawReader{at});
                                      benchmark::DoNotOptimize(calendar.events.GetSize());
                                  }}});
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes.size()));

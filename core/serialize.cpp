@@ -1,4 +1,5 @@
 #include "core/extension.h"
+#include "core/mapped_settings.h"
 #include "core/settings_table.h"
 #include "platform/archive.h"
 
@@ -32,5 +33,14 @@ void CSitewrightExtension::Serialize(CArchive& archive) {
         int32_t marker;
         archive >> marker;
     }
-    for (const Setting& setting : SettingsTable()) setting.Visit(*this, Transfer{archive});
+    const std::span<const Setting> table = SettingsTable();
+    for (const Setting& setting : table) {
+        if (setting.storage != SettingStorage::Record) continue;
+        if (setting.kind == SettingKind::Map && archive.IsStoring()) {
+            MapWithMappedSettings(table, *this).Serialize(archive);
+            continue;
+        }
+        setting.Visit(*this, Transfer{archive});
+    }
+    if (!archive.IsStoring()) TakeMappedSettings(table, *this);
 }

@@ -1,7 +1,8 @@
 // The calendar's settings, declared once.
 //
 // One row per setting of the stored record, in record order: the row at index i is record
-// item i + 2 (item 1 is the format marker, which is no setting). Everything that handles
+// item i + 2 (item 1 is the format marker, which is no setting). Rows after the record's 50
+// are the settings added since the record was fixed (SettingStorage::BreakpointMap). Everything that handles
 // settings one by one walks this table instead of listing them again: the defaults
 // (SetDefaults), the record (Serialize), swhost's show, set and settings commands, the
 // property sheet's copy contract and the publish report.
@@ -58,6 +59,12 @@ enum class SettingPage { None, General, Style };
 
 enum class SettingUnit { None, Points };
 
+// Where a setting is stored. The record's items are fixed, so a setting added later travels as
+// an entry of the breakpoint map named after it (mapped_settings.h): the breakpoint store only
+// looks up numbers, so a release that does not know the setting keeps the entry as it is and
+// publishes as before. Only Number, Flag, Color and Text settings without a computed default.
+enum class SettingStorage { Record, BreakpointMap };
+
 // A value of a setting with a name. For Number and Flag settings the value is `number`, and
 // `text` is the item the page's list shows for it. For Text settings the page's list offers
 // `text` (`number` is its position); any other text is kept as typed all the same.
@@ -92,6 +99,7 @@ struct Setting {
     // there; the text lists them separated by "," and " ".
     std::span<const char* const> words = {};
     const char* description = "";  // one line, lower case, no full stop
+    SettingStorage storage = SettingStorage::Record;
 
     // Calls f with the member: int& (Number, Flag), unsigned& (Color), CString& (Text),
     // CStringArray& (List) or CMapStringToString& (Map).
