@@ -68,9 +68,6 @@ sanitizer_tests() {
     return $status
 }
 
-stage setup bash scripts/setup.sh || exit 1
-stage build build_plain || { echo "test: the build failed" >&2; exit 1; }
-
 fuzzing() {
     if command -v clang++ >/dev/null; then
         quiet_stage fuzzing bash scripts/fuzz.sh
@@ -82,6 +79,9 @@ fuzzing() {
         note fuzzing skipped $SECONDS $SECONDS
     fi
 }
+
+stage setup bash scripts/setup.sh || exit 1
+stage build build_plain || { echo "test: the build failed" >&2; exit 1; }
 
 # Behind the first suite the sanitizer build, then its tests; the fuzzing once that suite has
 # ended, so that it does not slow the first answer.
