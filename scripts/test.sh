@@ -1,9 +1,8 @@
 #!/usr/bin/env bash
 # Builds and runs every test: set-up; a build with warnings as errors (build-test/) and its
 # whole suite, browser and window tests included, first; while that suite runs, a build with
-# AddressSanitizer and UndefinedBehaviorSanitizer (build-asan/) and then its tests; once the
-# first suite has ended, every fuzz target for a bounded time on its corpus (scripts/fuzz.sh,
-# with clang). Window tests run side by side, each on an X server of its own. The stages
+# AddressSanitizer and UndefinedBehaviorSanitizer (build-asan/); then its tests beside every
+# fuzz target run for a bounded time on its corpus (scripts/fuzz.sh, with clang). Window tests run side by side, each on an X server of its own. The stages
 # behind the first suite write into build-logs/ and are shown after it; then each stage's
 # time. Exits non-zero when anything fails. DAYLOOM_JOBS sets the parallel jobs of each stage
 # (default: all cores; two stages run at once).
@@ -83,16 +82,21 @@ fuzzing() {
 stage setup bash scripts/setup.sh || exit 1
 stage build build_plain || { echo "test: the build failed" >&2; exit 1; }
 
-# Behind the first suite the sanitizer build, then its tests; the fuzzing once that suite has
-# ended, so that it does not slow the first answer.
-{ quiet_stage sanitizer-build build_sanitizers && quiet_stage sanitizer-tests sanitizer_tests; } &
-sanitizers=$!
+# Behind the first suite the sanitizer build; after both, the sanitizer tests beside the
+# fuzzing, whose inputs each have a time limit that a machine busy compiling could break.
+quiet_stage sanitizer-build build_sanitizers &
+sanitizer_build=$!
 stage tests ctest --test-dir build-test --output-on-failure -j "$jobs" 2>&1 | tee "$logs/tests.log"
-fuzzing &
-fuzz=$!
 echo
-echo "=== $(clock $SECONDS) waiting for the sanitizer build, its tests and the fuzzing"
-wait $sanitizers $fuzz
+echo "=== $(clock $SECONDS) waiting for the sanitizer build, then its tests and the fuzzing"
+behind=()
+if wait $sanitizer_build; then
+    quiet_stage sanitizer-tests sanitizer_tests &
+    behind+=($!)
+fi
+fuzzing &
+behind+=($!)
+wait "${behind[@]}"
 
 # A stage that went well shows its last lines, one that failed all it printed.
 for name in sanitizer-build sanitizer-tests fuzzing; do
