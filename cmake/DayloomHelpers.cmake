@@ -1,7 +1,7 @@
 # Build helpers shared by every layer.
 #
-# The layers depend one way: platform -> resources -> core -> output, site -> ui -> module,
-# and platform -> controls -> ui. A target sees the headers of the layers it links and no others: each folder's
+# The layers depend one way: platform -> calendar, resources -> core -> output, site -> ui ->
+# module, and calendar -> controls -> ui. A target sees the headers of the layers it links and no others: each folder's
 # headers are reached through an include folder of its own (dayloom_include_root), so
 # "#include "core/extension.h"" works where core is linked and fails elsewhere. A layer's
 # objects must link with the layers below it alone (dayloom_link_check), so no layer calls

@@ -7,8 +7,6 @@
 #include <wx/sizer.h>
 #include <wx/textctrl.h>
 
-#include <cstdio>
-
 namespace {
 
 bool IsDigits(const std::u16string_view text) {
@@ -23,17 +21,7 @@ int Number(std::u16string_view digits) {
     return value;
 }
 
-int DaysIn(int year, int month) {
-    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-    return month == 2 && leap ? 29 : kDays[month - 1];
-}
-
-CString Iso(const LocalDate& date) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year, date.month, date.day);
-    return CString::FromUtf8(text);
-}
+CString Iso(const CivilDate& date) { return CString::FromUtf8(FormatIsoDate(date)); }
 
 // The month calendar under the button; it writes each day chosen into the box.
 class CalendarPopup : public wxPopupTransientWindow {
@@ -80,7 +68,7 @@ private:
         if (!day.IsValid()) return;
         wxTextCtrl* box = button_->box();
         const CString text = CString::FromUtf8(box->GetValue().utf8_string());
-        const LocalDate date{day.GetYear(), day.GetMonth() + 1, day.GetDay()};
+        const CivilDate date{day.GetYear(), day.GetMonth() + 1, day.GetDay()};
         box->SetValue(wxString::FromUTF8(WithDate(text, date).ToUtf8()));
     }
     void Finish() {
@@ -102,20 +90,18 @@ CalendarPopup* OpenPopupOf(const wxWindow* button) {
 
 }  // namespace
 
-std::optional<LocalDate> DateAtStart(const CString& text) {
+std::optional<CivilDate> DateAtStart(const CString& text) {
     const std::u16string_view view = text.view();
     if (view.size() < 10 || view[4] != u'-' || view[7] != u'-') return std::nullopt;
     if (view.size() > 10 && view[10] != u'T' && view[10] != u' ') return std::nullopt;
     if (!IsDigits(view.substr(0, 4)) || !IsDigits(view.substr(5, 2)) || !IsDigits(view.substr(8, 2)))
         return std::nullopt;
-    LocalDate date{Number(view.substr(0, 4)), Number(view.substr(5, 2)), Number(view.substr(8, 2))};
-    if (date.year < 1 || date.month < 1 || date.month > 12 || date.day < 1 ||
-        date.day > DaysIn(date.year, date.month))
-        return std::nullopt;
+    CivilDate date{Number(view.substr(0, 4)), Number(view.substr(5, 2)), Number(view.substr(8, 2))};
+    if (date.year < 1 || !IsRealDate(date)) return std::nullopt;
     return date;
 }
 
-CString WithDate(const CString& text, const LocalDate& date) {
+CString WithDate(const CString& text, const CivilDate& date) {
     if (!DateAtStart(text)) return Iso(date);
     return Iso(date) + CString(std::u16string(text.view().substr(10)).c_str());
 }
@@ -143,7 +129,7 @@ void CDatePickerButton::OpenCalendar() {
     if (OpenPopupOf(this)) return;
     wxDateTime start = wxDateTime::Today();
     const CString text = CString::FromUtf8(box_->GetValue().utf8_string());
-    if (std::optional<LocalDate> date = DateAtStart(text))
+    if (std::optional<CivilDate> date = DateAtStart(text))
         start = wxDateTime(static_cast<wxDateTime::wxDateTime_t>(date->day),
                            static_cast<wxDateTime::Month>(date->month - 1), date->year);
     auto* popup = new CalendarPopup(this, start);

@@ -10,8 +10,8 @@
 
 #include <optional>
 
+#include "calendar/civil_date.h"
 #include "platform/cstring.h"
-#include "platform/local_date.h"
 
 class wxTextCtrl;
 
@@ -33,7 +33,7 @@ private:
 
 // The date at the start of text: YYYY-MM-DD, alone or followed by a time ("T" or " "); only a
 // day the calendar has.
-std::optional<LocalDate> DateAtStart(const CString& text);
+std::optional<CivilDate> DateAtStart(const CString& text);
 // text with its date (as DateAtStart reads it) replaced by date, or only date when text has
 // none: a time after the date stays.
-CString WithDate(const CString& text, const LocalDate& date);
+CString WithDate(const CString& text, const CivilDate& date);

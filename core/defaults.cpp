@@ -1,6 +1,6 @@
+#include "calendar/civil_date.h"
 #include "core/computed_defaults.h"
 #include "core/extension.h"
-#include "platform/local_date.h"
 
 namespace {
 
@@ -24,8 +24,7 @@ constexpr const char16_t* kSampleMonth = u"2023-01";
 
 // "YYYY-MM" of today; a part of the date that cannot be had counts as 0.
 CString CurrentMonth() {
-    LocalDate today;
-    if (!GetLocalDate(today)) today = {};
+    const CivilDate today = Today().value_or(CivilDate{});
     CString month;
     month.Format(u"%d-%02d", today.year, today.month);
     return month;

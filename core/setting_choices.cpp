@@ -1,13 +1,8 @@
 #include "core/setting_choices.h"
 
-namespace {
+#include <vector>
 
-constexpr SettingChoice kDataSources[] = {
-    {0, "csv-file", u"CSV (local)"},        {1, "csv-online", u"CSV (online)"},
-    {2, "mysql-online", u"MySQL (online)"}, {3, "access-file", u"MS Access Database (local)"},
-    {4, "json-online", u"JSON (online)"},   {5, "none", u"(none)"},
-    {6, "ics-file", u"iCalendar file (local)"}, {7, "ics-online", u"iCalendar feed (online)"},
-};
+namespace {
 
 constexpr SettingChoice kWeekStarts[] = {
     {0, "sunday", u"Sunday"},
@@ -83,7 +78,15 @@ constexpr const char* kNavigationNames[] = {"prevYear", "prev",  "next",
 
 }  // namespace
 
-std::span<const SettingChoice> DataSourceChoices() { return kDataSources; }
+std::span<const SettingChoice> DataSourceChoices() {
+    static const std::vector<SettingChoice> choices = [] {
+        std::vector<SettingChoice> list;
+        for (const DataSourceRow& source : DataSources())
+            list.push_back({source.number, source.name, source.text});
+        return list;
+    }();
+    return choices;
+}
 std::span<const SettingChoice> WeekStartChoices() { return kWeekStarts; }
 std::span<const SettingChoice> TitleStyleChoices() { return kTitleStyles; }
 std::span<const SettingChoice> FlagChoices() { return kFlags; }

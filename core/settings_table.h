@@ -25,23 +25,12 @@
 #include <string_view>
 #include <utility>
 
+#include "calendar/data_source.h"  // the values of dataSource
 #include "platform/cstring.h"
 #include "platform/string_array.h"
 #include "platform/string_map.h"
 
 class CSitewrightExtension;
-
-// Where the events come from: the value of dataSource, the index of the data source list.
-enum DataSource : int {
-    CsvLocal = 0,
-    CsvOnline = 1,
-    MySqlOnline = 2,
-    AccessLocal = 3,
-    JsonOnline = 4,
-    NoSource = 5,
-    IcsLocal = 6,   // an iCalendar file read when the page is generated
-    IcsOnline = 7,  // an iCalendar feed read on every visit
-};
 
 // What a setting holds, and so the type of its member.
 enum class SettingKind {

@@ -5,32 +5,23 @@
 #include <ctime>
 #include <map>
 
+#include "calendar/calendar_event.h"
+#include "calendar/repeat_rule.h"
 #include "core/extension.h"
 #include "output/calendar_file.h"
 #include "output/ical_support.h"
 #include "output/local_sources.h"
 #include "output/script_link.h"
-#include "platform/recurrence_rule.h"
 
 namespace {
 
-std::string Field(const CString& record, int index, std::u16string_view separator) {
-    // Fields after the seventh follow the same separator; a two-unit separator is split by hand.
-    std::u16string_view rest = record.view();
-    if (size_t nul = rest.find(u'\0'); nul != std::u16string_view::npos) rest = rest.substr(0, nul);
-    for (int i = 0;; ++i) {
-        const size_t at = rest.find(separator);
-        if (i == index) return ToUtf8(at == std::u16string_view::npos ? rest : rest.substr(0, at));
-        if (at == std::u16string_view::npos) return {};
-        rest.remove_prefix(at + separator.size());
-    }
-}
-
-std::string Trimmed(std::string text) {
+std::string Trimmed(const std::string& text) {
     const size_t first = text.find_first_not_of(" \t");
     if (first == std::string::npos) return {};
     return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
+
+std::string Trimmed(std::u16string_view field) { return Trimmed(ToUtf8(field)); }
 
 // "YYYY-MM-DD" and "HH:MM[:SS]" as a libical time; null when they are not.
 icaltimetype RecordTime(const std::string& date, const std::string& clock) {
@@ -51,8 +42,7 @@ icaltimetype RecordTime(const std::string& date, const std::string& clock) {
         time.minute = min;
         time.second = s;
     }
-    if (m < 1 || m > 12 || d < 1 || d > Ical().icaltime_days_in_month(m, y))
-        return Ical().icaltime_null_time();
+    if (!IsRealDate({y, m, d})) return Ical().icaltime_null_time();
     return time;
 }
 
@@ -79,16 +69,18 @@ bool ReadRule(const std::string& text, icaltimetype start, icalrecurrencetype& r
 }  // namespace
 
 bool HasCalendarFile(const CSitewrightExtension& calendar) {
-    switch (calendar.dataSource) {
-        case CsvLocal:
-        case AccessLocal:
-        case NoSource:
-        case IcsLocal:
-            return true;
-        default:
-            return false;
-    }
+    const DataSourceRow* source = FindDataSource(calendar.dataSource);
+    return source && source->eventsKnown;
 }
+
+namespace {
+
+bool ReadsCalendarFile(const CSitewrightExtension& calendar) {
+    const DataSourceRow* source = FindDataSource(calendar.dataSource);
+    return source && source->events == EventsPart::CalendarFile;
+}
+
+}  // namespace
 
 namespace {
 
@@ -113,7 +105,8 @@ bool NamesSubscribeButton(const CSitewrightExtension& calendar) {
 
 bool WritesCalendarFile(const CSitewrightExtension& calendar) {
     return HasCalendarFile(calendar) &&
-           (calendar.dataSource == IcsLocal || NamesSubscribeButton(calendar));
+           (ReadsCalendarFile(calendar) || NamesSubscribeButton(calendar)) &&
+           IcalMissing().empty();
 }
 
 CString CalendarFileName(const CSitewrightExtension& calendar) {
@@ -124,13 +117,14 @@ CString CalendarFileName(const CSitewrightExtension& calendar) {
 
 std::string RecordsCalendarText(std::span<const CString> records, std::u16string_view separator,
                                 std::string_view uidSeed) {
+    if (!IcalMissing().empty()) return {};
     IcalCalendar calendar = NewIcalCalendar();
     const icaltimetype now = Ical().icaltime_from_timet_with_zone(
         std::time(nullptr), 0, Ical().icaltimezone_get_utc_timezone());
     std::map<std::string, int> seen;  // equal records get UIDs of their own
     for (const CString& record : records) {
-        auto field = [&](int i) { return Trimmed(Field(record, i, separator)); };
-        const icaltimetype start = RecordTime(field(1), field(2));
+        const CalendarEvent e = EventOfRecord(record.view(), separator);
+        const icaltimetype start = RecordTime(Trimmed(e.startDate), Trimmed(e.startTime));
         if (Ical().icaltime_is_null_time(start)) continue;
         icalcomponent* event = Ical().icalcomponent_new(ICAL_VEVENT_COMPONENT);
         const std::string identity = std::string(uidSeed) + "\n" + record.ToUtf8();
@@ -140,22 +134,24 @@ std::string RecordsCalendarText(std::span<const CString> records, std::u16string
                        StableUid(identity + "\n" + std::to_string(repeat)).c_str()));
         Ical().icalcomponent_add_property(event, Ical().icalproperty_new_dtstamp(now));
         Ical().icalcomponent_add_property(
-            event, Ical().icalproperty_new_summary(Field(record, 0, separator).c_str()));
+            event, Ical().icalproperty_new_summary(ToUtf8(e.title).c_str()));
         Ical().icalcomponent_add_property(event, Ical().icalproperty_new_dtstart(start));
         // An end the page's calendar would not take is no end.
-        icaltimetype end = RecordTime(field(3), start.is_date ? "" : field(4).empty() ? "00:00" : field(4));
+        const std::string endTime = Trimmed(e.endTime);
+        icaltimetype end =
+            RecordTime(Trimmed(e.endDate), start.is_date ? "" : endTime.empty() ? "00:00" : endTime);
         if (!Ical().icaltime_is_null_time(end) && end.is_date == start.is_date &&
             Ical().icaltime_compare(end, start) > 0)
             Ical().icalcomponent_add_property(event, Ical().icalproperty_new_dtend(end));
-        if (const std::string color = field(5); IsColorName(color))
+        if (const std::string color = Trimmed(e.color); IsColorName(color))
             Ical().icalcomponent_add_property(event, Ical().icalproperty_new_color(color.c_str()));
-        if (const std::string url = field(6);
+        if (const std::string url = Trimmed(e.url);
             !url.empty() && !IsScriptLink(CString::FromUtf8(url).view()))
             Ical().icalcomponent_add_property(event, Ical().icalproperty_new_url(url.c_str()));
         icalrecurrencetype rule;
-        if (ReadRule(field(7), start, rule)) {
+        if (ReadRule(Trimmed(e.rule), start, rule)) {
             Ical().icalcomponent_add_property(event, Ical().icalproperty_new_rrule(rule));
-            std::string dates = field(8);
+            std::string dates = Trimmed(e.exceptDates);
             for (size_t at = 0; at <= dates.size();) {
                 size_t comma = dates.find(',', at);
                 if (comma == std::string::npos) comma = dates.size();
@@ -178,8 +174,8 @@ std::string RecordsCalendarText(std::span<const CString> records, std::u16string
 }
 
 std::string CalendarFileText(const CSitewrightExtension& calendar) {
-    if (!HasCalendarFile(calendar)) return {};
-    if (calendar.dataSource == IcsLocal) {
+    if (!HasCalendarFile(calendar) || !IcalMissing().empty()) return {};
+    if (ReadsCalendarFile(calendar)) {
         CalendarFileContent content =
             ReadCalendarFile(calendar.localFilePath, PageRange(calendar.initialDate));
         if (content.read) return content.cleaned;

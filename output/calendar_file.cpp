@@ -8,10 +8,10 @@
 #include <memory>
 #include <set>
 
+#include "calendar/civil_date.h"
 #include "output/ical_support.h"
 #include "platform/file_read.h"
 #include "platform/ical_library.h"
-#include "platform/local_date.h"
 
 namespace {
 
@@ -231,11 +231,12 @@ private:
 }  // namespace
 
 CalendarRange PageRange(const CString& initialDate) {
+    if (!IcalMissing().empty()) return {};
     icaltimetype day = Ical().icaltime_today();
-    if (LocalDate today; GetLocalDate(today)) {
-        day.year = today.year;
-        day.month = today.month;
-        day.day = today.day;
+    if (const std::optional<CivilDate> today = Today()) {
+        day.year = today->year;
+        day.month = today->month;
+        day.day = today->day;
     }
     const std::string initial = initialDate.ToUtf8();
     if (initial.size() >= 10) {
@@ -327,6 +328,11 @@ CalendarFileContent ReadCalendarTextOnce(std::string text, const CalendarRange& 
 }  // namespace
 
 CalendarFileContent ReadCalendarText(std::string text, const CalendarRange& range) {
+    if (!IcalMissing().empty()) {
+        CalendarFileContent content;
+        content.error = "cannot be read: " + LibraryMissingText("libical", IcalMissing());
+        return content;
+    }
     CalendarFileContent content = ReadCalendarTextOnce(std::move(text), range);
     if (!content.read) return content;
     // A damaged file (components closed out of order) can read otherwise once the parser has

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -33,13 +34,6 @@ std::optional<int> StepsTo(unsigned color, unsigned target, unsigned other, doub
     return std::nullopt;
 }
 
-int HexDigit(char16_t c) {
-    if (c >= u'0' && c <= u'9') return c - u'0';
-    if (c >= u'a' && c <= u'f') return c - u'a' + 10;
-    if (c >= u'A' && c <= u'F') return c - u'A' + 10;
-    return -1;
-}
-
 }  // namespace
 
 double ContrastRatio(unsigned first, unsigned second) {
@@ -56,26 +50,4 @@ unsigned PassingColorNear(unsigned color, unsigned other, double minimum) {
     if (darker && (!lighter || *darker <= *lighter)) return Mix(color, 0x000000, *darker);
     if (lighter) return Mix(color, 0xFFFFFF, *lighter);
     return ContrastRatio(0x000000, other) >= ContrastRatio(0xFFFFFF, other) ? 0x000000 : 0xFFFFFF;
-}
-
-std::optional<unsigned> ParseCssHexColor(std::u16string_view text) {
-    if (text.empty() || text[0] != u'#' || (text.size() != 4 && text.size() != 7))
-        return std::nullopt;
-    const bool shortForm = text.size() == 4;
-    unsigned color = 0;
-    for (int channel = 0; channel < 3; ++channel) {
-        int value = 0;
-        if (shortForm) {
-            const int digit = HexDigit(text[1 + channel]);
-            if (digit < 0) return std::nullopt;
-            value = digit * 17;
-        } else {
-            const int high = HexDigit(text[1 + 2 * channel]);
-            const int low = HexDigit(text[2 + 2 * channel]);
-            if (high < 0 || low < 0) return std::nullopt;
-            value = high * 16 + low;
-        }
-        color |= static_cast<unsigned>(value) << (8 * channel);
-    }
-    return color;
 }

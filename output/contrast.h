@@ -2,9 +2,6 @@
 // colour nearest to one of them that reads well on the other.
 #pragma once
 
-#include <optional>
-#include <string_view>
-
 // The ratio of the lighter colour's relative luminance to the darker's, each plus 0.05: from
 // 1 (the same colour) to 21 (black on white).
 double ContrastRatio(unsigned first, unsigned second);
@@ -16,7 +13,3 @@ double TruncatedRatio(double ratio);
 // the smaller step), whose ratio with other is at least minimum; black or white itself when no
 // step short of them reaches it. Any minimum up to 4.58 is reached, whatever other is.
 unsigned PassingColorNear(unsigned color, unsigned other, double minimum);
-
-// A colour as CSS writes it in hexadecimal: "#RGB" or "#RRGGBB", either case; nullopt for any
-// other form (names, rgb(), colours with an alpha part, which show what lies beneath).
-std::optional<unsigned> ParseCssHexColor(std::u16string_view text);

@@ -1,5 +1,6 @@
 #include "output/contrast_report.h"
 
+#include "calendar/css_color.h"
 #include "core/extension.h"
 #include "output/color_format.h"
 #include "output/contrast.h"
@@ -52,7 +53,7 @@ std::vector<ContrastPair> CalendarContrastPairs(const ContrastColors& colors) {
 
 std::optional<ContrastPair> EventContrastPair(const CSitewrightExtension& calendar,
                                               std::u16string_view color, const CString& eventName) {
-    const std::optional<unsigned> own = ParseCssHexColor(color);
+    const std::optional<unsigned> own = ReadCssColor(ToUtf8(color)).rgb;
     if (!own || *own == (calendar.eventBackgroundColor & 0xFFFFFF)) return std::nullopt;
     ContrastPair pair = Pair(u"eventTextColor", calendar.eventTextColor, u"color", *own, false);
     pair.subject = u"eventTextColor on the colour of " + eventName;

@@ -34,9 +34,10 @@ inline std::vector<ContrastPair> CalendarContrastPairs(const CSitewrightExtensio
     return CalendarContrastPairs(ContrastColorsOf(calendar));
 }
 
-// eventTextColor on an event's own colour (the text the event holds), the event named by
-// eventName; nullopt when the colour is empty, not "#RGB" or "#RRGGBB", or is the calendar's
-// event colour (that pair is among the calendar's).
+// eventTextColor on an event's own colour (the text the event holds, as the browser reads it:
+// calendar/css_color.h), the event named by eventName; nullopt when the colour gives no opaque
+// RGB value (empty, no colour, transparent, another colour space) or is the calendar's event
+// colour (that pair is among the calendar's).
 std::optional<ContrastPair> EventContrastPair(const CSitewrightExtension& calendar,
                                               std::u16string_view color, const CString& eventName);
 

@@ -18,15 +18,6 @@ bool Digits(std::u16string_view text, size_t at, size_t count, int& value) {
     return true;
 }
 
-int64_t DayNumber(const RuleDate& date) {  // days from 1970-01-01
-    const int y = date.month <= 2 ? date.year - 1 : date.year;
-    const int era = (y >= 0 ? y : y - 399) / 400;
-    const int yoe = y - era * 400;
-    const int doy = (153 * (date.month + (date.month > 2 ? -3 : 9)) + 2) / 5 + date.day - 1;
-    const int doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    return int64_t{era} * 146097 + doe - 719468;
-}
-
 int64_t Seconds(const RuleStart& start) {
     return DayNumber(start.date) * 86400 + start.hour * 3600 + start.minute * 60 + start.second;
 }
@@ -74,7 +65,7 @@ void FindRepeats(void* context, int, const CString* fields) {
     if (repeats || fields[static_cast<size_t>(EventField::Rule)].IsEmpty()) return;
     EventFields split;
     for (size_t i = 0; i < kEventRecordFieldCount; ++i) split.fields[i] = fields[i].view();
-    repeats = !RepeatProperties(split).empty();
+    repeats = !RepeatProperties(EventOfFields(split)).empty();
 }
 
 }  // namespace
@@ -86,7 +77,7 @@ bool ReadEventStart(std::u16string_view date, std::u16string_view time, RuleStar
         return false;
     char text[40];
     std::snprintf(text, sizeof text, "%04d-%02d-%02d", y, m, d);
-    if (!ReadRuleDate(text, start.date)) return false;
+    if (!ReadIsoDate(text, start.date)) return false;
     start.timed = !time.empty();
     start.hour = start.minute = start.second = 0;
     if (!start.timed) return true;
@@ -97,11 +88,11 @@ bool ReadEventStart(std::u16string_view date, std::u16string_view time, RuleStar
     return start.hour < 24 && start.minute < 60 && start.second < 60;
 }
 
-std::u16string RepeatProperties(const EventFields& fields) {
-    const std::u16string_view ruleText = fields[EventField::Rule];
+std::u16string RepeatProperties(const CalendarEvent& event) {
+    const std::u16string_view ruleText = event.rule;
     if (ruleText.empty()) return {};
     RuleStart start;
-    if (!ReadEventStart(fields[EventField::StartDate], fields[EventField::StartTime], start))
+    if (!ReadEventStart(event.startDate, event.startTime, start))
         return {};
     const RuleReading reading = ReadRecurrenceRule(ToUtf8(ruleText));
     if (reading.rule.empty() || CheckRecurrence(reading.rule, start) != RuleOutcome::Repeats)
@@ -109,12 +100,12 @@ std::u16string RepeatProperties(const EventFields& fields) {
 
     std::u16string text;
     RuleStart end;
-    if (ReadEventStart(fields[EventField::EndDate], fields[EventField::EndTime], end) &&
+    if (ReadEventStart(event.endDate, event.endTime, end) &&
         Seconds(end) > Seconds(start))
         text += u"',\r\n         duration: '" + DurationText(Seconds(end) - Seconds(start));
     // Each exception date in the start's own form, as the plugin compares them.
     std::u16string exceptions;
-    std::u16string_view rest = fields[EventField::ExceptDates];
+    std::u16string_view rest = event.exceptDates;
     while (!rest.empty()) {
         const size_t comma = rest.find(u',');
         RuleStart skipped = start;
@@ -139,9 +130,8 @@ std::u16string RepeatProperties(const EventFields& fields) {
 }
 
 bool CalendarRepeats(const CSitewrightExtension& calendar) {
-    if (calendar.dataSource == CsvOnline || calendar.dataSource == MySqlOnline ||
-        calendar.dataSource == JsonOnline)
-        return true;
+    const DataSourceRow* source = FindDataSource(calendar.dataSource);
+    if (source && ReadsOnServer(*source)) return true;
     bool repeats = false;
     ForEachKnownEvent(calendar, FindRepeats, &repeats);
     return repeats;

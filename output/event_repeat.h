@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "core/event_record.h"
-#include "platform/recurrence_rule.h"
+#include "calendar/repeat_rule.h"
+#include "calendar/calendar_event.h"
 
 class CSitewrightExtension;
 
@@ -16,10 +16,10 @@ class CSitewrightExtension;
 bool ReadEventStart(std::u16string_view date, std::u16string_view time, RuleStart& start);
 
 // The properties after the object's last value, from the "'," that closes that value to the
-// rule's text without its closing quote; empty when fields hold no rule, a rule that does not
+// rule's text without its closing quote; empty when the event has no rule, a rule that does not
 // read, a start the rule cannot take, or a rule that never occurs from that start (the event
 // then shows once, as without a rule). Exception dates that are no dates are left out.
-std::u16string RepeatProperties(const EventFields& fields);
+std::u16string RepeatProperties(const CalendarEvent& event);
 
 // Whether the calendar's page needs the rrule plugin: an event of its own or of its local
 // source with a rule that reaches the page, or a source read on the web server (whose

@@ -4,7 +4,8 @@
 #include <cstring>
 #include <string>
 
-#include "core/event_record.h"
+#include "calendar/calendar_event.h"
+#include "calendar/event_record.h"
 #include "output/event_repeat.h"
 #include "output/js_string.h"
 #include "output/script_link.h"
@@ -111,15 +112,15 @@ char16_t* PutDateTime(char16_t* out, std::u16string_view date, std::u16string_vi
 
 // A record's fields and, for a repeating event, the properties its rule adds.
 struct Split {
-    EventFields field;
+    CalendarEvent event;
     std::u16string repeat;
 };
 
 Split SplitObject(std::u16string_view record, std::u16string_view separator) {
-    Split split{separator.size() == 1 ? SplitEventRecordAtUnit(record, separator[0])
-                                      : SplitEventRecord(record, separator),
+    Split split{EventOfFields(separator.size() == 1 ? SplitEventRecordAtUnit(record, separator[0])
+                                                    : SplitEventRecord(record, separator)),
                 {}};
-    if (!split.field[EventField::Rule].empty()) split.repeat = RepeatProperties(split.field);
+    if (!split.event.rule.empty()) split.repeat = RepeatProperties(split.event);
     return split;
 }
 
@@ -130,27 +131,27 @@ size_t ObjectRoom(std::u16string_view record, const Split& split) {
 
 // The object of one record; out has room for ObjectRoom(record, split) units.
 char16_t* PutObject(char16_t* out, std::u16string_view record, const Split& split, bool last) {
-    const EventFields& field = split.field;
-    const std::u16string_view url = field[EventField::Url];
+    const CalendarEvent& event = split.event;
+    const std::u16string_view url = event.url;
     const char16_t* const begin = record.data();
     const char16_t* const end = begin + record.size();
 
     out = Put(out, u"      {\r\n         title: '");
-    out = PutField(out, field[EventField::Title], begin, end);
+    out = PutField(out, event.title, begin, end);
     out = Put(out, u"',\r\n");
-    if (!field[EventField::Color].empty()) {
+    if (!event.color.empty()) {
         out = Put(out, u"         color: '");
-        out = PutField(out, field[EventField::Color], begin, end);
+        out = PutField(out, event.color, begin, end);
         out = Put(out, u"',\r\n");
     }
     out = Put(out, u"         start: '");
-    out = PutDateTime(out, field[EventField::StartDate], field[EventField::StartTime], begin, end);
-    if (!field[EventField::EndDate].empty() || !field[EventField::EndTime].empty()) {
+    out = PutDateTime(out, event.startDate, event.startTime, begin, end);
+    if (!event.endDate.empty() || !event.endTime.empty()) {
         out = Put(out, u"',\r\n         end: '");
-        const std::u16string_view endDate = field[EventField::EndDate].empty()
-                                                ? StartDay(field[EventField::StartDate])
-                                                : field[EventField::EndDate];
-        out = PutDateTime(out, endDate, field[EventField::EndTime], begin, end);
+        const std::u16string_view endDate = event.endDate.empty()
+                                                ? StartDay(event.startDate)
+                                                : event.endDate;
+        out = PutDateTime(out, endDate, event.endTime, begin, end);
     }
     if (!url.empty() && !IsScriptLink(url)) {
         out = Put(out, u"',\r\n         url: '");

@@ -5,7 +5,7 @@
 #include <span>
 #include <string_view>
 
-#include "core/event_record.h"
+#include "calendar/event_record.h"
 #include "platform/cstring.h"
 
 // Appends the object for one record (title|startdate|starttime|enddate|endtime|color|url,

@@ -11,6 +11,7 @@
 #include "output/js_string.h"
 #include "output/local_sources.h"
 #include "output/server_events.h"
+#include "resources/web_glue.h"
 
 using namespace std::string_view_literals;  // fixed fragments with their lengths known
 
@@ -24,14 +25,6 @@ void AppendLibraryScript(CString& script, const CString& folder, std::u16string_
     }
     script += fileName;
     script += u"\"></script>\r\n"sv;
-}
-
-// prefix, the value as string content, suffix.
-void AppendQuoted(CString& script, std::u16string_view prefix, const CString& value,
-                  std::u16string_view suffix) {
-    script += prefix;
-    AppendJsStringContent(script, value.view());
-    script += suffix;
 }
 
 bool AppendSettingsEvents(const CStringArray& events, CString& script, size_t roomAfter) {
@@ -77,64 +70,69 @@ bool EndsWithLineTerminator(std::u16string_view text) {
 }
 
 // Where the subscribe button leads: the calendar's own file, or the feed it shows; empty
-// when there is neither.
+// when there is neither (a file libical cannot write is none).
 CString SubscribeTarget(const CSitewrightExtension& calendar) {
-    if (HasCalendarFile(calendar)) return CalendarFileName(calendar);
-    if (calendar.dataSource == IcsOnline) return FeedSubscribeAddress(calendar);
+    if (HasCalendarFile(calendar))
+        return WritesCalendarFile(calendar) ? CalendarFileName(calendar) : CString();
+    const DataSourceRow* source = FindDataSource(calendar.dataSource);
+    if (source && source->events == EventsPart::Feed) return FeedSubscribeAddress(calendar);
     return {};
 }
 
-// The subscribe button: a link that downloads the calendar's iCalendar file.
-void AppendSubscribeButton(CString& script, const CSitewrightExtension& calendar) {
-    if (!NamesSubscribeButton(calendar)) return;
-    const CString target = SubscribeTarget(calendar);
-    if (target.IsEmpty()) return;
+CString StringContent(const CString& value) {
+    CString content;
+    AppendJsStringContent(content, value.view());
+    return content;
+}
+
+// The calendar's script (resources/web/js/calendar.js) before its events, or from them on.
+void AppendCalendarScript(CString& script, const CSitewrightExtension& calendar, bool english,
+                          bool afterEvents) {
+    // The subscribe button: a link that downloads the calendar's iCalendar file.
+    const CString target = NamesSubscribeButton(calendar) ? SubscribeTarget(calendar) : CString();
     const CString caption =
         calendar.buttonTextSubscribe.IsEmpty() ? CString(u"subscribe") : calendar.buttonTextSubscribe;
-    AppendQuoted(script, u"         customButtons: { subscribe: { text: '"sv, caption,
-                 u"', click: function()\r\n"sv);
-    script += u"         {\r\n"sv;
-    AppendQuoted(script, u"            var link = document.createElement('a'); link.href = '"sv,
-                 target, u"';\r\n"sv);
-    script += u"            if (!/^[a-z]+:/i.test(link.getAttribute('href'))) link.download = '';\r\n"sv;
-    script += u"            document.body.appendChild(link); link.click(); link.remove();\r\n"sv;
-    script += u"         } } },\r\n"sv;
+    CString buttonText, extraOptions;
+    AppendButtonText(buttonText, calendar);
+    if (!calendar.extraOptions.IsEmpty()) {
+        extraOptions = calendar.extraOptions;  // code by design: written as typed
+        // A "//" comment at the end of the options would otherwise swallow the closing "});".
+        if (!EndsWithLineTerminator(calendar.extraOptions.view())) extraOptions += u"\r\n"sv;
+    }
+    const CString language = StringContent(calendar.language), captionText = StringContent(caption),
+                  targetText = StringContent(target),
+                  navigation = StringContent(calendar.navigation),
+                  views = StringContent(calendar.views),
+                  initialDate = StringContent(calendar.initialDate);
+    const WebValue values[] = {
+        {u"language", language.view()},
+        {u"button_text", buttonText.view()},
+        {u"caption", captionText.view()},
+        {u"target", targetText.view()},
+        {u"navigation", navigation.view()},
+        {u"views", views.view()},
+        {u"initial_date", initialDate.view()},
+        {u"options_follow", calendar.extraOptions.IsEmpty() ? u""sv : u","sv},
+        {u"extra_options", extraOptions.view()},
+    };
+    const WebSwitch switches[] = {
+        {u"monday_first", WeekStartsOnMonday(calendar.weekStart)},
+        {u"locale", !english},
+        {u"subscribe", !target.IsEmpty()},
+        {u"initial_date", !calendar.initialDate.IsEmpty()},
+        {u"natural_height", calendar.naturalHeight != 0},
+    };
+    const WebGlue& glue = WebGlue::File(u"js/calendar.js");
+    if (afterEvents)
+        glue.Write(script, values, switches, u"events");
+    else
+        glue.Write(script, values, switches, {}, u"events");
 }
 
 // What follows the events: the calendar made with its options, and rendered.
 CString CalendarCreation(const CSitewrightExtension& calendar, bool english) {
     CString script;
-    script += u"      var calendarEl = document.getElementById('$ID$');\r\n"sv;
-    script += u"      var calendar = new FullCalendar.Calendar(calendarEl,\r\n"sv;
-    script += u"      {\r\n"sv;
-    script += WeekStartsOnMonday(calendar.weekStart) ? u"         firstDay: 1,\r\n"sv
-                                                     : u"         firstDay: 0,\r\n"sv;
-    if (!english) AppendQuoted(script, u"         locale: '"sv, calendar.language, u"',\r\n"sv);
-    AppendButtonText(script, calendar);
-    AppendSubscribeButton(script, calendar);
-    script += u"         headerToolbar: \r\n"sv;
-    script += u"         {\r\n"sv;
-    AppendQuoted(script, u"            left: '"sv, calendar.navigation, u"',\r\n"sv);
-    script += u"            center: 'title',\r\n"sv;
-    AppendQuoted(script, u"            right: '"sv, calendar.views, u"'\r\n"sv);
-    script += u"         },\r\n"sv;
-    if (!calendar.initialDate.IsEmpty())
-        AppendQuoted(script, u"         initialDate: '"sv, calendar.initialDate, u"',\r\n"sv);
-    script += u"         navLinks: true,\r\n"sv;
-    script += u"         editable: false,\r\n"sv;
-    script += u"         dayMaxEvents: true,\r\n"sv;
-    if (calendar.naturalHeight != 0) script += u"         contentHeight: 'auto',\r\n"sv;
-    if (calendar.extraOptions.IsEmpty()) {
-        script += u"         events: events\r\n"sv;
-    } else {
-        script += u"         events: events,\r\n"sv;
-        script += calendar.extraOptions;  // code by design: written as typed
-        // A "//" comment at the end of the options would otherwise swallow the closing "});".
-        if (!EndsWithLineTerminator(calendar.extraOptions.view())) script += u"\r\n"sv;
-    }
-    script += u"      });\r\n"sv;
-    script += u"      calendar.render();\r\n"sv;
-    script += u"   });\r\n"sv;
+    AppendCalendarScript(script, calendar, english, true);
     script += u"</SCRIPT>\r\n"sv;
     return script;
 }
@@ -153,40 +151,34 @@ CString HeaderScript(CSitewrightExtension& calendar) {
 
     AppendLibraryScript(script, folder, u"fullcalendar.min.js"sv);
     if (!english) AppendLibraryScript(script, folder, u"fullcalendar-locales.min.js"sv);
-    const bool serverEvents = calendar.dataSource == CsvOnline ||
-                              calendar.dataSource == MySqlOnline ||
-                              calendar.dataSource == JsonOnline;
+    const DataSourceRow* source = FindDataSource(calendar.dataSource);
     // Events read on the server may repeat; the others are known once they are written.
-    if (serverEvents) script += RepeatScripts(folder);
+    if (source && ReadsOnServer(*source)) script += RepeatScripts(folder);
     const int libraryEnd = script.GetLength();
     bool repeats = false;
-    if (calendar.dataSource == IcsOnline) AppendLibraryScript(script, folder, u"ical.min.js"sv);
+    if (source && source->events == EventsPart::Feed)
+        AppendLibraryScript(script, folder, u"ical.min.js"sv);
 
     script += u"<SCRIPT type=\"text/javascript\">\r\n"sv;
-    script += u"   document.addEventListener('DOMContentLoaded', function()\r\n"sv;
-    script += u"   {\r\n"sv;
+    AppendCalendarScript(script, calendar, english, false);
 
-    switch (calendar.dataSource) {
-        case CsvLocal:
-        case AccessLocal:
+    // An unknown source leaves `events` undefined.
+    if (source) switch (source->events) {
+        case EventsPart::LocalRecords:
             repeats = AppendLocalEvents(calendar, script, roomAfter);
             break;
-        case NoSource:
+        case EventsPart::SettingsEvents:
             repeats = AppendSettingsEvents(calendar.events, script, roomAfter);
             break;
-        case IcsLocal:
+        case EventsPart::CalendarFile:
             AppendCalendarFileEvents(calendar, script, roomAfter);
             break;
-        case IcsOnline:
+        case EventsPart::Feed:
             AppendFeedEvents(calendar, script);
             break;
-        case CsvOnline:
-        case MySqlOnline:
-        case JsonOnline:
+        case EventsPart::ServerReader:
             AppendServerEvents(calendar, script);
             break;
-        default:
-            break;  // an unknown source leaves `events` undefined
     }
 
     script += creation;

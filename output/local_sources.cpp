@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/event_record.h"
+#include "calendar/event_record.h"
 #include "core/extension.h"
 #include "output/access_rows.h"
 #include "output/event_script.h"
@@ -13,6 +13,12 @@
 using namespace std::string_view_literals;
 
 namespace {
+
+// How the calendar's page gets its events; Feed for a number that is no source (none are read).
+EventsPart PartOf(const CSitewrightExtension& calendar) {
+    const DataSourceRow* source = FindDataSource(calendar.dataSource);
+    return source ? source->events : EventsPart::Feed;
+}
 
 // The lines of a local source and the separator of their fields; numbers receives each
 // line's place. Returns the reader's result.
@@ -69,12 +75,13 @@ bool AppendLocalEvents(const CSitewrightExtension& calendar, CString& script, si
 
 int ForEachKnownEvent(const CSitewrightExtension& calendar, EventVisitor visit, void* context) {
     CString fields[kEventRecordFieldCount];
-    if (calendar.dataSource == NoSource) {
+    const EventsPart part = PartOf(calendar);
+    if (part == EventsPart::SettingsEvents) {
         for (int i = 0; i < calendar.events.GetSize(); ++i)
             Visit(calendar.events[i], u"|", i + 1, visit, context, fields);
         return 1;
     }
-    if (calendar.dataSource != CsvLocal && calendar.dataSource != AccessLocal) return 0;
+    if (part != EventsPart::LocalRecords) return 0;
     CStringArray lines;
     std::u16string_view separator;
     std::vector<int> numbers;
@@ -86,12 +93,13 @@ int ForEachKnownEvent(const CSitewrightExtension& calendar, EventVisitor visit, 
 
 int ReadKnownRecords(const CSitewrightExtension& calendar, CStringArray& records,
                      std::u16string_view& separator) {
-    if (calendar.dataSource == NoSource) {
+    const EventsPart part = PartOf(calendar);
+    if (part == EventsPart::SettingsEvents) {
         separator = u"|";
         for (const CString& event : calendar.events) records.Add(event);
         return 1;
     }
-    if (calendar.dataSource != CsvLocal && calendar.dataSource != AccessLocal) return 0;
+    if (part != EventsPart::LocalRecords) return 0;
     return ReadLocalLines(calendar, records, separator, nullptr);
 }
 

@@ -1,15 +1,9 @@
 // The pieces of the server-side PHP blocks; AppendServerEvents (server_events.h) joins them.
 #pragma once
 
-#include <initializer_list>
-#include <string_view>
-
 #include "platform/cstring.h"
 
 class CSitewrightExtension;
-
-// Appends each line followed by CR LF.
-void AppendLines(CString& script, std::initializer_list<std::u16string_view> lines);
 
 // The readers: each starts after "<?php" and its helpers (server_helpers.h) and leaves the
 // events in the PHP variable `$events`, an array or a generator.

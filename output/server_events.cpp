@@ -4,13 +4,6 @@
 #include "output/server_blocks.h"
 #include "output/server_helpers.h"
 
-void AppendLines(CString& script, std::initializer_list<std::u16string_view> lines) {
-    for (std::u16string_view line : lines) {
-        script += line;
-        script += u"\r\n";
-    }
-}
-
 void AppendServerEvents(const CSitewrightExtension& calendar, CString& script) {
     if (calendar.dataSource != CsvOnline && calendar.dataSource != MySqlOnline &&
         calendar.dataSource != JsonOnline)

@@ -2,8 +2,9 @@
 
 #include <cstdint>
 
+#include "calendar/css_color.h"
+#include "calendar/repeat_rule.h"
 #include "output/color_format.h"
-#include "platform/recurrence_rule.h"
 
 namespace {
 
@@ -58,6 +59,18 @@ COLORREF ParseColorText(const CString& text) {
     if (hash < 0) return 0xFFFFFFFF;
     const auto v = static_cast<uint32_t>(ParseHexLong(text.view().substr(hash + 1)));
     return RGB(v >> 16 & 0xFF, v >> 8 & 0xFF, v & 0xFF);
+}
+
+COLORREF EditorColorOf(const CString& cell) {
+    if (cell.IsEmpty()) return COLOR_DEFAULT;
+    if (const std::optional<unsigned> rgb = ReadCssColor(cell.ToUtf8()).rgb) return *rgb;
+    return ParseColorText(cell);
+}
+
+CString ColorCellAfterEdit(const CString& before, COLORREF chosen) {
+    if (chosen == EditorColorOf(before) && !before.IsEmpty() && !ReadCssColor(before.ToUtf8()).rgb)
+        return before;
+    return ColorCellText(chosen);
 }
 
 CString ColorCellText(COLORREF color) {

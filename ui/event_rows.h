@@ -1,5 +1,5 @@
 // The General page's event list as plain text: each row holds the fields of one EventRecord
-// (core/event_record.h) in its cells, the seven and a repeating event's rule and exception
+// (calendar/event_record.h) in its cells, the seven and a repeating event's rule and exception
 // dates, and the colour cell holds "#RRGGBB" or is empty for an event without a colour of its
 // own.
 #pragma once
@@ -7,7 +7,7 @@
 #include <array>
 #include <cstddef>
 
-#include "core/event_record.h"
+#include "calendar/event_record.h"
 #include "platform/color.h"
 #include "platform/cstring.h"
 
@@ -39,3 +39,12 @@ CString RepeatsText(const EventRow& row);
 COLORREF ParseColorText(const CString& text);
 // The colour cell of a colour: empty for COLOR_DEFAULT, else "#RRGGBB" in upper case.
 CString ColorCellText(COLORREF color);
+// The colour the Event editor's picker shows for a cell: COLOR_DEFAULT for an empty one, the
+// colour the browser draws where it reads the cell as one opaque colour ("black", " #fa0",
+// "rgb(1 2 3)"), else the cell as ParseColorText reads it.
+COLORREF EditorColorOf(const CString& cell);
+// The cell after the editor closed on chosen: its colour cell (ColorCellText), but the cell as
+// it was while the picker still shows what it opened with (EditorColorOf) and the browser
+// reads the cell as no single opaque colour (with an alpha, a system colour, another colour
+// space), which the picker cannot hold.
+CString ColorCellAfterEdit(const CString& before, COLORREF chosen);

@@ -49,32 +49,31 @@ const PageBinding kBindings[] = {
     {"extraOptions", IDC_GENERAL_EXTRA_OPTIONS, Exchange::Text},
 };
 
-constexpr unsigned SourceBit(int source) { return 1u << source; }
-
-// Which data sources show which controls.
+// The controls of the settings a source reads (calendar/data_source.h).
 struct SourceControls {
     std::initializer_list<int> ids;
-    unsigned sources;
+    unsigned settings;  // shown when the source reads any of them
 };
 const SourceControls kSourceControls[] = {
-    {{IDC_GENERAL_FILE_LABEL},
-     SourceBit(CsvLocal) | SourceBit(CsvOnline) | SourceBit(AccessLocal) | SourceBit(JsonOnline) |
-         SourceBit(IcsLocal) | SourceBit(IcsOnline)},
-    {{IDC_GENERAL_FILE, IDC_GENERAL_BROWSE},
-     SourceBit(CsvLocal) | SourceBit(AccessLocal) | SourceBit(IcsLocal)},
-    {{IDC_GENERAL_URL}, SourceBit(CsvOnline) | SourceBit(JsonOnline) | SourceBit(IcsOnline)},
-    {{IDC_GENERAL_SEPARATOR_LABEL, IDC_GENERAL_SEPARATOR},
-     SourceBit(CsvLocal) | SourceBit(CsvOnline)},
+    {{IDC_GENERAL_FILE_LABEL}, kLocalFile | kOnlineFile},
+    {{IDC_GENERAL_FILE, IDC_GENERAL_BROWSE}, kLocalFile},
+    {{IDC_GENERAL_URL}, kOnlineFile},
+    {{IDC_GENERAL_SEPARATOR_LABEL, IDC_GENERAL_SEPARATOR}, kCsvSeparator},
     {{IDC_GENERAL_MYSQL_HOST_LABEL, IDC_GENERAL_MYSQL_HOST, IDC_GENERAL_MYSQL_DATABASE_LABEL,
       IDC_GENERAL_MYSQL_DATABASE, IDC_GENERAL_MYSQL_USER_LABEL, IDC_GENERAL_MYSQL_USER,
       IDC_GENERAL_MYSQL_PASSWORD_LABEL, IDC_GENERAL_MYSQL_PASSWORD, IDC_GENERAL_MYSQL_TABLE_LABEL,
       IDC_GENERAL_MYSQL_TABLE, IDC_GENERAL_MYSQL_FILTER_LABEL, IDC_GENERAL_MYSQL_FILTER},
-     SourceBit(MySqlOnline)},
-    {{IDC_GENERAL_TABLE_LABEL, IDC_GENERAL_TABLE}, SourceBit(AccessLocal)},
+     kMySql},
+    {{IDC_GENERAL_TABLE_LABEL, IDC_GENERAL_TABLE}, kAccessTable},
     {{IDC_GENERAL_EVENTS, IDC_GENERAL_ADD, IDC_GENERAL_EDIT, IDC_GENERAL_DELETE,
       IDC_GENERAL_MOVE_UP, IDC_GENERAL_MOVE_DOWN},
-     SourceBit(NoSource)},
+     kEventList},
 };
+
+unsigned SettingsOf(int dataSource) {
+    const DataSourceRow* source = FindDataSource(dataSource);
+    return source ? source->settings : 0;
+}
 
 constexpr const char16_t* kColumns[kEventFieldCount + 1] = {
     u"Name", u"Start Date", u"Start Time", u"End Date", u"End Time", u"Color", u"URL", u"Repeats"};
@@ -126,8 +125,7 @@ bool EditInEventEditor(EventRow& cells, CXmlDocument* siteStructure) {
     editor.starttime = cells[EventField::StartTime];
     editor.enddate = cells[EventField::EndDate];
     editor.endtime = cells[EventField::EndTime];
-    const CString& color = cells[EventField::Color];
-    editor.eventColor = color.IsEmpty() ? COLOR_DEFAULT : ParseColorText(color);
+    editor.eventColor = EditorColorOf(cells[EventField::Color]);
     editor.url = cells[EventField::Url];
     editor.rrule = cells[EventField::Rule];
     editor.exdate = cells[EventField::ExceptDates];
@@ -138,7 +136,7 @@ bool EditInEventEditor(EventRow& cells, CXmlDocument* siteStructure) {
     cells[EventField::StartTime] = editor.starttime;
     cells[EventField::EndDate] = editor.enddate;
     cells[EventField::EndTime] = editor.endtime;
-    cells[EventField::Color] = ColorCellText(editor.eventColor);
+    cells[EventField::Color] = ColorCellAfterEdit(cells[EventField::Color], editor.eventColor);
     cells[EventField::Url] = editor.url;
     cells[EventField::Rule] = editor.rrule;
     cells[EventField::ExceptDates] = editor.exdate;
@@ -168,7 +166,7 @@ bool CPropertiesDlg::OnInitDialog() {
     CBoundPage::OnInitDialog();
     UpdateSourceControls();
     // Once the sheet runs: a box about the database then stands in front of the sheet.
-    if (dataSource == AccessLocal) CallAfter([this] { FillTableList(); });
+    if (SettingsOf(dataSource) & kAccessTable) CallAfter([this] { FillTableList(); });
     CDatePickerButton::AttachTo(dynamic_cast<wxTextCtrl*>(GetDlgItem(IDC_GENERAL_INITIAL_DATE)));
 
     wxListCtrl* list = GetEventList();
@@ -196,13 +194,11 @@ bool CPropertiesDlg::OnInitDialog() {
 
 void CPropertiesDlg::UpdateSourceControls() {
     for (const SourceControls& group : kSourceControls) {
-        const bool shown =
-            dataSource >= 0 && dataSource < 32 && (group.sources & SourceBit(dataSource));
+        const bool shown = (group.settings & SettingsOf(dataSource)) != 0;
         for (int id : group.ids)
             if (wxWindow* control = GetDlgItem(id)) control->Show(shown);
     }
-    const bool online =
-        dataSource == CsvOnline || dataSource == JsonOnline || dataSource == IcsOnline;
+    const bool online = (SettingsOf(dataSource) & kOnlineFile) != 0;
     if (wxWindow* label = GetDlgItem(IDC_GENERAL_FILE_LABEL))
         label->SetLabel(online ? "URL:" : "Filename:");
 }
@@ -210,26 +206,12 @@ void CPropertiesDlg::UpdateSourceControls() {
 void CPropertiesDlg::OnSourceChanged() {
     UpdateData(true);
     UpdateSourceControls();
-    if (dataSource == AccessLocal) FillTableList();
-}
-
-// The kind of file each local source opens: extension, pattern and the dialog's filter.
-struct LocalFileKind {
-    const char16_t* extension;
-    const char16_t* pattern;
-    const char16_t* filter;
-};
-
-LocalFileKind FileKindOf(int dataSource) {
-    if (dataSource == AccessLocal)
-        return {u"mdb", u"*.mdb", u"MS Access Database (*.mdb)|*.mdb|All files (*.*)|*.*||"};
-    if (dataSource == IcsLocal)
-        return {u"ics", u"*.ics", u"iCalendar (*.ics)|*.ics|All files (*.*)|*.*||"};
-    return {u"csv", u"*.csv", u"CSV (*.csv)|*.csv|All files (*.*)|*.*||"};
+    if (SettingsOf(dataSource) & kAccessTable) FillTableList();
 }
 
 void CPropertiesDlg::OnBrowse() {
-    const LocalFileKind kind = FileKindOf(dataSource);
+    const DataSourceRow* source = FindDataSource(dataSource);
+    const DataSourceRow& kind = source ? *source : *FindDataSource(CsvLocal);
     CFileDialog dialog(true, kind.extension, kind.pattern,
                        OFN_HIDEREADONLY | OFN_EXPLORER | OFN_NOVALIDATE, kind.filter, this);
     UpdateData(true);
@@ -238,7 +220,7 @@ void CPropertiesDlg::OnBrowse() {
     UpdateData(true);
     localFilePath = dialog.GetPathName();
     UpdateData(false);
-    if (dataSource == AccessLocal) FillTableList();
+    if (SettingsOf(dataSource) & kAccessTable) FillTableList();
 }
 
 void CPropertiesDlg::FillTableList() {

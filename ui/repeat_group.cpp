@@ -20,9 +20,9 @@ using End = RepeatChoice::End;
 constexpr const char* kUnits[] = {"", "days", "weeks", "months", "years"};
 constexpr const char* kDayNames[] = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
 
-std::optional<RuleDate> DateOf(const CString& text) {
-    RuleDate date;
-    if (!ReadRuleDate(text.ToUtf8(), date)) return std::nullopt;
+std::optional<CivilDate> DateOf(const CString& text) {
+    CivilDate date;
+    if (!ReadIsoDate(text.ToUtf8(), date)) return std::nullopt;
     return date;
 }
 
@@ -35,7 +35,7 @@ int NumberOf(wxString text, int otherwise) {
 
 void RepeatGroup::Init(const CString& rule, const CString& exdate, const CString& startdate) {
     start_ = DateOf(startdate);
-    const RuleDate start = start_.value_or(RuleDate{2000, 1, 3});
+    const CivilDate start = start_.value_or(CivilDate{2000, 1, 3});
     std::optional<RepeatChoice> choice = ChoiceOfRule(rule.ToUtf8(), start);
     if (!choice) {
         keptRule_ = rule.ToUtf8();
@@ -173,32 +173,32 @@ bool RepeatGroup::Read(CString& rule, CString& exdate, CString& reason) const {
             return false;
         }
     }
-    std::vector<RuleDate> dates;
+    std::vector<CivilDate> dates;
     std::string why;
     if (!text.empty() && !ReadExceptionDates(exceptText.utf8_string(), dates, why)) {
         reason = CString::FromUtf8("Except: " + why);
         return false;
     }
     std::string joined;
-    for (const RuleDate& date : dates) joined += (joined.empty() ? "" : ",") + FormatRuleDate(date);
+    for (const CivilDate& date : dates) joined += (joined.empty() ? "" : ",") + FormatIsoDate(date);
     rule = CString::FromUtf8(text);
     exdate = CString::FromUtf8(joined);
     return true;
 }
 
 void RepeatGroup::StartChanged(const CString& startdate) {
-    const std::optional<RuleDate> now = DateOf(startdate);
+    const std::optional<CivilDate> now = DateOf(startdate);
     if (!now || !start_ || *now == *start_ || keptRule_) {
         if (now) start_ = now;
         return;
     }
     RepeatChoice c = ChoiceOfControls();
-    const RuleDate old = *start_;
+    const CivilDate old = *start_;
     start_ = now;
     if (FollowStart(c, old, *now)) {
         const std::string question = std::string("The event repeats weekly on ") +
-                                     kDayNames[WeekdayOf(old)] + ", the day it started on. Repeat on " +
-                                     kDayNames[WeekdayOf(*now)] + " instead?";
+                                     kDayNames[WeekdayIndex(old)] + ", the day it started on. Repeat on " +
+                                     kDayNames[WeekdayIndex(*now)] + " instead?";
         if (askMove(CString::FromUtf8(question))) MoveWeekday(c, *now);
     }
     Show(c);

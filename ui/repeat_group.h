@@ -34,5 +34,5 @@ private:
 
     CDialog& dialog_;
     std::optional<std::string> keptRule_;  // a rule the controls cannot show
-    std::optional<RuleDate> start_;
+    std::optional<CivilDate> start_;
 };

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/recurrence_rule.h"
+#include "calendar/repeat_rule.h"
 
 struct RepeatChoice {
     enum class Frequency { Never, Daily, Weekly, Monthly, Yearly };
@@ -27,7 +27,7 @@ struct RepeatChoice {
 // The group's choice for a stored rule, the start filling in what the rule leaves to it (the
 // weekday of a weekly rule, the day of a monthly one). nullopt for a rule the group cannot
 // show (BYSETPOS, BYMONTH, several month days...): the editor then keeps it as it is.
-std::optional<RepeatChoice> ChoiceOfRule(const std::string& rule, RuleDate start);
+std::optional<RepeatChoice> ChoiceOfRule(const std::string& rule, CivilDate start);
 
 // The rule of a choice, as stored ("" for Never); reason says why there is none (an end date
 // that is no date, a weekly rule without a day).
@@ -36,8 +36,8 @@ std::string RuleOfChoice(const RepeatChoice& choice, std::string& reason);
 // What a new start date does to the choice: a monthly rule on the old start's day or weekday
 // follows the new one. A weekly rule only on the old start's weekday is for the designer to
 // decide: true when it is (the editor asks), and MoveWeekday does the change.
-bool FollowStart(RepeatChoice& choice, RuleDate oldStart, RuleDate newStart);
-void MoveWeekday(RepeatChoice& choice, RuleDate newStart);
+bool FollowStart(RepeatChoice& choice, CivilDate oldStart, CivilDate newStart);
+void MoveWeekday(RepeatChoice& choice, CivilDate newStart);
 
-// Monday 0 .. Sunday 6.
-int WeekdayOf(RuleDate date);
+// Monday 0 .. Sunday 6, the index of the date's weekday in RepeatChoice::weekdays.
+int WeekdayIndex(CivilDate date);

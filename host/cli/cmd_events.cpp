@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "calendar/repeat_rule.h"
 #include "host/cli/arguments.h"
 #include "host/cli/command.h"
 #include "host/events/event_check.h"
@@ -14,7 +15,6 @@
 #include "host/project/project.h"
 #include "host/project/project_edit.h"
 #include "host/project/project_file.h"
-#include "platform/recurrence_rule.h"
 
 namespace {
 
@@ -110,12 +110,12 @@ std::optional<std::string> Apply(EventText& event, const std::string& assignment
         return std::nullopt;
     }
     if (field->member == &EventText::exdate) {
-        std::vector<RuleDate> dates;
+        std::vector<CivilDate> dates;
         std::string reason;
         if (!ReadExceptionDates(value, dates, reason)) return reason;
         event.exdate.clear();
-        for (const RuleDate& date : dates)
-            event.exdate += (event.exdate.empty() ? "" : ",") + FormatRuleDate(date);
+        for (const CivilDate& date : dates)
+            event.exdate += (event.exdate.empty() ? "" : ",") + FormatIsoDate(date);
         return std::nullopt;
     }
     event.*field->member = value;
@@ -147,15 +147,6 @@ std::optional<std::string> Refusal(const ExtensionLibrary& library, const EventT
     for (const EventProblem& problem : problems) text += (text.empty() ? "" : "; ") + problem.text;
     return text;
 }
-
-const char* const kSourceNames[] = {"a local CSV file",
-                                    "a CSV file on the web server",
-                                    "a MySQL table",
-                                    "a local Access table",
-                                    "a JSON document on the web server",
-                                    "",
-                                    "a local iCalendar file",
-                                    "an iCalendar feed"};
 
 int Change(Project& project, const EventsArguments& args) {
     ProjectCalendar* item = project.Choose(args.calendar);
@@ -214,11 +205,12 @@ int Change(Project& project, const EventsArguments& args) {
                      date.c_str());
     for (const std::string& note : ExplainEventEnd(event))
         std::fprintf(stderr, "swhost events: note: %s\n", note.c_str());
-    if (dataSource >= 0 && dataSource <= IcsOnline && dataSource != NoSource)
+    const DataSourceRow* source = FindDataSource(dataSource);
+    if (source && source->events != EventsPart::SettingsEvents)
         std::fprintf(stderr,
                      "swhost events: note: calendar %s reads its events from %s (dataSource %d); "
-                     "the events kept in the project show only with dataSource 5\n",
-                     item->elementId.c_str(), kSourceNames[dataSource], dataSource);
+                     "the events kept in the project show only with dataSource %d\n",
+                     item->elementId.c_str(), source->what, dataSource, NoSource);
     return 0;
 }
 

@@ -1,10 +1,9 @@
 #include "host/events/event_check.h"
 
-#include <chrono>
-#include <cstdio>
 #include <optional>
 
-#include "host/events/css_color.h"
+#include "calendar/civil_date.h"
+#include "calendar/css_color.h"
 #include "host/events/event_dates.h"
 #include "host/library/setting_text.h"
 
@@ -98,24 +97,12 @@ std::vector<EventProblem> CheckEventColor(const EventText& event) {
 
 namespace {
 
-std::optional<std::chrono::sys_days> Day(const std::string& iso) {
+std::optional<CivilDate> Day(const std::string& iso) {
     const DateReading reading = ReadEventDate(iso);
-    if (reading.outcome != Outcome::Exact || reading.hasTime || reading.readAs.size() != 10)
+    CivilDate day;
+    if (reading.outcome != Outcome::Exact || reading.hasTime || !ReadIsoDate(reading.readAs, day))
         return std::nullopt;
-    const std::chrono::year_month_day day{
-        std::chrono::year(std::stoi(reading.readAs.substr(0, 4))),
-        std::chrono::month(static_cast<unsigned>(std::stoi(reading.readAs.substr(5, 2)))),
-        std::chrono::day(static_cast<unsigned>(std::stoi(reading.readAs.substr(8, 2))))};
-    if (!day.ok()) return std::nullopt;
-    return std::chrono::sys_days(day);
-}
-
-std::string Iso(std::chrono::sys_days day) {
-    const std::chrono::year_month_day ymd(day);
-    char text[40];
-    std::snprintf(text, sizeof text, "%04d-%02u-%02u", static_cast<int>(ymd.year()) % 10000,
-                  static_cast<unsigned>(ymd.month()) % 100, static_cast<unsigned>(ymd.day()) % 100);
-    return text;
+    return day;
 }
 
 }  // namespace
@@ -131,9 +118,10 @@ std::vector<std::string> ExplainEventEnd(const EventText& event) {
         const auto start = Day(event.startdate), end = Day(event.enddate);
         if (start && end && *end > *start)
             notes.push_back("an all-day event's end date is the first day after it: the visitor "
-                            "sees it from " + Iso(*start) + " to " + Iso(*end - std::chrono::days(1)) +
-                            "; to show it on " + Iso(*end) + " too, use end=" +
-                            Iso(*end + std::chrono::days(1)));
+                            "sees it from " + FormatIsoDate(*start) + " to " +
+                            FormatIsoDate(AddDays(*end, -1)) + "; to show it on " +
+                            FormatIsoDate(*end) + " too, use end=" +
+                            FormatIsoDate(AddDays(*end, 1)));
     }
     return notes;
 }

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <vector>
 
+#include "calendar/civil_date.h"
+
 namespace {
 
 // A cursor over the text that matches FullCalendar's pattern piece by piece:
@@ -130,35 +132,11 @@ bool Parse(std::string_view text, Written& w) {
     return at.AtEnd();
 }
 
-// Days from 1970-01-01 of a day of the proleptic Gregorian calendar, and back.
-int64_t DaysFromCivil(int64_t y, int64_t m, int64_t d) {
-    y -= m <= 2;
-    const int64_t era = (y >= 0 ? y : y - 399) / 400;
-    const int64_t yoe = y - era * 400;
-    const int64_t doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-    const int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    return era * 146097 + doe - 719468;
-}
-
-void CivilFromDays(int64_t z, int64_t& y, int& m, int& d) {
-    z += 719468;
-    const int64_t era = (z >= 0 ? z : z - 146096) / 146097;
-    const int64_t doe = z - era * 146097;
-    const int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-    const int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-    const int64_t mp = (5 * doy + 2) / 153;
-    d = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
-    m = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
-    y = yoe + era * 400 + (m <= 2);
-}
-
 // value (0 or more) in exactly count digits, as %0*d writes it.
 char* Digits(char* at, int value, int count) {
     for (int i = count - 1; i >= 0; --i, value /= 10) at[i] = static_cast<char>('0' + value % 10);
     return at + count;
 }
-
-int64_t FloorDiv(int64_t a, int64_t b) { return a / b - (a % b != 0 && (a < 0) != (b < 0)); }
 
 }  // namespace
 
@@ -177,7 +155,8 @@ DateReading ReadEventDate(std::string_view text) {
     const int64_t year = w.year < 100 ? 1900 + w.year : w.year;
     const int64_t monthIndex = year * 12 + (w.month - 1);
     const int64_t days =
-        DaysFromCivil(FloorDiv(monthIndex, 12), monthIndex - FloorDiv(monthIndex, 12) * 12 + 1, 1) +
+        DayNumber({static_cast<int>(FloorDiv(monthIndex, 12)),
+                   static_cast<int>(monthIndex - FloorDiv(monthIndex, 12) * 12 + 1), 1}) +
         (w.day - 1);
     const int64_t millis =
         (((days * 24 + w.hour) * 60 + w.minute) * 60 + w.second) * 1000 + w.millis;
@@ -187,9 +166,8 @@ DateReading ReadEventDate(std::string_view text) {
 
     const int64_t dayNumber = FloorDiv(millis, 86400000);
     const int64_t inDay = millis - dayNumber * 86400000;
-    int64_t readYear;
-    int readMonth, readDay;
-    CivilFromDays(dayNumber, readYear, readMonth, readDay);
+    const CivilDate read = DateOfDayNumber(dayNumber);
+    const int readYear = read.year, readMonth = read.month, readDay = read.day;
     const int readHour = static_cast<int>(inDay / 3600000);
     const int readMinute = static_cast<int>(inDay / 60000 % 60);
     const int readSecond = static_cast<int>(inDay / 1000 % 60);
@@ -198,9 +176,9 @@ DateReading ReadEventDate(std::string_view text) {
     char buffer[64];
     char* at = buffer;
     if (readYear >= 0 && readYear <= 9999) {
-        at = Digits(at, static_cast<int>(readYear), 4);
+        at = Digits(at, readYear, 4);
     } else {
-        at += std::snprintf(at, 24, "%04lld", static_cast<long long>(readYear));
+        at += std::snprintf(at, 24, "%04d", readYear);
     }
     *at++ = '-';
     at = Digits(at, readMonth, 2);
@@ -258,14 +236,9 @@ int Number(std::string_view digits) {
 }
 
 std::optional<std::string> IsoDay(int year, int month, int day) {
-    static const int kDays[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-    if (year < 1000 || month < 1 || month > 12 || day < 1 ||
-        day > (month == 2 && !leap ? 28 : kDays[month - 1]))
-        return std::nullopt;
-    char text[40];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d", year % 10000, month, day);
-    return std::string(text);
+    const CivilDate date{year, month, day};
+    if (year < 1000 || !IsRealDate(date)) return std::nullopt;
+    return FormatIsoDate(date);
 }
 
 }  // namespace

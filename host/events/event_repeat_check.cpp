@@ -12,8 +12,8 @@ bool TwoDigits(const std::string& text, size_t at, int& value) {
     return true;
 }
 
-std::vector<RuleDate> Exceptions(const EventText& event) {
-    std::vector<RuleDate> dates;
+std::vector<CivilDate> Exceptions(const EventText& event) {
+    std::vector<CivilDate> dates;
     std::string reason;
     ReadExceptionDates(event.exdate, dates, reason);
     return dates;
@@ -23,7 +23,7 @@ std::vector<RuleDate> Exceptions(const EventText& event) {
 
 std::optional<RuleStart> RuleStartOf(const EventText& event) {
     RuleStart start;
-    if (!ReadRuleDate(event.startdate, start.date)) return std::nullopt;
+    if (!ReadIsoDate(event.startdate, start.date)) return std::nullopt;
     const std::string& t = event.starttime;
     if (t.empty()) return start;
     if ((t.size() != 5 && t.size() != 8) || t[2] != ':' || !TwoDigits(t, 0, start.hour) ||
@@ -66,21 +66,18 @@ std::vector<std::string> ExceptionsOffRule(const EventText& event) {
     const RuleReading reading = ReadRecurrenceRule(event.rrule);
     const std::optional<RuleStart> start = RuleStartOf(event);
     if (reading.rule.empty() || !start) return off;
-    for (const RuleDate& date : Exceptions(event)) {
-        RuleDate next = date;
-        next.day += 1;  // only compared, so a day 32 serves
-        if (ExpandRecurrence(reading.rule, *start, {}, date, next, 1).empty())
-            off.push_back(FormatRuleDate(date));
+    for (const CivilDate& date : Exceptions(event)) {
+        if (ExpandRecurrence(reading.rule, *start, {}, date, AddDays(date, 1), 1).empty())
+            off.push_back(FormatIsoDate(date));
     }
     return off;
 }
 
-size_t OccurrencesInMonth(const EventText& event, RuleDate month) {
+size_t OccurrencesInMonth(const EventText& event, CivilDate month) {
     const RuleReading reading = ReadRecurrenceRule(event.rrule);
     const std::optional<RuleStart> start = RuleStartOf(event);
     if (reading.rule.empty() || !start) return 0;
-    const RuleDate from{month.year, month.month, 1};
-    const RuleDate to = month.month == 12 ? RuleDate{month.year + 1, 1, 1}
-                                          : RuleDate{month.year, month.month + 1, 1};
+    const CivilDate from{month.year, month.month, 1};
+    const CivilDate to = FirstOfNextMonth(month);
     return ExpandRecurrence(reading.rule, *start, Exceptions(event), from, to).size();
 }

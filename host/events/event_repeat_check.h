@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "calendar/repeat_rule.h"
 #include "host/events/event_text.h"
-#include "platform/recurrence_rule.h"
 
 // The first start the rule repeats from: startdate YYYY-MM-DD and starttime HH:MM, HH:MM:SS
 // or none; nullopt for anything else.
@@ -26,4 +26,4 @@ RepeatCheck CheckRepeat(const EventText& event);
 std::vector<std::string> ExceptionsOffRule(const EventText& event);
 
 // How many occurrences start in the month of `month`.
-size_t OccurrencesInMonth(const EventText& event, RuleDate month);
+size_t OccurrencesInMonth(const EventText& event, CivilDate month);

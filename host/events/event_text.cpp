@@ -1,6 +1,6 @@
 #include "host/events/event_text.h"
 
-#include "core/event_record.h"
+#include "calendar/calendar_event.h"
 
 const std::vector<EventTextField>& EventTextFields() {
     static const std::vector<EventTextField> fields = {
@@ -23,19 +23,20 @@ const EventTextField* FindEventTextField(const std::string& name) {
     return nullptr;
 }
 
+EventText EventText::FromEvent(const CalendarEvent& event) {
+    return {ToUtf8(event.title),   ToUtf8(event.startDate), ToUtf8(event.startTime),
+            ToUtf8(event.endDate), ToUtf8(event.endTime),   ToUtf8(event.color),
+            ToUtf8(event.url),     ToUtf8(event.rule),      ToUtf8(event.exceptDates)};
+}
+
 EventText EventText::FromRecord(const CString& record, std::u16string_view separator) {
-    const EventFields split = SplitEventRecord(record.view(), separator);
-    EventText event;
-    for (size_t i = 0; i < kEventRecordFieldCount; ++i)
-        event.*EventTextFields()[i].member = CString(std::u16string(split.fields[i])).ToUtf8();
-    return event;
+    return FromEvent(EventOfRecord(record.view(), separator));
 }
 
 EventText EventText::FromFields(const CString* fields) {
-    EventText event;
-    for (size_t i = 0; i < kEventRecordFieldCount; ++i)
-        event.*EventTextFields()[i].member = fields[i].ToUtf8();
-    return event;
+    EventFields split;
+    for (size_t i = 0; i < kEventRecordFieldCount; ++i) split.fields[i] = fields[i].view();
+    return FromEvent(EventOfFields(split));
 }
 
 CString EventText::ToRecord() const {

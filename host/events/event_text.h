@@ -5,11 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "calendar/calendar_event.h"
 #include "platform/cstring.h"
 
 struct EventText {
     std::string title, startdate, starttime, enddate, endtime, color, url, rrule, exdate;
 
+    // The texts of an event as every source gives it.
+    static EventText FromEvent(const CalendarEvent& event);
     // The fields of record, split at separator as the page's script splits them.
     static EventText FromRecord(const CString& record, std::u16string_view separator = u"|");
     // The fields of a record split elsewhere (the library's nine texts).

@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "core/event_record.h"
+#include "calendar/event_record.h"
 #include "host/library/nearest_names.h"
 #include "platform/file_descriptor.h"
 

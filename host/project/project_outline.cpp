@@ -7,15 +7,17 @@
 #include "host/project/project.h"
 
 bool ReadsEventsOnServer(const ExtensionLibrary& library, CSitewrightExtension& calendar) {
-    const int source = *FindSetting(library.settings, "dataSource")->Number(calendar);
-    if (source == IcsOnline) {
+    const DataSourceRow* source =
+        FindDataSource(*FindSetting(library.settings, "dataSource")->Number(calendar));
+    if (!source) return false;
+    if (source->events == EventsPart::Feed) {
         // Only a feed on another server is fetched by the page's PHP.
         std::string address = FindSetting(library.settings, "onlineFilePath")->Text(calendar)->ToUtf8();
         address.erase(0, address.find_first_not_of(" \t"));
         for (char& c : address) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
         return address.starts_with("http://") || address.starts_with("https://");
     }
-    return source == CsvOnline || source == MySqlOnline || source == JsonOnline;
+    return ReadsOnServer(*source);
 }
 
 std::string PublishedFileName(const ExtensionLibrary& library, const ProjectPage& page) {

@@ -11,7 +11,9 @@
 #include <filesystem>
 #include <vector>
 
-#include "core/event_record.h"
+#include "calendar/civil_date.h"
+#include "calendar/repeat_rule.h"
+#include "calendar/event_record.h"
 #include "host/events/event_check.h"
 #include "host/events/event_dates.h"
 #include "host/events/event_repeat_check.h"
@@ -24,8 +26,7 @@
 #include "host/report/script_report.h"
 #include "host/report/settings_report.h"
 #include "host/report/site_pages.h"
-#include "platform/local_date.h"
-#include "platform/recurrence_rule.h"
+#include "platform/ical_library.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ constexpr const char* kNoEvents = "the visitor sees no events";
 
 struct Context {
     Report& report;
-    RuleDate firstMonth;  // the month the calendar shows first
+    CivilDate firstMonth;  // the month the calendar shows first
     const CalendarPlace& place;
     const ExtensionLibrary& library;
     CSitewrightExtension& calendar;
@@ -97,7 +98,7 @@ void ReportRepeat(const Context& context, const EventText& fields, Name name) {
     context.Note(subject, "repeats " + check.words + ": " + std::to_string(count) +
                               (count == 1 ? " occurrence" : " occurrences") + " in " + month +
                               ", the first month shown");
-    std::vector<RuleDate> dates;
+    std::vector<CivilDate> dates;
     std::string reason;
     if (!ReadExceptionDates(fields.exdate, dates, reason))
         context.Warn(subject, "exdate: " + reason + ": the visitor sees the event on that day");
@@ -419,25 +420,48 @@ bool NamesWord(const std::string& text, const std::string& word) {
 
 // The subscribe button downloads the calendar's own file, or leads to its feed: a calendar
 // read on the web server has neither.
-void ReportSubscribeButton(const Context& context, int dataSource) {
+void ReportSubscribeButton(const Context& context, const DataSourceRow* source) {
     const char* setting = NamesWord(context.Text("navigation"), "subscribe") ? "navigation"
                           : NamesWord(context.Text("views"), "subscribe")    ? "views"
                                                                              : nullptr;
     if (!setting) return;
-    if (dataSource == CsvOnline || dataSource == MySqlOnline || dataSource == JsonOnline)
+    if (source && ReadsOnServer(*source))
         context.Warn(setting, "the subscribe button needs events known when the page is "
                               "published, and this calendar's are read on the web server: "
                               "the visitor sees no subscribe button");
+    else if (source && source->eventsKnown && !IcalMissing().empty())
+        context.Warn(setting,
+                     "the subscribe button downloads the calendar's file, which is "
+                     "written with libical, and " +
+                         LibraryMissingText("libical", IcalMissing()) +
+                         ": the visitor sees no subscribe button");
 }
 
 // The month of initialDate, or of today when the calendar opens on today.
-RuleDate FirstMonth(const ExtensionLibrary& library, CSitewrightExtension& calendar) {
-    RuleDate date;
+CivilDate FirstMonth(const ExtensionLibrary& library, CSitewrightExtension& calendar) {
+    CivilDate date;
     const std::string initial = TextSetting(library.settings, calendar, "initialDate").ToUtf8();
-    if (initial.size() >= 10 && ReadRuleDate(initial.substr(0, 10), date)) return date;
-    LocalDate today;
-    if (GetLocalDate(today)) return {today.year, today.month, 1};
+    if (initial.size() >= 10 && ReadIsoDate(initial.substr(0, 10), date)) return date;
+    if (const std::optional<CivilDate> today = Today()) return {today->year, today->month, 1};
     return {1970, 1, 1};
+}
+
+// The line of the calendar's source, and what the report finds reading it.
+std::string ReportSource(const Context& context, const DataSourceRow& source) {
+    switch (source.events) {
+        case EventsPart::SettingsEvents:
+            return KeptEvents(context);
+        case EventsPart::LocalRecords:
+            return source.settings & kAccessTable ? AccessTable(context) : CsvFile(context);
+        case EventsPart::CalendarFile:
+            return CalendarFile(context);
+        case EventsPart::Feed:
+            return CalendarFeed(context);
+        case EventsPart::ServerReader:
+            break;
+    }
+    if (source.settings & kMySql) return MySqlTable(context);
+    return ServerFile(context, source.file);
 }
 
 }  // namespace
@@ -451,40 +475,16 @@ void ReportCalendar(Report& report, const CalendarPlace& place, const ExtensionL
     // The calendar's line comes first, though reading its source finds the problems.
     const size_t mark = report.Mark();
     const int dataSource = NumberSetting(library.settings, calendar, "dataSource");
-    std::string source;
-    switch (dataSource) {
-        case CsvLocal:
-            source = CsvFile(context);
-            break;
-        case AccessLocal:
-            source = AccessTable(context);
-            break;
-        case CsvOnline:
-            source = ServerFile(context, "CSV file");
-            break;
-        case JsonOnline:
-            source = ServerFile(context, "JSON document");
-            break;
-        case MySqlOnline:
-            source = MySqlTable(context);
-            break;
-        case NoSource:
-            source = KeptEvents(context);
-            break;
-        case IcsLocal:
-            source = CalendarFile(context);
-            break;
-        case IcsOnline:
-            source = CalendarFeed(context);
-            break;
-        default:
-            source = "no source";
-            context.Warn("dataSource", std::to_string(dataSource) +
-                                           " is not one of the sources (0 to 7): the page's "
-                                           "script has no events, and the visitor sees no "
-                                           "calendar at all");
-    }
-    ReportSubscribeButton(context, dataSource);
+    const DataSourceRow* row = FindDataSource(dataSource);
+    std::string source = "no source";
+    if (!row)
+        context.Warn("dataSource", std::to_string(dataSource) + " is not one of the sources (0 to " +
+                                       std::to_string(DataSources().size() - 1) +
+                                       "): the page's script has no events, and the visitor sees "
+                                       "no calendar at all");
+    else
+        source = ReportSource(context, *row);
+    ReportSubscribeButton(context, row);
     ReportSettings(report, place.elementId, library, calendar);
     ReportContrast(report, place.elementId, library, calendar, colors);
     ReportCaptions(report, place.elementId, library.settings, calendar);

@@ -6,18 +6,16 @@
 #include <optional>
 #include <sstream>
 
+#include "host/library/setting_text.h"
 #include "host/report/external_tool.h"
 #include "host/report/loopback_port.h"
 #include "host/report/report.h"
-#include "host/library/setting_text.h"
+#include "host/report/report_scripts.h"
 
-const char* const kErrorKeeper =
-    "<script>(function () { function keep(text) { var p = document.createElement('pre');"
-    " p.setAttribute('data-dayloom-error', ''); p.textContent = text;"
-    " document.documentElement.appendChild(p); }"
-    " window.addEventListener('error', function (e) { keep(e.message); });"
-    " window.addEventListener('unhandledrejection', function (e) {"
-    " keep('Unhandled rejection: ' + String(e.reason)); }); })();</script>";
+const std::string& ErrorKeeper() {
+    static const std::string keeper = "<script>" + ReportScript("error_keeper.js") + "</script>";
+    return keeper;
+}
 
 namespace {
 
@@ -53,7 +51,7 @@ bool KeepErrors(const std::filesystem::path& page) {
     std::optional<std::string> text = ReadFile(page);
     if (!text) return false;
     const size_t head = text->find("<head>");
-    text->insert(head == std::string::npos ? 0 : head + 6, kErrorKeeper);
+    text->insert(head == std::string::npos ? 0 : head + 6, ErrorKeeper());
     return WriteFile(page, *text);
 }
 

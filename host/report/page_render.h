@@ -22,11 +22,11 @@ struct RenderedPage {
     std::vector<std::string> blank;  // element ids
 };
 
-// The script put first into a page's head that keeps every error the page raises as a
-// <pre data-dayloom-error> element, which the dumped DOM then holds.
-extern const char* const kErrorKeeper;
+// The script element put first into a page's head that keeps every error the page raises as
+// a <pre data-dayloom-error> element, which the dumped DOM then holds (js/error_keeper.js).
+const std::string& ErrorKeeper();
 
-// Reads the dumped DOM of a page that holds kErrorKeeper.
+// Reads the dumped DOM of a page that holds ErrorKeeper().
 RenderedPage ReadRenderedPage(const std::string& dom, const std::vector<std::string>& calendarIds);
 
 // Opens each page of site (a published copy that may be changed: the error keeper is put into

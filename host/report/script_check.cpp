@@ -9,16 +9,9 @@
 #include <string_view>
 
 #include "host/report/external_tool.h"
+#include "host/report/report_scripts.h"
 
 namespace {
-
-// Compiles the file named by its argument and prints "ok", or the error's line and words.
-constexpr const char* kNodeChecker =
-    "const fs = require('fs'), vm = require('vm');"
-    "try { new vm.Script(fs.readFileSync(process.argv[1], 'utf8'), { filename: 'script' });"
-    "  console.log('ok'); }"
-    "catch (e) { const m = /^script:(\\d+)/.exec(String(e.stack));"
-    "  console.log((m ? m[1] : '0') + ' ' + e.name + ': ' + e.message); }";
 
 // A folder of its own for the files an engine reads, removed with it.
 class ScratchFolder {
@@ -83,7 +76,7 @@ ScriptVerdict CompileWithNode(const std::string& node, const ScratchFolder& fold
                               const std::string& script) {
     const std::string file = folder.Write("script.js", script);
     if (file.empty()) return NotChecked("node", "the script could not be written for node");
-    const ToolOutcome run = RunTool(node, {"node", "-e", kNodeChecker, file});
+    const ToolOutcome run = RunTool(node, {"node", "-e", ReportScript("node_compile.js"), file});
     if (run.status != 0) return NotChecked("node", "node could not be run");
     return ReadAnswer("node", run.out, 0);
 }
@@ -97,16 +90,16 @@ std::string DecodeEntities(std::string text) {
     return text;
 }
 
-// The page holds the script inside a function that is never called, on its own second line;
-// its error handler writes the line and the words into the title, which --dump-dom prints.
+// The page holds the script inside a function that is never called, from the line after the
+// error handler (js/chromium_compile.js) on; the handler writes the line and the words into
+// the title, which --dump-dom prints.
 ScriptVerdict CompileWithChromium(const std::string& chromium, const ScratchFolder& folder,
                                   const std::string& script) {
-    const std::string page = folder.Write(
-        "check.html",
-        "<!DOCTYPE html><meta charset=\"utf-8\"><script>window.onerror = function (m, s, l) "
-        "{ document.title = l + ' ' + String(m).replace(/^Uncaught /, ''); };</script>\n"
-        "<script>function dayloomNeverCalled() {" +
-            script + "\n}</script>");
+    const std::string handler = ReportScript("chromium_compile.js");
+    const std::string page =
+        folder.Write("check.html", "<!DOCTYPE html><meta charset=\"utf-8\"><script>" + handler +
+                                       "</script>\n<script>function dayloomNeverCalled() {" +
+                                       script + "\n}</script>");
     if (page.empty()) return NotChecked("chromium", "the script could not be written for chromium");
     const ToolOutcome run =
         RunTool(chromium, {"chromium", "--headless", "--no-sandbox", "--disable-gpu",
@@ -117,7 +110,8 @@ ScriptVerdict CompileWithChromium(const std::string& chromium, const ScratchFold
     const size_t open = run.out.find("<title>");
     if (open == std::string::npos) return ReadAnswer("chromium", "ok", 0);
     const size_t close = run.out.find("</title>", open);
-    return ReadAnswer("chromium", DecodeEntities(run.out.substr(open + 7, close - open - 7)), 1);
+    return ReadAnswer("chromium", DecodeEntities(run.out.substr(open + 7, close - open - 7)),
+                      1 + CountLineBreaks(handler));
 }
 
 }  // namespace

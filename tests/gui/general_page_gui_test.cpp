@@ -424,12 +424,12 @@ TEST_F(GeneralPageTest, AddAndEditGoThroughTheEventEditor) {
             DriveEditor(dialog, inputs[next++]);
         });
     EXPECT_EQ(inputs.size(), next);
-    EXPECT_EQ((std::vector<COLORREF>{COLOR_DEFAULT, COLOR_DEFAULT, 0x00D88837, 0xFFFFFFFF,
+    EXPECT_EQ((std::vector<COLORREF>{COLOR_DEFAULT, COLOR_DEFAULT, 0x00D88837, 0x000000FF,
                                      COLOR_DEFAULT}),
               editorColors)
-        << "an empty cell is no colour; a cell without '#' opens as 0xFFFFFFFF";
+        << "an empty cell is no colour; a colour's name opens as the colour the browser draws";
     EXPECT_EQ((std::vector<std::string>{"Lower|2024-01-01||||#3788D8|",
-                                        "Named|2024-01-02||||#FFFFFF|", "a|b|2024-05-01|||||"}),
+                                        "Named|2024-01-02||||#FF0000|", "a|b|2024-05-01|||||"}),
               Records(calendar->events))
         << "confirmed colours are written upper case; a typed '|' is stored as it is";
 }

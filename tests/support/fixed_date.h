@@ -8,12 +8,13 @@
 #include <optional>
 #include <string>
 
+#include "calendar/civil_date.h"
 #include "platform/local_date.h"
 
 class FixedToday {
 public:
-    explicit FixedToday(LocalDate date = {2024, 3, 5}) {
-        SetLocalDateOverride(date);
+    explicit FixedToday(CivilDate date = {2024, 3, 5}) {
+        SetLocalDateOverride(std::array{date.year, date.month, date.day});
         if (const char* previous = getenv("DAYLOOM_TODAY")) previous_ = previous;
         char text[32];
         std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year, date.month, date.day);

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/recurrence_rule.h"
+#include "calendar/repeat_rule.h"
 
 int main(int argc, char** argv) {
     if (argc < 5) {
@@ -15,11 +15,11 @@ int main(int argc, char** argv) {
     const RuleReading reading = ReadRecurrenceRule(argv[1]);
     const std::string start = argv[2];
     RuleStart first;
-    RuleDate from, to;
-    std::vector<RuleDate> exceptions;
+    CivilDate from, to;
+    std::vector<CivilDate> exceptions;
     std::string reason;
-    if (reading.rule.empty() || !ReadRuleDate(start.substr(0, 10), first.date) ||
-        !ReadRuleDate(argv[3], from) || !ReadRuleDate(argv[4], to) ||
+    if (reading.rule.empty() || !ReadIsoDate(start.substr(0, 10), first.date) ||
+        !ReadIsoDate(argv[3], from) || !ReadIsoDate(argv[4], to) ||
         !ReadExceptionDates(argc > 5 ? argv[5] : "", exceptions, reason)) {
         std::fprintf(stderr, "expand_rule: %s\n", reading.reason.c_str());
         return 1;
@@ -31,9 +31,9 @@ int main(int argc, char** argv) {
     }
     for (const RuleStart& s : ExpandRecurrence(reading.rule, first, exceptions, from, to)) {
         if (s.timed)
-            std::printf("%s %02d:%02d\n", FormatRuleDate(s.date).c_str(), s.hour, s.minute);
+            std::printf("%s %02d:%02d\n", FormatIsoDate(s.date).c_str(), s.hour, s.minute);
         else
-            std::printf("%s\n", FormatRuleDate(s.date).c_str());
+            std::printf("%s\n", FormatIsoDate(s.date).c_str());
     }
     return 0;
 }

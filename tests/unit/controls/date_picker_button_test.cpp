@@ -25,9 +25,9 @@ TEST(DatePickerText, TheBoxsDateIsReadAndReplacedWithItsTimeKept) {
     for (const auto& c : cases) {
         SCOPED_TRACE(CString(c.text).ToUtf8());
         EXPECT_EQ(c.hasDate, DateAtStart(c.text).has_value());
-        EXPECT_EQ(CString(c.written), WithDate(c.text, LocalDate{2027, 1, 5}));
+        EXPECT_EQ(CString(c.written), WithDate(c.text, CivilDate{2027, 1, 5}));
     }
-    const std::optional<LocalDate> date = DateAtStart(u"2026-12-24T18:00");
+    const std::optional<CivilDate> date = DateAtStart(u"2026-12-24T18:00");
     ASSERT_TRUE(date);
     EXPECT_EQ(2026, date->year);
     EXPECT_EQ(12, date->month);

@@ -47,7 +47,7 @@ TEST_F(FixedDate, ANewCalendarStoresTheRecordOfItsDefaults) {
 // Only year and month move; the day stays, whatever the month's length.
 TEST(DefaultDates, FollowTheMonthOfToday) {
     struct Case {
-        LocalDate today;
+        CivilDate today;
         const char16_t* initialDate;
         const char16_t* lastEvent;
     };

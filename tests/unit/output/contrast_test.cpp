@@ -57,15 +57,6 @@ TEST(Contrast, ThePassingColourIsReachedByTheShorterWay) {
     }
 }
 
-TEST(Contrast, OnlyHexadecimalColoursAreRead) {
-    EXPECT_EQ(Rgb(0x3788D8), ParseCssHexColor(u"#3788d8"));
-    EXPECT_EQ(Rgb(0x3788D8), ParseCssHexColor(u"#3788D8"));
-    EXPECT_EQ(Rgb(0xFFAA00), ParseCssHexColor(u"#fa0"));
-    for (const char16_t* other : {u"", u"red", u"#", u"#ffff", u"#12345g", u"#1234567", u"3788d8",
-                                  u"rgb(0,0,0)", u" #3788d8"})
-        EXPECT_EQ(std::nullopt, ParseCssHexColor(other)) << CString(other).ToUtf8();
-}
-
 class CalendarContrast : public testing::Test {
 protected:
     FixedToday today;
@@ -124,8 +115,13 @@ TEST_F(CalendarContrast, AnEventColourOfItsOwnIsAPairOfItsOwn) {
         "#FFFFFF on #FFFF00 is 1.07:1, below 3:1: hard to read for anyone; "
         "color=#7A7A00 reads at 4.55:1",
         CheckContrast(*yellow).text.ToUtf8());
+    // Any colour the browser draws opaque is read as it reads it, names and blanks included.
+    calendar.eventTextColor = Rgb(0x000000);
+    for (const char16_t* color : {u"black", u" #111111", u"rgb(17 17 17)", u"HSL(0, 0%, 0%)"})
+        EXPECT_TRUE(EventContrastPair(calendar, color, u"event 3")) << CString(color).ToUtf8();
     // The calendar's event colour is a pair already; others cannot be measured here.
-    for (const char16_t* color : {u"#3788d8", u"", u"red", u"#ff000080"})
+    for (const char16_t* color : {u"#3788d8", u" #3788D8 ", u"", u"banana", u"#ff000080",
+                                  u"transparent", u"lab(50 40 59.5)", u"rgb(1,2)"})
         EXPECT_FALSE(EventContrastPair(calendar, color, u"event 2")) << CString(color).ToUtf8();
 }
 

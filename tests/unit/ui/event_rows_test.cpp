@@ -49,6 +49,42 @@ TEST(ColorCellText, IsEmptyForNoColourAndUpperCaseHexOtherwise) {
         EXPECT_EQ(Hex(color), Hex(ParseColorText(ColorCellText(color)))) << "the cell reads back";
 }
 
+TEST(EditorColorOf, ShowsTheColourTheBrowserDraws) {
+    const struct {
+        const char16_t* cell;
+        COLORREF color;
+        const char* why;
+    } cases[] = {
+        {u"", COLOR_DEFAULT, "no colour of its own"},
+        {u"black", 0x000000, "a name (ParseColorText: none, so white)"},
+        {u"#fa0", 0x00AAFF, "the short form (ParseColorText: #000FA0)"},
+        {u" #3788d8", 0xD88837, ""},
+        {u"rgb(255 0 0)", 0x0000FF, ""},
+        {u"#ff000080", 0xFFFFFF, "with an alpha: as ParseColorText reads it (held at the limit)"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Hex(c.color), Hex(EditorColorOf(c.cell))) << CString(c.cell).ToUtf8() << " " << c.why;
+}
+
+TEST(ColorCellAfterEdit, KeepsWhatThePickerCannotHoldUnlessAnotherColourIsChosen) {
+    const struct {
+        const char16_t* before;
+        COLORREF chosen;
+        const char16_t* after;
+    } cases[] = {
+        {u"black", 0x000000, u"#000000"},  // the same colour, written as the picker writes it
+        {u"#3788d8", 0xD88837, u"#3788D8"},
+        {u"", COLOR_DEFAULT, u""},
+        {u"#3788d8", COLOR_DEFAULT, u""},
+        {u"#ff000080", 0xFFFFFF, u"#ff000080"},  // opened as the picker could, left alone
+        {u"Canvas", EditorColorOf(u"Canvas"), u"Canvas"},
+        {u"lab(50 40 59.5)", EditorColorOf(u"lab(50 40 59.5)"), u"lab(50 40 59.5)"},
+        {u"#ff000080", 0x00FF00, u"#00FF00"},  // another colour chosen
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CString(c.after), ColorCellAfterEdit(c.before, c.chosen)) << CString(c.before).ToUtf8();
+}
+
 TEST(EventRows, ARecordGivesItsCellsAndARowAtLeastSevenFields) {
     const struct {
         const char16_t* stored;

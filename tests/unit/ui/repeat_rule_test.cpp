@@ -4,7 +4,7 @@
 
 namespace {
 
-const RuleDate kTuesday{2027, 3, 9};  // the second Tuesday of March 2027
+const CivilDate kTuesday{2027, 3, 9};  // the second Tuesday of March 2027
 
 // Each rule the group shows comes back from its choice as the same rule.
 TEST(RepeatRule, RulesTheGroupShowsComeBackTheSame) {
@@ -44,7 +44,7 @@ TEST(RepeatRule, ANewChoiceTakesItsDaysFromTheStart) {
 }
 
 TEST(RepeatRule, ANewStartMovesWhatFollowedTheOldOne) {
-    const RuleDate thursday{2027, 3, 11}, fifthFriday{2027, 4, 30};
+    const CivilDate thursday{2027, 3, 11}, fifthFriday{2027, 4, 30};
     RepeatChoice monthly = *ChoiceOfRule("FREQ=MONTHLY;BYMONTHDAY=9", kTuesday);
     EXPECT_FALSE(FollowStart(monthly, kTuesday, thursday));
     EXPECT_EQ(11, monthly.monthDay);
@@ -60,8 +60,6 @@ TEST(RepeatRule, ANewStartMovesWhatFollowedTheOldOne) {
     EXPECT_EQ("FREQ=WEEKLY;BYDAY=TH", RuleOfChoice(weekly, reason));
     RepeatChoice two = *ChoiceOfRule("FREQ=WEEKLY;BYDAY=TU,TH", kTuesday);
     EXPECT_FALSE(FollowStart(two, kTuesday, thursday)) << "days chosen by hand stay";
-    EXPECT_EQ(0, WeekdayOf({2027, 3, 8}));
-    EXPECT_EQ(6, WeekdayOf({2027, 3, 14}));
 }
 
 }  // namespace

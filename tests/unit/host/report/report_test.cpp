@@ -171,6 +171,16 @@ TEST_F(PublishReport, ColoursThatReadBadlyAreNamedWithAColourThatPasses) {
           "warning: dayloom1: eventTextColor on the colour of colours.csv line 1 \"Sun\": #FFFFFF "
           "on #FFFF00 is 1.07:1, below 3:1: hard to read for anyone; color=#7A7A00 reads at "
           "4.55:1"}},
+        {"a colour is read as the browser reads it: names and blanks around it too",
+         {"eventTextColor=#000000", "eventBackgroundColor=#FFFFFF",
+          "events=Blank|2024-03-12|||| #111111\nName|2024-03-13||||black\nHex|2024-03-14||||"
+          "#111111\nNone|2024-03-15||||banana"},
+         {"warning: dayloom1: event 4 \"None\": color \"banana\" is no CSS colour (#RRGGBB, #RGB "
+          "or a colour's name such as red): the visitor sees the event in the calendar's colour",
+          "warning: dayloom1: eventTextColor on the colour of event 1 \"Blank\": #000000 on "
+          "#111111 is 1.11:1, below 3:1: hard to read for anyone; color=#757575 reads at 4.55:1",
+          "warning: dayloom1: eventTextColor on the colour of event 2 \"Name\": #000000 on "
+          "#000000 is 1.00:1, below 3:1: hard to read for anyone; color=#757575 reads at 4.55:1"}},
     };
     for (const auto& c : cases) {
         SwhostOutcome run = Run({"check", Project(c.settings).string()});
@@ -235,6 +245,9 @@ TEST_F(PublishReport, EachFaultPrintsItsLine) {
         {"event colour that is no CSS colour",
          {"events=Party|2024-03-12||||#ff000"},
          "warning: dayloom1: event 1 \"Party\": color \"#ff000\" is no CSS colour"},
+        {"colour function with arguments the browser refuses",
+         {"events=Dance|2024-03-13||||rgb(1,2,3,4,5)"},
+         "warning: dayloom1: event 1 \"Dance\": color \"rgb(1,2,3,4,5)\" is no CSS colour"},
         {"end time without end date that ends before the start",
          {"events=Party|2024-03-12|20:00||18:00"},
          "warning: dayloom1: event 1 \"Party\": the event ends (2024-03-12 18:00) before it "

@@ -1,4 +1,4 @@
-#include "core/event_record.h"
+#include "calendar/event_record.h"
 
 #include <gtest/gtest.h>
 

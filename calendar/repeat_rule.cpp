@@ -1,19 +1,21 @@
-#include "platform/recurrence_rule.h"
+#include "calendar/repeat_rule.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <charconv>
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
+#include <regex>
 
 #include "platform/ical_library.h"
 
 namespace {
 
-constexpr std::array<const char*, 7> kDayCodes = {"SU", "MO", "TU", "WE", "TH", "FR", "SA"};
-constexpr std::array<const char*, 7> kDayNames = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
-constexpr std::array<const char*, 7> kDayWords = {"sunday",   "monday", "tuesday", "wednesday",
-                                                  "thursday", "friday", "saturday"};
+// Monday first, as kRuleWeekdays.
+constexpr std::array<const char*, 7> kDayWords = {"monday", "tuesday",  "wednesday", "thursday",
+                                                  "friday", "saturday", "sunday"};
 constexpr std::array<const char*, 12> kMonthNames = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                                      "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 constexpr const char* kKeptParts = "FREQ, INTERVAL, COUNT, UNTIL, BYDAY, BYMONTHDAY, BYMONTH, "
@@ -46,21 +48,13 @@ std::optional<int> Number(std::string_view text) {
     return value;
 }
 
-bool IsLeap(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
-
-int DaysInMonth(int year, int month) {
-    static constexpr int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    return month == 2 && IsLeap(year) ? 29 : days[month - 1];
-}
-
-bool RealDate(const RuleDate& date) {
-    return date.year >= 1 && date.year <= 9999 && date.month >= 1 && date.month <= 12 &&
-           date.day >= 1 && date.day <= DaysInMonth(date.year, date.month);
+bool RealDate(const CivilDate& date) {
+    return date.year >= 1 && date.year <= 9999 && IsRealDate(date);
 }
 
 // A readable-form date: "2027-06-30", "20270630" or "30 Jun 2027" (three words).
-bool ReadWordsDate(const std::vector<std::string>& words, size_t& at, RuleDate& date) {
-    if (at < words.size() && ReadRuleDate(words[at], date)) return ++at, true;
+bool ReadWordsDate(const std::vector<std::string>& words, size_t& at, CivilDate& date) {
+    if (at < words.size() && ReadIsoDate(words[at], date)) return ++at, true;
     if (at < words.size() && words[at].size() == 8) {
         const auto y = Number(std::string_view(words[at]).substr(0, 4));
         const auto m = Number(std::string_view(words[at]).substr(4, 2));
@@ -154,7 +148,7 @@ std::optional<std::string> RuleOfWords(std::string_view text, std::string& reaso
 
     std::string byDay, byMonthDay;
     int count = 0;
-    std::optional<RuleDate> until;
+    std::optional<CivilDate> until;
     while (at < words.size()) {
         const std::string& w = words[at++];
         if (w == "on") {
@@ -188,13 +182,13 @@ std::optional<std::string> RuleOfWords(std::string_view text, std::string& reaso
                 if (!glued.empty()) dayAt = at;
                 byDay += byDay.empty() ? "" : ",";
                 if (nth) byDay += std::to_string(*nth);
-                byDay += kDayCodes[day];
+                byDay += kRuleWeekdays[static_cast<size_t>(day)];
                 at = dayAt + 1;
                 any = true;
             }
             if (!any) return std::nullopt;
         } else if (w == "until") {
-            RuleDate date;
+            CivilDate date;
             if (!ReadWordsDate(words, at, date)) {
                 reason = "'until' needs a date (YYYY-MM-DD or 30 Jun 2027)";
                 return std::nullopt;
@@ -226,15 +220,17 @@ std::optional<std::string> RuleOfWords(std::string_view text, std::string& reaso
     return rule;
 }
 
-bool Empty(const short* values) { return values[0] == ICAL_RECURRENCE_ARRAY_MAX; }
-
 // libical's reading of rule, or nullopt.
 std::optional<icalrecurrencetype> Parse(const std::string& rule) {
+    if (!IcalMissing().empty()) return std::nullopt;
     Ical().icalerror_clear_errno();
     const ical_unknown_token_handling old = Ical().ical_get_unknown_token_handling_setting();
     Ical().ical_set_unknown_token_handling_setting(ICAL_DISCARD_TOKEN);
     icalrecurrencetype parsed = Ical().icalrecurrencetype_from_string(rule.c_str());
     Ical().ical_set_unknown_token_handling_setting(old);
+    // The one part libical allocates; no rule that reaches the page has one.
+    std::free(parsed.rscale);
+    parsed.rscale = nullptr;
     if (parsed.freq == ICAL_NO_RECURRENCE || *Ical().icalerrno_return() != ICAL_NO_ERROR) {
         Ical().icalerror_clear_errno();
         return std::nullopt;
@@ -242,54 +238,141 @@ std::optional<icalrecurrencetype> Parse(const std::string& rule) {
     return parsed;
 }
 
-// The reason libical refuses rule: the first part it cannot read.
-std::string PartReason(const std::vector<std::string>& parts) {
-    static constexpr std::array<const char*, 16> known = {
-        "FREQ",   "INTERVAL", "COUNT",    "UNTIL",     "BYDAY",    "BYMONTHDAY",
-        "BYMONTH", "BYSETPOS", "WKST",    "BYSECOND",  "BYMINUTE", "BYHOUR",
-        "BYYEARDAY", "BYWEEKNO", "RSCALE", "SKIP"};
-    bool hasFreq = false, hasCount = false, hasUntil = false;
+// The grammar. INTERVAL and COUNT stop where the server pages have always stopped them: an
+// interval of 9,999 days is 27 years, and the plugin counts every occurrence from the first
+// to draw a month, so a count of 99,999 daily events (270 years) is already more than a page
+// should walk; a rule beyond them shows its event once wherever it is read.
+constexpr RulePart kRuleParts[] = {
+    {"FREQ", kEveryFrequency, "(?:DAILY|WEEKLY|MONTHLY|YEARLY)", "DAILY, WEEKLY, MONTHLY or YEARLY",
+     true, nullptr},
+    {"FREQ", kEveryFrequency, "(?:HOURLY|MINUTELY|SECONDLY)", "", false,
+     "an event repeats at most daily: its time of day is the event's start time"},
+    {"INTERVAL", kEveryFrequency, "[1-9][0-9]{0,3}", "1 to 9999", true, nullptr},
+    {"COUNT", kEveryFrequency, "[1-9][0-9]{0,4}", "1 to 99999", true, nullptr},
+    {"UNTIL", kEveryFrequency, "[0-9]{8}(?:T[0-9]{6})?",
+     "a date YYYYMMDD or a local time YYYYMMDDTHHMMSS, as the event's times are local", true,
+     nullptr},
+    {"BYDAY", kMonthly | kYearly, "(?:[+-]?[1-5]?{DAY})(?:,[+-]?[1-5]?{DAY})*",
+     "weekdays MO to SU, each with a week of the month 1 to 5 or -1 to -5 before it or none",
+     true, nullptr},
+    {"BYDAY", kDaily | kWeekly, "{DAY}(?:,{DAY})*", "weekdays MO to SU", true, nullptr},
+    {"BYDAY", kDaily | kWeekly, "(?:[+-]?[0-9]*{DAY})(?:,[+-]?[0-9]*{DAY})*", "", false,
+     "a numbered weekday (such as 2TU) needs a monthly or yearly rule"},
+    {"BYMONTHDAY", kEveryFrequency, "-?(?:[1-9]|[12][0-9]|3[01])(?:,-?(?:[1-9]|[12][0-9]|3[01]))*",
+     "days 1 to 31 or -1 to -31", true, nullptr},
+    {"BYMONTH", kEveryFrequency, "(?:[1-9]|1[0-2])(?:,(?:[1-9]|1[0-2]))*", "months 1 to 12", true,
+     nullptr},
+    {"BYSETPOS", kEveryFrequency,
+     "-?(?:[1-9][0-9]?|[12][0-9]{2}|3[0-5][0-9]|36[0-6])(?:,-?(?:[1-9][0-9]?|[12][0-9]{2}|3[0-5][0-9]|36[0-6]))*",
+     "positions 1 to 366 or -1 to -366", true, "the plugin stops on a position beyond a year's days"},
+    {"WKST", kEveryFrequency, "{DAY}", "a weekday MO to SU", true, nullptr},
+    {"BYHOUR", kEveryFrequency, ".*", "", false,
+     "BYHOUR, BYMINUTE and BYSECOND are not kept: the event's start time is its time"},
+    {"BYMINUTE", kEveryFrequency, ".*", "", false,
+     "BYHOUR, BYMINUTE and BYSECOND are not kept: the event's start time is its time"},
+    {"BYSECOND", kEveryFrequency, ".*", "", false,
+     "BYHOUR, BYMINUTE and BYSECOND are not kept: the event's start time is its time"},
+    {"BYYEARDAY", kEveryFrequency, ".*", "", false,
+     "BYYEARDAY and BYWEEKNO are not drawn the same by the page's calendar"},
+    {"BYWEEKNO", kEveryFrequency, ".*", "", false,
+     "BYYEARDAY and BYWEEKNO are not drawn the same by the page's calendar"},
+    {"RSCALE", kEveryFrequency, ".*", "", false,
+     "RSCALE and SKIP are not drawn by the page's calendar"},
+    {"SKIP", kEveryFrequency, ".*", "", false, "RSCALE and SKIP are not drawn by the page's calendar"},
+};
+
+// The rows' patterns, compiled once.
+const std::vector<std::regex>& Patterns() {
+    static const std::vector<std::regex> patterns = [] {
+        std::vector<std::regex> compiled;
+        for (const RulePart& row : kRuleParts) {
+            std::string pattern = row.pattern;
+            for (size_t at; (at = pattern.find("{DAY}")) != std::string::npos;)
+                pattern.replace(at, 5, WeekdayPattern());
+            compiled.emplace_back(pattern, std::regex::ECMAScript | std::regex::optimize);
+        }
+        return compiled;
+    }();
+    return patterns;
+}
+
+unsigned FrequencyBit(std::string_view freq) {
+    if (freq == "DAILY") return kDaily;
+    if (freq == "WEEKLY") return kWeekly;
+    if (freq == "MONTHLY") return kMonthly;
+    if (freq == "YEARLY") return kYearly;
+    return kEveryFrequency;  // no frequency of a drawn row: the FREQ row says why
+}
+
+// The grammar's reason against the parts (NAME=VALUE, upper case): empty when every part is
+// a drawn row's with a value it takes, once, with a frequency and not both ends.
+std::string GrammarReason(const std::vector<std::string>& parts) {
+    std::string freq;
+    bool hasCount = false, hasUntil = false;
+    std::vector<std::string> seen;
     for (const std::string& part : parts) {
         const size_t eq = part.find('=');
         const std::string name = part.substr(0, eq);
-        bool isKnown = false;
-        for (const char* k : known) isKnown = isKnown || name == k;
-        if (!isKnown || eq == std::string::npos)
+        const bool known = std::any_of(std::begin(kRuleParts), std::end(kRuleParts),
+                                       [&](const RulePart& row) { return name == row.name; });
+        if (!known || eq == std::string::npos)
             return "'" + part + "' is not a part of a recurrence rule (" + kKeptParts + ")";
-        if (name == "FREQ") {
-            hasFreq = true;
-            if (!Parse(part))
-                return "'" + part + "' is not a frequency (FREQ=DAILY, WEEKLY, MONTHLY or YEARLY)";
-            continue;
-        }
+        if (std::find(seen.begin(), seen.end(), name) != seen.end())
+            return "'" + part + "': a rule gives " + name + " once";
+        seen.push_back(name);
+        if (name == "FREQ") freq = part.substr(eq + 1);
         hasCount = hasCount || name == "COUNT";
         hasUntil = hasUntil || name == "UNTIL";
-        if (!Parse("FREQ=DAILY;" + part)) return "'" + part + "' is not a value the part takes";
     }
-    if (!hasFreq) return "a rule needs its frequency (FREQ=DAILY, WEEKLY, MONTHLY or YEARLY)";
+    if (freq.empty()) return "a rule needs its frequency (FREQ=DAILY, WEEKLY, MONTHLY or YEARLY)";
     if (hasCount && hasUntil) return "a rule ends either after COUNT times or UNTIL a date, not both";
+    const unsigned frequency = FrequencyBit(freq);
+    for (const std::string& part : parts) {
+        const size_t eq = part.find('=');
+        const std::string name = part.substr(0, eq), value = part.substr(eq + 1);
+        const RulePart* takes = nullptr;
+        const char* values = nullptr;
+        for (size_t i = 0; i < std::size(kRuleParts) && !takes; ++i) {
+            const RulePart& row = kRuleParts[i];
+            if (name != row.name || !(row.frequencies & frequency)) continue;
+            if (row.drawn && !values) values = row.values;
+            if (std::regex_match(value, Patterns()[i])) takes = &row;
+        }
+        if (takes && !takes->drawn) return takes->reason;
+        if (takes) continue;
+        if (name == "FREQ")
+            return "'" + part + "' is not a frequency (FREQ=DAILY, WEEKLY, MONTHLY or YEARLY)";
+        return "'" + part + "' is not a value the part takes" +
+               (values ? std::string(" (") + values + ")" : std::string());
+    }
+    return {};
+}
+
+// The reason libical refuses a rule the grammar takes: the first part it cannot read.
+std::string LibicalReason(const std::vector<std::string>& parts) {
+    for (const std::string& part : parts)
+        if (part.rfind("FREQ=", 0) != 0 && !Parse("FREQ=DAILY;" + part))
+            return "'" + part + "' is not a value the part takes";
     return "it is not a recurrence rule";
 }
 
-// What the page's calendar would draw otherwise than libical expands: empty when nothing.
-std::string UndrawnReason(const icalrecurrencetype& r, std::string_view upperRule) {
-    if (r.freq == ICAL_SECONDLY_RECURRENCE || r.freq == ICAL_MINUTELY_RECURRENCE ||
-        r.freq == ICAL_HOURLY_RECURRENCE)
-        return "an event repeats at most daily: its time of day is the event's start time";
-    if (!Empty(r.by_second) || !Empty(r.by_minute) || !Empty(r.by_hour))
-        return "BYHOUR, BYMINUTE and BYSECOND are not kept: the event's start time is its time";
-    if (!Empty(r.by_year_day) || !Empty(r.by_week_no))
-        return "BYYEARDAY and BYWEEKNO are not drawn the same by the page's calendar";
-    if (r.rscale != nullptr || upperRule.find("RSCALE") != std::string_view::npos ||
-        upperRule.find("SKIP") != std::string_view::npos)
-        return "RSCALE and SKIP are not drawn by the page's calendar";
-    if (r.freq == ICAL_DAILY_RECURRENCE || r.freq == ICAL_WEEKLY_RECURRENCE)
-        for (int i = 0; i < ICAL_BY_DAY_SIZE && r.by_day[i] != ICAL_RECURRENCE_ARRAY_MAX; ++i)
-            if (Ical().icalrecurrencetype_day_position(r.by_day[i]) != 0)
-                return "a numbered weekday (such as 2TU) needs a monthly or yearly rule";
-    if (r.count < 0) return "COUNT needs a number of at least 1";
-    return {};
+// Parts separated by ";" or blanks, as CSV files and Access rows have to write them.
+std::vector<std::string> SplitParts(std::string_view upper) {
+    std::vector<std::string> parts;
+    std::string part;
+    for (char ch : upper) {
+        if (ch == ';' || IsBlank(ch)) {
+            if (!part.empty()) parts.push_back(part);
+            part.clear();
+        } else {
+            part += ch;
+        }
+    }
+    if (!part.empty()) parts.push_back(part);
+    return parts;
 }
+
+Weekday WeekdayOfIcal(int sundayFirst) { return static_cast<Weekday>((sundayFirst + 5) % 7); }
 
 icaltimetype TimeOf(const RuleStart& start) {
     icaltimetype t = Ical().icaltime_null_time();
@@ -307,25 +390,11 @@ icaltimetype TimeOf(const RuleStart& start) {
 
 }  // namespace
 
-bool ReadRuleDate(std::string_view text, RuleDate& date) {
-    if (text.size() != 10 || text[4] != '-' || text[7] != '-') return false;
-    const auto y = Number(text.substr(0, 4));
-    const auto m = Number(text.substr(5, 2));
-    const auto d = Number(text.substr(8, 2));
-    if (!y || !m || !d || !RealDate({*y, *m, *d})) return false;
-    date = {*y, *m, *d};
-    return true;
-}
-
-std::string FormatRuleDate(const RuleDate& date) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year, date.month, date.day);
-    return text;
-}
-
 RuleReading ReadRecurrenceRule(std::string_view text) {
     text = Trim(text);
     if (text.empty()) return {{}, "the rule is empty"};
+    if (!IcalMissing().empty())
+        return {{}, LibraryMissingText("libical", IcalMissing())};
     std::string upper = Upper(text);
     if (upper.rfind("RRULE:", 0) == 0) upper.erase(0, 6);
     std::string rule;
@@ -339,27 +408,13 @@ RuleReading ReadRecurrenceRule(std::string_view text) {
                                          "nor a repeat in words (weekly on tu,th until "
                                          "2027-06-30; monthly on 2nd tu; every 2 weeks; 10 times)"
                                    : reason};
-        rule = *fromWords;
-    } else {
-        // Parts separated by ";" or blanks, as CSV files and Access rows have to write them.
-        std::vector<std::string> parts;
-        std::string part;
-        for (char ch : upper) {
-            if (ch == ';' || IsBlank(ch)) {
-                if (!part.empty()) parts.push_back(part);
-                part.clear();
-            } else {
-                part += ch;
-            }
-        }
-        if (!part.empty()) parts.push_back(part);
-        for (const std::string& p : parts) rule += (rule.empty() ? "" : ";") + p;
-        if (!Parse(rule)) return {{}, PartReason(parts)};
+        upper = *fromWords;
     }
+    const std::vector<std::string> parts = SplitParts(upper);
+    if (std::string why = GrammarReason(parts); !why.empty()) return {{}, why};
+    for (const std::string& p : parts) rule += (rule.empty() ? "" : ";") + p;
     std::optional<icalrecurrencetype> parsed = Parse(rule);
-    if (!parsed) return {{}, "'" + std::string(text) + "' is not a recurrence rule"};
-    if (std::string why = UndrawnReason(*parsed, Upper(rule)); !why.empty()) return {{}, why};
-    if (parsed->interval < 1) return {{}, "INTERVAL needs a number of at least 1"};
+    if (!parsed) return {{}, LibicalReason(parts)};
     char* written = Ical().icalrecurrencetype_as_string_r(&*parsed);
     RuleReading reading{written ? written : "", {}};
     Ical().icalmemory_free_buffer(written);
@@ -376,41 +431,75 @@ bool LooksLikeRecurrenceRule(std::string_view text) {
     return false;
 }
 
-std::string DescribeRecurrenceRule(std::string_view rule) {
+std::span<const RulePart> RuleParts() { return kRuleParts; }
+
+std::string WeekdayPattern() {
+    std::string pattern = "(?:";
+    for (const char* code : kRuleWeekdays) pattern += std::string(pattern.size() > 3 ? "|" : "") + code;
+    return pattern + ")";
+}
+
+std::optional<RuleValues> ReadRuleValues(std::string_view rule) {
     std::optional<icalrecurrencetype> parsed = Parse(std::string(rule));
-    if (!parsed) return std::string(rule);
+    if (!parsed) return std::nullopt;
     const icalrecurrencetype& r = *parsed;
-    if (!Empty(r.by_set_pos) || !Empty(r.by_month) || r.week_start != ICAL_MONDAY_WEEKDAY)
+    const int f = r.freq - ICAL_DAILY_RECURRENCE;
+    if (f < 0 || f > 3) return std::nullopt;
+    RuleValues values;
+    values.frequency = static_cast<RuleValues::Frequency>(f);
+    values.interval = r.interval;
+    values.count = r.count > 0 ? r.count : 0;
+    if (!Ical().icaltime_is_null_time(r.until))
+        values.until = CivilDate{r.until.year, r.until.month, r.until.day};
+    for (int i = 0; i < ICAL_BY_DAY_SIZE && r.by_day[i] != ICAL_RECURRENCE_ARRAY_MAX; ++i)
+        values.byDay.push_back(
+            {Ical().icalrecurrencetype_day_position(r.by_day[i]),
+             WeekdayOfIcal(Ical().icalrecurrencetype_day_day_of_week(r.by_day[i]))});
+    auto list = [](const short* from, int size, std::vector<int>& to) {
+        for (int i = 0; i < size && from[i] != ICAL_RECURRENCE_ARRAY_MAX; ++i) to.push_back(from[i]);
+    };
+    list(r.by_month_day, ICAL_BY_MONTHDAY_SIZE, values.byMonthDay);
+    list(r.by_month, ICAL_BY_MONTH_SIZE, values.byMonth);
+    list(r.by_set_pos, ICAL_BY_SETPOS_SIZE, values.bySetPos);
+    values.weekStart = WeekdayOfIcal(r.week_start);
+    return values;
+}
+
+std::string DescribeRecurrenceRule(std::string_view rule) {
+    const std::optional<RuleValues> read = ReadRuleValues(rule);
+    if (!read || !read->bySetPos.empty() || !read->byMonth.empty() ||
+        read->weekStart != Weekday::Monday)
         return std::string(rule);
+    const RuleValues& r = *read;
     static constexpr std::array<const char*, 4> adverbs = {"daily", "weekly", "monthly", "yearly"};
     static constexpr std::array<const char*, 4> units = {"days", "weeks", "months", "years"};
-    const int f = r.freq - ICAL_DAILY_RECURRENCE;
-    if (f < 0 || f > 3) return std::string(rule);
+    static constexpr std::array<const char*, 7> dayNames = {"Mon", "Tue", "Wed", "Thu",
+                                                            "Fri", "Sat", "Sun"};
+    const auto f = static_cast<size_t>(r.frequency);
     std::string text = r.interval > 1 ? "every " + std::to_string(r.interval) + " " + units[f]
                                       : std::string(adverbs[f]);
-    if (!Empty(r.by_month_day)) {
+    if (!r.byMonthDay.empty()) {
         text += " on day ";
-        for (int i = 0; i < ICAL_BY_MONTHDAY_SIZE && r.by_month_day[i] != ICAL_RECURRENCE_ARRAY_MAX;
-             ++i)
-            text += (i ? ", " : "") + std::to_string(r.by_month_day[i]);
+        for (size_t i = 0; i < r.byMonthDay.size(); ++i)
+            text += (i ? ", " : "") + std::to_string(r.byMonthDay[i]);
     }
-    if (!Empty(r.by_day)) {
+    if (!r.byDay.empty()) {
         text += " on ";
-        for (int i = 0; i < ICAL_BY_DAY_SIZE && r.by_day[i] != ICAL_RECURRENCE_ARRAY_MAX; ++i) {
+        for (size_t i = 0; i < r.byDay.size(); ++i) {
             if (i) text += ", ";
-            const int position = Ical().icalrecurrencetype_day_position(r.by_day[i]);
+            const int position = r.byDay[i].position;
             static constexpr std::array<const char*, 5> nth = {"1st", "2nd", "3rd", "4th", "5th"};
             if (position == -1) text += "last ";
             else if (position >= 1 && position <= 5) text += std::string(nth[position - 1]) + " ";
             else if (position != 0) text += std::to_string(position);
-            text += kDayNames[Ical().icalrecurrencetype_day_day_of_week(r.by_day[i]) - 1];
+            text += dayNames[static_cast<size_t>(r.byDay[i].weekday)];
         }
     }
     if (r.count > 0) text += ", " + std::to_string(r.count) + (r.count == 1 ? " time" : " times");
-    if (!Ical().icaltime_is_null_time(r.until)) {
+    if (r.until) {
         char until[32];
-        std::snprintf(until, sizeof until, " until %d %s %04d", r.until.day,
-                      kMonthNames[r.until.month - 1], r.until.year);
+        std::snprintf(until, sizeof until, " until %d %s %04d", r.until->day,
+                      kMonthNames[r.until->month - 1], r.until->year);
         text += until;
     }
     return text;
@@ -440,7 +529,7 @@ RuleOutcome CheckRecurrence(std::string_view rule, const RuleStart& start) {
     std::optional<icalrecurrencetype> parsed = Parse(PageRule(rule, start));
     if (!parsed) return RuleOutcome::NeverOccurs;
     if (!Ical().icaltime_is_null_time(parsed->until) &&
-        RuleDate{parsed->until.year, parsed->until.month, parsed->until.day} < start.date)
+        CivilDate{parsed->until.year, parsed->until.month, parsed->until.day} < start.date)
         return RuleOutcome::EndsBeforeStart;
     icalrecur_iterator* it = Ical().icalrecur_iterator_new(*parsed, TimeOf(start));
     Ical().icalerror_clear_errno();
@@ -451,8 +540,8 @@ RuleOutcome CheckRecurrence(std::string_view rule, const RuleStart& start) {
 }
 
 std::vector<RuleStart> ExpandRecurrence(std::string_view rule, const RuleStart& start,
-                                        const std::vector<RuleDate>& exceptions, RuleDate from,
-                                        RuleDate to, std::size_t most) {
+                                        const std::vector<CivilDate>& exceptions, CivilDate from,
+                                        CivilDate to, std::size_t most) {
     std::vector<RuleStart> starts;
     std::optional<icalrecurrencetype> parsed = Parse(PageRule(rule, start));
     if (!parsed) return starts;
@@ -462,11 +551,11 @@ std::vector<RuleStart> ExpandRecurrence(std::string_view rule, const RuleStart& 
     // The iterator walks from the start; a rule without an end is cut at `to`.
     for (icaltimetype t = Ical().icalrecur_iterator_next(it); !Ical().icaltime_is_null_time(t);
          t = Ical().icalrecur_iterator_next(it)) {
-        const RuleDate date{t.year, t.month, t.day};
+        const CivilDate date{t.year, t.month, t.day};
         if (!(date < to) || starts.size() >= most) break;
         if (date < from) continue;
         bool excepted = false;
-        for (const RuleDate& exception : exceptions) excepted = excepted || exception == date;
+        for (const CivilDate& exception : exceptions) excepted = excepted || exception == date;
         if (excepted) continue;
         starts.push_back({date, start.timed, t.hour, t.minute, t.second});
     }
@@ -474,14 +563,14 @@ std::vector<RuleStart> ExpandRecurrence(std::string_view rule, const RuleStart& 
     return starts;
 }
 
-bool ReadExceptionDates(std::string_view text, std::vector<RuleDate>& dates, std::string& reason) {
+bool ReadExceptionDates(std::string_view text, std::vector<CivilDate>& dates, std::string& reason) {
     dates.clear();
     text = Trim(text);
     while (!text.empty()) {
         const size_t comma = text.find(',');
         const std::string_view item = Trim(text.substr(0, comma));
-        RuleDate date;
-        if (!ReadRuleDate(item, date)) {
+        CivilDate date;
+        if (!ReadIsoDate(item, date)) {
             reason = "exception date '" + std::string(item) +
                      "' is not a date (YYYY-MM-DD, several separated by commas)";
             return false;

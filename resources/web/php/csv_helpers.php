@@ -1,0 +1,75 @@
+<?php
+// The rows of a CSV file on the web server as events (needs text_helpers.php). The column
+// names are filled in from the event record's fields, in their order.
+/*@begin@*/
+   if (!function_exists('dayloom_csv_events'))
+   {
+      // The next row: fgetcsv's, for a one-byte separator; fgetcsv takes no longer one, so then
+      // the next line that is not empty, without carriage returns and trimmed, split at the
+      // separator, as on the designer's machine. False at the end.
+      function dayloom_csv_row($handle, $separator)
+      {
+         if (strlen($separator) == 1) return fgetcsv($handle, 0, $separator, '"', '\\');
+         while (($line = fgets($handle)) !== false)
+         {
+            $line = trim(str_replace("\r", '', $line), " \t\n\x0B\x0C");
+            if ($line !== '') return explode($separator, $line);
+         }
+         return false;
+      }
+      // The rows of the file as events, one at a time: columns in the order of the event record,
+      // start and end joined from date and time.
+      function dayloom_csv_events($path, $separator)
+      {
+         $keys = array(/*@event_fields@*/);
+         $handle = dayloom_open_text($path);
+         if ($handle === false) return;
+         while (($row = dayloom_csv_row($handle, $separator)) !== false)
+         {
+            $row = array_pad($row, count($keys), '');
+            $event = array();
+            foreach ($keys as $i => $key)
+            {
+               if ($key == 'starttime')
+               {
+                  $start_time = trim($row[$i]);
+                  if (!empty($start_time))
+                  {
+                     $event['start'] = $row[array_search('startdate', $keys)] . 'T' . $row[$i];
+                  }
+                  else
+                  {
+                     $event['start'] = $row[array_search('startdate', $keys)];
+                  }
+               }
+               else
+               if ($key == 'endtime')
+               {
+                  $end_time = trim($row[$i]);
+                  $end_date = $row[array_search('enddate', $keys)];
+                  // An end time alone ends on the day the event starts.
+                  if ($end_date === '' && $row[$i] !== '')
+                  {
+                     $start_day = preg_split('/[T ]/', $row[array_search('startdate', $keys)], 2);
+                     if (strlen($start_day[0]) <= 10) $end_date = $start_day[0];
+                  }
+                  if (!empty($end_time))
+                  {
+                     $event['end'] = $end_date . 'T' . $row[$i];
+                  }
+                  else
+                  {
+                     $event['end'] = $row[array_search('enddate', $keys)];
+                  }
+               }
+               else
+               if ($key != 'startdate' && $key != 'enddate')
+               {
+                  $event[$key] = $row[$i];
+               }
+            }
+            yield $event;
+         }
+         fclose($handle);
+      }
+   }

@@ -1,0 +1,164 @@
+<?php
+// What every server-side block prints its events with: each event kept as the calendar can
+// draw it, a repeat rule only as the page's rrule plugin reads it, and one JSON array printed
+// as the events come. Declared once per page: a page may hold several calendars.
+/*@begin@*/
+   if (!function_exists('dayloom_print_events'))
+   {
+      // What the calendar gets of one event: an object without NULL fields (FullCalendar
+      // shows them as "null"), without an empty colour or link, and without a link that is
+      // no text or would run script when clicked; nothing for an entry that is no object.
+      function dayloom_kept_event($event)
+      {
+         if (!is_array($event) && !is_object($event)) return null;
+         $event = dayloom_repeat((array)$event);
+         foreach ($event as $key => $value)
+         {
+            if ($value === null || ($value === '' && ($key == 'color' || $key == 'url'))) unset($event[$key]);
+         }
+         if (isset($event['url']) && !is_string($event['url'])) unset($event['url']);
+         if (isset($event['url']))
+         {
+            // The browser ignores tabs and line breaks anywhere in a link, and controls and
+            // blanks in front of it.
+            $link = ltrim(str_replace(array("\t", "\n", "\r"), '', $event['url']), "\x00..\x20");
+            if (preg_match('/^(javascript|vbscript|data):/i', $link)) unset($event['url']);
+         }
+         return (object)$event;
+      }
+      // A start as the rule takes it: array(date YYYYMMDD, time HHMMSS or null), or null.
+      function dayloom_rule_start($text)
+      {
+         if (!is_string($text) || !preg_match('/^(\d{4})-?(\d{2})-?(\d{2})(?:[T ](\d{2}):?(\d{2})(?::?(\d{2}))?)?$/', $text, $m)) return null;
+         if (!checkdate((int)$m[2], (int)$m[3], (int)$m[1])) return null;
+         if (!isset($m[4])) return array($m[1] . $m[2] . $m[3], null);
+         $seconds = isset($m[6]) ? $m[6] : '00';
+         if ((int)$m[4] > 23 || (int)$m[5] > 59 || (int)$seconds > 59) return null;
+         return array($m[1] . $m[2] . $m[3], $m[4] . $m[5] . $seconds);
+      }
+      // A rule in FullCalendar's object form ({freq: 'weekly', byweekday: ['tu']}) as RRULE text.
+      function dayloom_rule_object($rule)
+      {
+         $names = array('freq' => 'FREQ', 'interval' => 'INTERVAL', 'count' => 'COUNT', 'until' => 'UNTIL',
+                        'byweekday' => 'BYDAY', 'bymonthday' => 'BYMONTHDAY', 'bymonth' => 'BYMONTH',
+                        'bysetpos' => 'BYSETPOS', 'wkst' => 'WKST', 'dtstart' => 'DTSTART');
+         $parts = array();
+         foreach ($rule as $key => $value)
+         {
+            if (!isset($names[$key])) return null;
+            if (is_array($value)) $value = implode(',', $value);
+            if (!is_string($value) && !is_int($value)) return null;
+            $value = (string)$value;
+            if ($key == 'until' || $key == 'dtstart') $value = str_replace(array('-', ':'), '', $value);
+            $parts[] = $names[$key] . '=' . $value;
+         }
+         return implode(';', $parts);
+      }
+      // A repeating event as the page's rrule plugin reads it, or as an event that shows once.
+      // The rule (RRULE text, its parts separated by ";" or blanks, optionally after a
+      // "DTSTART:" line, or FullCalendar's object form) must hold only the parts and values
+      // that the plugin and the designer's checks read alike: one rule it cannot read stops
+      // the whole calendar, so anything else is dropped. The exception dates ("," separated
+      // or a list) follow the start's form; the length is `duration` or the first end.
+      function dayloom_repeat($event)
+      {
+         if (!array_key_exists('rrule', $event)) return $event;
+         $rule = $event['rrule'];
+         $exdate = isset($event['exdate']) ? $event['exdate'] : null;
+         $duration = isset($event['duration']) ? $event['duration'] : null;
+         unset($event['rrule'], $event['exdate'], $event['duration'], $event['exrule']);
+         if (is_array($rule) || is_object($rule)) $rule = dayloom_rule_object((array)$rule);
+         if (!is_string($rule) || trim($rule) === '') return $event;
+         $start = isset($event['start']) ? dayloom_rule_start($event['start']) : null;
+         $parts = array();
+         foreach (preg_split('/[;\s]+/', strtoupper(trim($rule))) as $part)
+         {
+            if ($part === '' || $part === 'RRULE:') continue;
+            if (strncmp($part, 'RRULE:', 6) == 0) $part = substr($part, 6);
+            if (strncmp($part, 'DTSTART:', 8) == 0) $part = 'DTSTART=' . substr($part, 8);
+            $pair = explode('=', $part, 2);
+            if (count($pair) != 2 || isset($parts[$pair[0]])) return $event;
+            $parts[$pair[0]] = $pair[1];
+         }
+         if (isset($parts['DTSTART']))
+         {
+            $start = dayloom_rule_start($parts['DTSTART']);
+            unset($parts['DTSTART']);
+         }
+         if ($start === null || !isset($parts['FREQ']) || (isset($parts['COUNT']) && isset($parts['UNTIL']))) return $event;
+         /*@repeat_values@*/
+         $text = '';
+         foreach ($parts as $name => $value)
+         {
+            if (!isset($values[$name]) || !preg_match($values[$name], $value)) return $event;
+            if ($name == 'UNTIL')
+            {
+               $until = substr($value, 0, 8);
+               if (!checkdate((int)substr($until, 4, 2), (int)substr($until, 6, 2), (int)substr($until, 0, 4)) || $until < $start[0]) return $event;
+               // The whole day counts; a timed event's rule ends at its end.
+               $value = $start[1] === null ? $until : $until . 'T235959';
+            }
+            $text .= ($text === '' ? '' : ';') . $name . '=' . $value;
+         }
+         $first = $start[0] . ($start[1] === null ? '' : 'T' . $start[1]);
+         $event['rrule'] = "DTSTART:$first\nRRULE:$text";
+         if (is_string($exdate)) $exdate = explode(',', $exdate);
+         if (is_array($exdate))
+         {
+            $dates = array();
+            foreach ($exdate as $date)
+            {
+               $date = is_string($date) ? dayloom_rule_start(trim($date)) : null;
+               if ($date === null) continue;
+               $dates[] = substr($date[0], 0, 4) . '-' . substr($date[0], 4, 2) . '-' . substr($date[0], 6, 2) .
+                  ($start[1] === null ? '' : 'T' . substr($start[1], 0, 2) . ':' . substr($start[1], 2, 2) . ':' . substr($start[1], 4, 2));
+            }
+            if ($dates) $event['exdate'] = $dates;
+         }
+         if (is_string($duration) && preg_match('/^(?:[0-9]{1,4}\.)?[0-9]{1,4}:[0-5][0-9](?::[0-5][0-9])?$/', $duration))
+         {
+            $event['duration'] = $duration;
+         }
+         else if (isset($event['end']) && ($end = dayloom_rule_start($event['end'])) !== null)
+         {
+            $seconds = function ($at) {
+               $time = $at[1] === null ? '000000' : $at[1];
+               return gmmktime((int)substr($time, 0, 2), (int)substr($time, 2, 2), (int)substr($time, 4, 2),
+                               (int)substr($at[0], 4, 2), (int)substr($at[0], 6, 2), (int)substr($at[0], 0, 4));
+            };
+            $length = $seconds($end) - $seconds($start);
+            if ($length > 0)
+            {
+               $event['duration'] = ($length >= 86400 ? intdiv($length, 86400) . '.' : '') .
+                  sprintf('%02d:%02d', intdiv($length % 86400, 3600), intdiv($length % 3600, 60)) .
+                  ($length % 60 ? sprintf(':%02d', $length % 60) : '');
+            }
+         }
+         return $event;
+      }
+      // Prints the events as one JSON array, each as it comes, so a long file needs no more
+      // memory than one event; one that json_encode cannot write is left out. HEX_TAG and
+      // HEX_AMP keep "</script>" and "<!--" from ending the script element.
+      function dayloom_print_events($events)
+      {
+         $flags = JSON_UNESCAPED_SLASHES | JSON_HEX_TAG | JSON_HEX_AMP | JSON_INVALID_UTF8_SUBSTITUTE;
+         $separator = '';
+         echo '[';
+         foreach ($events as $event)
+         {
+            $event = dayloom_kept_event($event);
+            $json = $event === null ? false : json_encode($event, $flags);
+            if ($json === false) continue;
+            echo $separator, $json;
+            $separator = ',';
+         }
+         echo ']';
+      }
+      // Shows message as text in the calendar's element instead of the calendar.
+      function dayloom_print_message($id, $message)
+      {
+         $flags = JSON_UNESCAPED_SLASHES | JSON_HEX_TAG | JSON_HEX_AMP | JSON_HEX_APOS | JSON_HEX_QUOT | JSON_INVALID_UTF8_SUBSTITUTE;
+         echo '      document.getElementById(', json_encode($id, $flags), ').textContent = ', json_encode($message, $flags), ";\r\n";
+         echo "      return;\r\n";
+      }
+   }
