@@ -82,6 +82,17 @@ public:
     CString navigation;
     CString initialDate;
     CString extraOptions;
+    CString subscribeMenuText;
+    CString narrowView;
+    int narrowWidth = 0;
+
+    // ---- settings: the calendar as a file ----
+    CString calendarFileName;
+    int publishCalendarFile = 0;
+
+    // ---- settings: the calendar's time zone ----
+    CString timeZone;      // IANA name of the zone the calendar's times are in; empty: floating
+    int timesShownIn = 0;  // TimesShownIn: the calendar's zone or the visitor's
 
     // ---- settings: style ----
     CString fontFamily;

@@ -16,6 +16,11 @@ constexpr SettingChoice kTitleStyles[] = {
     {3, "bold-italic", u"bold italic"},
 };
 
+constexpr SettingChoice kTimesShownIn[] = {
+    {TimesInCalendarZone, "calendar", u"the calendar's zone"},
+    {TimesInVisitorZone, "visitor", u"the visitor's zone"},
+};
+
 constexpr SettingChoice kFlags[] = {
     {0, "false", u"false"},
     {1, "true", u"true"},
@@ -64,6 +69,9 @@ constexpr SettingChoice kNavigation[] = {
     PRESET(1, "prev,next today"),
     PRESET(2, "today prev,next"),
 };
+constexpr SettingChoice kNarrowViews[] = {
+    PRESET(0, "listMonth"), PRESET(1, "listWeek"), PRESET(2, "listDay"), PRESET(3, "dayGridDay"),
+};
 #undef PRESET
 
 // The views of FullCalendar's standard bundle.
@@ -89,9 +97,11 @@ std::span<const SettingChoice> DataSourceChoices() {
 }
 std::span<const SettingChoice> WeekStartChoices() { return kWeekStarts; }
 std::span<const SettingChoice> TitleStyleChoices() { return kTitleStyles; }
+std::span<const SettingChoice> TimesShownInChoices() { return kTimesShownIn; }
 std::span<const SettingChoice> FlagChoices() { return kFlags; }
 std::span<const SettingChoice> LanguageChoices() { return kLanguages; }
 std::span<const SettingChoice> ViewsChoices() { return kViews; }
 std::span<const SettingChoice> NavigationChoices() { return kNavigation; }
+std::span<const SettingChoice> NarrowViewChoices() { return kNarrowViews; }
 std::span<const char* const> ViewNames() { return kViewNames; }
 std::span<const char* const> NavigationNames() { return kNavigationNames; }

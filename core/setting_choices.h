@@ -11,6 +11,8 @@ std::span<const SettingChoice> DataSourceChoices();
 std::span<const SettingChoice> WeekStartChoices();
 // titleFontStyle: normal, italic, bold, bold italic.
 std::span<const SettingChoice> TitleStyleChoices();
+// timesShownIn: the calendar's zone or the visitor's own.
+std::span<const SettingChoice> TimesShownInChoices();
 // Every flag: the "false" and "true" items of the Style page's lists.
 std::span<const SettingChoice> FlagChoices();
 // language: "en", FullCalendar's own, then the 77 codes of its locales bundle.
@@ -18,6 +20,8 @@ std::span<const SettingChoice> LanguageChoices();
 // views and navigation: the texts the page's lists offer ...
 std::span<const SettingChoice> ViewsChoices();
 std::span<const SettingChoice> NavigationChoices();
+// narrowView: the views that suit a narrow screen.
+std::span<const SettingChoice> NarrowViewChoices();
 // ... and the names those texts are made of.
 std::span<const char* const> ViewNames();
 std::span<const char* const> NavigationNames();

@@ -5,12 +5,15 @@
 
 #include "core/extension.h"
 #include "output/calendar_events.h"
-#include "output/calendar_export.h"
 #include "output/calendar_feed.h"
+#include "output/calendar_zone.h"
 #include "output/event_script.h"
 #include "output/js_string.h"
 #include "output/local_sources.h"
+#include "output/narrow_view.h"
 #include "output/server_events.h"
+#include "output/subscribe_button.h"
+#include "output/subscribe_words.h"
 #include "resources/web_glue.h"
 
 using namespace std::string_view_literals;  // fixed fragments with their lengths known
@@ -69,16 +72,6 @@ bool EndsWithLineTerminator(std::u16string_view text) {
     return last == u'\n' || last == u'\r' || last == u'\u2028' || last == u'\u2029';
 }
 
-// Where the subscribe button leads: the calendar's own file, or the feed it shows; empty
-// when there is neither (a file libical cannot write is none).
-CString SubscribeTarget(const CSitewrightExtension& calendar) {
-    if (HasCalendarFile(calendar))
-        return WritesCalendarFile(calendar) ? CalendarFileName(calendar) : CString();
-    const DataSourceRow* source = FindDataSource(calendar.dataSource);
-    if (source && source->events == EventsPart::Feed) return FeedSubscribeAddress(calendar);
-    return {};
-}
-
 CString StringContent(const CString& value) {
     CString content;
     AppendJsStringContent(content, value.view());
@@ -86,12 +79,16 @@ CString StringContent(const CString& value) {
 }
 
 // The calendar's script (resources/web/js/calendar.js) before its events, or from them on.
-void AppendCalendarScript(CString& script, const CSitewrightExtension& calendar, bool english,
+void AppendCalendarScript(CString& script, CSitewrightExtension& calendar, bool english,
                           bool afterEvents) {
-    // The subscribe button: a link that downloads the calendar's iCalendar file.
-    const CString target = NamesSubscribeButton(calendar) ? SubscribeTarget(calendar) : CString();
-    const CString caption =
-        calendar.buttonTextSubscribe.IsEmpty() ? CString(u"subscribe") : calendar.buttonTextSubscribe;
+    // The subscribe button: its menu (subscribe_button.h) offers the calendar's file or feed.
+    const bool subscribe = ShowsSubscribeButton(calendar);
+    const CString target = subscribe ? SubscribeTarget(calendar) : CString();
+    const SubscribeWords words = SubscribeCaptions(calendar);
+    // The view of narrow screens is one of FullCalendar's view names, which need no escaping.
+    const bool narrow = HasNarrowView(calendar);
+    CString narrowWidth;
+    narrowWidth.Format(u"%d", calendar.narrowWidth);
     CString buttonText, extraOptions;
     AppendButtonText(buttonText, calendar);
     if (!calendar.extraOptions.IsEmpty()) {
@@ -99,8 +96,15 @@ void AppendCalendarScript(CString& script, const CSitewrightExtension& calendar,
         // A "//" comment at the end of the options would otherwise swallow the closing "});".
         if (!EndsWithLineTerminator(calendar.extraOptions.view())) extraOptions += u"\r\n"sv;
     }
-    const CString language = StringContent(calendar.language), captionText = StringContent(caption),
-                  targetText = StringContent(target),
+    const CString zone = PageTimeZone(calendar);
+    CString zoneScript;
+    AppendZoneScript(zoneScript, calendar);
+    const CString zoneText = StringContent(zone);
+    const CString language = StringContent(calendar.language),
+                  captionText = StringContent(words.button),
+                  subscribeText = StringContent(words.subscribe),
+                  addressText = StringContent(words.address),
+                  downloadText = StringContent(words.download), targetText = StringContent(target),
                   navigation = StringContent(calendar.navigation),
                   views = StringContent(calendar.views),
                   initialDate = StringContent(calendar.initialDate);
@@ -109,18 +113,30 @@ void AppendCalendarScript(CString& script, const CSitewrightExtension& calendar,
         {u"button_text", buttonText.view()},
         {u"caption", captionText.view()},
         {u"target", targetText.view()},
+        {u"subscribe_caption", subscribeText.view()},
+        {u"address_caption", addressText.view()},
+        {u"download_caption", downloadText.view()},
+        {u"narrow_view", calendar.narrowView.view()},
+        {u"narrow_width", narrowWidth.view()},
         {u"navigation", navigation.view()},
         {u"views", views.view()},
         {u"initial_date", initialDate.view()},
         {u"options_follow", calendar.extraOptions.IsEmpty() ? u""sv : u","sv},
         {u"extra_options", extraOptions.view()},
+        {u"time_zone_script", zoneScript.view()},
+        {u"time_zone", zoneText.view()},
     };
     const WebSwitch switches[] = {
         {u"monday_first", WeekStartsOnMonday(calendar.weekStart)},
         {u"locale", !english},
-        {u"subscribe", !target.IsEmpty()},
+        {u"subscribe", subscribe},
+        {u"narrow", narrow},
+        // A calendar of natural height grows to its content on every screen already.
+        {u"narrow_grows", narrow && calendar.naturalHeight == 0},
         {u"initial_date", !calendar.initialDate.IsEmpty()},
         {u"natural_height", calendar.naturalHeight != 0},
+        {u"calendar_zone", !zone.IsEmpty() && !ShowsVisitorZone(calendar)},
+        {u"zone_line", !zone.IsEmpty()},
     };
     const WebGlue& glue = WebGlue::File(u"js/calendar.js");
     if (afterEvents)
@@ -130,7 +146,7 @@ void AppendCalendarScript(CString& script, const CSitewrightExtension& calendar,
 }
 
 // What follows the events: the calendar made with its options, and rendered.
-CString CalendarCreation(const CSitewrightExtension& calendar, bool english) {
+CString CalendarCreation(CSitewrightExtension& calendar, bool english) {
     CString script;
     AppendCalendarScript(script, calendar, english, true);
     script += u"</SCRIPT>\r\n"sv;
@@ -151,6 +167,11 @@ CString HeaderScript(CSitewrightExtension& calendar) {
 
     AppendLibraryScript(script, folder, u"fullcalendar.min.js"sv);
     if (!english) AppendLibraryScript(script, folder, u"fullcalendar-locales.min.js"sv);
+    if (!PageTimeZone(calendar).IsEmpty()) {
+        AppendLibraryScript(script, folder, u"luxon.min.js"sv);
+        AppendLibraryScript(script, folder, u"fullcalendar-luxon.min.js"sv);
+    }
+    if (ShowsSubscribeButton(calendar)) AppendLibraryScript(script, folder, kSubscribeScriptName);
     const DataSourceRow* source = FindDataSource(calendar.dataSource);
     // Events read on the server may repeat; the others are known once they are written.
     if (source && ReadsOnServer(*source)) script += RepeatScripts(folder);

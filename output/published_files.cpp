@@ -2,7 +2,9 @@
 
 #include "core/extension.h"
 #include "output/calendar_export.h"
+#include "output/calendar_zone.h"
 #include "output/event_repeat.h"
+#include "output/subscribe_button.h"
 #include "platform/file_write.h"
 #include "platform/resources.h"
 
@@ -42,6 +44,10 @@ int CopyCalendarFiles(CSitewrightExtension& calendar, const char16_t* siteFolder
     int written = WriteResourceFile(u"fullcalendar.min.js", u"JS", destination);
     if (calendar.language != u"en")
         written &= WriteResourceFile(u"fullcalendar-locales.min.js", u"JS", destination);
+    if (!PageTimeZone(calendar).IsEmpty()) {
+        written &= WriteResourceFile(u"luxon.min.js", u"JS", destination);
+        written &= WriteResourceFile(u"fullcalendar-luxon.min.js", u"JS", destination);
+    }
     if (CalendarRepeats(calendar)) {
         written &= WriteResourceFile(u"rrule.min.js", u"JS", destination);
         written &= WriteResourceFile(u"fullcalendar-rrule.min.js", u"JS", destination);
@@ -49,6 +55,8 @@ int CopyCalendarFiles(CSitewrightExtension& calendar, const char16_t* siteFolder
     const DataSourceRow* source = FindDataSource(calendar.dataSource);
     if (source && source->events == EventsPart::Feed)
         written &= WriteResourceFile(u"ical.min.js", u"JS", destination);
+    if (ShowsSubscribeButton(calendar))
+        written &= WriteResourceFile(kSubscribeScriptName, u"JS", destination);
     // The calendar's own file goes where the host puts the page's iCalendar files; a page that
     // lacks its scripts is not published, so neither is its file.
     if (written && WritesCalendarFile(calendar)) {
