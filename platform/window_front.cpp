@@ -28,9 +28,6 @@ bool CoveredByNewer(GtkWidget* widget) {
 
 gboolean Present(GtkWidget* widget, GdkEvent*, gpointer) {
     if (CoveredByNewer(widget)) return FALSE;
-    // The toolkit places a new window's keyboard focus when it is next idle; keys typed as soon
-    // as the window has the focus would come first and go elsewhere.
-    if (wxTheApp) wxTheApp->ProcessIdle();
     GdkWindow* window = gtk_widget_get_window(widget);
     guint32 time = GDK_CURRENT_TIME;
 #ifdef GDK_WINDOWING_X11
