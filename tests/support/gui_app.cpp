@@ -5,21 +5,23 @@
 #include <gtk/gtk.h>
 #include <signal.h>
 #include <spawn.h>
-#include <sys/wait.h>
 #include <stdlib.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <wx/app.h>
 #include <wx/bookctrl.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/dcclient.h>
-#include <wx/radiobut.h>
-#include <wx/stattext.h>
 #include <wx/dialog.h>
+#include <wx/display.h>
 #include <wx/evtloop.h>
-#include <wx/listctrl.h>
 #include <wx/init.h>
+#include <wx/listctrl.h>
 #include <wx/msgdlg.h>
+#include <wx/radiobut.h>
+#include <wx/scrolwin.h>
+#include <wx/stattext.h>
 #include <wx/timer.h>
 #include <wx/window.h>
 
@@ -28,7 +30,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <sstream>
+#include <utility>
+#include <vector>
 
+#include "tests/support/private_display.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -90,7 +96,31 @@ private:
     pid_t pid_ = 0;
 };
 
+// Where the tests run: DAYLOOM_WINDOW_MANAGER names a window manager for the shared display;
+// DAYLOOM_TEST_DESKTOP="1440x900 openbox GDK_SCALE=2" a screen of the process's own, the
+// window manager on it and the variables the toolkit reads.
+struct Desktop {
+    std::string screen;
+    std::string windowManager;
+    std::vector<std::pair<std::string, std::string>> environment;
+};
+
+Desktop TestDesktop() {
+    Desktop desktop;
+    if (const char* manager = std::getenv("DAYLOOM_WINDOW_MANAGER"))
+        desktop.windowManager = manager;
+    const char* text = std::getenv("DAYLOOM_TEST_DESKTOP");
+    std::istringstream words(text ? text : "");
+    words >> desktop.screen;
+    if (std::string manager; words >> manager) desktop.windowManager = manager;
+    for (std::string word; words >> word;)
+        if (const size_t eq = word.find('='); eq != std::string::npos)
+            desktop.environment.emplace_back(word.substr(0, eq), word.substr(eq + 1));
+    return desktop;
+}
+
 struct Application {
+    std::unique_ptr<PrivateDisplay> display;  // ends last: the clients below are on it
     TempFolder config;
     std::unique_ptr<WindowManager> windowManager;
     std::unique_ptr<wxGUIEventLoop> loop;
@@ -107,13 +137,15 @@ class GuiEnvironment : public testing::Environment {
 public:
     void TearDown() override {
         Application& application = TheApplication();
-        if (!application.started) return;
-        application.active.reset();
-        application.loop.reset();
-        wxTheApp->OnExit();
-        wxEntryCleanup();
+        if (application.started) {
+            application.active.reset();
+            application.loop.reset();
+            wxTheApp->OnExit();
+            wxEntryCleanup();
+            application.started = false;
+        }
         application.windowManager.reset();
-        application.started = false;
+        application.display.reset();
     }
 };
 
@@ -126,11 +158,13 @@ const testing::Environment* const environment =
 bool StartGuiApplication() {
     Application& application = TheApplication();
     if (application.started) return true;
-    if (!HasDisplay()) return false;
+    if (!TestDisplayProblem().empty()) return false;
+    const Desktop desktop = TestDesktop();
+    for (const auto& [name, value] : desktop.environment) setenv(name.c_str(), value.c_str(), 1);
     setenv("XDG_CONFIG_HOME", application.config.str().c_str(), 1);
-    if (const char* manager = std::getenv("DAYLOOM_WINDOW_MANAGER"); manager && *manager) {
+    if (!desktop.windowManager.empty()) {
         application.windowManager = std::make_unique<WindowManager>();
-        if (!application.windowManager->Start(manager)) return false;
+        if (!application.windowManager->Start(desktop.windowManager)) return false;
     }
     // GTK's settings stay in memory: no desktop settings service runs under Xvfb.
     setenv("GSETTINGS_BACKEND", "memory", 1);
@@ -148,10 +182,24 @@ bool StartGuiApplication() {
     return true;
 }
 
+std::string TestDisplayProblem() {
+    Application& application = TheApplication();
+    static std::string problem;
+    // A desktop of another size always gets a server of its own.
+    const std::string screen = TestDesktop().screen;
+    if ((PrivateDisplay::Wanted() || !screen.empty()) && !application.display) {
+        application.display = std::make_unique<PrivateDisplay>();
+        if (!application.display->Start(screen.empty() ? "1280x1024" : screen))
+            problem = application.display->error();
+    }
+    if (problem.empty() && !HasDisplay()) problem = "no display (run under xvfb-run)";
+    return problem;
+}
+
 void GuiTest::SetUp() {
-    if (!HasDisplay()) {
-        if (UnderCi()) FAIL() << "no display: window tests need one (run under xvfb-run)";
-        GTEST_SKIP() << "no display (run under xvfb-run)";
+    if (const std::string problem = TestDisplayProblem(); !problem.empty()) {
+        if (UnderCi()) FAIL() << problem << ", and CI=true";
+        GTEST_SKIP() << problem;
     }
     ASSERT_TRUE(StartGuiApplication()) << "cannot start the GUI application";
     // What an earlier test remembered (a folder, a page, an address) is not this test's.
@@ -343,7 +391,22 @@ void ExpectColumnsInSight(wxListCtrl* list, const std::string& name) {
 }  // namespace
 
 void ExpectEverythingInSight(wxWindow* window) {
-    const wxRect area(wxPoint(0, 0), window->GetClientSize());
+    if (window->IsTopLevel()) {
+        const wxRect screen = wxDisplay(window).GetClientArea();
+        // A window manager's frame is measured after the window maps; the window fits itself
+        // to it then.
+        PumpUntil([&] { return screen.Contains(window->GetScreenRect()); });
+        const wxRect frame = window->GetScreenRect();
+        EXPECT_TRUE(screen.Contains(frame))
+            << "'" << window->GetLabel() << "' runs off the screen: " << frame.x << "," << frame.y
+            << " " << frame.width << "x" << frame.height << " on " << screen.width << "x"
+            << screen.height;
+    }
+    // A dialog's area, or the text of a box, scrolls: what it holds lies in its content, which
+    // scrolling brings into sight.
+    auto* scrolled = dynamic_cast<wxScrolled<wxPanel>*>(window);
+    const wxRect area(wxPoint(0, 0),
+                      scrolled ? scrolled->GetVirtualSize() : window->GetClientSize());
     for (wxWindow* child : window->GetChildren()) {
         if (!child->IsShown() || child->IsTopLevel()) continue;
         const std::string name = wxString(child->GetClassInfo()->GetClassName()).utf8_string() + " '" +
@@ -351,7 +414,9 @@ void ExpectEverythingInSight(wxWindow* window) {
                                  std::to_string(child->GetId()) + ")";
         // A book's pages are placed by the book, below its tabs.
         if (!dynamic_cast<wxBookCtrlBase*>(window)) {
-            EXPECT_TRUE(area.Contains(child->GetRect())) << name << " lies outside its parent";
+            wxRect place = child->GetRect();
+            if (scrolled) place.SetPosition(scrolled->CalcUnscrolledPosition(place.GetPosition()));
+            EXPECT_TRUE(area.Contains(place)) << name << " lies outside its parent";
         }
         const bool text = dynamic_cast<wxStaticText*>(child) || dynamic_cast<wxButton*>(child) ||
                           dynamic_cast<wxCheckBox*>(child) || dynamic_cast<wxRadioButton*>(child);
@@ -360,7 +425,9 @@ void ExpectEverythingInSight(wxWindow* window) {
             dc.SetFont(child->GetFont());
             wxString label = child->GetLabel();
             label.Replace("&", "");
-            EXPECT_LE(dc.GetTextExtent(label).x, child->GetSize().x) << name << " cuts its text";
+            const wxSize extent = dc.GetMultiLineTextExtent(label);
+            EXPECT_LE(extent.x, child->GetSize().x) << name << " cuts its text";
+            EXPECT_LE(extent.y, child->GetSize().y) << name << " cuts its text at the bottom";
         }
         if (auto* list = dynamic_cast<wxListCtrl*>(child)) ExpectColumnsInSight(list, name);
         ExpectEverythingInSight(child);
@@ -372,11 +439,19 @@ std::string SaveScreenshot(wxWindow* window, const std::string& name) {
     return SaveScreenshot(window->GetScreenRect(), name);
 }
 
-std::string SaveScreenshot(const wxRect& rect, const std::string& name) {
+std::string ScreenshotFolder() {
     namespace fs = std::filesystem;
     fs::path folder = fs::path(DAYLOOM_BUILD_DIR) / "screenshots";
-    fs::create_directories(folder);
-    std::string path = (folder / (name + ".png")).string();
+    // The runs with and without a window manager go side by side and take the same pictures.
+    if (const char* manager = std::getenv("DAYLOOM_WINDOW_MANAGER"); manager && *manager)
+        folder /= "wm";
+    std::error_code ignored;  // another test may make it at the same moment
+    fs::create_directories(folder, ignored);
+    return folder.string();
+}
+
+std::string SaveScreenshot(const wxRect& rect, const std::string& name) {
+    std::string path = ScreenshotFolder() + "/" + name + ".png";
     Pump();
     GdkPixbuf* pixels = gdk_pixbuf_get_from_window(gdk_get_default_root_window(), rect.x, rect.y,
                                                    rect.width, rect.height);
