@@ -10,7 +10,7 @@
 #include <cstring>
 
 #include "calendar/event_record.h"
-#include "host/library/nearest_names.h"
+#include "calendar/nearest_names.h"
 #include "platform/file_descriptor.h"
 
 namespace {

@@ -5,11 +5,11 @@
 
 #include "calendar/civil_date.h"
 #include "calendar/data_source.h"
+#include "calendar/nearest_names.h"
 #include "calendar/repeat_rule.h"
 #include "calendar/time_zone.h"
 #include "host/events/event_repeat_check.h"
 #include "host/library/library.h"
-#include "host/library/nearest_names.h"
 #include "host/library/setting_text.h"
 #include "host/library/setting_values.h"
 #include "host/report/report.h"

@@ -1,4 +1,5 @@
-// Suggestions for a mistyped name: the known names nearest to it.
+// Suggestions for a mistyped name: the known names nearest to it. One owner for every place
+// that refuses a name with the nearest ones: swhost set, the report and the property sheet.
 #pragma once
 
 #include <string>

@@ -1,4 +1,4 @@
-#include "host/library/nearest_names.h"
+#include "calendar/nearest_names.h"
 
 #include <algorithm>
 #include <cctype>
