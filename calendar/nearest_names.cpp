@@ -58,3 +58,11 @@ std::string DidYouMean(const std::vector<std::string>& suggestions) {
     }
     return text + "?)";
 }
+
+std::string UnknownNameText(std::string_view typed, const std::vector<std::string>& names,
+                            std::string_view namesMissing) {
+    const std::string quoted = "'" + std::string(typed) + "' is ";
+    if (!namesMissing.empty()) return quoted + "not checked, as " + std::string(namesMissing);
+    return quoted + "none of the " + std::to_string(names.size()) + " names the system knows" +
+           DidYouMean(NearestNames(typed, names));
+}

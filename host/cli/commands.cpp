@@ -131,9 +131,10 @@ const std::vector<Command>& Commands() {
          "  the sheet leaves the file as it was. When the new settings bring warnings\n"
          "  (see 'swhost check'), a box over the sheet lists them: Go back returns to the\n"
          "  sheet with the focus in the value at fault (an event's in its Event editor),\n"
-         "  Keep saves, Cancel drops every change. The sheet can be resized and opens at\n"
-         "  the size last given. Needs a display (DISPLAY). Help opens the library's help\n"
-         "  document with xdg-open, or $DAYLOOM_OPEN_COMMAND.\n",
+         "  Keep saves, Cancel drops every change. A time zone typed that the system does\n"
+         "  not know is refused before, with the nearest names, back in its box. The sheet\n"
+         "  can be resized and opens at the size last given. Needs a display (DISPLAY).\n"
+         "  Help opens the library's help document with xdg-open, or $DAYLOOM_OPEN_COMMAND.\n",
          RunEdit},
         {"settings", "list every setting with its kind, default and choices",
          "settings\n"
