@@ -1,5 +1,7 @@
 #include "output/header_script.h"
 
+#include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -7,6 +9,7 @@
 #include "output/calendar_events.h"
 #include "output/calendar_export.h"
 #include "output/calendar_feed.h"
+#include "output/event_periods.h"
 #include "output/event_script.h"
 #include "output/js_string.h"
 #include "output/local_sources.h"
@@ -16,6 +19,12 @@
 using namespace std::string_view_literals;  // fixed fragments with their lengths known
 
 namespace {
+
+CString StringContent(const CString& value) {
+    CString content;
+    AppendJsStringContent(content, value.view());
+    return content;
+}
 
 void AppendLibraryScript(CString& script, const CString& folder, std::u16string_view fileName) {
     script += u"<script type=\"text/javascript\" src=\""sv;
@@ -27,14 +36,37 @@ void AppendLibraryScript(CString& script, const CString& folder, std::u16string_
     script += u"\"></script>\r\n"sv;
 }
 
-bool AppendSettingsEvents(const CStringArray& events, CString& script, size_t roomAfter) {
+bool AppendSettingsEvents(const KnownRecords& known, CString& script, size_t roomAfter) {
     script += u"      var events = [\r\n"sv;
-    std::vector<std::u16string_view> records;
-    records.reserve(static_cast<size_t>(events.GetSize()));
-    for (const CString& event : events) records.push_back(event.view());
-    const bool repeats = AppendEventObjects(script, records, u"|", roomAfter + 16);
+    const bool repeats = AppendEventObjects(script, known.records, u"|", roomAfter + 16);
     script += u"      ];\r\n"sv;
     return repeats;
+}
+
+// A calendar of many events: the loader of its months' files, with the events no month holds.
+bool AppendPeriodLoader(CSitewrightExtension& calendar, const KnownRecords& known,
+                        CString& script, size_t roomAfter) {
+    const EventPeriods plan = PlanEventPeriods(known.records, known.separator);
+    CString folder = calendar.GetPublishSubFolder(u"x.ics");
+    if (!folder.IsEmpty()) folder += u'/';
+    folder += PeriodFolderName(calendar) + u"/";
+    CString periods, numbers;
+    for (const auto& [month, events] : plan.periods)
+        periods += (periods.IsEmpty() ? CString() : CString(u" ")) + PeriodName(month);
+    std::vector<std::u16string_view> held;
+    for (size_t event : plan.always) {
+        if (!held.empty()) numbers += u',';
+        for (char digit : std::to_string(event)) numbers += static_cast<char16_t>(digit);
+        held.push_back(known.records[event]);
+    }
+    const CString folderText = StringContent(folder);
+    const WebValue values[] = {
+        {u"folder", folderText.view()}, {u"periods", periods.view()}, {u"numbers", numbers.view()}};
+    const WebGlue& glue = WebGlue::File(u"js/period_events.js");
+    glue.Write(script, values, {}, {}, u"objects");
+    AppendEventObjects(script, held, known.separator, roomAfter + 16);
+    glue.Write(script, values, {}, u"objects");
+    return plan.repeats;
 }
 
 // The rrule library and FullCalendar's plugin for it, after the bundles they extend.
@@ -76,12 +108,6 @@ CString SubscribeTarget(const CSitewrightExtension& calendar) {
     const DataSourceRow* source = FindDataSource(calendar.dataSource);
     if (source && source->events == EventsPart::Feed) return FeedSubscribeAddress(calendar);
     return {};
-}
-
-CString StringContent(const CString& value) {
-    CString content;
-    AppendJsStringContent(content, value.view());
-    return content;
 }
 
 // The calendar's script (resources/web/js/calendar.js) before its events, or from them on.
@@ -163,11 +189,16 @@ CString HeaderScript(CSitewrightExtension& calendar) {
     // An unknown source leaves `events` undefined.
     if (source) switch (source->events) {
         case EventsPart::LocalRecords:
-            repeats = AppendLocalEvents(calendar, script, roomAfter);
+        case EventsPart::SettingsEvents: {
+            const std::shared_ptr<const KnownRecords> known = KnownRecordsOf(calendar);
+            if (RangeLoaded(*known))
+                repeats = AppendPeriodLoader(calendar, *known, script, roomAfter);
+            else if (source->events == EventsPart::LocalRecords)
+                repeats = AppendLocalEvents(*known, script, roomAfter);
+            else
+                repeats = AppendSettingsEvents(*known, script, roomAfter);
             break;
-        case EventsPart::SettingsEvents:
-            repeats = AppendSettingsEvents(calendar.events, script, roomAfter);
-            break;
+        }
         case EventsPart::CalendarFile:
             AppendCalendarFileEvents(calendar, script, roomAfter);
             break;

@@ -1,13 +1,16 @@
 #include "output/local_sources.h"
 
+#include <functional>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "calendar/event_record.h"
 #include "core/extension.h"
 #include "output/access_rows.h"
+#include "output/event_periods.h"
 #include "output/event_script.h"
-#include "output/text_lines.h"
 #include "platform/file_read.h"
 
 using namespace std::string_view_literals;
@@ -20,87 +23,131 @@ EventsPart PartOf(const CSitewrightExtension& calendar) {
     return source ? source->events : EventsPart::Feed;
 }
 
-// The lines of a local source and the separator of their fields; numbers receives each
-// line's place. Returns the reader's result.
-int ReadLocalLines(const CSitewrightExtension& calendar, CStringArray& lines,
-                   std::u16string_view& separator, std::vector<int>* numbers) {
-    if (calendar.dataSource == AccessLocal) {
-        separator = u";";
-        const int read = ReadAccessRows(calendar.localFilePath, calendar.accessTable, lines);
-        if (numbers)
-            for (int i = 0; i < lines.GetSize(); ++i) numbers->push_back(i + 1);
-        return read;
-    }
-    separator = CsvSeparator(calendar.csvSeparator.view(), CsvReader::Local);
-    return ReadTextLines(calendar.localFilePath, lines, numbers);
+// What a local source's records were made of: the source's settings and the file's bytes.
+struct SourceKey {
+    int dataSource = 0;
+    std::u16string path, table, separator;
+    size_t size = 0;
+    size_t hash = 0;
+    bool operator==(const SourceKey&) const = default;
+};
+
+// The last local source read, kept for the next caller that reads the same.
+struct LastRead {
+    SourceKey key;
+    std::shared_ptr<const KnownRecords> records;
+};
+LastRead& Last() {
+    static LastRead last;
+    return last;
 }
 
-// The fields of one record handed to visit, in texts kept from record to record, so their
-// storage is taken once.
-void Visit(const CString& record, std::u16string_view separator, int place, EventVisitor visit,
-           void* context, CString (&fields)[kEventRecordFieldCount]) {
-    const EventFields split = SplitEventRecord(record.view(), separator);
-    for (size_t i = 0; i < kEventRecordFieldCount; ++i) {
-        fields[i].Empty();
-        fields[i] += split.fields[i];
+std::shared_ptr<KnownRecords> ReadLocalRecords(const CSitewrightExtension& calendar,
+                                               std::optional<std::string> bytes) {
+    auto known = std::make_shared<KnownRecords>();
+    if (calendar.dataSource == AccessLocal) {
+        known->separatorText = u";";
+        known->separator = known->separatorText;
+        known->read = ReadAccessRows(calendar.localFilePath, calendar.accessTable, known->rows);
+        known->records.reserve(static_cast<size_t>(known->rows.GetSize()));
+        for (int i = 0; i < known->rows.GetSize(); ++i) {
+            known->records.push_back(known->rows[i].view());
+            known->places.push_back(i + 1);
+        }
+        return known;
     }
-    visit(context, place, fields);
+    known->separatorText = CsvSeparator(calendar.csvSeparator.view(), CsvReader::Local);
+    known->separator = known->separatorText;
+    if (!bytes) return known;
+    SplitFileLines(std::move(*bytes), known->file, true);
+    known->read = 1;
+    known->records = known->file.lines;
+    known->places = known->file.numbers;
+    return known;
 }
 
 }  // namespace
 
-bool AppendLocalEvents(const CSitewrightExtension& calendar, CString& script, size_t roomAfter) {
+std::shared_ptr<const KnownRecords> KnownRecordsOf(const CSitewrightExtension& calendar) {
+    const EventsPart part = PartOf(calendar);
+    if (part == EventsPart::SettingsEvents) {
+        auto known = std::make_shared<KnownRecords>();
+        known->separator = u"|";
+        known->read = 1;
+        known->records.reserve(static_cast<size_t>(calendar.events.GetSize()));
+        for (int i = 0; i < calendar.events.GetSize(); ++i) {
+            known->records.push_back(calendar.events[i].view());
+            known->places.push_back(i + 1);
+        }
+        return known;
+    }
+    if (part != EventsPart::LocalRecords) return std::make_shared<KnownRecords>();
+    // The bytes tell whether the records made last are still the file's (the database's).
+    std::optional<std::string> bytes = ReadWholeFile(calendar.localFilePath);
+    std::optional<SourceKey> key;
+    if (bytes)
+        key = SourceKey{calendar.dataSource,
+                        std::u16string(calendar.localFilePath.view()),
+                        calendar.dataSource == AccessLocal ? std::u16string(calendar.accessTable.view())
+                                                           : std::u16string(),
+                        std::u16string(calendar.csvSeparator.view()),
+                        bytes->size(),
+                        std::hash<std::string_view>()(*bytes)};
+    LastRead& last = Last();
+    if (key && last.records && last.key == *key) return last.records;
+    std::shared_ptr<const KnownRecords> known =
+        ReadLocalRecords(calendar, calendar.dataSource == AccessLocal ? std::nullopt : std::move(bytes));
+    // A source that failed is read again, so its failure is told again.
+    if (key && known->read) last = {*key, known};
+    else last = {};
+    return known;
+}
+
+bool AppendLocalEvents(const KnownRecords& known, CString& script, size_t roomAfter) {
     script += u"   var events = [\r\n"sv;
     // The closing line is part of what follows the objects.
-    roomAfter += 16;
-    bool repeats = false;
-    if (calendar.dataSource == AccessLocal) {
-        CStringArray rows;
-        ReadAccessRows(calendar.localFilePath, calendar.accessTable, rows);
-        std::vector<std::u16string_view> records;
-        records.reserve(static_cast<size_t>(rows.GetSize()));
-        for (const CString& row : rows) records.push_back(row.view());
-        repeats = AppendEventObjects(script, records, u";", roomAfter);
-    } else {
-        // The file's lines stay views into it: no text of its own for each.
-        FileLines lines;
-        ReadFileLines(calendar.localFilePath, lines);
-        repeats = AppendEventObjects(script, lines.lines,
-                                     CsvSeparator(calendar.csvSeparator.view(), CsvReader::Local),
-                                     roomAfter);
-    }
+    const bool repeats = AppendEventObjects(script, known.records, known.separator, roomAfter + 16);
     script += u"      ];\r\n"sv;
     return repeats;
 }
 
+bool AppendLocalEvents(const CSitewrightExtension& calendar, CString& script, size_t roomAfter) {
+    return AppendLocalEvents(*KnownRecordsOf(calendar), script, roomAfter);
+}
+
+bool RangeLoaded(const KnownRecords& known) { return known.records.size() >= kRangeLoadedEvents; }
+
 int ForEachKnownEvent(const CSitewrightExtension& calendar, EventVisitor visit, void* context) {
-    CString fields[kEventRecordFieldCount];
     const EventsPart part = PartOf(calendar);
-    if (part == EventsPart::SettingsEvents) {
-        for (int i = 0; i < calendar.events.GetSize(); ++i)
-            Visit(calendar.events[i], u"|", i + 1, visit, context, fields);
-        return 1;
+    if (part != EventsPart::SettingsEvents && part != EventsPart::LocalRecords) return 0;
+    const std::shared_ptr<const KnownRecords> known = KnownRecordsOf(calendar);
+    // The fields go to visit in texts kept from record to record, so their storage is taken
+    // once.
+    CString fields[kEventRecordFieldCount];
+    for (size_t i = 0; i < known->records.size(); ++i) {
+        const EventFields split = SplitEventRecord(known->records[i], known->separator);
+        for (size_t f = 0; f < kEventRecordFieldCount; ++f) {
+            fields[f].Empty();
+            fields[f] += split.fields[f];
+        }
+        visit(context, known->places[i], fields);
     }
-    if (part != EventsPart::LocalRecords) return 0;
-    CStringArray lines;
-    std::u16string_view separator;
-    std::vector<int> numbers;
-    const int read = ReadLocalLines(calendar, lines, separator, &numbers);
-    for (int i = 0; i < lines.GetSize(); ++i)
-        Visit(lines[i], separator, numbers[static_cast<size_t>(i)], visit, context, fields);
-    return read;
+    return known->read;
 }
 
 int ReadKnownRecords(const CSitewrightExtension& calendar, CStringArray& records,
                      std::u16string_view& separator) {
     const EventsPart part = PartOf(calendar);
-    if (part == EventsPart::SettingsEvents) {
-        separator = u"|";
-        for (const CString& event : calendar.events) records.Add(event);
-        return 1;
-    }
-    if (part != EventsPart::LocalRecords) return 0;
-    return ReadLocalLines(calendar, records, separator, nullptr);
+    if (part != EventsPart::SettingsEvents && part != EventsPart::LocalRecords) return 0;
+    const std::shared_ptr<const KnownRecords> known = KnownRecordsOf(calendar);
+    // The separator outlives the list: it is one of the fixed texts or the setting's own.
+    separator = calendar.dataSource == AccessLocal ? u";"
+                : part == EventsPart::SettingsEvents
+                    ? u"|"
+                    : CsvSeparator(calendar.csvSeparator.view(), CsvReader::Local);
+    records.Reserve(records.GetSize() + static_cast<int>(known->records.size()));
+    for (std::u16string_view record : known->records) records.Add(CString(record));
+    return known->read;
 }
 
 int PathExists(const char16_t* path, int wantFolder) {

@@ -1,8 +1,13 @@
 #include "output/published_files.h"
 
+#include <memory>
+#include <string>
+
 #include "core/extension.h"
 #include "output/calendar_export.h"
+#include "output/event_periods.h"
 #include "output/event_repeat.h"
+#include "output/local_sources.h"
 #include "platform/file_write.h"
 #include "platform/resources.h"
 
@@ -36,6 +41,26 @@ CString PrepareSubFolder(CSitewrightExtension& calendar, const char16_t* siteFol
     return sub;
 }
 
+namespace {
+
+void WritePeriodFiles(CSitewrightExtension& calendar, const char16_t* siteFolder,
+                      const KnownRecords& known) {
+    const CString folder = CString(siteFolder) + PrepareSubFolder(calendar, siteFolder, u"x.ics") +
+                           PeriodFolderName(calendar) + u"/";
+    CreateFolderPath(folder);
+    const EventPeriods plan = PlanEventPeriods(known.records, known.separator);
+    std::string bytes;
+    for (const auto& [month, events] : plan.periods) {
+        bytes.clear();
+        AppendUtf8(bytes, PeriodFileText(known.records, known.separator, events).view());
+        WriteFileAtomically(folder + PeriodName(month) + u".js",
+                            std::span(reinterpret_cast<const unsigned char*>(bytes.data()),
+                                      bytes.size()));
+    }
+}
+
+}  // namespace
+
 int CopyCalendarFiles(CSitewrightExtension& calendar, const char16_t* siteFolder) {
     CString destination =
         CString(siteFolder) + PrepareSubFolder(calendar, siteFolder, kScriptFileName);
@@ -49,6 +74,11 @@ int CopyCalendarFiles(CSitewrightExtension& calendar, const char16_t* siteFolder
     const DataSourceRow* source = FindDataSource(calendar.dataSource);
     if (source && source->events == EventsPart::Feed)
         written &= WriteResourceFile(u"ical.min.js", u"JS", destination);
+    // A range-loaded calendar's months go into a folder beside the page, as its own file does.
+    if (written) {
+        const std::shared_ptr<const KnownRecords> known = KnownRecordsOf(calendar);
+        if (RangeLoaded(*known)) WritePeriodFiles(calendar, siteFolder, *known);
+    }
     // The calendar's own file goes where the host puts the page's iCalendar files; a page that
     // lacks its scripts is not published, so neither is its file.
     if (written && WritesCalendarFile(calendar)) {

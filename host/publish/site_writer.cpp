@@ -69,6 +69,24 @@ FileIdentity IdentityOf(const std::filesystem::path& path) {
     return {true, status.st_dev, status.st_ino};
 }
 
+// The files of a folder (relative to the site, under the name folder gives) with the identity
+// each has now; none when there is no such folder. Links are not followed.
+std::vector<std::pair<std::string, FileIdentity>> FolderFiles(const std::filesystem::path& site,
+                                                              const std::string& folder) {
+    std::vector<std::pair<std::string, FileIdentity>> files;
+    std::error_code ec;
+    if (!std::filesystem::is_directory(std::filesystem::symlink_status(site / folder, ec)))
+        return files;
+    for (const auto& entry : std::filesystem::directory_iterator(site / folder, ec)) {
+        if (!entry.is_regular_file(ec) || entry.is_symlink(ec)) continue;
+        const std::string file = folder + "/" + entry.path().filename().string();
+        files.emplace_back(file, IdentityOf(site / file));
+    }
+    std::sort(files.begin(), files.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    return files;
+}
+
 void AddOnce(std::vector<std::string>& files, const std::string& file) {
     if (std::find(files.begin(), files.end(), file) == files.end()) files.push_back(file);
 }
@@ -138,8 +156,16 @@ std::optional<std::string> PublishPage(const std::filesystem::path& site, const 
     for (const PageCalendar& item : page.calendars) {
         const std::string own = (pageFolder / (item.elementId + ".ics")).lexically_normal().string();
         calendarFiles.emplace_back(own, IdentityOf(site / own));
+        // A range-loaded calendar's months, in a folder beside the page.
+        const std::string months =
+            (pageFolder / (item.elementId + "-events")).lexically_normal().string();
+        for (auto& month : FolderFiles(site, months)) calendarFiles.push_back(std::move(month));
         HandPublishFolders(*item.calendar, "", pageFolder.string());
         (*item.calendar)->CopyFiles(siteFolder, u"");
+        for (auto& month : FolderFiles(site, months))
+            if (std::none_of(calendarFiles.begin(), calendarFiles.end(),
+                             [&](const auto& known) { return known.first == month.first; }))
+                calendarFiles.emplace_back(month.first, FileIdentity{});
     }
     // CopyFiles never reports a failure; a page without its scripts would publish blank, so
     // it is not written at all.

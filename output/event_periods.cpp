@@ -1,0 +1,116 @@
+#include "output/event_periods.h"
+
+#include <optional>
+#include <string>
+
+#include "calendar/calendar_event.h"
+#include "calendar/civil_date.h"
+#include "calendar/repeat_rule.h"
+#include "core/extension.h"
+#include "output/event_repeat.h"
+#include "output/event_script.h"
+
+namespace {
+
+// A series that reaches further than this, or an event that lasts longer, is held by the
+// page itself: it would be in nearly every file.
+constexpr int kMostMonths = 240;
+
+int MonthOf(const CivilDate& date) { return date.year * 12 + date.month - 1; }
+
+struct Reach {
+    CivilDate first, last;
+};
+
+int64_t Seconds(const RuleStart& at) {
+    return DayNumber(at.date) * 86400 + at.hour * 3600 + at.minute * 60 + at.second;
+}
+
+// The days the event shows on, as the page writes it; nullopt when its start or end is in a
+// form this plan does not read as FullCalendar does (the page then holds it itself).
+std::optional<Reach> ReachOf(const CalendarEvent& event, bool repeats) {
+    RuleStart start, end;
+    if (!ReadEventStart(event.startDate, event.startTime, start)) return std::nullopt;
+    int64_t lasts = 0;  // seconds from the start to the end
+    if (!event.endDate.empty() || !event.endTime.empty()) {
+        // An end time alone ends on the start's day.
+        const std::u16string_view endDate = event.endDate.empty() ? event.startDate : event.endDate;
+        if (!ReadEventStart(endDate, event.endTime, end)) return std::nullopt;
+        // FullCalendar takes no end before the start.
+        if (Seconds(end) > Seconds(start)) lasts = Seconds(end) - Seconds(start);
+    }
+    CivilDate last = DateOfDayNumber(FloorDiv(Seconds(start) + lasts, 86400));
+    if (repeats) {
+        const RuleReading reading = ReadRecurrenceRule(ToUtf8(event.rule));
+        const std::optional<RuleValues> values = ReadRuleValues(reading.rule);
+        if (!values) return std::nullopt;
+        CivilDate final;  // the last occurrence's start day
+        if (values->until) {
+            final = *values->until;
+        } else if (values->count > 0) {
+            const CivilDate horizon = {start.date.year + kMostMonths / 12 + 1, 1, 1};
+            const std::vector<RuleStart> starts =
+                ExpandRecurrence(reading.rule, start, {}, start.date, horizon,
+                                 static_cast<size_t>(values->count));
+            if (starts.size() < static_cast<size_t>(values->count)) return std::nullopt;
+            final = starts.back().date;
+        } else {
+            return std::nullopt;  // a series without an end reaches every month
+        }
+        last = AddDays(final, FloorDiv(lasts + 86399, 86400));
+    }
+    if (MonthOf(last) - MonthOf(start.date) > kMostMonths) return std::nullopt;
+    return Reach{AddDays(start.date, -1), AddDays(last, 1)};
+}
+
+}  // namespace
+
+EventPeriods PlanEventPeriods(std::span<const std::u16string_view> records,
+                              std::u16string_view separator) {
+    EventPeriods plan;
+    for (size_t i = 0; i < records.size(); ++i) {
+        const CalendarEvent event = EventOfRecord(records[i], separator);
+        const bool repeats = !event.rule.empty() && !RepeatProperties(event).empty();
+        plan.repeats = plan.repeats || repeats;
+        const std::optional<Reach> reach = ReachOf(event, repeats);
+        if (!reach || reach->first.year < 1 || reach->last.year > 9999) {
+            plan.always.push_back(i);
+            continue;
+        }
+        for (int month = MonthOf(reach->first); month <= MonthOf(reach->last); ++month)
+            plan.periods[month].push_back(i);
+    }
+    return plan;
+}
+
+CString PeriodName(int month) {
+    CString name;
+    name.Format(u"%04d-%02d", month / 12, month % 12 + 1);
+    return name;
+}
+
+CString PeriodFolderName(const CSitewrightExtension& calendar) {
+    CString name = calendar.uniqueName;
+    bool plain = !name.IsEmpty();
+    for (char16_t unit : name.view())
+        plain = plain && ((unit >= u'a' && unit <= u'z') || (unit >= u'A' && unit <= u'Z') ||
+                          (unit >= u'0' && unit <= u'9') || unit == u'-' || unit == u'_');
+    if (!plain) name.Format(u"dayloom%d", calendar.objectId);
+    return name + u"-events";
+}
+
+CString PeriodFileText(std::span<const std::u16string_view> records, std::u16string_view separator,
+                       std::span<const size_t> events) {
+    CString text(u"dayloomPeriod([");
+    std::vector<std::u16string_view> chosen;
+    chosen.reserve(events.size());
+    for (size_t i = 0; i < events.size(); ++i) {
+        if (i > 0) text += u',';
+        for (char digit : std::to_string(events[i])) text += static_cast<char16_t>(digit);
+        chosen.push_back(records[events[i]]);
+    }
+    text += u"], [\r\n";
+    AppendEventObjects(text, chosen, separator, 8);
+    text += u"]);\r\n";
+    return text;
+}
