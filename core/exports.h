@@ -65,6 +65,13 @@ DAYLOOM_EXPORT int DescribeCalendarFile(CSitewrightExtension* calendar, int* eve
 // week starts on Monday, as for every value but 0"), into *effect.
 DAYLOOM_EXPORT void DescribeNumberEffect(const char* setting, int value, CString* effect);
 
+// Whether the calendar's page loads its events by the month, from files beside the page (a
+// calendar of many events): 1 with the number of events in *events, of month files in *files,
+// of events the page holds itself in *held and the files' folder beside the page
+// ("dayloom1-events/") in *folder; else 0.
+DAYLOOM_EXPORT int DescribeRangeLoading(CSitewrightExtension* calendar, int* events, int* files,
+                                        int* held, CString* folder);
+
 // 1 when publishing leaves the event link url out because it would run script in the page.
 DAYLOOM_EXPORT int IsScriptUrl(const char16_t* url);
 

@@ -9,6 +9,7 @@
 #include "module/window_operations.h"
 #include "output/calendar_file.h"
 #include "output/contrast_report.h"
+#include "output/event_periods.h"
 #include "output/header_script.h"
 #include "output/local_sources.h"
 #include "output/script_link.h"
@@ -67,6 +68,19 @@ int ListTables(const char16_t* databasePath, CStringArray* names, CString* messa
 int ReadKnownEvents(CSitewrightExtension* calendar,
                     void (*visit)(void* context, int place, const CString* fields), void* context) {
     return calendar && visit ? ForEachKnownEvent(*calendar, visit, context) : 0;
+}
+
+int DescribeRangeLoading(CSitewrightExtension* calendar, int* events, int* files, int* held,
+                         CString* folder) {
+    if (!calendar) return 0;
+    const std::shared_ptr<const KnownRecords> known = KnownRecordsOf(*calendar);
+    if (!RangeLoaded(*known)) return 0;
+    const EventPeriods& plan = PeriodsOf(*known);
+    if (events) *events = static_cast<int>(known->records.size());
+    if (files) *files = static_cast<int>(plan.periods.size());
+    if (held) *held = static_cast<int>(plan.always.size());
+    if (folder) *folder = PeriodFolderName(*calendar) + u"/";
+    return 1;
 }
 
 void CheckContrast(CSitewrightExtension* calendar, const CStringArray* eventColors,

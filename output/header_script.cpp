@@ -46,7 +46,7 @@ bool AppendSettingsEvents(const KnownRecords& known, CString& script, size_t roo
 // A calendar of many events: the loader of its months' files, with the events no month holds.
 bool AppendPeriodLoader(CSitewrightExtension& calendar, const KnownRecords& known,
                         CString& script, size_t roomAfter) {
-    const EventPeriods plan = PlanEventPeriods(known.records, known.separator);
+    const EventPeriods& plan = PeriodsOf(known);
     CString folder = calendar.GetPublishSubFolder(u"x.ics");
     if (!folder.IsEmpty()) folder += u'/';
     folder += PeriodFolderName(calendar) + u"/";

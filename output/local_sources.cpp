@@ -23,23 +23,20 @@ EventsPart PartOf(const CSitewrightExtension& calendar) {
     return source ? source->events : EventsPart::Feed;
 }
 
-// What a local source's records were made of: the source's settings and the file's bytes.
-struct SourceKey {
-    int dataSource = 0;
-    std::u16string path, table, separator;
-    size_t size = 0;
-    size_t hash = 0;
-    bool operator==(const SourceKey&) const = default;
-};
+// Mixes value into key (the 64-bit step of boost's hash_combine).
+void Mix(size_t& key, size_t value) {
+    key ^= value + 0x9E3779B97F4A7C15ull + (key << 12) + (key >> 4);
+}
 
-// The last local source read, kept for the next caller that reads the same.
-struct LastRead {
-    SourceKey key;
-    std::shared_ptr<const KnownRecords> records;
-};
-LastRead& Last() {
-    static LastRead last;
-    return last;
+size_t TextKey(std::u16string_view text) { return std::hash<std::u16string_view>()(text); }
+
+// What the calendar's settings that choose the records give the key.
+size_t SettingsKey(const CSitewrightExtension& calendar) {
+    size_t key = static_cast<size_t>(calendar.dataSource);
+    Mix(key, TextKey(calendar.localFilePath.view()));
+    Mix(key, TextKey(calendar.accessTable.view()));
+    Mix(key, TextKey(calendar.csvSeparator.view()));
+    return key;
 }
 
 std::shared_ptr<KnownRecords> ReadLocalRecords(const CSitewrightExtension& calendar,
@@ -69,9 +66,15 @@ std::shared_ptr<KnownRecords> ReadLocalRecords(const CSitewrightExtension& calen
 }  // namespace
 
 std::shared_ptr<const KnownRecords> KnownRecordsOf(const CSitewrightExtension& calendar) {
+    std::shared_ptr<const void>& kept = calendar.eventsRead;
+    auto last = std::static_pointer_cast<const KnownRecords>(kept);
     const EventsPart part = PartOf(calendar);
+    size_t key = SettingsKey(calendar);
     if (part == EventsPart::SettingsEvents) {
+        for (const CString& event : calendar.events) Mix(key, TextKey(event.view()));
+        if (last && last->key == key) return last;
         auto known = std::make_shared<KnownRecords>();
+        known->key = key;
         known->separator = u"|";
         known->read = 1;
         known->records.reserve(static_cast<size_t>(calendar.events.GetSize()));
@@ -79,28 +82,32 @@ std::shared_ptr<const KnownRecords> KnownRecordsOf(const CSitewrightExtension& c
             known->records.push_back(calendar.events[i].view());
             known->places.push_back(i + 1);
         }
+        kept = known;
         return known;
     }
+    kept.reset();
     if (part != EventsPart::LocalRecords) return std::make_shared<KnownRecords>();
     // The bytes tell whether the records made last are still the file's (the database's).
     std::optional<std::string> bytes = ReadWholeFile(calendar.localFilePath);
-    std::optional<SourceKey> key;
-    if (bytes)
-        key = SourceKey{calendar.dataSource,
-                        std::u16string(calendar.localFilePath.view()),
-                        calendar.dataSource == AccessLocal ? std::u16string(calendar.accessTable.view())
-                                                           : std::u16string(),
-                        std::u16string(calendar.csvSeparator.view()),
-                        bytes->size(),
-                        std::hash<std::string_view>()(*bytes)};
-    LastRead& last = Last();
-    if (key && last.records && last.key == *key) return last.records;
-    std::shared_ptr<const KnownRecords> known =
+    if (bytes) {
+        Mix(key, bytes->size());
+        Mix(key, std::hash<std::string_view>()(*bytes));
+        if (last && last->key == key) {
+            kept = last;
+            return last;
+        }
+    }
+    std::shared_ptr<KnownRecords> known =
         ReadLocalRecords(calendar, calendar.dataSource == AccessLocal ? std::nullopt : std::move(bytes));
+    known->key = key;
     // A source that failed is read again, so its failure is told again.
-    if (key && known->read) last = {*key, known};
-    else last = {};
+    if (known->read) kept = known;
     return known;
+}
+
+const EventPeriods& PeriodsOf(const KnownRecords& known) {
+    if (!known.periods) known.periods = PlanEventPeriods(known.records, known.separator);
+    return *known.periods;
 }
 
 bool AppendLocalEvents(const KnownRecords& known, CString& script, size_t roomAfter) {

@@ -3,10 +3,12 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "output/event_periods.h"
 #include "output/text_lines.h"
 #include "platform/cstring.h"
 #include "platform/string_array.h"
@@ -25,6 +27,8 @@ bool AppendLocalEvents(const CSitewrightExtension& calendar, CString& script, si
 // (source 0) or of the rows of the Access table (source 3), which it keeps.
 struct KnownRecords {
     std::vector<std::u16string_view> records;
+    // What the records were made of: the source, its settings and its content.
+    size_t key = 0;
     std::vector<int> places;  // each record's place in its source (see ForEachKnownEvent)
     std::u16string_view separator;
     int read = 0;  // as ForEachKnownEvent returns
@@ -36,6 +40,7 @@ struct KnownRecords {
     FileLines file;
     CStringArray rows;
     std::u16string separatorText;  // what separator views
+    mutable std::optional<EventPeriods> periods;  // see PeriodsOf
 };
 
 // The events array of the records of a local source, as AppendLocalEvents writes it.
@@ -44,9 +49,13 @@ bool AppendLocalEvents(const KnownRecords& known, CString& script, size_t roomAf
 // Whether the calendar's page loads its events by the month (output/event_periods.h).
 bool RangeLoaded(const KnownRecords& known);
 
+// Where each record goes when the page is range-loaded, planned once for the records.
+const EventPeriods& PeriodsOf(const KnownRecords& known);
+
 // The calendar's known records. A local file is read on every call, but its records are made
-// once for the same bytes (the same table), so the report, the page and its files, which ask in
-// turn while a site is published, share one reading. The events kept in the settings are views
+// once for the same bytes (the same table), and those of the settings once for the same
+// events, so the report, the page and its files, which ask in turn while a site is published,
+// share one reading (kept in calendar.eventsRead). The events kept in the settings are views
 // of calendar.events, valid while they stay as they are.
 std::shared_ptr<const KnownRecords> KnownRecordsOf(const CSitewrightExtension& calendar);
 

@@ -48,7 +48,7 @@ void WritePeriodFiles(CSitewrightExtension& calendar, const char16_t* siteFolder
     const CString folder = CString(siteFolder) + PrepareSubFolder(calendar, siteFolder, u"x.ics") +
                            PeriodFolderName(calendar) + u"/";
     CreateFolderPath(folder);
-    const EventPeriods plan = PlanEventPeriods(known.records, known.separator);
+    const EventPeriods& plan = PeriodsOf(known);
     std::string bytes;
     for (const auto& [month, events] : plan.periods) {
         bytes.clear();

@@ -41,6 +41,7 @@ public:
     decltype(&::CheckContrast) CheckContrast = nullptr;
     decltype(&::DescribeCalendarFile) DescribeCalendarFile = nullptr;
     decltype(&::DescribeNumberEffect) DescribeNumberEffect = nullptr;
+    decltype(&::DescribeRangeLoading) DescribeRangeLoading = nullptr;
     decltype(&::ShowControlsDemo) ShowControlsDemo = nullptr;
 
 private:

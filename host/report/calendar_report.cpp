@@ -430,6 +430,25 @@ void ReportSubscribeButton(const Context& context, const DataSourceRow* source) 
                               "the visitor sees no subscribe button");
 }
 
+// A calendar of many events loads them by the month, from files the publish writes beside
+// its page.
+void ReportRangeLoading(const Context& context) {
+    int events = 0, files = 0, held = 0;
+    CString folder;
+    if (!context.library.DescribeRangeLoading(&context.calendar, &events, &files, &held, &folder))
+        return;
+    const std::string page = std::filesystem::path(context.place.pageFile).filename().string();
+    std::string text = std::to_string(events) + " events are loaded a month at a time from " +
+                       std::to_string(files) + (files == 1 ? " file" : " files") + " in '" +
+                       folder.ToUtf8() + "' beside " + page +
+                       ", only the months the visitor looks at";
+    if (held > 0)
+        text += "; the page holds " + std::to_string(held) +
+                (held == 1 ? " event" : " events") +
+                " itself (a series without an end, or a date in a form of the browser's own)";
+    context.Note("events", text);
+}
+
 // The month of initialDate, or of today when the calendar opens on today.
 CivilDate FirstMonth(const ExtensionLibrary& library, CSitewrightExtension& calendar) {
     CivilDate date;
@@ -477,6 +496,7 @@ void ReportCalendar(Report& report, const CalendarPlace& place, const ExtensionL
                                        "no calendar at all");
     else
         source = ReportSource(context, *row);
+    ReportRangeLoading(context);
     ReportSubscribeButton(context, row);
     ReportSettings(report, place.elementId, library, calendar);
     ReportContrast(report, place.elementId, library, calendar, colors);

@@ -1,5 +1,6 @@
 #include "host/report/project_report.h"
 
+#include "host/library/calendar_object.h"
 #include "host/project/project.h"
 #include "host/project/project_outline.h"
 #include "host/report/calendar_report.h"
@@ -12,9 +13,12 @@ Report ReportProject(Project& project) {
     const SitePages pages(files);
     Report report;
     for (ProjectPage& page : project.pages)
-        for (ProjectCalendar& item : page.calendars)
+        for (ProjectCalendar& item : page.calendars) {
+            // Named as the publish names it on its page: the names of its files follow it.
+            item.calendar->SetUniqueName(CString::FromUtf8(item.elementId));
             ReportCalendar(report, {item.elementId, page.name, PublishedFileName(library, page)},
                            library, item.calendar.object(), pages);
+        }
     return report;
 }
 
@@ -24,6 +28,7 @@ void ReportProjectCalendar(Report& report, Project& project, const ProjectCalend
     std::vector<std::string> files;
     for (const ProjectPage& page : project.pages) files.push_back(PublishedFileName(library, page));
     const ProjectPage* page = project.PageOf(item);
+    item.calendar->SetUniqueName(CString::FromUtf8(item.elementId));
     ReportCalendar(report,
                    {item.elementId, page ? page->name : "", page ? PublishedFileName(library, *page) : ""},
                    library, item.calendar.object(), SitePages(files),

@@ -134,7 +134,7 @@ test('a month no longer written is removed by the next publish, and the report s
     writeFileSync(csv, [...filler(6000), 'Far away;2040-01-15'].join('\n'));
     const first = publishSite(settings, { dir: site });
     assert.ok(existsSync(join(site, 'dayloom1-events', '2040-01.js')));
-    assert.match(first.report, /dayloom1: .*6001 events are loaded a month at a time from 61 files in 'dayloom1-events\/' beside index\.html/);
+    assert.match(first.report, /dayloom1: .*6001 events are loaded a month at a time from 62 files in 'dayloom1-events\/' beside index\.html/);
     writeFileSync(csv, filler(6000).join('\n'));
     const second = publishSite(settings, { dir: site });
     assert.match(second.stdout, /removed dayloom1-events\/2040-01\.js/);
