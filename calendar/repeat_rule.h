@@ -75,7 +75,8 @@ struct RuleReading {
 // "monthly on 2nd tu", "monthly on last fr", "yearly", ending "until 2027-06-30", "until
 // 30 Jun 2027" or "10 times"). Refuses, naming the part, a rule whose parts are not all drawn
 // rows of RuleParts() with values they take, that gives a part twice, has no frequency, ends
-// both after COUNT and UNTIL, or that libical does not read.
+// both after COUNT and UNTIL, or that libical does not read. Refuses every rule, saying so,
+// when libical cannot be used; the other functions then take no rule to repeat.
 RuleReading ReadRecurrenceRule(std::string_view text);
 
 // Whether text is meant as a rule: it names a frequency (FREQ=, or begins with daily, weekly,

@@ -105,7 +105,8 @@ bool NamesSubscribeButton(const CSitewrightExtension& calendar) {
 
 bool WritesCalendarFile(const CSitewrightExtension& calendar) {
     return HasCalendarFile(calendar) &&
-           (ReadsCalendarFile(calendar) || NamesSubscribeButton(calendar));
+           (ReadsCalendarFile(calendar) || NamesSubscribeButton(calendar)) &&
+           IcalMissing().empty();
 }
 
 CString CalendarFileName(const CSitewrightExtension& calendar) {
@@ -116,6 +117,7 @@ CString CalendarFileName(const CSitewrightExtension& calendar) {
 
 std::string RecordsCalendarText(std::span<const CString> records, std::u16string_view separator,
                                 std::string_view uidSeed) {
+    if (!IcalMissing().empty()) return {};
     IcalCalendar calendar = NewIcalCalendar();
     const icaltimetype now = Ical().icaltime_from_timet_with_zone(
         std::time(nullptr), 0, Ical().icaltimezone_get_utc_timezone());
@@ -172,7 +174,7 @@ std::string RecordsCalendarText(std::span<const CString> records, std::u16string
 }
 
 std::string CalendarFileText(const CSitewrightExtension& calendar) {
-    if (!HasCalendarFile(calendar)) return {};
+    if (!HasCalendarFile(calendar) || !IcalMissing().empty()) return {};
     if (ReadsCalendarFile(calendar)) {
         CalendarFileContent content =
             ReadCalendarFile(calendar.localFilePath, PageRange(calendar.initialDate));

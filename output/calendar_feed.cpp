@@ -69,8 +69,8 @@ void AppendFeedEvents(const CSitewrightExtension& calendar, CString& script) {
     }
     WebGlue::File(u"js/feed_events.js").Write(script);
     const WebValue values[] = {{u"relayed", relayed.view()}, {u"address", quotedAddress.view()}};
-    const WebSwitch switches[] = {{u"same_server", kind == FeedAddress::SameServer},
-                                  {u"unread", kind != FeedAddress::SameServer &&
-                                                  kind != FeedAddress::OtherServer}};
+    const WebSwitch switches[] = {
+        {u"same_server", kind == FeedAddress::SameServer},
+        {u"unread", kind != FeedAddress::SameServer && kind != FeedAddress::OtherServer}};
     WebGlue::File(u"js/feed_calendar.js").Write(script, values, switches);
 }

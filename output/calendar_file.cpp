@@ -231,6 +231,7 @@ private:
 }  // namespace
 
 CalendarRange PageRange(const CString& initialDate) {
+    if (!IcalMissing().empty()) return {};
     icaltimetype day = Ical().icaltime_today();
     if (const std::optional<CivilDate> today = Today()) {
         day.year = today->year;
@@ -327,6 +328,11 @@ CalendarFileContent ReadCalendarTextOnce(std::string text, const CalendarRange& 
 }  // namespace
 
 CalendarFileContent ReadCalendarText(std::string text, const CalendarRange& range) {
+    if (!IcalMissing().empty()) {
+        CalendarFileContent content;
+        content.error = "cannot be read: " + LibraryMissingText("libical", IcalMissing());
+        return content;
+    }
     CalendarFileContent content = ReadCalendarTextOnce(std::move(text), range);
     if (!content.read) return content;
     // A damaged file (components closed out of order) can read otherwise once the parser has

@@ -102,9 +102,10 @@ bool EndsWithLineTerminator(std::u16string_view text) {
 }
 
 // Where the subscribe button leads: the calendar's own file, or the feed it shows; empty
-// when there is neither.
+// when there is neither (a file libical cannot write is none).
 CString SubscribeTarget(const CSitewrightExtension& calendar) {
-    if (HasCalendarFile(calendar)) return CalendarFileName(calendar);
+    if (HasCalendarFile(calendar))
+        return WritesCalendarFile(calendar) ? CalendarFileName(calendar) : CString();
     const DataSourceRow* source = FindDataSource(calendar.dataSource);
     if (source && source->events == EventsPart::Feed) return FeedSubscribeAddress(calendar);
     return {};
@@ -125,7 +126,8 @@ void AppendCalendarScript(CString& script, const CSitewrightExtension& calendar,
         if (!EndsWithLineTerminator(calendar.extraOptions.view())) extraOptions += u"\r\n"sv;
     }
     const CString language = StringContent(calendar.language), captionText = StringContent(caption),
-                  targetText = StringContent(target), navigation = StringContent(calendar.navigation),
+                  targetText = StringContent(target),
+                  navigation = StringContent(calendar.navigation),
                   views = StringContent(calendar.views),
                   initialDate = StringContent(calendar.initialDate);
     const WebValue values[] = {

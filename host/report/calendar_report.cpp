@@ -26,6 +26,7 @@
 #include "host/report/script_report.h"
 #include "host/report/settings_report.h"
 #include "host/report/site_pages.h"
+#include "platform/ical_library.h"
 
 namespace {
 
@@ -428,6 +429,12 @@ void ReportSubscribeButton(const Context& context, const DataSourceRow* source) 
         context.Warn(setting, "the subscribe button needs events known when the page is "
                               "published, and this calendar's are read on the web server: "
                               "the visitor sees no subscribe button");
+    else if (source && source->eventsKnown && !IcalMissing().empty())
+        context.Warn(setting,
+                     "the subscribe button downloads the calendar's file, which is "
+                     "written with libical, and " +
+                         LibraryMissingText("libical", IcalMissing()) +
+                         ": the visitor sees no subscribe button");
 }
 
 // A calendar of many events loads them by the month, from files the publish writes beside

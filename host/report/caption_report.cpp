@@ -46,4 +46,6 @@ void ReportCaptions(Report& report, const std::string& id, std::span<const Setti
                        ": the visitor sees these English words on the buttons of a calendar in " +
                        languageName + "; empty captions show FullCalendar's own words in " +
                        languageName + " (" + clear + ")");
+    if (const std::string missing = LanguageNamesMissing(); !missing.empty())
+        report.Note(id, "language", "the language is named by its code: " + missing);
 }

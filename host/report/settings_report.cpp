@@ -106,6 +106,8 @@ void CheckLanguage(Report& report, const std::string& id, const Setting& setting
     for (const SettingChoice& choice : setting.choices) codes.push_back(choice.name);
     // A language typed by its name gets its code; anything else the codes nearest to it.
     const std::vector<std::string> named = CodesNamed(language, codes);
+    if (const std::string missing = LanguageNamesMissing(); !missing.empty())
+        report.Note(id, subject, "a language typed by its name is not looked up: " + missing);
     if (!IsLanguageTag(language))
         return report.Warning(id, subject,
                               stated + ", nor a language tag" + DidYouMean(named) +
