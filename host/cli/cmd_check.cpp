@@ -44,7 +44,7 @@ void RenderProject(Project& project, const std::string& projectPath, Report& rep
     std::filesystem::remove_all(folder, ec);
 }
 
-constexpr Option kOptions[] = {{"--render"}};
+constexpr Option kOptions[] = {{"--render"}, {"--all"}};
 
 }  // namespace
 
@@ -63,6 +63,6 @@ int RunCheck(CommandContext& context) {
     ReadAssetsBesideProject(project, args.words()[0]);
     Report report = ReportProject(project);
     if (args.Has("--render")) RenderProject(project, args.words()[0], report);
-    report.Print();
+    report.Print(args.Has("--all"));
     return report.warnings() > 0 ? 1 : 0;
 }

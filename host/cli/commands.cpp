@@ -141,7 +141,7 @@ const std::vector<Command>& Commands() {
          "  end=2027-03-30.\n",
          RunEvents},
         {"check", "report what the visitor will not see as meant, without publishing",
-         "check PROJECT [--render]\n"
+         "check PROJECT [--render] [--all]\n"
          "  Reads every calendar's events as publishing does and prints, to standard error,\n"
          "  a line per calendar (its page, its source, how many events it read) and a line\n"
          "  per problem: 'warning: CALENDAR: SUBJECT: what is wrong: what the visitor sees'\n"
@@ -151,6 +151,11 @@ const std::vector<Command>& Commands() {
          "  server can tell and for colours below the 4.5:1 that WCAG 2.1 AA asks, each with\n"
          "  a nearby colour that passes ('textColor=#767676 reads at 4.54:1'). Exits 1\n"
          "  when there is a warning. 'swhost publish' prints the same report after the site.\n"
+         "  Lines about single events are grouped by what they find: past the first 3 of a\n"
+         "  group one line counts them ('startdate: 4210 events', 'eventTextColor on the\n"
+         "  events' colours: 4210 events in 37 colours read below 3:1'); --all lists every\n"
+         "  line. A calendar of many events is range-loaded: a note names the folder of\n"
+         "  month files its page loads them from.\n"
          "  Each calendar's script is compiled, not run, by node (or headless chromium) found\n"
          "  on PATH: a syntax error is named by its line in extraOptions with the parser's\n"
          "  words; without either the report notes that the script was not checked.\n"

@@ -41,11 +41,14 @@ struct Context {
     const SitePages& pages;
     EventColors& colors;
 
-    void Warn(const std::string& subject, const std::string& text) const {
-        report.Warning(place.elementId, subject, text);
+    // A line of its own, or one of the lines of a group (the report counts a large one).
+    void Warn(const std::string& subject, const std::string& text,
+              const std::string& group = {}) const {
+        report.Warning(place.elementId, subject, text, group);
     }
-    void Note(const std::string& subject, const std::string& text) const {
-        report.Note(place.elementId, subject, text);
+    void Note(const std::string& subject, const std::string& text,
+              const std::string& group = {}) const {
+        report.Note(place.elementId, subject, text, group);
     }
     std::string Text(std::string_view name) const {
         return TextSetting(library.settings, calendar, name).ToUtf8();
@@ -87,8 +90,10 @@ void ReportRepeat(const Context& context, const EventText& fields, Name name) {
     const std::string subject = name() + " " + QuoteText(fields.title);
     const RepeatCheck check = CheckRepeat(fields);
     if (!check.problem.empty()) {
-        context.Warn(subject, "rrule " + QuoteText(fields.rrule) + " " + check.problem +
-                                  ": the visitor sees the event once, on its start date");
+        context.Warn(subject,
+                     "rrule " + QuoteText(fields.rrule) + " " + check.problem +
+                         ": the visitor sees the event once, on its start date",
+                     "rrule");
         return;
     }
     char month[16];
@@ -97,13 +102,16 @@ void ReportRepeat(const Context& context, const EventText& fields, Name name) {
     const size_t count = OccurrencesInMonth(fields, context.firstMonth);
     context.Note(subject, "repeats " + check.words + ": " + std::to_string(count) +
                               (count == 1 ? " occurrence" : " occurrences") + " in " + month +
-                              ", the first month shown");
+                              ", the first month shown",
+                 "repeating events");
     std::vector<CivilDate> dates;
     std::string reason;
     if (!ReadExceptionDates(fields.exdate, dates, reason))
-        context.Warn(subject, "exdate: " + reason + ": the visitor sees the event on that day");
+        context.Warn(subject, "exdate: " + reason + ": the visitor sees the event on that day",
+                     "exdate");
     for (const std::string& date : ExceptionsOffRule(fields))
-        context.Note(subject, "exception date " + date + " is no date the event repeats on");
+        context.Note(subject, "exception date " + date + " is no date the event repeats on",
+                     "exdate");
 }
 
 // Checks one event, named by name() when there is something to say; true when the visitor does
@@ -112,20 +120,23 @@ template <typename Name>
 bool ReportEvent(const Context& context, const EventText& fields, Name name) {
     // Named only for a warning: most events have none.
     std::string subject;
-    auto warn = [&](const std::string& text) {
+    // Grouped by the field the problem names first.
+    auto warn = [&](const std::string& field, const std::string& text) {
         if (subject.empty()) subject = name() + " " + QuoteText(fields.title);
-        context.Warn(subject, text);
+        context.Warn(subject, text, field);
     };
     context.colors.Add(fields.color, [&] { return name() + " " + QuoteText(fields.title); });
     bool startUnread = false;
-    for (const EventProblem& problem : CheckEventDates(fields, &startUnread)) warn(problem.text);
+    for (const EventProblem& problem : CheckEventDates(fields, &startUnread))
+        warn(problem.field, problem.text);
     const bool runsScript =
         !fields.url.empty() && context.library.IsScriptUrl(CString::FromUtf8(fields.url)) != 0;
-    for (const EventProblem& problem : CheckEventLink(fields, runsScript)) warn(problem.text);
-    for (const EventProblem& problem : CheckEventColor(fields)) warn(problem.text);
+    for (const EventProblem& problem : CheckEventLink(fields, runsScript))
+        warn(problem.field, problem.text);
+    for (const EventProblem& problem : CheckEventColor(fields)) warn(problem.field, problem.text);
     if (!runsScript)
         if (auto problem = context.pages.CheckLink(context.place.pageFile, fields.url))
-            warn("url " + QuoteText(fields.url) + " " + *problem);
+            warn("url", "url " + QuoteText(fields.url) + " " + *problem);
     if (LooksLikeRecurrenceRule(fields.rrule) && !startUnread) ReportRepeat(context, fields, name);
     return startUnread;
 }
