@@ -83,10 +83,10 @@ test('months loaded from their files draw what the page holding every event draw
         const fromDisk = await monthsOf(browser, ranged.url);
         assert.deepEqual(fromDisk.months, expected.months);
         assert.deepEqual(fromDisk.errors, []);
-        // Only the months shown, and those beside them that the list's range touches.
+        // Only the months the list's ranges touch, and the one on either side, each once.
         const loaded = fromDisk.requests.filter((url) => url.includes('/dayloom1-events/'))
-            .map((url) => url.replace(/.*\//, ''));
-        assert.deepEqual(loaded, ['2024-02.js', '2024-03.js', '2024-04.js', '2024-05.js']);
+            .map((url) => url.replace(/.*\//, '')).sort();
+        assert.deepEqual(loaded, ['2024-01.js', '2024-02.js', '2024-03.js', '2024-04.js', '2024-05.js', '2024-06.js']);
 
         const server = await serveStatic(ranged.dir);
         try {

@@ -13,7 +13,8 @@
       };
       var events = (function(folder, periods, numbers, objects)
       {
-         var written = {}, loads = {};
+         var written = {}, loads = {}, held = {};
+         numbers.forEach(function(number) { held[number] = true; });
          periods.split(' ').forEach(function(period) { if (period) written[period] = true; });
          var showMessage = function()
          {
@@ -64,9 +65,23 @@
             if (element && fetching > 0) element.setAttribute('aria-busy', 'true');
             else if (element) element.removeAttribute('aria-busy');
          };
+         // The month before and the month after the range, asked for once it is drawn, so that
+         // moving on shows the next one at once.
+         var nearby = function(shown)
+         {
+            if (!shown.length) return [];
+            var step = function(period, by)
+            {
+               var year = +period.slice(0, 4), month = +period.slice(5, 7) + by;
+               if (month < 1) { month = 12; year--; } else if (month > 12) { month = 1; year++; }
+               return year + '-' + (month < 10 ? '0' : '') + month;
+            };
+            return [step(shown[shown.length - 1], 1), step(shown[0], -1)];
+         };
          return function(range, success)
          {
-            var wanted = months(range.startStr, range.endStr).filter(function(period) { return written[period]; });
+            var shown = months(range.startStr, range.endStr);
+            var wanted = shown.filter(function(period) { return written[period]; });
             busy(1);
             Promise.all(wanted.map(load)).then(function(parts)
             {
@@ -83,9 +98,25 @@
                add(numbers, objects);
                parts.forEach(function(part) { if (part) add(part.numbers, part.objects); else missing = true; });
                order.sort(function(a, b) { return a - b; });
-               success(order.map(function(number) { return byNumber[number]; }));
+               // Of the months' events only what the range shows (a day either side, as the files
+               // are cut), so FullCalendar reads no more than it draws; a series it works out.
+               var day = /^(\d{4})-(\d{2})-(\d{2})/.exec(range.startStr);
+               var from = day ? new Date(Date.UTC(+day[1], day[2] - 1, day[3] - 1)).toISOString().slice(0, 10) : '';
+               var to = range.endStr.slice(0, 10);
+               var shows = function(number)
+               {
+                  var item = byNumber[number];
+                  if (held[number] || item.rrule || typeof item.start !== 'string') return true;
+                  var first = item.start.slice(0, 10), last = typeof item.end === 'string' ? item.end.slice(0, 10) : first;
+                  return first <= to && last >= from;
+               };
+               success(order.filter(shows).map(function(number) { return byNumber[number]; }));
                busy(-1);
                if (missing) showMessage();
+               setTimeout(function()
+               {
+                  nearby(shown).forEach(function(period) { if (written[period] && !loads[period]) load(period); });
+               }, 0);
             });
          };
       })('/*@folder@*/', '/*@periods@*/', [/*@numbers@*/], [
