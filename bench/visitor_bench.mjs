@@ -4,8 +4,9 @@
 // by the same server in the same run. Figures: the time from the start of the navigation to the
 // first event drawn, the script heap then (after a collection), and the time from a press of
 // "next" to the next month's events drawn; each the median of its side's runs, the sides in
-// turns. Below the range-loading threshold the page holds its events; the rows for 1,000 and
-// 4,000 events show what that costs against the feed, which is where the threshold comes from.
+// turns. Below the range-loading threshold (2,000 events) the page holds its events: the rows
+// of 1,000 and 1,999 events show what that costs against the feed, those of 2,000 and 4,000 the
+// same calendars range-loaded, which is where the threshold comes from.
 //
 //   node bench/visitor_bench.mjs    (SWHOST and DAYLOOM_NODE_MODULES as the browser tests take)
 //
@@ -154,7 +155,7 @@ function compare(path, ours, peer, baseline, format, goal) {
                goal ? `at most ${goal}x` : 'shown', goal ? (ratio <= goal ? 'met' : 'MISSED') : '']);
 }
 
-const sizes = [[1000, false], [4000, false], [10000, false], [100000, true]];
+const sizes = [[1000, false], [1999, false], [2000, false], [4000, false], [10000, false], [100000, true]];
 const scratch = mkdtempSync(join(tmpdir(), 'dayloom-visitor-bench-'));
 if (process.env.DAYLOOM_VISITOR_KEEP) console.log(scratch);
 try {
@@ -191,4 +192,4 @@ try {
 
 for (const row of rows) console.log(row.join('  '));
 for (const row of rows) console.log(`figure|${row.join('|')}`);
-console.log(`note|The visitor figures are Chromium's over HTTP on 127.0.0.1, median of ${RUNS} runs a side; from 5,000 events on the page loads its events by the month.`);
+console.log(`note|The visitor figures are Chromium's over HTTP on 127.0.0.1, median of ${RUNS} runs a side; from 2,000 events on the page loads its events by the month.`);

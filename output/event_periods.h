@@ -17,9 +17,10 @@
 class CSitewrightExtension;
 
 // From this many events on, a calendar is range-loaded; below it the page holds its events as
-// it always did. Under it a page of events inline draws its first event as soon as a page that
-// loads them by the month does (bench/visitor_bench.mjs measures both).
-inline constexpr size_t kRangeLoadedEvents = 5000;
+// it always did. Under it a page that holds its events is within about 1.2x of the same page fed
+// by a range-limited feed; at 4,000 it takes 1.7x the script heap and 2x the time to the next
+// month (bench/visitor_bench.mjs measures both sides).
+inline constexpr size_t kRangeLoadedEvents = 2000;
 
 // Where each event of a list goes, by its place in the list.
 struct EventPeriods {
