@@ -1,15 +1,27 @@
 #include "output/contrast.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 
 namespace {
 
-double Channel(unsigned value) {
-    const double c = value / 255.0;
-    return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+// A channel's share of the light, for each of its 256 values: a search for a passing colour
+// asks for thousands, and a report of many colours for millions.
+const std::array<double, 256>& Channels() {
+    static const std::array<double, 256> table = [] {
+        std::array<double, 256> values{};
+        for (unsigned value = 0; value < 256; ++value) {
+            const double c = value / 255.0;
+            values[value] = c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+        }
+        return values;
+    }();
+    return table;
 }
+
+double Channel(unsigned value) { return Channels()[value & 0xFF]; }
 
 double Luminance(unsigned color) {
     return 0.2126 * Channel(color & 0xFF) + 0.7152 * Channel((color >> 8) & 0xFF) +
