@@ -25,6 +25,7 @@ constexpr Option kOptions[] = {
     {"--page", "a path inside the site such as about/team.html"},
     {"--breakpoint", "a whole number"},
     {"--force"},
+    {"--all"},
 };
 
 // The second form: a project of one page that holds one new calendar with the settings given.
@@ -121,7 +122,7 @@ int RunPublish(CommandContext& context) {
         !fromFile && !args.Has("--force") &&
         CheckTypedSettings(report, "dayloom1", changed).leavesNoCalendar;
     if (refused || (args.Has("--strict") && report.warnings() > 0)) {
-        report.Print();
+        report.Print(args.Has("--all"));
         std::fprintf(stderr, "swhost publish: %s\n",
                      refused ? kRefusedHint
                              : ("--strict: nothing was written into " + site.string()).c_str());
@@ -148,6 +149,6 @@ int RunPublish(CommandContext& context) {
     for (const std::string& file : removed)
         std::printf("  removed %s (an earlier publish wrote it)\n", file.c_str());
     std::fflush(stdout);
-    report.Print();
+    report.Print(args.Has("--all"));
     return args.Has("--strict") && report.warnings() > 0 ? 1 : 0;
 }

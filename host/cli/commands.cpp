@@ -165,8 +165,8 @@ const std::vector<Command>& Commands() {
          "    swhost check site.swp --render\n",
          RunCheck},
         {"publish", "publish a project, or a site with one new calendar",
-         "publish PROJECT SITE_DIR [--breakpoint N] [--strict]\n"
-         "       swhost publish SITE_DIR [--page PATH] [NAME=VALUE...] [--strict] [--force]\n"
+         "publish PROJECT SITE_DIR [--breakpoint N] [--strict] [--all]\n"
+         "       swhost publish SITE_DIR [--page PATH] [NAME=VALUE...] [--strict] [--force] [--all]\n"
          "  The first form publishes every page of the project file PROJECT into SITE_DIR,\n"
          "  its calendars at breakpoint N (default -1). The second creates a calendar with\n"
          "  its defaults, applies the settings given, and writes the page PATH inside\n"
@@ -174,7 +174,8 @@ const std::vector<Command>& Commands() {
          "  its script and style files. Scripts always go to SITE_DIR/scripts. Then it\n"
          "  prints the report of 'swhost check' to standard error; warnings do not stop the\n"
          "  publishing, but with --strict any warning writes nothing and makes the exit\n"
-         "  status 1. A setting given in the second form after which the visitor sees no\n"
+         "  status 1; --all lists every line of it, as 'swhost check --all' does. A setting\n"
+         "  given in the second form after which the visitor sees no\n"
          "  calendar at all is refused, as by 'swhost set', unless --force is given.\n",
          RunPublish},
         {"open", "see a project's page in the desktop's browser in one step",
