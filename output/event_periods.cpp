@@ -1,5 +1,6 @@
 #include "output/event_periods.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -99,18 +100,37 @@ CString PeriodFolderName(const CSitewrightExtension& calendar) {
     return name + u"-events";
 }
 
-CString PeriodFileText(std::span<const std::u16string_view> records, std::u16string_view separator,
-                       std::span<const size_t> events) {
-    CString text(u"dayloomPeriod([");
-    std::vector<std::u16string_view> chosen;
-    chosen.reserve(events.size());
+void WritePeriodText(std::span<const std::u16string_view> records, std::u16string_view separator,
+                     std::span<const size_t> events, PeriodTextPut put, void* context) {
+    // Events a piece: the piece's text stays small, and most of the work is per event anyway.
+    constexpr size_t kPiece = 1024;
+    std::string utf8 = "dayloomPeriod([";
     for (size_t i = 0; i < events.size(); ++i) {
-        if (i > 0) text += u',';
-        for (char digit : std::to_string(events[i])) text += static_cast<char16_t>(digit);
-        chosen.push_back(records[events[i]]);
+        if (i > 0) utf8 += ',';
+        utf8 += std::to_string(events[i]);
+        if (utf8.size() >= 64 * 1024) {
+            put(context, utf8);
+            utf8.clear();
+        }
     }
-    text += u"], [\r\n";
-    AppendEventObjects(text, chosen, separator, 8);
-    text += u"]);\r\n";
-    return text;
+    utf8 += "], [\r\n";
+    put(context, utf8);
+    std::vector<std::u16string_view> chosen;
+    CString text;
+    for (size_t first = 0; first < events.size(); first += kPiece) {
+        const size_t end = std::min(events.size(), first + kPiece);
+        chosen.clear();
+        for (size_t i = first; i < end; ++i) chosen.push_back(records[events[i]]);
+        text.Empty();
+        AppendEventObjects(text, chosen, separator);
+        utf8.clear();
+        AppendUtf8(utf8, text.view());
+        // The last object of a piece but the last ends without the comma the next one needs.
+        if (end < events.size() && utf8.size() >= 2) {
+            utf8.resize(utf8.size() - 2);
+            utf8 += ",\r\n";
+        }
+        put(context, utf8);
+    }
+    put(context, "]);\r\n");
 }

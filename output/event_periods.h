@@ -48,6 +48,9 @@ CString PeriodName(int month);
 // "dayloomN" by its number.
 CString PeriodFolderName(const CSitewrightExtension& calendar);
 
-// The text of one month's file: a call of dayloomPeriod with the events' numbers and objects.
-CString PeriodFileText(std::span<const std::u16string_view> records, std::u16string_view separator,
-                       std::span<const size_t> events);
+// The text of one month's file, a call of dayloomPeriod with the events' numbers and objects,
+// handed to put as UTF-8 a piece at a time as it is made: a month of many events is never held
+// whole.
+using PeriodTextPut = void (*)(void* context, std::string_view utf8);
+void WritePeriodText(std::span<const std::u16string_view> records, std::u16string_view separator,
+                     std::span<const size_t> events, PeriodTextPut put, void* context);

@@ -49,13 +49,16 @@ void WritePeriodFiles(CSitewrightExtension& calendar, const char16_t* siteFolder
                            PeriodFolderName(calendar) + u"/";
     CreateFolderPath(folder);
     const EventPeriods& plan = PeriodsOf(known);
-    std::string bytes;
     for (const auto& [month, events] : plan.periods) {
-        bytes.clear();
-        AppendUtf8(bytes, PeriodFileText(known.records, known.separator, events).view());
-        WriteFileAtomically(folder + PeriodName(month) + u".js",
-                            std::span(reinterpret_cast<const unsigned char*>(bytes.data()),
-                                      bytes.size()));
+        AtomicFile file(folder + PeriodName(month) + u".js");
+        WritePeriodText(
+            known.records, known.separator, events,
+            [](void* context, std::string_view utf8) {
+                static_cast<AtomicFile*>(context)->Write(std::span(
+                    reinterpret_cast<const unsigned char*>(utf8.data()), utf8.size()));
+            },
+            &file);
+        file.Commit();
     }
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/extension.h"
+#include "output/event_script.h"
 
 namespace {
 
@@ -77,6 +78,34 @@ TEST(PlanEventPeriods, MonthsListTheirEventsInListOrderAndSayWhetherAnyRepeats) 
     EXPECT_FALSE(plan.repeats);
     const std::u16string_view repeating[] = {u"A;2024-03-12;;;;;;FREQ=DAILY;COUNT=2"};
     EXPECT_TRUE(PlanEventPeriods(repeating, u";").repeats);
+}
+
+TEST(WritePeriodText, AMonthOfManyEventsWrittenInPiecesIsTheTextOfThemAll) {
+    // More events than a piece holds, and a title that needs escapes at a piece's end.
+    std::vector<std::u16string> texts;
+    for (int i = 0; i < 2500; ++i)
+        texts.push_back(u"Event " + std::u16string(i % 1024 == 1023 ? u"\u00e9 </script>'" : u"") +
+                        u";2024-03-12;10:00");
+    std::vector<std::u16string_view> records(texts.begin(), texts.end());
+    std::vector<size_t> events;
+    for (size_t i = 0; i < records.size(); i += 2) events.push_back(i);
+
+    std::string written;
+    WritePeriodText(records, u";", events,
+                    [](void* context, std::string_view utf8) {
+                        *static_cast<std::string*>(context) += utf8;
+                    },
+                    &written);
+
+    std::vector<std::u16string_view> chosen;
+    std::string numbers;
+    for (size_t event : events) {
+        chosen.push_back(records[event]);
+        numbers += (numbers.empty() ? "" : ",") + std::to_string(event);
+    }
+    CString objects;
+    AppendEventObjects(objects, chosen, u";");
+    EXPECT_EQ("dayloomPeriod([" + numbers + "], [\r\n" + objects.ToUtf8() + "]);\r\n", written);
 }
 
 TEST(PeriodFolderName, IsTheCalendarsNameOnlyWhenThatIsSafeInAPath) {
