@@ -19,9 +19,16 @@ constexpr int kMostMonths = 240;
 
 int MonthOf(const CivilDate& date) { return date.year * 12 + date.month - 1; }
 
+// The months an event shows in, a day either side included.
 struct Reach {
-    CivilDate first, last;
+    int first, last;
 };
+
+// The month of date, or of the day before it, after it.
+int MonthBefore(const CivilDate& date) { return MonthOf(date) - (date.day == 1 ? 1 : 0); }
+int MonthAfter(const CivilDate& date) {
+    return MonthOf(date) + (date.day == DaysInMonth(date.year, date.month) ? 1 : 0);
+}
 
 int64_t Seconds(const RuleStart& at) {
     return DayNumber(at.date) * 86400 + at.hour * 3600 + at.minute * 60 + at.second;
@@ -40,7 +47,7 @@ std::optional<Reach> ReachOf(const CalendarEvent& event, bool repeats) {
         // FullCalendar takes no end before the start.
         if (Seconds(end) > Seconds(start)) lasts = Seconds(end) - Seconds(start);
     }
-    CivilDate last = DateOfDayNumber(FloorDiv(Seconds(start) + lasts, 86400));
+    CivilDate last = lasts == 0 ? start.date : DateOfDayNumber(FloorDiv(Seconds(start) + lasts, 86400));
     if (repeats) {
         const RuleReading reading = ReadRecurrenceRule(ToUtf8(event.rule));
         const std::optional<RuleValues> values = ReadRuleValues(reading.rule);
@@ -61,7 +68,7 @@ std::optional<Reach> ReachOf(const CalendarEvent& event, bool repeats) {
         last = AddDays(final, FloorDiv(lasts + 86399, 86400));
     }
     if (MonthOf(last) - MonthOf(start.date) > kMostMonths) return std::nullopt;
-    return Reach{AddDays(start.date, -1), AddDays(last, 1)};
+    return Reach{MonthBefore(start.date), MonthAfter(last)};
 }
 
 }  // namespace
@@ -74,11 +81,12 @@ EventPeriods PlanEventPeriods(std::span<const std::u16string_view> records,
         const bool repeats = !event.rule.empty() && !RepeatProperties(event).empty();
         plan.repeats = plan.repeats || repeats;
         const std::optional<Reach> reach = ReachOf(event, repeats);
-        if (!reach || reach->first.year < 1 || reach->last.year > 9999) {
+        // Months of the years 1 to 9999 only, as their files are named.
+        if (!reach || reach->first < MonthOf({1, 1, 1}) || reach->last > MonthOf({9999, 12, 1})) {
             plan.always.push_back(i);
             continue;
         }
-        for (int month = MonthOf(reach->first); month <= MonthOf(reach->last); ++month)
+        for (int month = reach->first; month <= reach->last; ++month)
             plan.periods[month].push_back(i);
     }
     return plan;

@@ -9,7 +9,9 @@
 #include "calendar/event_record.h"
 #include "core/extension.h"
 #include "output/access_rows.h"
+#include "calendar/calendar_event.h"
 #include "output/event_periods.h"
+#include "output/event_repeat.h"
 #include "output/event_script.h"
 #include "platform/file_read.h"
 
@@ -106,8 +108,22 @@ std::shared_ptr<const KnownRecords> KnownRecordsOf(const CSitewrightExtension& c
 }
 
 const EventPeriods& PeriodsOf(const KnownRecords& known) {
-    if (!known.periods) known.periods = PlanEventPeriods(known.records, known.separator);
+    if (!known.periods) {
+        known.periods = PlanEventPeriods(known.records, known.separator);
+        known.repeats = known.periods->repeats;
+    }
     return *known.periods;
+}
+
+bool RepeatsOf(const KnownRecords& known) {
+    if (known.repeats) return *known.repeats;
+    bool repeats = false;
+    for (size_t i = 0; i < known.records.size() && !repeats; ++i) {
+        const CalendarEvent event = EventOfRecord(known.records[i], known.separator);
+        repeats = !event.rule.empty() && !RepeatProperties(event).empty();
+    }
+    known.repeats = repeats;
+    return repeats;
 }
 
 bool AppendLocalEvents(const KnownRecords& known, CString& script, size_t roomAfter) {

@@ -41,6 +41,7 @@ struct KnownRecords {
     CStringArray rows;
     std::u16string separatorText;  // what separator views
     mutable std::optional<EventPeriods> periods;  // see PeriodsOf
+    mutable std::optional<bool> repeats;          // see RepeatsOf
 };
 
 // The events array of the records of a local source, as AppendLocalEvents writes it.
@@ -51,6 +52,9 @@ bool RangeLoaded(const KnownRecords& known);
 
 // Where each record goes when the page is range-loaded, planned once for the records.
 const EventPeriods& PeriodsOf(const KnownRecords& known);
+
+// Whether a record repeats on the page (output/event_repeat.h), found once for the records.
+bool RepeatsOf(const KnownRecords& known);
 
 // The calendar's known records. A local file is read on every call, but its records are made
 // once for the same bytes (the same table), and those of the settings once for the same

@@ -9,6 +9,8 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "calendar/civil_date.h"
@@ -32,6 +34,23 @@ namespace {
 
 constexpr const char* kNoEvents = "the visitor sees no events";
 
+// The findings of one set of dates, and of one link: a calendar's events share few of them,
+// so each is worked out once.
+struct DateFindings {
+    std::vector<EventProblem> problems;
+    bool startUnread = false;
+};
+struct LinkFindings {
+    std::vector<EventProblem> problems;
+    bool runsScript = false;
+    std::optional<std::string> pageProblem;
+};
+struct Findings {
+    std::unordered_map<std::string, DateFindings> dates;
+    std::unordered_map<std::string, LinkFindings> links;
+    std::unordered_map<std::string, std::vector<EventProblem>> colors;
+};
+
 struct Context {
     Report& report;
     CivilDate firstMonth;  // the month the calendar shows first
@@ -40,6 +59,7 @@ struct Context {
     CSitewrightExtension& calendar;
     const SitePages& pages;
     EventColors& colors;
+    Findings& findings;
 
     // A line of its own, or one of the lines of a group (the report counts a large one).
     void Warn(const std::string& subject, const std::string& text,
@@ -126,17 +146,27 @@ bool ReportEvent(const Context& context, const EventText& fields, Name name) {
         context.Warn(subject, text, field);
     };
     context.colors.Add(fields.color, [&] { return name() + " " + QuoteText(fields.title); });
-    bool startUnread = false;
-    for (const EventProblem& problem : CheckEventDates(fields, &startUnread))
-        warn(problem.field, problem.text);
-    const bool runsScript =
-        !fields.url.empty() && context.library.IsScriptUrl(CString::FromUtf8(fields.url)) != 0;
-    for (const EventProblem& problem : CheckEventLink(fields, runsScript))
-        warn(problem.field, problem.text);
-    for (const EventProblem& problem : CheckEventColor(fields)) warn(problem.field, problem.text);
-    if (!runsScript)
-        if (auto problem = context.pages.CheckLink(context.place.pageFile, fields.url))
-            warn("url", "url " + QuoteText(fields.url) + " " + *problem);
+    std::string dateKey = fields.startdate;
+    for (const std::string* part : {&fields.starttime, &fields.enddate, &fields.endtime})
+        (dateKey += '\x1F') += *part;
+    auto [dates, newDates] = context.findings.dates.try_emplace(std::move(dateKey));
+    if (newDates) dates->second.problems = CheckEventDates(fields, &dates->second.startUnread);
+    const bool startUnread = dates->second.startUnread;
+    for (const EventProblem& problem : dates->second.problems) warn(problem.field, problem.text);
+    auto [link, newLink] = context.findings.links.try_emplace(fields.url);
+    if (newLink) {
+        LinkFindings& found = link->second;
+        found.runsScript =
+            !fields.url.empty() && context.library.IsScriptUrl(CString::FromUtf8(fields.url)) != 0;
+        found.problems = CheckEventLink(fields, found.runsScript);
+        if (!found.runsScript) found.pageProblem = context.pages.CheckLink(context.place.pageFile, fields.url);
+    }
+    for (const EventProblem& problem : link->second.problems) warn(problem.field, problem.text);
+    auto [color, newColor] = context.findings.colors.try_emplace(fields.color);
+    if (newColor) color->second = CheckEventColor(fields);
+    for (const EventProblem& problem : color->second) warn(problem.field, problem.text);
+    if (link->second.pageProblem)
+        warn("url", "url " + QuoteText(fields.url) + " " + *link->second.pageProblem);
     if (LooksLikeRecurrenceRule(fields.rrule) && !startUnread) ReportRepeat(context, fields, name);
     return startUnread;
 }
@@ -310,8 +340,9 @@ std::string KeptEvents(const Context& context) {
     } checked{context, {}};
     auto visit = [](void* state, int place, const CString* fields) {
         Checked& c = *static_cast<Checked*>(state);
-        for (size_t i = 0; i < EventTextFields().size(); ++i) {
-            std::string& text = c.fields.*EventTextFields()[i].member;
+        const std::vector<EventTextField>& names = EventTextFields();
+        for (size_t i = 0; i < names.size(); ++i) {
+            std::string& text = c.fields.*names[i].member;
             text.clear();
             AppendUtf8(text, fields[i].view());
         }
@@ -500,8 +531,9 @@ void ReportCalendar(Report& report, const CalendarPlace& place, const ExtensionL
                     CSitewrightExtension& calendar, const SitePages& pages,
                     ScriptCompile compile) {
     EventColors colors;
+    Findings findings;
     const Context context{report, FirstMonth(library, calendar), place, library, calendar, pages,
-                          colors};
+                          colors, findings};
     // The calendar's line comes first, though reading its source finds the problems.
     const size_t mark = report.Mark();
     const int dataSource = NumberSetting(library.settings, calendar, "dataSource");
