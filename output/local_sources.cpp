@@ -1,6 +1,8 @@
 #include "output/local_sources.h"
 
-#include <functional>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,7 +32,25 @@ void Mix(size_t& key, size_t value) {
     key ^= value + 0x9E3779B97F4A7C15ull + (key << 12) + (key >> 4);
 }
 
-size_t TextKey(std::u16string_view text) { return std::hash<std::u16string_view>()(text); }
+// A key of bytes, eight at a time: the events of a calendar are keyed on every call, so this
+// is a multiply and a rotation a word (the step of a word-wise FNV), not a general hash.
+size_t BytesKey(const void* data, size_t size) {
+    const unsigned char* bytes = static_cast<const unsigned char*>(data);
+    uint64_t key = 0xCBF29CE484222325ull ^ size;
+    size_t at = 0;
+    for (; at + 8 <= size; at += 8) {
+        uint64_t word;
+        std::memcpy(&word, bytes + at, 8);
+        key = std::rotl((key ^ word) * 0x100000001B3ull, 29);
+    }
+    uint64_t tail = 0;
+    std::memcpy(&tail, bytes + at, size - at);
+    return static_cast<size_t>(std::rotl((key ^ tail) * 0x100000001B3ull, 29));
+}
+
+size_t TextKey(std::u16string_view text) {
+    return BytesKey(text.data(), text.size() * sizeof(char16_t));
+}
 
 // What the calendar's settings that choose the records give the key.
 size_t SettingsKey(const CSitewrightExtension& calendar) {
@@ -93,7 +113,7 @@ std::shared_ptr<const KnownRecords> KnownRecordsOf(const CSitewrightExtension& c
     std::optional<std::string> bytes = ReadWholeFile(calendar.localFilePath);
     if (bytes) {
         Mix(key, bytes->size());
-        Mix(key, std::hash<std::string_view>()(*bytes));
+        Mix(key, BytesKey(bytes->data(), bytes->size()));
         if (last && last->key == key) {
             kept = last;
             return last;
