@@ -60,7 +60,8 @@ void AppendFeedEvents(const CSitewrightExtension& calendar, CString& script) {
         script += PhpSingleQuoted(CString(address));
         script += u"', "sv;
         CString limits;
-        limits.Format(u"%d, %d, %d", kFeedTimeLimit, kFeedSizeLimit, kFeedCacheSeconds);
+        limits.Format(u"%d, %d, %d, %d", kFeedTimeLimit, kFeedSizeLimit, kFeedCacheSeconds,
+                      kFeedRetrySeconds);
         script += limits;
         script += u");\r\n?>\r\n"sv;
         WebGlue::File(u"php/feed_relayed.php").Write(relayed);

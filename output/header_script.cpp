@@ -7,13 +7,15 @@
 
 #include "core/extension.h"
 #include "output/calendar_events.h"
-#include "output/calendar_export.h"
 #include "output/calendar_feed.h"
 #include "output/event_periods.h"
 #include "output/event_script.h"
 #include "output/js_string.h"
 #include "output/local_sources.h"
+#include "output/narrow_view.h"
 #include "output/server_events.h"
+#include "output/subscribe_button.h"
+#include "output/subscribe_words.h"
 #include "resources/web_glue.h"
 
 using namespace std::string_view_literals;  // fixed fragments with their lengths known
@@ -101,23 +103,17 @@ bool EndsWithLineTerminator(std::u16string_view text) {
     return last == u'\n' || last == u'\r' || last == u'\u2028' || last == u'\u2029';
 }
 
-// Where the subscribe button leads: the calendar's own file, or the feed it shows; empty
-// when there is neither (a file libical cannot write is none).
-CString SubscribeTarget(const CSitewrightExtension& calendar) {
-    if (HasCalendarFile(calendar))
-        return WritesCalendarFile(calendar) ? CalendarFileName(calendar) : CString();
-    const DataSourceRow* source = FindDataSource(calendar.dataSource);
-    if (source && source->events == EventsPart::Feed) return FeedSubscribeAddress(calendar);
-    return {};
-}
-
 // The calendar's script (resources/web/js/calendar.js) before its events, or from them on.
-void AppendCalendarScript(CString& script, const CSitewrightExtension& calendar, bool english,
+void AppendCalendarScript(CString& script, CSitewrightExtension& calendar, bool english,
                           bool afterEvents) {
-    // The subscribe button: a link that downloads the calendar's iCalendar file.
-    const CString target = NamesSubscribeButton(calendar) ? SubscribeTarget(calendar) : CString();
-    const CString caption =
-        calendar.buttonTextSubscribe.IsEmpty() ? CString(u"subscribe") : calendar.buttonTextSubscribe;
+    // The subscribe button: its menu (subscribe_button.h) offers the calendar's file or feed.
+    const bool subscribe = ShowsSubscribeButton(calendar);
+    const CString target = subscribe ? SubscribeTarget(calendar) : CString();
+    const SubscribeWords words = SubscribeCaptions(calendar);
+    // The view of narrow screens is one of FullCalendar's view names, which need no escaping.
+    const bool narrow = HasNarrowView(calendar);
+    CString narrowWidth;
+    narrowWidth.Format(u"%d", calendar.narrowWidth);
     CString buttonText, extraOptions;
     AppendButtonText(buttonText, calendar);
     if (!calendar.extraOptions.IsEmpty()) {
@@ -125,8 +121,11 @@ void AppendCalendarScript(CString& script, const CSitewrightExtension& calendar,
         // A "//" comment at the end of the options would otherwise swallow the closing "});".
         if (!EndsWithLineTerminator(calendar.extraOptions.view())) extraOptions += u"\r\n"sv;
     }
-    const CString language = StringContent(calendar.language), captionText = StringContent(caption),
-                  targetText = StringContent(target),
+    const CString language = StringContent(calendar.language),
+                  captionText = StringContent(words.button),
+                  subscribeText = StringContent(words.subscribe),
+                  addressText = StringContent(words.address),
+                  downloadText = StringContent(words.download), targetText = StringContent(target),
                   navigation = StringContent(calendar.navigation),
                   views = StringContent(calendar.views),
                   initialDate = StringContent(calendar.initialDate);
@@ -135,6 +134,11 @@ void AppendCalendarScript(CString& script, const CSitewrightExtension& calendar,
         {u"button_text", buttonText.view()},
         {u"caption", captionText.view()},
         {u"target", targetText.view()},
+        {u"subscribe_caption", subscribeText.view()},
+        {u"address_caption", addressText.view()},
+        {u"download_caption", downloadText.view()},
+        {u"narrow_view", calendar.narrowView.view()},
+        {u"narrow_width", narrowWidth.view()},
         {u"navigation", navigation.view()},
         {u"views", views.view()},
         {u"initial_date", initialDate.view()},
@@ -144,7 +148,10 @@ void AppendCalendarScript(CString& script, const CSitewrightExtension& calendar,
     const WebSwitch switches[] = {
         {u"monday_first", WeekStartsOnMonday(calendar.weekStart)},
         {u"locale", !english},
-        {u"subscribe", !target.IsEmpty()},
+        {u"subscribe", subscribe},
+        {u"narrow", narrow},
+        // A calendar of natural height grows to its content on every screen already.
+        {u"narrow_grows", narrow && calendar.naturalHeight == 0},
         {u"initial_date", !calendar.initialDate.IsEmpty()},
         {u"natural_height", calendar.naturalHeight != 0},
     };
@@ -156,7 +163,7 @@ void AppendCalendarScript(CString& script, const CSitewrightExtension& calendar,
 }
 
 // What follows the events: the calendar made with its options, and rendered.
-CString CalendarCreation(const CSitewrightExtension& calendar, bool english) {
+CString CalendarCreation(CSitewrightExtension& calendar, bool english) {
     CString script;
     AppendCalendarScript(script, calendar, english, true);
     script += u"</SCRIPT>\r\n"sv;
@@ -177,6 +184,7 @@ CString HeaderScript(CSitewrightExtension& calendar) {
 
     AppendLibraryScript(script, folder, u"fullcalendar.min.js"sv);
     if (!english) AppendLibraryScript(script, folder, u"fullcalendar-locales.min.js"sv);
+    if (ShowsSubscribeButton(calendar)) AppendLibraryScript(script, folder, kSubscribeScriptName);
     const DataSourceRow* source = FindDataSource(calendar.dataSource);
     // Events read on the server may repeat; the others are known once they are written.
     if (source && ReadsOnServer(*source)) script += RepeatScripts(folder);

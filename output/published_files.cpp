@@ -8,6 +8,7 @@
 #include "output/event_periods.h"
 #include "output/event_repeat.h"
 #include "output/local_sources.h"
+#include "output/subscribe_button.h"
 #include "platform/file_write.h"
 #include "platform/resources.h"
 
@@ -77,7 +78,9 @@ int CopyCalendarFiles(CSitewrightExtension& calendar, const char16_t* siteFolder
     const DataSourceRow* source = FindDataSource(calendar.dataSource);
     if (source && source->events == EventsPart::Feed)
         written &= WriteResourceFile(u"ical.min.js", u"JS", destination);
-    // A range-loaded calendar's months go into a folder beside the page, as its own file does.
+    if (ShowsSubscribeButton(calendar))
+        written &= WriteResourceFile(kSubscribeScriptName, u"JS", destination);
+    // A range-loaded calendar's months go into a folder where its own file goes.
     if (written) {
         const std::shared_ptr<const KnownRecords> known = KnownRecordsOf(calendar);
         if (RangeLoaded(*known)) WritePeriodFiles(calendar, siteFolder, *known);

@@ -16,8 +16,10 @@ Report ReportProject(Project& project) {
         for (ProjectCalendar& item : page.calendars) {
             // Named as the publish names it on its page: the names of its files follow it.
             item.calendar->SetUniqueName(CString::FromUtf8(item.elementId));
-            ReportCalendar(report, {item.elementId, page.name, PublishedFileName(library, page)},
-                           library, item.calendar.object(), pages);
+            ReportCalendar(
+                report,
+                {item.elementId, page.name, PublishedFileName(library, page), project.siteLanguage},
+                library, item.calendar.object(), pages);
         }
     return report;
 }
@@ -30,7 +32,8 @@ void ReportProjectCalendar(Report& report, Project& project, const ProjectCalend
     const ProjectPage* page = project.PageOf(item);
     item.calendar->SetUniqueName(CString::FromUtf8(item.elementId));
     ReportCalendar(report,
-                   {item.elementId, page ? page->name : "", page ? PublishedFileName(library, *page) : ""},
+                   {item.elementId, page ? page->name : "",
+                    page ? PublishedFileName(library, *page) : "", project.siteLanguage},
                    library, item.calendar.object(), SitePages(files),
                    compileScript ? ScriptCompile::Yes : ScriptCompile::No);
 }

@@ -180,7 +180,7 @@ TEST(HeadlessCommands, AMissingLibraryIsReportedAndTheRestIsPublished) {
         {"a libical that lacks a function", DAYLOOM_LIBICAL_SONAME, true, repeatsAndFiles,
          {"publish", "@", "site"}, 0, "libical",
          {"event 13 \"Training\": rrule \"FREQ=WEEKLY;BYDAY=TU\" does not read: ",
-          "navigation: the subscribe button downloads the calendar's file, which is written "
+          "navigation: the subscribe button offers the calendar's file, which is written "
           "with libical, and ",
           "localFilePath: '" + ics + "' cannot be read: "}},
         {"no libical", DAYLOOM_LIBICAL_SONAME, false, repeatsAndFiles, {"publish", "@", "site"}, 0,

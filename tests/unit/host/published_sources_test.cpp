@@ -126,6 +126,12 @@ TEST(PublishedSources, EverySourcePublishesTheKeptBytes) {
             << name;
         now.erase(name);
     }
+    // Our own script, as its source holds it.
+    const std::string menu = "scripts/dayloom-subscribe.js";
+    ASSERT_TRUE(now.count(menu));
+    EXPECT_TRUE(now[menu] == ReadFileBytes(fs::path(DAYLOOM_SOURCE_DIR) / "resources" / "scripts" /
+                                           "dayloom-subscribe.js"));
+    now.erase(menu);
     const std::map<std::string, std::string> kept = Files(kFixtures / "site");
     std::vector<std::string> keptNames, nowNames;
     for (const auto& [name, bytes] : kept) keptNames.push_back(name);
