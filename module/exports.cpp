@@ -1,7 +1,7 @@
 #include "core/exports.h"
 
 #include <algorithm>
-#include <set>
+#include <unordered_set>
 #include <string>
 #include <string_view>
 
@@ -94,7 +94,7 @@ void CheckContrast(CSitewrightExtension* calendar, const CStringArray* eventColo
     if (!calendar || !visit) return;
     std::vector<ContrastPair> pairs = CalendarContrastPairs(*calendar);
     if (eventColors && eventNames) {
-        std::set<unsigned> named;
+        std::unordered_set<unsigned> named;
         const int count = std::min(eventColors->GetSize(), eventNames->GetSize());
         for (int i = 0; i < count; ++i) {
             auto pair = EventContrastPair(*calendar, (*eventColors)[i].view(), (*eventNames)[i]);

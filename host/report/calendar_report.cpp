@@ -48,6 +48,18 @@ struct LinkFindings {
     bool runsScript = false;
     std::optional<std::string> pageProblem;
 };
+// What find() gives for key, kept in found for the next event with the same key while found
+// is not full: values that never repeat (a link of every event its own) fill it once.
+template <typename Value, typename Find>
+const Value& Remembered(std::unordered_map<std::string, Value>& found, std::string key, Find find) {
+    constexpr size_t kMost = 65536;
+    thread_local Value fresh;
+    auto at = found.find(key);
+    if (at != found.end()) return at->second;
+    if (found.size() >= kMost) return fresh = find();
+    return found.emplace(std::move(key), find()).first->second;
+}
+
 struct Findings {
     std::unordered_map<std::string, DateFindings> dates;
     std::unordered_map<std::string, LinkFindings> links;
@@ -154,24 +166,27 @@ bool ReportEvent(const Context& context, const EventText& fields, Name name) {
     std::string dateKey = fields.startdate;
     for (const std::string* part : {&fields.starttime, &fields.enddate, &fields.endtime})
         (dateKey += '\x1F') += *part;
-    auto [dates, newDates] = context.findings.dates.try_emplace(std::move(dateKey));
-    if (newDates) dates->second.problems = CheckEventDates(fields, &dates->second.startUnread);
-    const bool startUnread = dates->second.startUnread;
-    for (const EventProblem& problem : dates->second.problems) warn(problem.field, problem.text);
-    auto [link, newLink] = context.findings.links.try_emplace(fields.url);
-    if (newLink) {
-        LinkFindings& found = link->second;
+    const DateFindings& dates = Remembered(context.findings.dates, std::move(dateKey), [&] {
+        DateFindings found;
+        found.problems = CheckEventDates(fields, &found.startUnread);
+        return found;
+    });
+    const bool startUnread = dates.startUnread;
+    for (const EventProblem& problem : dates.problems) warn(problem.field, problem.text);
+    const LinkFindings& link = Remembered(context.findings.links, fields.url, [&] {
+        LinkFindings found;
         found.runsScript =
             !fields.url.empty() && context.library.IsScriptUrl(CString::FromUtf8(fields.url)) != 0;
         found.problems = CheckEventLink(fields, found.runsScript);
-        if (!found.runsScript) found.pageProblem = context.pages.CheckLink(context.place.pageFile, fields.url);
-    }
-    for (const EventProblem& problem : link->second.problems) warn(problem.field, problem.text);
-    auto [color, newColor] = context.findings.colors.try_emplace(fields.color);
-    if (newColor) color->second = CheckEventColor(fields);
-    for (const EventProblem& problem : color->second) warn(problem.field, problem.text);
-    if (link->second.pageProblem)
-        warn("url", "url " + QuoteText(fields.url) + " " + *link->second.pageProblem);
+        if (!found.runsScript)
+            found.pageProblem = context.pages.CheckLink(context.place.pageFile, fields.url);
+        return found;
+    });
+    for (const EventProblem& problem : link.problems) warn(problem.field, problem.text);
+    const std::vector<EventProblem>& color =
+        Remembered(context.findings.colors, fields.color, [&] { return CheckEventColor(fields); });
+    for (const EventProblem& problem : color) warn(problem.field, problem.text);
+    if (link.pageProblem) warn("url", "url " + QuoteText(fields.url) + " " + *link.pageProblem);
     if (LooksLikeRecurrenceRule(fields.rrule) && !startUnread) ReportRepeat(context, fields, name);
     if (!startUnread && !*context.eventsToCome) {
         const std::string today = FormatIsoDate(context.today);
