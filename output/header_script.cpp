@@ -8,6 +8,7 @@
 #include "core/extension.h"
 #include "output/calendar_events.h"
 #include "output/calendar_feed.h"
+#include "output/calendar_zone.h"
 #include "output/event_periods.h"
 #include "output/event_script.h"
 #include "output/js_string.h"
@@ -121,6 +122,10 @@ void AppendCalendarScript(CString& script, CSitewrightExtension& calendar, bool 
         // A "//" comment at the end of the options would otherwise swallow the closing "});".
         if (!EndsWithLineTerminator(calendar.extraOptions.view())) extraOptions += u"\r\n"sv;
     }
+    const CString zone = PageTimeZone(calendar);
+    CString zoneScript;
+    AppendZoneScript(zoneScript, calendar);
+    const CString zoneText = StringContent(zone);
     const CString language = StringContent(calendar.language),
                   captionText = StringContent(words.button),
                   subscribeText = StringContent(words.subscribe),
@@ -144,6 +149,8 @@ void AppendCalendarScript(CString& script, CSitewrightExtension& calendar, bool 
         {u"initial_date", initialDate.view()},
         {u"options_follow", calendar.extraOptions.IsEmpty() ? u""sv : u","sv},
         {u"extra_options", extraOptions.view()},
+        {u"time_zone_script", zoneScript.view()},
+        {u"time_zone", zoneText.view()},
     };
     const WebSwitch switches[] = {
         {u"monday_first", WeekStartsOnMonday(calendar.weekStart)},
@@ -154,6 +161,8 @@ void AppendCalendarScript(CString& script, CSitewrightExtension& calendar, bool 
         {u"narrow_grows", narrow && calendar.naturalHeight == 0},
         {u"initial_date", !calendar.initialDate.IsEmpty()},
         {u"natural_height", calendar.naturalHeight != 0},
+        {u"calendar_zone", !zone.IsEmpty() && !ShowsVisitorZone(calendar)},
+        {u"zone_line", !zone.IsEmpty()},
     };
     const WebGlue& glue = WebGlue::File(u"js/calendar.js");
     if (afterEvents)
@@ -184,6 +193,10 @@ CString HeaderScript(CSitewrightExtension& calendar) {
 
     AppendLibraryScript(script, folder, u"fullcalendar.min.js"sv);
     if (!english) AppendLibraryScript(script, folder, u"fullcalendar-locales.min.js"sv);
+    if (!PageTimeZone(calendar).IsEmpty()) {
+        AppendLibraryScript(script, folder, u"luxon.min.js"sv);
+        AppendLibraryScript(script, folder, u"fullcalendar-luxon.min.js"sv);
+    }
     if (ShowsSubscribeButton(calendar)) AppendLibraryScript(script, folder, kSubscribeScriptName);
     const DataSourceRow* source = FindDataSource(calendar.dataSource);
     // Events read on the server may repeat; the others are known once they are written.

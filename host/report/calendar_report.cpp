@@ -30,6 +30,7 @@
 #include "host/report/script_report.h"
 #include "host/report/settings_report.h"
 #include "host/report/site_pages.h"
+#include "host/report/zone_report.h"
 #include "output/server_budget.h"
 #include "platform/ical_library.h"
 
@@ -42,6 +43,7 @@ constexpr const char* kNoEvents = "the visitor sees no events";
 struct DateFindings {
     std::vector<EventProblem> problems;
     bool startUnread = false;
+    std::vector<std::string> wallTime;  // times the calendar's zone skips or repeats
 };
 struct LinkFindings {
     std::vector<EventProblem> problems;
@@ -77,6 +79,7 @@ struct Context {
     const SitePages& pages;
     EventColors& colors;
     Findings& findings;
+    const CalendarZone& zone;
 
     // A line of its own, or one of the lines of a group (the report counts a large one).
     void Warn(const std::string& subject, const std::string& text,
@@ -169,6 +172,7 @@ bool ReportEvent(const Context& context, const EventText& fields, Name name) {
     const DateFindings& dates = Remembered(context.findings.dates, std::move(dateKey), [&] {
         DateFindings found;
         found.problems = CheckEventDates(fields, &found.startUnread);
+        if (!found.startUnread) found.wallTime = WallTimeProblems(context.zone, fields);
         return found;
     });
     const bool startUnread = dates.startUnread;
@@ -186,6 +190,7 @@ bool ReportEvent(const Context& context, const EventText& fields, Name name) {
     const std::vector<EventProblem>& color =
         Remembered(context.findings.colors, fields.color, [&] { return CheckEventColor(fields); });
     for (const EventProblem& problem : color) warn(problem.field, problem.text);
+    for (const std::string& problem : dates.wallTime) warn("time zone", problem);
     if (link.pageProblem) warn("url", "url " + QuoteText(fields.url) + " " + *link.pageProblem);
     if (LooksLikeRecurrenceRule(fields.rrule) && !startUnread) ReportRepeat(context, fields, name);
     if (!startUnread && !*context.eventsToCome) {
@@ -685,6 +690,7 @@ void ReportCalendar(Report& report, const CalendarPlace& place, const ExtensionL
     EventColors colors;
     Findings findings;
     bool eventsToCome = false;
+    const CalendarZone zone = ZoneOf(library, calendar);
     const Context context{report,
                           FirstMonth(library, calendar),
                           Today().value_or(CivilDate{1970, 1, 1}),
@@ -694,7 +700,8 @@ void ReportCalendar(Report& report, const CalendarPlace& place, const ExtensionL
                           calendar,
                           pages,
                           colors,
-                          findings};
+                          findings,
+                          zone};
     // The calendar's line comes first, though reading its source finds the problems.
     const size_t mark = report.Mark();
     const int dataSource = NumberSetting(library.settings, calendar, "dataSource");
@@ -710,6 +717,7 @@ void ReportCalendar(Report& report, const CalendarPlace& place, const ExtensionL
     ReportRangeLoading(context);
     ReportSubscribeButton(context, row);
     ReportPastInitialDate(context, row, eventsToCome);
+    ReportZoneSettings(report, place.elementId, zone);
     ReportSettings(report, place.elementId, library, calendar);
     ReportContrast(report, place.elementId, library, calendar, colors);
     ReportCaptions(report, place.elementId, library.settings, calendar);
@@ -717,5 +725,5 @@ void ReportCalendar(Report& report, const CalendarPlace& place, const ExtensionL
     if (compile == ScriptCompile::Yes)
         ReportScript(report, place.elementId, library.settings, calendar);
     report.Calendar(mark, place.elementId + " on page '" + place.pageName + "' (" + place.pageFile +
-                              "): " + source);
+                              "): " + source + ZoneLineText(zone));
 }

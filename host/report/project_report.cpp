@@ -1,10 +1,12 @@
 #include "host/report/project_report.h"
 
 #include "host/library/calendar_object.h"
+#include "host/library/setting_values.h"
 #include "host/project/project.h"
 #include "host/project/project_outline.h"
 #include "host/report/calendar_report.h"
 #include "host/report/site_pages.h"
+#include "host/report/zone_report.h"
 
 Report ReportProject(Project& project) {
     const ExtensionLibrary& library = project.library();
@@ -12,15 +14,20 @@ Report ReportProject(Project& project) {
     for (const ProjectPage& page : project.pages) files.push_back(PublishedFileName(library, page));
     const SitePages pages(files);
     Report report;
+    ZonelessCalendars zoneless;
     for (ProjectPage& page : project.pages)
         for (ProjectCalendar& item : page.calendars) {
+            CSitewrightExtension& calendar = item.calendar.object();
             // Named as the publish names it on its page: the names of its files follow it.
             item.calendar->SetUniqueName(CString::FromUtf8(item.elementId));
             ReportCalendar(
                 report,
                 {item.elementId, page.name, PublishedFileName(library, page), project.siteLanguage},
-                library, item.calendar.object(), pages);
+                library, calendar, pages);
+            zoneless.Add(item.elementId, ZoneOf(library, calendar),
+                         NumberSetting(library.settings, calendar, "dataSource"));
         }
+    zoneless.Report(report);
     return report;
 }
 
