@@ -120,9 +120,3 @@ std::u16string RepeatProperties(const CalendarEvent& event) {
     for (char ch : PageRule(reading.rule, start)) text += static_cast<char16_t>(ch);
     return text;
 }
-
-bool CalendarRepeats(const CSitewrightExtension& calendar) {
-    const DataSourceRow* source = FindDataSource(calendar.dataSource);
-    if (source && ReadsOnServer(*source)) return true;
-    return RepeatsOf(*KnownRecordsOf(calendar));
-}

@@ -76,20 +76,19 @@ int CopyCalendarFiles(CSitewrightExtension& calendar, const char16_t* siteFolder
         written &= WriteResourceFile(u"luxon.min.js", u"JS", destination);
         written &= WriteResourceFile(u"fullcalendar-luxon.min.js", u"JS", destination);
     }
-    if (CalendarRepeats(calendar)) {
+    // Read once for the plugins and the months.
+    const std::shared_ptr<const KnownRecords> known = KnownRecordsOf(calendar);
+    const DataSourceRow* source = FindDataSource(calendar.dataSource);
+    if ((source && ReadsOnServer(*source)) || RepeatsOf(*known)) {
         written &= WriteResourceFile(u"rrule.min.js", u"JS", destination);
         written &= WriteResourceFile(u"fullcalendar-rrule.min.js", u"JS", destination);
     }
-    const DataSourceRow* source = FindDataSource(calendar.dataSource);
     if (source && source->events == EventsPart::Feed)
         written &= WriteResourceFile(u"ical.min.js", u"JS", destination);
     if (ShowsSubscribeButton(calendar))
         written &= WriteResourceFile(kSubscribeScriptName, u"JS", destination);
     // A range-loaded calendar's months go into a folder where its own file goes.
-    if (written) {
-        const std::shared_ptr<const KnownRecords> known = KnownRecordsOf(calendar);
-        if (RangeLoaded(*known)) WritePeriodFiles(calendar, siteFolder, *known);
-    }
+    if (written && RangeLoaded(*known)) WritePeriodFiles(calendar, siteFolder, *known);
     // The calendar's own file goes where the host puts the page's iCalendar files; a page that
     // lacks its scripts is not published, so neither is its file.
     if (written && WritesCalendarFile(calendar)) {

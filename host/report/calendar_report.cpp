@@ -80,6 +80,7 @@ struct Context {
     EventColors& colors;
     Findings& findings;
     const CalendarZone& zone;
+    std::string todayText;  // today as YYYY-MM-DD, which each event's dates are held against
 
     // A line of its own, or one of the lines of a group (the report counts a large one).
     void Warn(const std::string& subject, const std::string& text,
@@ -194,7 +195,7 @@ bool ReportEvent(const Context& context, const EventText& fields, Name name) {
     if (link.pageProblem) warn("url", "url " + QuoteText(fields.url) + " " + *link.pageProblem);
     if (LooksLikeRecurrenceRule(fields.rrule) && !startUnread) ReportRepeat(context, fields, name);
     if (!startUnread && !*context.eventsToCome) {
-        const std::string today = FormatIsoDate(context.today);
+        const std::string& today = context.todayText;
         *context.eventsToCome =
             fields.startdate.substr(0, 10) >= today || fields.enddate.substr(0, 10) >= today ||
             (LooksLikeRecurrenceRule(fields.rrule) && OccursFrom(fields, context.today));
@@ -701,7 +702,8 @@ void ReportCalendar(Report& report, const CalendarPlace& place, const ExtensionL
                           pages,
                           colors,
                           findings,
-                          zone};
+                          zone,
+                          FormatIsoDate(Today().value_or(CivilDate{1970, 1, 1}))};
     // The calendar's line comes first, though reading its source finds the problems.
     const size_t mark = report.Mark();
     const int dataSource = NumberSetting(library.settings, calendar, "dataSource");
