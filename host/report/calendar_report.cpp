@@ -118,6 +118,27 @@ KnownEvents ReadEvents(const Context& context) {
     return known;
 }
 
+// The known events in turn to each(place, fields), each in the same texts, so that a calendar
+// of many events is not held a second time. True when the source was read whole.
+template <typename Each>
+bool EachKnownEvent(const Context& context, Each each) {
+    struct State {
+        Each& each;
+        EventText fields;
+    } state{each, {}};
+    auto visit = [](void* held, int place, const CString* fields) {
+        State& s = *static_cast<State*>(held);
+        const std::vector<EventTextField>& names = EventTextFields();
+        for (size_t i = 0; i < names.size(); ++i) {
+            std::string& text = s.fields.*names[i].member;
+            text.clear();
+            AppendUtf8(text, fields[i].view());
+        }
+        s.each(place, s.fields);
+    };
+    return context.library.ReadKnownEvents(&context.calendar, visit, &state) != 0;
+}
+
 std::string Listed(const CStringArray& names) {
     std::string out;
     for (const CString& name : names) out += (out.empty() ? "" : ", ") + name.ToUtf8();
@@ -278,23 +299,33 @@ bool LooksLikeHeaderRow(const std::vector<KnownEvent>& events) {
            (reads(next) || LikelyDate(next.startdate));
 }
 
+// A local CSV file is gone through twice, each event in the same texts: first for what its
+// lines have in common (how many, whether the separator splits one, whether the first names
+// the columns), then to check each; a file of many lines is not held a second time.
 std::string CsvFile(const Context& context) {
     const std::string path = context.Text("localFilePath");
     std::string line = "local CSV file '" + path + "'";
     if (!LocalFileReadable(context, path, "CSV file")) return line;
-    KnownEvents known = ReadEvents(context);
-    if (known.events.empty()) {
+    struct Survey {
+        size_t count = 0;
+        bool split = false;
+        std::vector<KnownEvent> firstTwo;
+    } survey;
+    EachKnownEvent(context, [&](int place, const EventText& f) {
+        ++survey.count;
+        // A line without the separator is one title with no other field.
+        survey.split = survey.split || !f.startdate.empty() || !f.starttime.empty() ||
+                       !f.enddate.empty() || !f.endtime.empty() || !f.color.empty() ||
+                       !f.url.empty();
+        if (survey.firstTwo.size() < 2) survey.firstTwo.push_back({place, f});
+    });
+    if (survey.count == 0) {
         context.Warn("localFilePath",
                      "the CSV file '" + path + "' holds only blank lines: " + kNoEvents);
         return line + ", no lines read";
     }
-    line += ", " + Counted(known.events.size(), "line", 0);
-    // A line without the separator is one title with no other field.
-    const bool split = std::any_of(known.events.begin(), known.events.end(), [](const auto& e) {
-        const EventText& f = e.fields;
-        return !(f.startdate + f.starttime + f.enddate + f.endtime + f.color + f.url).empty();
-    });
-    if (!split) {
+    line += ", " + Counted(survey.count, "line", 0);
+    if (!survey.split) {
         const CString setting =
             TextSetting(context.library.settings, context.calendar, "csvSeparator");
         const std::string separator = ToUtf8(CsvSeparator(setting.view(), CsvReader::Local));
@@ -304,22 +335,25 @@ std::string CsvFile(const Context& context) {
         return line;
     }
     const std::string name = std::filesystem::path(path).filename().string();
-    const EventText& first = known.events.front().fields;
-    if (IsHeaderLine(first)) {
-        context.Note(name + " line " + std::to_string(known.events.front().place),
+    const KnownEvent& first = survey.firstTwo.front();
+    int skipped = 0;  // the place of a header line, which the events' checks leave out
+    if (IsHeaderLine(first.fields)) {
+        context.Note(name + " line " + std::to_string(first.place),
                      "names the columns; FullCalendar drops it, as it has no date");
-        known.events.erase(known.events.begin());
-    } else if (LooksLikeHeaderRow(known.events)) {
+        skipped = first.place;
+    } else if (LooksLikeHeaderRow(survey.firstTwo)) {
         // Column names in another language: a row to delete, not a date to mend.
-        context.Note(name + " line " + std::to_string(known.events.front().place) + " " +
-                         QuoteText(first.title),
-                     "looks like a header row: its date " + QuoteText(first.startdate) +
+        context.Note(name + " line " + std::to_string(first.place) + " " +
+                         QuoteText(first.fields.title),
+                     "looks like a header row: its date " + QuoteText(first.fields.startdate) +
                          " is no date, where the lines after it have dates; FullCalendar drops "
                          "it: delete the line if it names the columns");
-        known.events.erase(known.events.begin());
+        skipped = first.place;
     }
-    const int lost = ReportEvents(context, known.events, [&](const KnownEvent& event) {
-        return name + " line " + std::to_string(event.place);
+    int lost = 0;
+    EachKnownEvent(context, [&](int place, const EventText& fields) {
+        if (place == skipped) return;
+        lost += ReportEvent(context, fields, [&] { return name + " line " + std::to_string(place); });
     });
     if (lost > 0) line += " (" + std::to_string(lost) + " the visitor does not see)";
     return line;
@@ -365,26 +399,13 @@ std::string AccessTable(const Context& context) {
 // The events kept in the project are checked as they are read, each in the same texts, so a
 // calendar of many events is not held a second time.
 std::string KeptEvents(const Context& context) {
-    struct Checked {
-        const Context& context;
-        EventText fields;
-        size_t count = 0;
-        int lost = 0;
-    } checked{context, {}};
-    auto visit = [](void* state, int place, const CString* fields) {
-        Checked& c = *static_cast<Checked*>(state);
-        const std::vector<EventTextField>& names = EventTextFields();
-        for (size_t i = 0; i < names.size(); ++i) {
-            std::string& text = c.fields.*names[i].member;
-            text.clear();
-            AppendUtf8(text, fields[i].view());
-        }
-        ++c.count;
-        c.lost +=
-            ReportEvent(c.context, c.fields, [&] { return "event " + std::to_string(place); });
-    };
-    context.library.ReadKnownEvents(&context.calendar, visit, &checked);
-    return "its own events, " + Counted(checked.count, "event", checked.lost);
+    size_t count = 0;
+    int lost = 0;
+    EachKnownEvent(context, [&](int place, const EventText& fields) {
+        ++count;
+        lost += ReportEvent(context, fields, [&] { return "event " + std::to_string(place); });
+    });
+    return "its own events, " + Counted(count, "event", lost);
 }
 
 std::string CalendarFile(const Context& context) {
