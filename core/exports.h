@@ -54,6 +54,12 @@ DAYLOOM_EXPORT void CheckContrast(CSitewrightExtension* calendar, const CStringA
                                   void (*visit)(void* context, int level, const CString* subject,
                                                 const CString* text),
                                   void* context);
+// The level CheckContrast gives eventTextColor on each of eventColors, into levels (as many):
+// 2 below 3:1, 1 below 4.5:1, 0 when it reads well or CheckContrast leaves the colour out (not
+// an opaque colour, the calendar's event colour, or one rated before). Without the words and the
+// colour that passes, which a report of thousands of colours prints only for a few.
+DAYLOOM_EXPORT void RateEventColors(CSitewrightExtension* calendar, const CStringArray* eventColors,
+                                    int* levels);
 // What the calendar's local iCalendar file (source 6) gives its page, read as publishing reads
 // it: 1 with the events and the repeating series among them in *events and *series and a line
 // per event, zone or series the visitor will not see as the file means it appended to

@@ -109,6 +109,20 @@ void CheckContrast(CSitewrightExtension* calendar, const CStringArray* eventColo
     }
 }
 
+void RateEventColors(CSitewrightExtension* calendar, const CStringArray* eventColors,
+                     int* levels) {
+    if (!calendar || !eventColors || !levels) return;
+    std::unordered_set<unsigned> rated;
+    const CString unnamed;
+    for (int i = 0; i < eventColors->GetSize(); ++i) {
+        const auto pair = EventContrastPair(*calendar, (*eventColors)[i].view(), unnamed);
+        levels[i] = 0;
+        if (!pair || !rated.insert(pair->background).second) continue;
+        const ContrastLevel level = ContrastLevelOf(*pair);
+        levels[i] = level == ContrastLevel::Warning ? 2 : level == ContrastLevel::Note ? 1 : 0;
+    }
+}
+
 int DescribeCalendarFile(CSitewrightExtension* calendar, int* events, int* series,
                          CStringArray* problems, CString* message, CString* lastDate) {
     if (!calendar) return 0;

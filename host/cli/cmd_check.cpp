@@ -61,8 +61,8 @@ int RunCheck(CommandContext& context) {
     }
     HandProjectOutline(project);
     ReadAssetsBesideProject(project, args.words()[0]);
-    Report report = ReportProject(project);
+    Report report = ReportProject(project, args.Has("--all"));
     if (args.Has("--render")) RenderProject(project, args.words()[0], report);
-    report.Print(args.Has("--all"));
+    report.Print();
     return report.warnings() > 0 ? 1 : 0;
 }

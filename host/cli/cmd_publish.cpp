@@ -124,7 +124,7 @@ int RunPublish(CommandContext& context) {
     // The report is made before anything is written: a setting given that leaves the visitor
     // no calendar is refused, and --strict leaves the site as it was.
     HandProjectOutline(project);
-    Report report = ReportProject(project);
+    Report report = ReportProject(project, args.Has("--all"));
     // What an earlier publish of the same project, or of the same page, wrote.
     const std::string publisher =
         fromFile ? ProjectPublisher(args.words()[0]) : PagePublisher(project.pages[0].url);
@@ -138,7 +138,7 @@ int RunPublish(CommandContext& context) {
         !fromFile && !args.Has("--force") &&
         CheckTypedSettings(report, "dayloom1", changed).leavesNoCalendar;
     if (refused || (args.Has("--strict") && report.warnings() > 0)) {
-        report.Print(args.Has("--all"));
+        report.Print();
         std::fprintf(stderr, "swhost publish: %s\n",
                      refused ? kRefusedHint
                              : ("--strict: nothing was written into " + site.string()).c_str());
@@ -163,6 +163,6 @@ int RunPublish(CommandContext& context) {
         std::printf("  removed %s (an earlier publish wrote it)\n", file.c_str());
     for (const std::string& line : SubscriptionLines(plan)) std::printf("%s\n", line.c_str());
     std::fflush(stdout);
-    report.Print(args.Has("--all"));
+    report.Print();
     return args.Has("--strict") && report.warnings() > 0 ? 1 : 0;
 }

@@ -42,6 +42,7 @@ public:
     decltype(&::DescribeCalendarFile) DescribeCalendarFile = nullptr;
     decltype(&::DescribeNumberEffect) DescribeNumberEffect = nullptr;
     decltype(&::DescribeRangeLoading) DescribeRangeLoading = nullptr;
+    decltype(&::RateEventColors) RateEventColors = nullptr;
     decltype(&::ShowControlsDemo) ShowControlsDemo = nullptr;
     decltype(&::GetCalendarFileName) GetCalendarFileName = nullptr;
     decltype(&::GetSubscribeCaptions) GetSubscribeCaptions = nullptr;

@@ -26,35 +26,67 @@ size_t EventColors::Kept(const std::string& color) {
 
 void ReportContrast(Report& report, const std::string& elementId, const ExtensionLibrary& library,
                     CSitewrightExtension& calendar, const EventColors& events) {
+    // Unless every line is printed, only the first few colours of each level are worded; the
+    // others are rated and counted.
+    const CStringArray* colors = &events.colors();
+    const CStringArray* names = &events.names();
+    CStringArray wordedColors, wordedNames;
+    std::vector<size_t> wordedCounts;
+    const std::vector<size_t>* wearing = &events.counts();
+    size_t unworded[3] = {0, 0, 0}, unwornBy[3] = {0, 0, 0};
+    const int count = events.colors().GetSize();
+    if (!report.everyLine() && count > static_cast<int>(2 * Report::kShownOfGroup)) {
+        std::vector<int> levels(static_cast<size_t>(count), 0);
+        library.RateEventColors(&calendar, colors, levels.data());
+        size_t worded[3] = {0, 0, 0};
+        for (int i = 0; i < count; ++i) {
+            const int level = levels[static_cast<size_t>(i)];
+            if (level <= 0 || level > 2) continue;
+            if (worded[level] < Report::kShownOfGroup) {
+                ++worded[level];
+                wordedColors.Add(events.colors()[i]);
+                wordedNames.Add(events.names()[i]);
+                wordedCounts.push_back(events.counts()[static_cast<size_t>(i)]);
+            } else {
+                ++unworded[level];
+                unwornBy[level] += events.counts()[static_cast<size_t>(i)];
+            }
+        }
+        colors = &wordedColors;
+        names = &wordedNames;
+        wearing = &wordedCounts;
+    }
     struct Target {
         Report& report;
         const std::string& elementId;
         std::unordered_map<std::string, size_t> counts;  // by the subject of the colour's line
         size_t colors[2] = {0, 0};  // in lines of notes, of warnings
     } target{report, elementId, {}};
-    for (int i = 0; i < events.names().GetSize(); ++i)
-        target.counts["eventTextColor on the colour of " + events.names()[i].ToUtf8()] =
-            events.counts()[static_cast<size_t>(i)];
+    for (int i = 0; i < names->GetSize(); ++i)
+        target.counts["eventTextColor on the colour of " + (*names)[i].ToUtf8()] =
+            (*wearing)[static_cast<size_t>(i)];
     auto visit = [](void* context, int level, const CString* subject, const CString* text) {
         Target& t = *static_cast<Target*>(context);
         const std::string line = subject->ToUtf8();
         auto counted = t.counts.find(line);
         const std::string group = counted == t.counts.end() ? std::string() : kEventColors;
-        const size_t wearing = counted == t.counts.end() ? 1 : counted->second;
+        const size_t worn = counted == t.counts.end() ? 1 : counted->second;
         if (!group.empty()) ++t.colors[level >= 2];
         if (level >= 2)
-            t.report.Warning(t.elementId, line, text->ToUtf8(), group, wearing);
+            t.report.Warning(t.elementId, line, text->ToUtf8(), group, worn);
         else
-            t.report.Note(t.elementId, line, text->ToUtf8(), group, wearing);
+            t.report.Note(t.elementId, line, text->ToUtf8(), group, worn);
     };
-    library.CheckContrast(&calendar, &events.colors(), &events.names(), visit, &target);
-    for (const bool warnings : {true, false}) {
-        const size_t count = report.Counted(warnings, elementId, kEventColors);
-        const size_t colors = target.colors[warnings];
+    library.CheckContrast(&calendar, colors, names, visit, &target);
+    for (const int level : {2, 1}) {
+        const bool warnings = level == 2;
+        report.Count(warnings, elementId, kEventColors, unworded[level], unwornBy[level]);
+        const size_t total = report.Counted(warnings, elementId, kEventColors);
+        const size_t colours = target.colors[warnings] + unworded[level];
         report.DescribeGroup(warnings, elementId, kEventColors,
-                             std::string(kEventColors) + ": " + std::to_string(count) +
-                                 (count == 1 ? " event" : " events") + " in " +
-                                 std::to_string(colors) + (colors == 1 ? " colour" : " colours") +
+                             std::string(kEventColors) + ": " + std::to_string(total) +
+                                 (total == 1 ? " event" : " events") + " in " +
+                                 std::to_string(colours) + (colours == 1 ? " colour" : " colours") +
                                  (warnings ? " read below 3:1" : " read below 4.5:1"));
     }
 }

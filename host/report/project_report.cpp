@@ -8,12 +8,12 @@
 #include "host/report/site_pages.h"
 #include "host/report/zone_report.h"
 
-Report ReportProject(Project& project) {
+Report ReportProject(Project& project, bool everyLine) {
     const ExtensionLibrary& library = project.library();
     std::vector<std::string> files;
     for (const ProjectPage& page : project.pages) files.push_back(PublishedFileName(library, page));
     const SitePages pages(files);
-    Report report;
+    Report report(everyLine);
     ZonelessCalendars zoneless;
     for (ProjectPage& page : project.pages)
         for (ProjectCalendar& item : page.calendars) {

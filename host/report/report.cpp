@@ -43,6 +43,15 @@ void Report::Note(const std::string& calendar, const std::string& subject, const
     Add("note", calendar, subject, text, group, counted);
 }
 
+void Report::Count(bool warnings, const std::string& calendar, const std::string& group,
+                   size_t lines, size_t counted) {
+    if (lines == 0) return;
+    Group& at = groups_[{Prefix(warnings ? "warning" : "note", calendar), group}];
+    at.lines += lines;
+    at.counted += counted;
+    if (warnings) warnings_ += static_cast<int>(lines);
+}
+
 void Report::DescribeGroup(bool warnings, const std::string& calendar, const std::string& group,
                            const std::string& summary) {
     auto at = groups_.find({Prefix(warnings ? "warning" : "note", calendar), group});
@@ -55,6 +64,7 @@ size_t Report::Counted(bool warnings, const std::string& calendar, const std::st
 }
 
 std::vector<std::string> Report::PrintedLines(bool all) const {
+    all = all || everyLine_;
     std::vector<std::string> printed;
     std::map<const GroupKey*, size_t> shown;
     for (size_t i = 0; i < lines_.size(); ++i) {

@@ -23,6 +23,11 @@ public:
     // Lines of a group printed before its count stands for the rest.
     static constexpr size_t kShownOfGroup = 3;
 
+    // everyLine: a report that prints every line of every group (swhost check --all), so
+    // whoever adds lines words them all.
+    explicit Report(bool everyLine = false) : everyLine_(everyLine) {}
+    bool everyLine() const { return everyLine_; }
+
     // Where the next line will go: a calendar's own line is put before the lines that
     // reading its source added.
     size_t Mark() const { return lines_.size(); }
@@ -34,6 +39,10 @@ public:
                  const std::string& group = {}, size_t counted = 1);
     void Note(const std::string& calendar, const std::string& subject, const std::string& text,
               const std::string& group = {}, size_t counted = 1);
+    // Lines of a group (warnings or notes) that are counted, not worded: a report that does
+    // not print every line need not make those its count stands for.
+    void Count(bool warnings, const std::string& calendar, const std::string& group, size_t lines,
+               size_t counted);
     // What the counting line of a group of warnings (or notes) says after "LEVEL: CALENDAR: ",
     // instead of "GROUP: N events".
     void DescribeGroup(bool warnings, const std::string& calendar, const std::string& group,
@@ -47,8 +56,8 @@ public:
     // The lines as Print prints them without all.
     std::vector<std::string> PrintedLines(bool all = false) const;
 
-    // Prints the lines and the count of warnings to standard error; all prints every line of
-    // every group instead of its count.
+    // Prints the lines and the count of warnings to standard error; all (or everyLine) prints
+    // every line of every group instead of its count.
     void Print(bool all = false) const;
 
 private:
@@ -64,4 +73,5 @@ private:
     std::vector<const GroupKey*> groupOf_;  // each line's group, or null
     std::map<GroupKey, Group> groups_;
     int warnings_ = 0;
+    bool everyLine_ = false;
 };
