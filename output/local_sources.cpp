@@ -8,10 +8,11 @@
 #include <string_view>
 #include <vector>
 
+#include "calendar/calendar_event.h"
 #include "calendar/event_record.h"
 #include "core/extension.h"
 #include "output/access_rows.h"
-#include "calendar/calendar_event.h"
+#include "output/csv_fields.h"
 #include "output/event_periods.h"
 #include "output/event_repeat.h"
 #include "output/event_script.h"
@@ -78,7 +79,11 @@ std::shared_ptr<KnownRecords> ReadLocalRecords(const CSitewrightExtension& calen
     known->separatorText = CsvSeparator(calendar.csvSeparator.view(), CsvReader::Local);
     known->separator = known->separatorText;
     if (!bytes) return known;
-    SplitFileLines(std::move(*bytes), known->file, true);
+    SplitCsvRecords(std::move(*bytes), known->separatorText, known->file, true);
+    // The fields of a file with quoted fields are joined anew at a separator of their own.
+    std::u16string joined(known->file.separator);
+    known->separatorText = std::move(joined);
+    known->separator = known->separatorText;
     known->read = 1;
     known->records = known->file.lines;
     known->places = known->file.numbers;

@@ -81,6 +81,7 @@ struct Context {
     Findings& findings;
     const CalendarZone& zone;
     std::string todayText;  // today as YYYY-MM-DD, which each event's dates are held against
+    SourceReading reading;
 
     // A line of its own, or one of the lines of a group (the report counts a large one).
     void Warn(const std::string& subject, const std::string& text,
@@ -305,7 +306,9 @@ bool LooksLikeHeaderRow(const std::vector<KnownEvent>& events) {
 std::string CsvFile(const Context& context) {
     const std::string path = context.Text("localFilePath");
     std::string line = "local CSV file '" + path + "'";
-    if (!LocalFileReadable(context, path, "CSV file")) return line;
+    if (!LocalFileReadable(context, path, "CSV file") ||
+        context.reading == SourceReading::Unread)
+        return line;
     struct Survey {
         size_t count = 0;
         bool split = false;
@@ -363,7 +366,8 @@ std::string AccessTable(const Context& context) {
     const std::string path = context.Text("localFilePath");
     const std::string table = context.Text("accessTable");
     std::string line = "Access table '" + table + "' of '" + path + "'";
-    if (!LocalFileReadable(context, path, "database")) return line;
+    if (!LocalFileReadable(context, path, "database") || context.reading == SourceReading::Unread)
+        return line;
     CStringArray tables;
     CString message;
     if (!context.library.ListTables(CString::FromUtf8(path), &tables, &message)) {
@@ -411,7 +415,9 @@ std::string KeptEvents(const Context& context) {
 std::string CalendarFile(const Context& context) {
     const std::string path = context.Text("localFilePath");
     std::string line = "iCalendar file '" + path + "'";
-    if (!LocalFileReadable(context, path, "iCalendar file")) return line;
+    if (!LocalFileReadable(context, path, "iCalendar file") ||
+        context.reading == SourceReading::Unread)
+        return line;
     int events = 0, series = 0;
     CStringArray problems;
     CString message, lastDate;
@@ -708,7 +714,7 @@ std::string ReportSource(const Context& context, const DataSourceRow& source) {
 
 void ReportCalendar(Report& report, const CalendarPlace& place, const ExtensionLibrary& library,
                     CSitewrightExtension& calendar, const SitePages& pages,
-                    ScriptCompile compile) {
+                    ScriptCompile compile, SourceReading reading) {
     EventColors colors;
     Findings findings;
     bool eventsToCome = false;
@@ -724,7 +730,8 @@ void ReportCalendar(Report& report, const CalendarPlace& place, const ExtensionL
                           colors,
                           findings,
                           zone,
-                          FormatIsoDate(Today().value_or(CivilDate{1970, 1, 1}))};
+                          FormatIsoDate(Today().value_or(CivilDate{1970, 1, 1})),
+                          reading};
     // The calendar's line comes first, though reading its source finds the problems.
     const size_t mark = report.Mark();
     const int dataSource = NumberSetting(library.settings, calendar, "dataSource");
@@ -746,7 +753,8 @@ void ReportCalendar(Report& report, const CalendarPlace& place, const ExtensionL
     ReportCaptions(report, place.elementId, library.settings, calendar);
     ReportPageLanguage(report, place.elementId, library.settings, calendar, place.pageLanguage);
     if (compile == ScriptCompile::Yes)
-        ReportScript(report, place.elementId, library.settings, calendar);
+        ReportScript(report, place.elementId, library.settings, calendar,
+                     reading == SourceReading::Read);
     report.Calendar(mark, place.elementId + " on page '" + place.pageName + "' (" + place.pageFile +
                               "): " + source + ZoneLineText(zone));
 }
