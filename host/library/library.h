@@ -44,6 +44,8 @@ public:
     decltype(&::DescribeRangeLoading) DescribeRangeLoading = nullptr;
     decltype(&::RateEventColors) RateEventColors = nullptr;
     decltype(&::ShowControlsDemo) ShowControlsDemo = nullptr;
+    decltype(&::EditCalendarChecked) EditCalendarChecked = nullptr;
+
     decltype(&::GetCalendarFileName) GetCalendarFileName = nullptr;
     decltype(&::GetSubscribeCaptions) GetSubscribeCaptions = nullptr;
     decltype(&::OpensOnSampleDay) OpensOnSampleDay = nullptr;
