@@ -20,8 +20,3 @@ bool ReadEventStart(std::u16string_view date, std::u16string_view time, RuleStar
 // read, a start the rule cannot take, or a rule that never occurs from that start (the event
 // then shows once, as without a rule). Exception dates that are no dates are left out.
 std::u16string RepeatProperties(const CalendarEvent& event);
-
-// Whether the calendar's page needs the rrule plugin: an event of its own or of its local
-// source with a rule that reaches the page, or a source read on the web server (whose
-// events may hold rules).
-bool CalendarRepeats(const CSitewrightExtension& calendar);
