@@ -231,21 +231,17 @@ private:
 }  // namespace
 
 CalendarRange PageRange(const CString& initialDate) {
-    icaltimetype day = Ical().icaltime_today();
-    if (const std::optional<CivilDate> today = Today()) {
-        day.year = today->year;
-        day.month = today->month;
-        day.day = today->day;
-    }
+    CivilDate day = Today().value_or(CivilDate{1970, 1, 1});
     const std::string initial = initialDate.ToUtf8();
-    if (initial.size() >= 10) {
-        const icaltimetype given = Ical().icaltime_from_string(initial.substr(0, 10).c_str());
-        if (IsRealTime(given)) day = given;
-    }
-    icaltimetype first = day, last = day;
-    first.year -= 1;
-    last.year += 3;
-    return {IcalDate(Ical().icaltime_normalize(first)), IcalDate(Ical().icaltime_normalize(last))};
+    CivilDate given;
+    if (initial.size() >= 10 && ReadIsoDate(initial.substr(0, 10), given)) day = given;
+    // A year before and three after, 29 February falling to the 28th of a common year.
+    auto shifted = [&](int years) {
+        CivilDate date{day.year + years, day.month, day.day};
+        if (!IsRealDate(date)) date.day = DaysInMonth(date.year, date.month);
+        return FormatIsoDate(date);
+    };
+    return {shifted(-1), shifted(3)};
 }
 
 CalendarFileContent ReadCalendarFile(const CString& path, const CalendarRange& range) {

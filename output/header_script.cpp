@@ -27,12 +27,14 @@ void AppendLibraryScript(CString& script, const CString& folder, std::u16string_
     script += u"\"></script>\r\n"sv;
 }
 
-bool AppendSettingsEvents(const CStringArray& events, CString& script, size_t roomAfter) {
+bool AppendSettingsEvents(const CSitewrightExtension& calendar, CString& script,
+                          size_t roomAfter) {
     script += u"      var events = [\r\n"sv;
     std::vector<std::u16string_view> records;
-    records.reserve(static_cast<size_t>(events.GetSize()));
-    for (const CString& event : events) records.push_back(event.view());
-    const bool repeats = AppendEventObjects(script, records, u"|", roomAfter + 16);
+    records.reserve(static_cast<size_t>(calendar.events.GetSize()));
+    for (const CString& event : calendar.events) records.push_back(event.view());
+    const bool repeats = AppendEventObjects(script, records, u"|", PageRange(calendar.initialDate),
+                                            roomAfter + 16);
     script += u"      ];\r\n"sv;
     return repeats;
 }
@@ -166,7 +168,7 @@ CString HeaderScript(CSitewrightExtension& calendar) {
             repeats = AppendLocalEvents(calendar, script, roomAfter);
             break;
         case EventsPart::SettingsEvents:
-            repeats = AppendSettingsEvents(calendar.events, script, roomAfter);
+            repeats = AppendSettingsEvents(calendar, script, roomAfter);
             break;
         case EventsPart::CalendarFile:
             AppendCalendarFileEvents(calendar, script, roomAfter);

@@ -54,20 +54,21 @@ bool AppendLocalEvents(const CSitewrightExtension& calendar, CString& script, si
     // The closing line is part of what follows the objects.
     roomAfter += 16;
     bool repeats = false;
+    const CalendarRange range = PageRange(calendar.initialDate);
     if (calendar.dataSource == AccessLocal) {
         CStringArray rows;
         ReadAccessRows(calendar.localFilePath, calendar.accessTable, rows);
         std::vector<std::u16string_view> records;
         records.reserve(static_cast<size_t>(rows.GetSize()));
         for (const CString& row : rows) records.push_back(row.view());
-        repeats = AppendEventObjects(script, records, u";", roomAfter);
+        repeats = AppendEventObjects(script, records, u";", range, roomAfter);
     } else {
         // The file's lines stay views into it: no text of its own for each.
         FileLines lines;
         ReadFileLines(calendar.localFilePath, lines);
         repeats = AppendEventObjects(script, lines.lines,
                                      CsvSeparator(calendar.csvSeparator.view(), CsvReader::Local),
-                                     roomAfter);
+                                     range, roomAfter);
     }
     script += u"      ];\r\n"sv;
     return repeats;
