@@ -222,6 +222,7 @@ std::optional<std::string> RuleOfWords(std::string_view text, std::string& reaso
 
 // libical's reading of rule, or nullopt.
 std::optional<icalrecurrencetype> Parse(const std::string& rule) {
+    if (!IcalMissing().empty()) return std::nullopt;
     Ical().icalerror_clear_errno();
     const ical_unknown_token_handling old = Ical().ical_get_unknown_token_handling_setting();
     Ical().ical_set_unknown_token_handling_setting(ICAL_DISCARD_TOKEN);
@@ -438,6 +439,8 @@ icaltimetype TimeOf(const RuleStart& start) {
 RuleReading ReadRecurrenceRule(std::string_view text) {
     text = Trim(text);
     if (text.empty()) return {{}, "the rule is empty"};
+    if (!IcalMissing().empty())
+        return {{}, LibraryMissingText("libical", IcalMissing())};
     std::string upper = Upper(text);
     if (upper.rfind("RRULE:", 0) == 0) upper.erase(0, 6);
     std::string rule;

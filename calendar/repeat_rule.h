@@ -91,7 +91,9 @@ struct RuleReading {
 // 30 Jun 2027" or "10 times"). Refuses, naming the part, a rule whose parts are not all rows of
 // RuleParts() that are kept, with values they take, that gives a part twice (RFC 5545 gives
 // each once), has no frequency, ends both after COUNT and UNTIL, or that libical does not read.
-// Numbers are stored without leading zeros ("INTERVAL=02" is kept as "INTERVAL=2").
+// Numbers are stored without leading zeros ("INTERVAL=02" is kept as "INTERVAL=2"). Refuses
+// every rule, saying so, when libical cannot be used; the other functions then take no rule to
+// repeat.
 RuleReading ReadRecurrenceRule(std::string_view text);
 
 // Whether text is meant as a rule: it names a frequency (FREQ=, or begins with daily, weekly,

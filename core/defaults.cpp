@@ -1,6 +1,7 @@
 #include "calendar/civil_date.h"
 #include "core/computed_defaults.h"
 #include "core/extension.h"
+#include "core/sample_day.h"
 
 namespace {
 
@@ -53,4 +54,24 @@ void CSitewrightExtension::SetDefaults() {
     // One reading of the date, so every dated default lands in the same month.
     const DefaultsContext context{CurrentMonth()};
     for (const Setting& setting : SettingsTable()) SetDefault(setting, *this, context);
+}
+
+bool OpensOnSampleDay(const CSitewrightExtension& calendar) {
+    const std::u16string_view date = calendar.initialDate.view();
+    if (calendar.dataSource != NoSource || date.size() != 10 || date.substr(7) != u"-12")
+        return false;
+    const CString month(date.substr(0, 7));
+    for (const char16_t* sample : kSampleEvents) {
+        CString record(sample);
+        record.Replace(kSampleMonth, month);
+        for (const CString& event : calendar.events)
+            if (event == record) return true;
+    }
+    return false;
+}
+
+bool LeaveSampleDay(CSitewrightExtension& calendar, bool openedOnSampleDay) {
+    if (!openedOnSampleDay || OpensOnSampleDay(calendar)) return false;
+    calendar.initialDate.Empty();
+    return true;
 }

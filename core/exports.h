@@ -57,9 +57,12 @@ DAYLOOM_EXPORT void CheckContrast(CSitewrightExtension* calendar, const CStringA
 // What the calendar's local iCalendar file (source 6) gives its page, read as publishing reads
 // it: 1 with the events and the repeating series among them in *events and *series and a line
 // per event, zone or series the visitor will not see as the file means it appended to
-// problems; 0 with the reason in *message ("is empty", "is not an iCalendar file ...").
+// problems, and the date (YYYY-MM-DD) of the last occurrence the page draws in *lastDate
+// (empty when there is none); 0 with the reason in *message ("is empty", "is not an iCalendar
+// file ...").
 DAYLOOM_EXPORT int DescribeCalendarFile(CSitewrightExtension* calendar, int* events, int* series,
-                                        CStringArray* problems, CString* message);
+                                        CStringArray* problems, CString* message,
+                                        CString* lastDate);
 // What the page makes of value for the number setting named setting (a member name) when the
 // value is none of the setting's choices, in words from the rule its generator applies ("the
 // week starts on Monday, as for every value but 0"), into *effect.
@@ -67,6 +70,25 @@ DAYLOOM_EXPORT void DescribeNumberEffect(const char* setting, int value, CString
 
 // 1 when publishing leaves the event link url out because it would run script in the page.
 DAYLOOM_EXPORT int IsScriptUrl(const char16_t* url);
+
+// The calendar's own iCalendar file as publishing names it (calendarFileName when that is a
+// plain file name, else its name on the page or dayloomN, with ".ics") into *name, and into
+// *asked whether calendarFileName was taken (0 when it is empty or no plain file name). 1 when
+// publishing writes the file (its events are known then, and a subscribe button or
+// publishCalendarFile asks for it), else 0. The host names the calendar (SetUniqueName) first.
+DAYLOOM_EXPORT int GetCalendarFileName(CSitewrightExtension* calendar, CString* name, int* asked);
+
+// The captions the page gives the subscribe button and its menu, in the order button,
+// subscribe, web address, download, appended to captions. 1 when they are the words of the
+// calendar's language or the designer's own; 0 when English stands in for some.
+DAYLOOM_EXPORT int GetSubscribeCaptions(CSitewrightExtension* calendar, CStringArray* captions);
+
+// Whether the calendar opens on the day of its sample events (a new calendar does, until it
+// shows none of them); and, after an edit of one that did (openedOnSampleDay 1), clears
+// initialDate when it shows none of them any more, so it opens on the visitor's today: 1 when
+// it was cleared.
+DAYLOOM_EXPORT int OpensOnSampleDay(CSitewrightExtension* calendar);
+DAYLOOM_EXPORT int LeaveSampleDay(CSitewrightExtension* calendar, int openedOnSampleDay);
 
 // The window of "swhost controls" with one of each of the dialogs' controls, run modally over
 // parent (the host's window, or null); closed after closeAfterMs milliseconds when above 0.

@@ -82,6 +82,13 @@ public:
     CString navigation;
     CString initialDate;
     CString extraOptions;
+    CString subscribeMenuText;
+    CString narrowView;
+    int narrowWidth = 0;
+
+    // ---- settings: the calendar as a file ----
+    CString calendarFileName;
+    int publishCalendarFile = 0;
 
     // ---- settings: style ----
     CString fontFamily;

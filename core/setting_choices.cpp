@@ -64,6 +64,9 @@ constexpr SettingChoice kNavigation[] = {
     PRESET(1, "prev,next today"),
     PRESET(2, "today prev,next"),
 };
+constexpr SettingChoice kNarrowViews[] = {
+    PRESET(0, "listMonth"), PRESET(1, "listWeek"), PRESET(2, "listDay"), PRESET(3, "dayGridDay"),
+};
 #undef PRESET
 
 // The views of FullCalendar's standard bundle.
@@ -93,5 +96,6 @@ std::span<const SettingChoice> FlagChoices() { return kFlags; }
 std::span<const SettingChoice> LanguageChoices() { return kLanguages; }
 std::span<const SettingChoice> ViewsChoices() { return kViews; }
 std::span<const SettingChoice> NavigationChoices() { return kNavigation; }
+std::span<const SettingChoice> NarrowViewChoices() { return kNarrowViews; }
 std::span<const char* const> ViewNames() { return kViewNames; }
 std::span<const char* const> NavigationNames() { return kNavigationNames; }

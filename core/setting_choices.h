@@ -18,6 +18,8 @@ std::span<const SettingChoice> LanguageChoices();
 // views and navigation: the texts the page's lists offer ...
 std::span<const SettingChoice> ViewsChoices();
 std::span<const SettingChoice> NavigationChoices();
+// narrowView: the views that suit a narrow screen.
+std::span<const SettingChoice> NarrowViewChoices();
 // ... and the names those texts are made of.
 std::span<const char* const> ViewNames();
 std::span<const char* const> NavigationNames();

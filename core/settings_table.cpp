@@ -104,8 +104,8 @@ std::span<const Setting> SettingsTable() {
     {MEMBER(Text, accessTable), .page = General, .defaultText = u"",
      .description = "table of the Access database to read"},
     {MEMBER(Text, buttonTextSubscribe), .defaultText = u"",
-     .description = "caption of the subscribe button, which downloads the calendar's .ics file; "
-                    "empty: subscribe"},
+     .description = "caption of the subscribe button, which opens the menu of the calendar's "
+                    ".ics file; empty: the word of the calendar's language"},
     {MEMBER(Text, mysqlFilter), .page = General, .defaultText = u"",
      .description = "condition placed after WHERE in the MySQL query"},
     {MEMBER(Flag, fullWidth), .page = Style, .defaultNumber = 1, .choices = FlagChoices(),
@@ -157,6 +157,26 @@ std::span<const Setting> SettingsTable() {
                     "title|startdate|starttime|enddate|endtime|color|url"},
     {MEMBER(Map, breakpointData), .computeDefault = DefaultBreakpointData,
      .description = "font size per breakpoint: the breakpoint number to the size"},
+    // Added after the record was fixed: named entries of the breakpoint map.
+    {MEMBER(Text, calendarFileName), .defaultText = u"",
+     .description = "name of the calendar's iCalendar file (letters, digits, '-', '_', '.'; "
+                    ".ics is added); empty: the calendar's id, such as dayloom1.ics",
+     .storage = SettingStorage::BreakpointMap},
+    {MEMBER(Flag, publishCalendarFile), .defaultNumber = 0, .choices = FlagChoices(),
+     .description = "publish the calendar's iCalendar file also when the toolbar has no "
+                    "subscribe button",
+     .storage = SettingStorage::BreakpointMap},
+    {MEMBER(Text, subscribeMenuText), .defaultText = u"",
+     .description = "captions of the subscribe button's menu, subscribe|web address|download; "
+                    "empty: the words of the calendar's language",
+     .storage = SettingStorage::BreakpointMap},
+    {MEMBER(Text, narrowView), .defaultText = u"", .choices = NarrowViewChoices(),
+     .description = "the view a screen narrower than narrowWidth opens in, such as listMonth; "
+                    "empty: the same view on every screen",
+     .storage = SettingStorage::BreakpointMap},
+    {MEMBER(Number, narrowWidth), .unit = SettingUnit::Pixels, .defaultNumber = 640,
+     .description = "width of the browser's window below which the calendar shows narrowView",
+     .storage = SettingStorage::BreakpointMap},
     };
     // clang-format on
     return table;

@@ -46,7 +46,7 @@ enum class SettingKind {
 // reserved colours that no control shows, so they come back unchanged; None is not copied.
 enum class SettingPage { None, General, Style };
 
-enum class SettingUnit { None, Points };
+enum class SettingUnit { None, Points, Pixels };
 
 // Where a setting is stored. The record's items are fixed, so a setting added later travels as
 // an entry of the breakpoint map named after it (mapped_settings.h): the breakpoint store only

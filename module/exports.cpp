@@ -6,13 +6,16 @@
 #include <string_view>
 
 #include "core/extension.h"
+#include "core/sample_day.h"
 #include "module/window_operations.h"
+#include "output/calendar_export.h"
 #include "output/calendar_file.h"
 #include "output/contrast_report.h"
 #include "output/header_script.h"
 #include "output/local_sources.h"
 #include "output/script_link.h"
 #include "output/stylesheet.h"
+#include "output/subscribe_words.h"
 #include "output/table_list.h"
 #include "platform/resources.h"
 
@@ -93,7 +96,7 @@ void CheckContrast(CSitewrightExtension* calendar, const CStringArray* eventColo
 }
 
 int DescribeCalendarFile(CSitewrightExtension* calendar, int* events, int* series,
-                         CStringArray* problems, CString* message) {
+                         CStringArray* problems, CString* message, CString* lastDate) {
     if (!calendar) return 0;
     const CalendarFileContent content =
         ReadCalendarFile(calendar->localFilePath, PageRange(calendar->initialDate));
@@ -105,6 +108,12 @@ int DescribeCalendarFile(CSitewrightExtension* calendar, int* events, int* serie
     if (series) *series = content.series;
     if (problems)
         for (const std::string& problem : content.problems) problems->Add(CString::FromUtf8(problem));
+    if (lastDate) {
+        std::string last;
+        for (const CalendarOccurrence& occurrence : content.occurrences)
+            last = std::max(last, occurrence.start.substr(0, 10));
+        *lastDate = CString::FromUtf8(last);
+    }
     return 1;
 }
 
@@ -122,6 +131,31 @@ void DescribeNumberEffect(const char* setting, int value, CString* effect) {
 
 int IsScriptUrl(const char16_t* url) {
     return url && IsScriptLink(std::u16string_view(url)) ? 1 : 0;
+}
+
+int GetCalendarFileName(CSitewrightExtension* calendar, CString* name, int* asked) {
+    if (!calendar) return 0;
+    if (name) *name = CalendarFileName(*calendar);
+    if (asked) *asked = AskedCalendarFileName(*calendar).IsEmpty() ? 0 : 1;
+    return WritesCalendarFile(*calendar) ? 1 : 0;
+}
+
+int GetSubscribeCaptions(CSitewrightExtension* calendar, CStringArray* captions) {
+    if (!calendar) return 0;
+    const SubscribeWords words = SubscribeCaptions(*calendar);
+    if (captions)
+        for (const CString* caption :
+             {&words.button, &words.subscribe, &words.address, &words.download})
+            captions->Add(*caption);
+    return words.inLanguage ? 1 : 0;
+}
+
+int OpensOnSampleDay(CSitewrightExtension* calendar) {
+    return calendar && OpensOnSampleDay(*calendar) ? 1 : 0;
+}
+
+int LeaveSampleDay(CSitewrightExtension* calendar, int openedOnSampleDay) {
+    return calendar && LeaveSampleDay(*calendar, openedOnSampleDay != 0) ? 1 : 0;
 }
 
 int ShowControlsDemo(void* parent, int closeAfterMs) {

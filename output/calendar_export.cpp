@@ -105,10 +105,39 @@ bool NamesSubscribeButton(const CSitewrightExtension& calendar) {
 
 bool WritesCalendarFile(const CSitewrightExtension& calendar) {
     return HasCalendarFile(calendar) &&
-           (ReadsCalendarFile(calendar) || NamesSubscribeButton(calendar));
+           (NamesSubscribeButton(calendar) || calendar.publishCalendarFile != 0) &&
+           IcalMissing().empty();
+}
+
+namespace {
+
+bool IsDeviceName(CString stem) {
+    stem.MakeUpper();
+    const std::u16string_view name = stem.view();
+    if (name == u"CON" || name == u"PRN" || name == u"AUX" || name == u"NUL") return true;
+    return name.size() == 4 && (name.starts_with(u"COM") || name.starts_with(u"LPT")) &&
+           name[3] >= u'1' && name[3] <= u'9';
+}
+
+}  // namespace
+
+CString AskedCalendarFileName(const CSitewrightExtension& calendar) {
+    CString name = calendar.calendarFileName;
+    if (name.IsEmpty() || name.GetLength() > 100 || name[0] == u'.') return {};
+    for (char16_t c : name.view())
+        if (!((c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') ||
+              c == u'-' || c == u'_' || c == u'.'))
+            return {};
+    CString extension = name.Right(4);
+    extension.MakeLower();
+    if (extension != u".ics") name += u".ics";
+    const int dot = name.Find(u'.');
+    if (IsDeviceName(dot < 0 ? name : name.Left(dot))) return {};
+    return name;
 }
 
 CString CalendarFileName(const CSitewrightExtension& calendar) {
+    if (CString asked = AskedCalendarFileName(calendar); !asked.IsEmpty()) return asked;
     CString name = calendar.uniqueName;
     if (name.IsEmpty()) name.Format(u"dayloom%d", calendar.objectId);
     return name + u".ics";
@@ -116,6 +145,7 @@ CString CalendarFileName(const CSitewrightExtension& calendar) {
 
 std::string RecordsCalendarText(std::span<const CString> records, std::u16string_view separator,
                                 std::string_view uidSeed) {
+    if (!IcalMissing().empty()) return {};
     IcalCalendar calendar = NewIcalCalendar();
     const icaltimetype now = Ical().icaltime_from_timet_with_zone(
         std::time(nullptr), 0, Ical().icaltimezone_get_utc_timezone());
@@ -172,7 +202,7 @@ std::string RecordsCalendarText(std::span<const CString> records, std::u16string
 }
 
 std::string CalendarFileText(const CSitewrightExtension& calendar) {
-    if (!HasCalendarFile(calendar)) return {};
+    if (!HasCalendarFile(calendar) || !IcalMissing().empty()) return {};
     if (ReadsCalendarFile(calendar)) {
         CalendarFileContent content =
             ReadCalendarFile(calendar.localFilePath, PageRange(calendar.initialDate));

@@ -1,6 +1,7 @@
-// The calendar as an iCalendar file, NAME.ics beside its page, for visitors to add to their
-// own calendars: written for every calendar whose events are known when the page is
-// generated (its own events, a local CSV file, an Access table, a local iCalendar file).
+// The calendar as an iCalendar file, NAME.ics beside its page (or where the host's publish
+// folder for iCalendar files says), for visitors to add to their own calendars: written for a
+// calendar whose events are known when the page is generated (its own events, a local CSV
+// file, an Access table, a local iCalendar file) when it asks for it.
 #pragma once
 
 #include <span>
@@ -17,21 +18,30 @@ bool HasCalendarFile(const CSitewrightExtension& calendar);
 // True when the toolbar (navigation or views) names the subscribe button.
 bool NamesSubscribeButton(const CSitewrightExtension& calendar);
 
-// True when publishing writes the file: the events are known, and the calendar asks for it
-// (its subscribe button) or its events come from an iCalendar file. A calendar with neither
-// publishes the files it published before.
+// True when publishing writes the file: the events are known, the calendar asks for it (its
+// subscribe button, or publishCalendarFile), and libical, which writes it, can be used. A
+// calendar with neither publishes no copy of its events beyond what its page shows.
 bool WritesCalendarFile(const CSitewrightExtension& calendar);
 
-// "NAME.ics": the calendar's name on its page (SetUniqueName), or "dayloomN" by its number.
+// The file name calendarFileName asks for, with ".ics" added unless it ends so (in any case);
+// empty when it is empty or no plain name: ASCII letters, digits, '-', '_' and '.', not
+// starting with '.', at most 100 characters, and no device name of Windows (CON, NUL, COM1,
+// ...). Such a name stays in its folder and needs no escaping in an address.
+CString AskedCalendarFileName(const CSitewrightExtension& calendar);
+
+// The file's name: AskedCalendarFileName, else "NAME.ics" of the calendar's name on its page
+// (SetUniqueName), or "dayloomN" by its number.
 CString CalendarFileName(const CSitewrightExtension& calendar);
 
-// The file's text (RFC 5545, written by libical), or empty when !HasCalendarFile. An event
+// The file's text (RFC 5545, written by libical), or empty when !HasCalendarFile or libical
+// cannot be used. An event
 // keeps its UID from publish to publish while its record (or the iCalendar file's event)
 // stays the same.
 std::string CalendarFileText(const CSitewrightExtension& calendar);
 
 // The iCalendar text of event records (title|startdate|starttime|enddate|endtime|color|url,
-// then the repeat rule and the exception dates, split at separator). Times are floating,
+// then the repeat rule and the exception dates, split at separator); empty when libical
+// cannot be used. Times are floating,
 // as the page shows them; a record whose start is no date is left out, as the page's
 // calendar leaves it out. uidSeed keeps the UIDs of two calendars apart.
 std::string RecordsCalendarText(std::span<const CString> records, std::u16string_view separator,

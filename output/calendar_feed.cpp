@@ -60,7 +60,8 @@ void AppendFeedEvents(const CSitewrightExtension& calendar, CString& script) {
         script += PhpSingleQuoted(CString(address));
         script += u"', "sv;
         CString limits;
-        limits.Format(u"%d, %d, %d", kFeedTimeLimit, kFeedSizeLimit, kFeedCacheSeconds);
+        limits.Format(u"%d, %d, %d, %d", kFeedTimeLimit, kFeedSizeLimit, kFeedCacheSeconds,
+                      kFeedRetrySeconds);
         script += limits;
         script += u");\r\n?>\r\n"sv;
         WebGlue::File(u"php/feed_relayed.php").Write(relayed);
@@ -69,8 +70,8 @@ void AppendFeedEvents(const CSitewrightExtension& calendar, CString& script) {
     }
     WebGlue::File(u"js/feed_events.js").Write(script);
     const WebValue values[] = {{u"relayed", relayed.view()}, {u"address", quotedAddress.view()}};
-    const WebSwitch switches[] = {{u"same_server", kind == FeedAddress::SameServer},
-                                  {u"unread", kind != FeedAddress::SameServer &&
-                                                  kind != FeedAddress::OtherServer}};
+    const WebSwitch switches[] = {
+        {u"same_server", kind == FeedAddress::SameServer},
+        {u"unread", kind != FeedAddress::SameServer && kind != FeedAddress::OtherServer}};
     WebGlue::File(u"js/feed_calendar.js").Write(script, values, switches);
 }

@@ -11,6 +11,7 @@
 
 #include <string_view>
 
+#include "output/server_budget.h"
 #include "platform/cstring.h"
 
 class CSitewrightExtension;
@@ -30,8 +31,3 @@ void AppendFeedEvents(const CSitewrightExtension& calendar, CString& script);
 // Where the subscribe button of a feed calendar leads: the feed's own address, or empty when
 // it is refused or missing.
 CString FeedSubscribeAddress(const CSitewrightExtension& calendar);
-
-// The time limit (seconds), size limit (bytes) and cache time (seconds) of the PHP fetch.
-inline constexpr int kFeedTimeLimit = 8;
-inline constexpr int kFeedSizeLimit = 5 * 1024 * 1024;
-inline constexpr int kFeedCacheSeconds = 300;

@@ -323,6 +323,11 @@ CalendarFileContent ReadCalendarTextOnce(std::string text, const CalendarRange& 
 }  // namespace
 
 CalendarFileContent ReadCalendarText(std::string text, const CalendarRange& range) {
+    if (!IcalMissing().empty()) {
+        CalendarFileContent content;
+        content.error = "cannot be read: " + LibraryMissingText("libical", IcalMissing());
+        return content;
+    }
     CalendarFileContent content = ReadCalendarTextOnce(std::move(text), range);
     if (!content.read) return content;
     // A damaged file (components closed out of order) can read otherwise once the parser has

@@ -35,7 +35,8 @@ struct CalendarFileContent {
     std::string cleaned;
 };
 
-// Reads the file at path (UTF-8, an optional byte-order mark; CR LF or LF line ends).
+// Reads the file at path (UTF-8, an optional byte-order mark; CR LF or LF line ends); reads
+// nothing, and says why in error, when libical cannot be used.
 // Moved occurrences (RECURRENCE-ID) replace the ones they name, cancelled events and
 // occurrences (STATUS:CANCELLED) are left out, EXDATE removes and RDATE adds dates. TZID
 // times are taken from the file's VTIMEZONE, else from the system's zone data; a zone found

@@ -5,12 +5,14 @@
 
 #include "core/extension.h"
 #include "output/calendar_events.h"
-#include "output/calendar_export.h"
 #include "output/calendar_feed.h"
 #include "output/event_script.h"
 #include "output/js_string.h"
 #include "output/local_sources.h"
+#include "output/narrow_view.h"
 #include "output/server_events.h"
+#include "output/subscribe_button.h"
+#include "output/subscribe_words.h"
 #include "resources/web_glue.h"
 
 using namespace std::string_view_literals;  // fixed fragments with their lengths known
@@ -71,15 +73,6 @@ bool EndsWithLineTerminator(std::u16string_view text) {
     return last == u'\n' || last == u'\r' || last == u'\u2028' || last == u'\u2029';
 }
 
-// Where the subscribe button leads: the calendar's own file, or the feed it shows; empty
-// when there is neither.
-CString SubscribeTarget(const CSitewrightExtension& calendar) {
-    if (HasCalendarFile(calendar)) return CalendarFileName(calendar);
-    const DataSourceRow* source = FindDataSource(calendar.dataSource);
-    if (source && source->events == EventsPart::Feed) return FeedSubscribeAddress(calendar);
-    return {};
-}
-
 CString StringContent(const CString& value) {
     CString content;
     AppendJsStringContent(content, value.view());
@@ -87,12 +80,16 @@ CString StringContent(const CString& value) {
 }
 
 // The calendar's script (resources/web/js/calendar.js) before its events, or from them on.
-void AppendCalendarScript(CString& script, const CSitewrightExtension& calendar, bool english,
+void AppendCalendarScript(CString& script, CSitewrightExtension& calendar, bool english,
                           bool afterEvents) {
-    // The subscribe button: a link that downloads the calendar's iCalendar file.
-    const CString target = NamesSubscribeButton(calendar) ? SubscribeTarget(calendar) : CString();
-    const CString caption =
-        calendar.buttonTextSubscribe.IsEmpty() ? CString(u"subscribe") : calendar.buttonTextSubscribe;
+    // The subscribe button: its menu (subscribe_button.h) offers the calendar's file or feed.
+    const bool subscribe = ShowsSubscribeButton(calendar);
+    const CString target = subscribe ? SubscribeTarget(calendar) : CString();
+    const SubscribeWords words = SubscribeCaptions(calendar);
+    // The view of narrow screens is one of FullCalendar's view names, which need no escaping.
+    const bool narrow = HasNarrowView(calendar);
+    CString narrowWidth;
+    narrowWidth.Format(u"%d", calendar.narrowWidth);
     CString buttonText, extraOptions;
     AppendButtonText(buttonText, calendar);
     if (!calendar.extraOptions.IsEmpty()) {
@@ -100,8 +97,12 @@ void AppendCalendarScript(CString& script, const CSitewrightExtension& calendar,
         // A "//" comment at the end of the options would otherwise swallow the closing "});".
         if (!EndsWithLineTerminator(calendar.extraOptions.view())) extraOptions += u"\r\n"sv;
     }
-    const CString language = StringContent(calendar.language), captionText = StringContent(caption),
-                  targetText = StringContent(target), navigation = StringContent(calendar.navigation),
+    const CString language = StringContent(calendar.language),
+                  captionText = StringContent(words.button),
+                  subscribeText = StringContent(words.subscribe),
+                  addressText = StringContent(words.address),
+                  downloadText = StringContent(words.download), targetText = StringContent(target),
+                  navigation = StringContent(calendar.navigation),
                   views = StringContent(calendar.views),
                   initialDate = StringContent(calendar.initialDate);
     const WebValue values[] = {
@@ -109,6 +110,11 @@ void AppendCalendarScript(CString& script, const CSitewrightExtension& calendar,
         {u"button_text", buttonText.view()},
         {u"caption", captionText.view()},
         {u"target", targetText.view()},
+        {u"subscribe_caption", subscribeText.view()},
+        {u"address_caption", addressText.view()},
+        {u"download_caption", downloadText.view()},
+        {u"narrow_view", calendar.narrowView.view()},
+        {u"narrow_width", narrowWidth.view()},
         {u"navigation", navigation.view()},
         {u"views", views.view()},
         {u"initial_date", initialDate.view()},
@@ -118,7 +124,10 @@ void AppendCalendarScript(CString& script, const CSitewrightExtension& calendar,
     const WebSwitch switches[] = {
         {u"monday_first", WeekStartsOnMonday(calendar.weekStart)},
         {u"locale", !english},
-        {u"subscribe", !target.IsEmpty()},
+        {u"subscribe", subscribe},
+        {u"narrow", narrow},
+        // A calendar of natural height grows to its content on every screen already.
+        {u"narrow_grows", narrow && calendar.naturalHeight == 0},
         {u"initial_date", !calendar.initialDate.IsEmpty()},
         {u"natural_height", calendar.naturalHeight != 0},
     };
@@ -130,7 +139,7 @@ void AppendCalendarScript(CString& script, const CSitewrightExtension& calendar,
 }
 
 // What follows the events: the calendar made with its options, and rendered.
-CString CalendarCreation(const CSitewrightExtension& calendar, bool english) {
+CString CalendarCreation(CSitewrightExtension& calendar, bool english) {
     CString script;
     AppendCalendarScript(script, calendar, english, true);
     script += u"</SCRIPT>\r\n"sv;
@@ -151,6 +160,7 @@ CString HeaderScript(CSitewrightExtension& calendar) {
 
     AppendLibraryScript(script, folder, u"fullcalendar.min.js"sv);
     if (!english) AppendLibraryScript(script, folder, u"fullcalendar-locales.min.js"sv);
+    if (ShowsSubscribeButton(calendar)) AppendLibraryScript(script, folder, kSubscribeScriptName);
     const DataSourceRow* source = FindDataSource(calendar.dataSource);
     // Events read on the server may repeat; the others are known once they are written.
     if (source && ReadsOnServer(*source)) script += RepeatScripts(folder);

@@ -3,6 +3,7 @@
 #include "core/extension.h"
 #include "output/calendar_export.h"
 #include "output/event_repeat.h"
+#include "output/subscribe_button.h"
 #include "platform/file_write.h"
 #include "platform/resources.h"
 
@@ -49,6 +50,8 @@ int CopyCalendarFiles(CSitewrightExtension& calendar, const char16_t* siteFolder
     const DataSourceRow* source = FindDataSource(calendar.dataSource);
     if (source && source->events == EventsPart::Feed)
         written &= WriteResourceFile(u"ical.min.js", u"JS", destination);
+    if (ShowsSubscribeButton(calendar))
+        written &= WriteResourceFile(kSubscribeScriptName, u"JS", destination);
     // The calendar's own file goes where the host puts the page's iCalendar files; a page that
     // lacks its scripts is not published, so neither is its file.
     if (written && WritesCalendarFile(calendar)) {

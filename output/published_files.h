@@ -21,9 +21,11 @@ int CreateFolderPath(const char16_t* path);
 CString PrepareSubFolder(CSitewrightExtension& calendar, const char16_t* siteFolder,
                          const char16_t* fileName);
 
-// Writes the FullCalendar bundle, the locales bundle unless the language is "en", and the
-// rrule library and plugin when the page has repeating events (CalendarRepeats), into the
-// script sub-folder of siteFolder. Always 1: the host is never told of a failed copy.
+// Writes the FullCalendar bundle, the locales bundle unless the language is "en", the rrule
+// library and plugin when the page has repeating events (CalendarRepeats), ical.js for a feed
+// and the subscribe menu's script for a page with the button, into the script sub-folder of
+// siteFolder, and the calendar's own iCalendar file when it asks for one into the sub-folder
+// of iCalendar files. Always 1: the host is never told of a failed copy.
 int CopyCalendarFiles(CSitewrightExtension& calendar, const char16_t* siteFolder);
 
 // Adds the calendar's font family to fonts unless it is there already.

@@ -5,6 +5,8 @@
 
 void AppendCsvReader(const CSitewrightExtension& calendar, CString& script) {
     const CString separator(CsvSeparator(calendar.csvSeparator.view(), CsvReader::Server));
-    script += u"   $events = dayloom_csv_events('" + PhpSingleQuoted(calendar.onlineFilePath) +
-              u"', '" + PhpSingleQuoted(separator) + u"');\r\n";
+    // A function, so that a file caught while it is rewritten can be read again.
+    script += u"   $events = function () { return dayloom_csv_events('" +
+              PhpSingleQuoted(calendar.onlineFilePath) + u"', '" + PhpSingleQuoted(separator) +
+              u"'); };\r\n";
 }

@@ -1,7 +1,9 @@
 #include "output/server_events.h"
 
 #include "core/extension.h"
+#include "output/php_literal.h"
 #include "output/server_blocks.h"
+#include "output/server_budget.h"
 #include "output/server_helpers.h"
 
 void AppendServerEvents(const CSitewrightExtension& calendar, CString& script) {
@@ -22,10 +24,16 @@ void AppendServerEvents(const CSitewrightExtension& calendar, CString& script) {
             AppendJsonReader(calendar, script);
             break;
         default:
+            AppendMySqlHelpers(script);
             AppendMySqlReader(calendar, script);
             break;
     }
-    // The events are printed as they are read, so a long file takes no more memory than one.
+    // The events are printed as they are read, so a long file takes no more memory than one,
+    // within the reading budget.
+    CString budget;
+    budget.Format(u"%d, %d, %d", kServerEventLimit, kServerReadSeconds, kServerMemoryPercent);
     script += u"?>\r\n";
-    script += u"      var events = <?php dayloom_print_events($events); ?>;\r\n";
+    script += u"      var events = <?php dayloom_print_events($events, '$ID$', '" +
+              PhpSingleQuoted(CString::FromUtf8(kSomeEventsLine)) + u"', " + budget +
+              u"); ?>;\r\n";
 }

@@ -44,3 +44,5 @@ void AppendCsvHelpers(CString& script) {
 }
 
 void AppendJsonHelpers(CString& script) { WebGlue::File(u"php/json_helpers.php").Write(script); }
+
+void AppendMySqlHelpers(CString& script) { WebGlue::File(u"php/mysql_helpers.php").Write(script); }

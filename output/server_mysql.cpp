@@ -1,6 +1,9 @@
+#include <string>
+
 #include "core/extension.h"
 #include "output/php_literal.h"
 #include "output/server_blocks.h"
+#include "output/server_budget.h"
 #include "resources/web_glue.h"
 
 namespace {
@@ -18,7 +21,8 @@ void AppendAssignment(CString& script, const char16_t* variable, const CString& 
 
 }  // namespace
 
-// The settings as PHP literals, then the reading (resources/web/php/mysql_events.php).
+// The settings as PHP literals, then the reading (resources/web/php/mysql_events.php) with
+// the server's timeouts.
 void AppendMySqlReader(const CSitewrightExtension& calendar, CString& script) {
     AppendAssignment(script, u"mysql_host", calendar.mysqlHost);
     AppendAssignment(script, u"mysql_user", calendar.mysqlUser);
@@ -28,5 +32,8 @@ void AppendMySqlReader(const CSitewrightExtension& calendar, CString& script) {
     CString sql = CString(kSelect) + u"`" + MySqlBacktickName(calendar.mysqlTable) + u"`";
     if (!calendar.mysqlFilter.IsEmpty()) sql += u" WHERE " + calendar.mysqlFilter;
     script += u"   $sql = \"" + PhpDoubleQuoted(sql) + u"\";\r\n";
-    WebGlue::File(u"php/mysql_events.php").Write(script);
+    const CString connect = CString::FromUtf8(std::to_string(kMySqlConnectSeconds));
+    const CString read = CString::FromUtf8(std::to_string(kMySqlReadSeconds));
+    const WebValue fill[] = {{u"connect_seconds", connect.view()}, {u"read_seconds", read.view()}};
+    WebGlue::File(u"php/mysql_events.php").Write(script, fill);
 }

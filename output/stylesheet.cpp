@@ -3,6 +3,7 @@
 #include "core/extension.h"
 #include "output/color_format.h"
 #include "output/font_size.h"
+#include "output/subscribe_button.h"
 
 namespace {
 
@@ -120,6 +121,7 @@ CString Stylesheet(const CSitewrightExtension& calendar) {
         AppendProperty(css, u"border-radius", u"0");
         css += u"}\r\n";
     }
+    AppendSubscribeMenuRules(css, calendar);
     AppendNarrowScreenRule(css);
     return css;
 }

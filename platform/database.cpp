@@ -113,6 +113,8 @@ bool CDatabase::OpenEx(const char16_t* connect, unsigned) {
 }
 
 void CDatabase::Close() {
+    // Nothing open needs no driver manager, which may be missing: a destructor must not throw.
+    if (!m_hdbc && !env_) return;
     const OdbcApi& odbc = Odbc();
     if (m_hdbc) {
         odbc.disconnect(m_hdbc);

@@ -1,22 +1,24 @@
 #include "platform/ical_library.h"
 
-#include <cstdlib>
+namespace {
 
-#include "platform/message_box.h"
+bool Resolve(SystemLibrary& library, IcalFunctions& table) {
+    bool complete = true;
+    DAYLOOM_ICAL_FUNCTIONS(DAYLOOM_LIBRARY_RESOLVE)
+    return complete;
+}
+
+LibraryFunctions<IcalFunctions>& Library() {
+    static LibraryFunctions<IcalFunctions> ical(DAYLOOM_LIBICAL_SONAME, Resolve);
+    return ical;
+}
+
+}  // namespace
+
+const std::string& IcalMissing() { return Library().Missing(); }
 
 const IcalFunctions& Ical() {
-    static const IcalFunctions functions = [] {
-        SystemLibrary library(DAYLOOM_LIBICAL_SONAME);
-        IcalFunctions table;
-        bool complete = true;
-        DAYLOOM_ICAL_FUNCTIONS(DAYLOOM_LIBRARY_RESOLVE)
-        if (!complete) {
-            AfxMessageBox(
-                u"Dayloom cannot go on without libical: " + CString::FromUtf8(library.Error()),
-                MB_ICONERROR | MB_OK);
-            std::_Exit(EXIT_FAILURE);
-        }
-        return table;
-    }();
-    return functions;
+    static const IcalFunctions none{};
+    static const IcalFunctions* const table = Library().Table();
+    return table ? *table : none;
 }

@@ -80,6 +80,11 @@ struct IcalFunctions {
     DAYLOOM_ICAL_FUNCTIONS(DAYLOOM_LIBRARY_MEMBER)
 };
 
-// libical's functions. When libical cannot be opened the program cannot go on (as when a
-// library it starts with is missing): the reason is said as a message and the process ends.
+// Empty when libical and every function of it used here are there; else what is missing, as
+// one line naming the library or its first missing function. Opens libical on the first call.
+const std::string& IcalMissing();
+
+// libical's functions. Called only once IcalMissing() is empty: the readers of rules and
+// calendar files ask it first and say what they cannot do without libical (without it every
+// function here is null).
 const IcalFunctions& Ical();

@@ -24,33 +24,26 @@ namespace {
 
 const OdbcApi* currentApi = nullptr;
 
+bool Resolve(SystemLibrary& library, OdbcApi& table) {
+    bool complete = true;
+#define DAYLOOM_ODBC_RESOLVE(member, function)                                                \
+    if (complete) {                                                                           \
+        table.member = reinterpret_cast<decltype(table.member)>(library.Function(#function)); \
+        complete = table.member != nullptr;                                                   \
+    }
+    DAYLOOM_ODBC_FUNCTIONS(DAYLOOM_ODBC_RESOLVE)
+#undef DAYLOOM_ODBC_RESOLVE
+    return complete;
+}
+
 }  // namespace
 
 // The driver manager is opened on the first database: most work reads none.
 const OdbcApi& RealOdbcApi() {
-    struct Loaded {
-        OdbcApi api{};
-        std::string error;
-    };
-    static const Loaded loaded = [] {
-        static SystemLibrary library("libodbc.so.2");
-        Loaded out;
-        bool complete = true;
-#define DAYLOOM_ODBC_RESOLVE(member, function)                                                \
-    out.api.member = reinterpret_cast<decltype(out.api.member)>(library.Function(#function)); \
-    complete = complete && out.api.member != nullptr;
-        DAYLOOM_ODBC_FUNCTIONS(DAYLOOM_ODBC_RESOLVE)
-#undef DAYLOOM_ODBC_RESOLVE
-        if (!complete) out.error = library.Error();
-        return out;
-    }();
-    if (!loaded.error.empty()) {
-        CString message;
-        message.Format(u"cannot open the database: the ODBC driver manager cannot be loaded (%s)",
-                       CString::FromUtf8(loaded.error).c_str());
-        throw CDBException(SQL_ERROR, message);
-    }
-    return loaded.api;
+    static LibraryFunctions<OdbcApi> odbc("libodbc.so.2", Resolve);
+    if (const OdbcApi* api = odbc.Table()) return *api;
+    const std::string why = LibraryMissingText("the ODBC driver manager", odbc.Missing());
+    throw CDBException(SQL_ERROR, u"cannot open the database: " + CString::FromUtf8(why));
 }
 
 const OdbcApi& Odbc() { return currentApi ? *currentApi : RealOdbcApi(); }

@@ -24,7 +24,9 @@ struct OdbcApi {
     decltype(&::SQLGetDiagRecW) getDiagRec;
 };
 
-// The driver manager's own functions.
+// The driver manager's own functions; throws CDBException ("cannot open the database: the
+// ODBC driver manager cannot be used (...)", naming its first missing function) when it or
+// one of them is missing.
 const OdbcApi& RealOdbcApi();
 
 // The table in use: the real one unless a test replaced it.

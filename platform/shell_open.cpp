@@ -33,3 +33,16 @@ bool ShellOpenDocument(const CString& path) {
         if (errno != EINTR) return false;
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
+
+int StartDocumentOpener(const CString& path) {
+    std::string program = DocumentOpenCommand().ToUtf8();
+    std::string document = path.ToUtf8();
+    char* argv[] = {program.data(), document.data(), nullptr};
+    const pid_t child = fork();
+    if (child == 0) {
+        setsid();
+        execvp(argv[0], argv);
+        _exit(127);
+    }
+    return child < 0 ? -1 : static_cast<int>(child);
+}

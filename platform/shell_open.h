@@ -14,3 +14,9 @@ CString DocumentOpenCommand();
 // False only when the process could not be started at all; a missing document or viewer is
 // the opener's to report.
 bool ShellOpenDocument(const CString& path);
+
+// Starts the opener with path as its one argument as a child of the caller, in a session of its
+// own, so that a Ctrl-C meant for the caller does not close the browser the opener starts; the
+// caller waits for it (waitpid) to learn whether it could open the document. Its process id,
+// or -1 when no process could be made. An opener that cannot be run ends with status 127.
+int StartDocumentOpener(const CString& path);

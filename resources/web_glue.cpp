@@ -23,8 +23,7 @@ std::u16string PageText(std::string_view bytes) {
 
 bool IsBlank(char16_t c) { return c == u' ' || c == u'\t'; }
 
-std::u16string_view Find(std::span<const WebValue> values, std::u16string_view name,
-                         bool* found) {
+std::u16string_view Find(std::span<const WebValue> values, std::u16string_view name, bool* found) {
     for (const WebValue& value : values)
         if (value.name == name) {
             *found = true;
@@ -47,8 +46,9 @@ const Files& AllFiles() {
     static const Files* files = [] {
         auto* all = new Files;
         for (const ResourceEntry& entry : DayloomWebFiles())
-            all->emplace_back(entry.name, std::make_unique<WebGlue>(std::string_view(
-                                              reinterpret_cast<const char*>(entry.data), entry.size)));
+            all->emplace_back(entry.name,
+                              std::make_unique<WebGlue>(std::string_view(
+                                  reinterpret_cast<const char*>(entry.data), entry.size)));
         return all;
     }();
     return *files;
@@ -82,7 +82,8 @@ void WebGlue::Parse() {
          open = text.find(kOpen, open)) {
         const size_t close = text.find(kClose, open + kOpen.size());
         if (close == std::u16string_view::npos) break;
-        const std::u16string_view name = text.substr(open + kOpen.size(), close - open - kOpen.size());
+        const std::u16string_view name =
+            text.substr(open + kOpen.size(), close - open - kOpen.size());
         size_t end = close + kClose.size();
         // Alone on its line: the indentation before it and the line end after it go with it.
         size_t lineStart = open;
@@ -90,9 +91,12 @@ void WebGlue::Parse() {
         const bool alone = (lineStart == 0 || text[lineStart - 1] == u'\n') &&
                            (end == text.size() || text.substr(end, 2) == u"\r\n");
         Part part{Kind::Value, name};
-        if (name.starts_with(u"if ")) part = {Kind::If, name.substr(3)};
-        else if (name == u"else") part.kind = Kind::Else;
-        else if (name == u"end") part.kind = Kind::End;
+        if (name.starts_with(u"if "))
+            part = {Kind::If, name.substr(3)};
+        else if (name == u"else")
+            part.kind = Kind::Else;
+        else if (name == u"end")
+            part.kind = Kind::End;
         if (part.kind != Kind::Value && !alone && problem_.empty())
             problem_ = "the marker " + ToUtf8(name) + " is not alone on its line";
         if (part.kind == Kind::If) ++depth;
@@ -139,7 +143,8 @@ void WebGlue::Write(CString& out, std::span<const WebValue> values,
                 break;
             }
             case Kind::If: {
-                const bool outer = branches.empty() || (branches.back().outer && branches.back().taken);
+                const bool outer =
+                    branches.empty() || (branches.back().outer && branches.back().taken);
                 branches.push_back({outer, IsOn(switches, part.text)});
                 break;
             }

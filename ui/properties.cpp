@@ -2,6 +2,7 @@
 
 #include "controls/property_sheet.h"
 #include "core/extension.h"
+#include "core/sample_day.h"
 #include "platform/window.h"
 #include "ui/general_page.h"
 #include "ui/style_page.h"
@@ -18,6 +19,8 @@ void RunPropertySheet(CSitewrightExtension& calendar, CWnd* parent) {
     sheet.AddPage(general);
     sheet.AddPage(style);
 
+    const bool sampleDay = OpensOnSampleDay(calendar);
+    const CString initialDate = calendar.initialDate;
     general->copies.CopyFrom(calendar);
     general->siteStructure = calendar.siteStructure.get();
     general->projectFolder = calendar.rootFolder;
@@ -25,5 +28,7 @@ void RunPropertySheet(CSitewrightExtension& calendar, CWnd* parent) {
     if (sheet.DoModal() != IDOK) return;
     general->copies.CopyTo(calendar);
     style->copies.CopyTo(calendar);
+    // A calendar whose events are no longer its samples opens on today, unless a day was typed.
+    if (calendar.initialDate == initialDate) LeaveSampleDay(calendar, sampleDay);
     calendar.StoreBreakpointData();
 }

@@ -29,8 +29,10 @@ int RunCalendars(CommandContext& context) {
                  error = AddCalendarTo(project, w[2], args.Text("--id"), &id);
                  done = "added the calendar " + id + " to the page '" + w[2] + "'";
              } else if (action == "move") {
-                 error = MoveCalendar(project, w[2], w[3]);
+                 FollowedLinks followed;
+                 error = MoveCalendar(project, w[2], w[3], &followed);
                  done = "moved the calendar " + w[2] + " to the page '" + w[3] + "'";
+                 AddFollowed(done, followed);
              } else {
                  error = RemoveCalendarById(project, w[2]);
                  done = "removed the calendar " + w[2];

@@ -172,10 +172,16 @@ int Change(Project& project, const EventsArguments& args) {
                      item->elementId.c_str(), args.number, count);
         return 1;
     }
+    // A calendar that no longer shows its sample events opens on today.
+    const int sampleDay = library.OpensOnSampleDay(&calendar);
+    auto leaveSampleDay = [&] {
+        if (library.LeaveSampleDay(&calendar, sampleDay)) std::printf("%s\n", kLeftSampleDay);
+    };
     if (args.action == Action::Remove) {
         std::printf("removed event %d: %s\n", args.number,
                     Describe(EventText::FromRecord(events[args.number - 1])).c_str());
         events.RemoveAt(args.number - 1);
+        leaveSampleDay();
         return 0;
     }
     EventText event =
@@ -200,6 +206,7 @@ int Change(Project& project, const EventsArguments& args) {
     }
     std::printf("%s event %d: %s\n", args.action == Action::Add ? "added" : "changed", number,
                 Describe(event).c_str());
+    leaveSampleDay();
     for (const std::string& date : ExceptionsOffRule(event))
         std::fprintf(stderr, "swhost events: note: exception date %s is no date the event repeats on\n",
                      date.c_str());

@@ -39,14 +39,18 @@ int RunFolders(CommandContext& context) {
                           error = AddFolder(project, Parent(path), Last(path), args.Text("--dir"));
                           done = "added the folder '" + path + "'";
                       } else if (action == "rename") {
-                          error = RenameFolder(project, path, w[3], args.Text("--dir"));
+                          FollowedLinks followed;
+                          error = RenameFolder(project, path, w[3], args.Text("--dir"), &followed);
                           done = "renamed the folder '" + path + "' to '" + w[3] + "'";
+                          AddFollowed(done, followed);
                       } else if (action == "move") {
-                          error = MoveFolder(project, path, w[3]);
+                          FollowedLinks followed;
+                          error = MoveFolder(project, path, w[3], &followed);
                           done = "moved the folder '" + path + "' to " +
                                  (w[3].find_first_not_of('/') == std::string::npos
                                       ? "the top of the site"
                                       : "'" + w[3] + "'");
+                          AddFollowed(done, followed);
                       } else {
                           error = RemoveFolder(project, path);
                           done = "removed the folder '" + path + "'";

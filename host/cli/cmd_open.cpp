@@ -12,6 +12,7 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "host/cli/arguments.h"
 #include "host/cli/command.h"
@@ -53,6 +54,43 @@ pid_t StartServer(const std::string& library, const std::string& site, int port)
         _exit(127);
     }
     return child;
+}
+
+// How long an opener may take to hand the page over and end. One that is still running then is
+// a browser showing the page in the foreground, which may run for as long as it is open.
+constexpr int kOpenerMilliseconds = 5000;
+
+// Why the opener that ended with status showed nothing, or empty when it opened the document.
+std::string OpenerFailure(int status) {
+    const std::string command = "'" + DocumentOpenCommand().ToUtf8() + "'";
+    if (WIFEXITED(status)) {
+        if (WEXITSTATUS(status) == 0) return {};
+        if (WEXITSTATUS(status) == 127) return command + " could not be run";
+        return command + " ended with status " + std::to_string(WEXITSTATUS(status));
+    }
+    return command + " was ended by signal " + std::to_string(WTERMSIG(status));
+}
+
+// Waits for a child; its status, or -1 when it could not be waited for.
+int WaitFor(pid_t child) {
+    int status = 0;
+    while (::waitpid(child, &status, 0) < 0)
+        if (errno != EINTR) return -1;
+    return status;
+}
+
+// Nothing is left of a site no browser will show.
+void RemoveSite(const std::string& site) {
+    std::error_code ec;
+    std::filesystem::remove_all(site, ec);
+}
+
+int NotOpened(const std::string& site, const std::string& reason) {
+    RemoveSite(site);
+    std::fprintf(stderr,
+                 "swhost open: no browser shows the page: %s; the temporary site %s was removed\n",
+                 reason.c_str(), site.c_str());
+    return 1;
 }
 
 }  // namespace
@@ -101,16 +139,27 @@ int RunOpen(CommandContext& context) {
     }
     const std::string site = pattern;
     CommandContext publish{context.libraryPath, {projectPath, site}};
-    if (int status = RunPublish(publish)) return status;
+    if (int status = RunPublish(publish)) {
+        RemoveSite(site);
+        return status;
+    }
     std::fflush(stdout);
 
     if (std::filesystem::path(file).extension() != ".php") {
         const std::string document = site + "/" + file;
         std::printf("opening %s\n", document.c_str());
-        if (!ShellOpenDocument(CString::FromUtf8(document))) {
-            std::fprintf(stderr, "swhost open: cannot start '%s'\n",
-                         DocumentOpenCommand().ToUtf8().c_str());
-            return 1;
+        std::fflush(stdout);
+        const pid_t opener = StartDocumentOpener(CString::FromUtf8(document));
+        if (opener < 0)
+            return NotOpened(site,
+                             std::string("no process could be made: ") + std::strerror(errno));
+        for (int waited = 0; waited < kOpenerMilliseconds; waited += 20) {
+            int status = 0;
+            if (::waitpid(opener, &status, WNOHANG) == opener) {
+                const std::string failure = OpenerFailure(status);
+                return failure.empty() ? 0 : NotOpened(site, failure);
+            }
+            ::usleep(20000);
         }
         return 0;
     }
@@ -118,10 +167,7 @@ int RunOpen(CommandContext& context) {
     // PHP reads the page's events, so the browser is given the page through a web server.
     const int port = FreeLoopbackPort();
     const pid_t server = port ? StartServer(context.libraryPath, site, port) : -1;
-    if (server < 0) {
-        std::fprintf(stderr, "swhost open: cannot start 'swhost serve %s'\n", site.c_str());
-        return 1;
-    }
+    if (server < 0) return NotOpened(site, "'swhost serve " + site + "' could not be started");
     serverProcess = server;
     struct sigaction stop {};
     stop.sa_handler = StopServer;
@@ -129,17 +175,31 @@ int RunOpen(CommandContext& context) {
     int status = 0;
     while (!LoopbackAccepts(port)) {
         const pid_t ended = ::waitpid(server, &status, WNOHANG);
-        if (ended == server) return WIFEXITED(status) ? std::max(1, WEXITSTATUS(status)) : 1;
+        if (ended == server) {
+            RemoveSite(site);
+            return WIFEXITED(status) ? std::max(1, WEXITSTATUS(status)) : 1;
+        }
         ::usleep(20000);
     }
     const std::string url = "http://127.0.0.1:" + std::to_string(port) + "/" + file;
     std::printf("opening %s (Ctrl-C stops the server)\n", url.c_str());
     std::fflush(stdout);
-    if (!ShellOpenDocument(CString::FromUtf8(url)))
-        std::fprintf(stderr, "swhost open: cannot start '%s'\n",
-                     DocumentOpenCommand().ToUtf8().c_str());
+    const pid_t opener = StartDocumentOpener(CString::FromUtf8(url));
+    std::string failure =
+        opener < 0 ? std::string("no process could be made: ") + std::strerror(errno) : "";
     // Ctrl-C, or a signal to end, ends the server; this process waits for it and ends with it.
-    while (::waitpid(server, &status, 0) < 0)
-        if (errno != EINTR) return 1;
+    // An opener that fails ends the server too: nobody is shown what it serves.
+    for (bool serving = failure.empty(); serving;) {
+        const pid_t ended = ::waitpid(-1, &status, 0);
+        if (ended < 0 && errno == EINTR) continue;
+        if (ended < 0 || ended == server) break;
+        if (ended == opener && !(failure = OpenerFailure(status)).empty()) serving = false;
+    }
+    if (!failure.empty()) {
+        StopServer(0);
+        WaitFor(server);
+        return NotOpened(site, failure);
+    }
+    RemoveSite(site);
     return 0;
 }

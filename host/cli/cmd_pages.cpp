@@ -23,13 +23,17 @@ int RunPages(CommandContext& context) {
                      AddPage(project, w[2], args.Text("--folder"), args.Text("--file"), &address);
                  done = "added the page '" + w[2] + "' (" + address + ")";
              } else if (action == "rename") {
-                 error = RenamePage(project, w[2], w[3], args.Text("--file"));
+                 FollowedLinks followed;
+                 error = RenamePage(project, w[2], w[3], args.Text("--file"), &followed);
                  done = "renamed the page '" + w[2] + "' to '" + w[3] + "'";
+                 AddFollowed(done, followed);
              } else if (action == "move") {
-                 error = MovePage(project, w[2], w[3]);
+                 FollowedLinks followed;
+                 error = MovePage(project, w[2], w[3], &followed);
                  done = "moved the page '" + w[2] + "' to " +
                         (w[3].find_first_not_of('/') == std::string::npos ? "the top of the site"
                                                                           : "'" + w[3] + "'");
+                 AddFollowed(done, followed);
              } else {
                  error = RemovePage(project, w[2]);
                  done = "removed the page '" + w[2] + "'";

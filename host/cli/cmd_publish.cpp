@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -12,6 +13,7 @@
 #include "host/project/project_file.h"
 #include "host/project/project_outline.h"
 #include "host/project/site_names.h"
+#include "host/publish/calendar_files.h"
 #include "host/publish/publish.h"
 #include "host/publish/site_record.h"
 #include "host/publish/site_writer.h"
@@ -50,6 +52,7 @@ std::optional<int> MakePageProject(const Arguments& args, const std::string& sit
     const std::vector<std::string> assignments(args.words().begin() + 1, args.words().end());
     const TypedBefore before =
         ValuesBefore(project.library().settings, item.calendar.object(), assignments);
+    const int sampleDay = project.library().OpensOnSampleDay(&item.calendar.object());
     for (size_t i = 1; i < args.words().size(); ++i) {
         if (auto error = ApplyAssignment(project.library().settings, item.calendar.object(),
                                          args.words()[i])) {
@@ -58,6 +61,10 @@ std::optional<int> MakePageProject(const Arguments& args, const std::string& sit
         }
     }
     changed = ChangedNames(before, project.library().settings, item.calendar.object());
+    // A new calendar given events of its own opens on today, unless a day is given.
+    if (std::none_of(assignments.begin(), assignments.end(),
+                     [](const std::string& a) { return a.rfind("initialDate=", 0) == 0; }))
+        project.library().LeaveSampleDay(&item.calendar.object(), sampleDay);
     // A file named without a folder is read from where swhost runs, as the full path says.
     ReadAssetFrom(item.calendar, ".");
     // Events read on the server make the page .php, which may name a folder.
@@ -117,6 +124,15 @@ int RunPublish(CommandContext& context) {
     // no calendar is refused, and --strict leaves the site as it was.
     HandProjectOutline(project);
     Report report = ReportProject(project);
+    // What an earlier publish of the same project, or of the same page, wrote.
+    const std::string publisher =
+        fromFile ? ProjectPublisher(args.words()[0]) : PagePublisher(project.pages[0].url);
+    // Where the calendars' own files go: their subscribers' addresses stay.
+    CalendarFilePlan plan;
+    if (auto error = PlanCalendarFiles(project, site, publisher, report, plan)) {
+        std::fprintf(stderr, "swhost publish: %s\n", error->c_str());
+        return 1;
+    }
     const bool refused =
         !fromFile && !args.Has("--force") &&
         CheckTypedSettings(report, "dayloom1", changed).leavesNoCalendar;
@@ -127,15 +143,12 @@ int RunPublish(CommandContext& context) {
                              : ("--strict: nothing was written into " + site.string()).c_str());
         return refused ? 2 : 1;
     }
-    // What an earlier publish of the same project, or of the same page, wrote.
-    const std::string publisher = fromFile ? ProjectPublisher(args.words()[0])
-                                           : PagePublisher(project.pages[0].url);
     std::vector<std::string> written, removed;
     // A loaded calendar stands at breakpoint -1 until the host names another; a new one keeps
     // the settings given.
-    if (auto error = PublishProject(project, site,
-                                    fromFile ? std::optional(breakpoint) : std::nullopt, written,
-                                    publisher, removed)) {
+    if (auto error =
+            PublishProject(project, site, fromFile ? std::optional(breakpoint) : std::nullopt,
+                           written, publisher, removed, &plan)) {
         std::fprintf(stderr, "swhost publish: %s\n", error->c_str());
         return 1;
     }
@@ -147,6 +160,7 @@ int RunPublish(CommandContext& context) {
     }
     for (const std::string& file : removed)
         std::printf("  removed %s (an earlier publish wrote it)\n", file.c_str());
+    for (const std::string& line : SubscriptionLines(plan)) std::printf("%s\n", line.c_str());
     std::fflush(stdout);
     report.Print();
     return args.Has("--strict") && report.warnings() > 0 ? 1 : 0;

@@ -42,6 +42,7 @@ int RunSet(CommandContext& context) {
     const std::string calendarId = args.Has("--calendar") ? *args.Value("--calendar") : "";
     ExtensionLibrary library(context.libraryPath);
     if (!library.ReportOk()) return 1;
+    bool leftSampleDay = false;
     int status = EditProject("set", library, projectPath, [&](Project& project) {
         if (siteLanguage) project.siteLanguage = *siteLanguage;
         if (args.words().size() == 1) return 0;
@@ -55,6 +56,14 @@ int RunSet(CommandContext& context) {
         if (args.Has("--breakpoint")) calendar->LoadBreakpointData(breakpoint, 0);
         const std::vector<std::string> assignments(args.words().begin() + 1, args.words().end());
         const TypedBefore before = ValuesBefore(library.settings, calendar.object(), assignments);
+        const int sampleDay = library.OpensOnSampleDay(&calendar.object());
+        // The script is compiled only when its code may change.
+        const bool typesCode =
+            std::any_of(assignments.begin(), assignments.end(),
+                        [](const std::string& a) { return a.rfind("extraOptions=", 0) == 0; });
+        HandProjectOutline(project);
+        Report reportBefore;
+        ReportProjectCalendar(reportBefore, project, *item, typesCode);
         for (size_t i = 1; i < args.words().size(); ++i) {
             if (auto error =
                     ApplyAssignment(library.settings, calendar.object(), args.words()[i])) {
@@ -63,15 +72,18 @@ int RunSet(CommandContext& context) {
                 return 2;
             }
         }
-        // What the report says of the settings changed, before they are saved; the script is
-        // compiled only when its code changed.
-        HandProjectOutline(project);
+        // A calendar whose events are no longer the samples opens on today, unless a day is typed.
+        const bool typesDate =
+            std::any_of(assignments.begin(), assignments.end(),
+                        [](const std::string& a) { return a.rfind("initialDate=", 0) == 0; });
+        leftSampleDay = !typesDate && library.LeaveSampleDay(&calendar.object(), sampleDay);
+        // What the report says because of the change, before it is saved.
         const std::vector<std::string> names =
             ChangedNames(before, library.settings, calendar.object());
         Report report;
-        ReportProjectCalendar(report, project, *item,
-                              std::find(names.begin(), names.end(), "extraOptions") != names.end());
-        const TypedSettingsVerdict verdict = CheckTypedSettings(report, item->elementId, names);
+        ReportProjectCalendar(report, project, *item, typesCode);
+        const TypedSettingsVerdict verdict =
+            CheckTypedSettings(reportBefore, report, item->elementId, names);
         for (const std::string& line : verdict.lines)
             std::fprintf(stderr, "%s\n", EscapeControls(line).c_str());
         if (verdict.leavesNoCalendar && !args.Has("--force")) {
@@ -87,6 +99,7 @@ int RunSet(CommandContext& context) {
         breakpoints->Map(calendar.object())->SetAt(key, size);
         return 0;
     });
+    if (status == 0 && leftSampleDay) std::printf("%s\n", kLeftSampleDay);
     if (status == 0) std::printf("saved %s\n", projectPath.c_str());
     return status;
 }

@@ -41,7 +41,9 @@ void PrintWords(const char* label, const std::vector<std::string>& words) {
 void PrintSetting(const Setting& setting, CSitewrightExtension& fresh) {
     std::string kind = KindName(setting.kind);
     if (setting.unit == SettingUnit::Points) kind += ", points";
-    std::printf("\n%s (%s; %s): %s\n", setting.name, kind.c_str(), PageName(setting.page),
+    if (setting.unit == SettingUnit::Pixels) kind += ", pixels";
+    std::printf("\n%s (%s; %s%s): %s\n", setting.name, kind.c_str(), PageName(setting.page),
+                setting.storage == SettingStorage::BreakpointMap ? "; stored by name" : "",
                 setting.description);
     std::vector<std::string> lines = ShowLines(setting, fresh);
     std::printf("  default: %s%s\n", lines.front().c_str(),
@@ -72,10 +74,11 @@ int RunSettings(CommandContext& context) {
     // A new calendar holds the defaults, the computed ones included.
     const CalendarObject fresh(library);
     std::printf(
-        "%zu settings, in the order of the calendar's stored record. 'swhost show' prints them\n"
-        "and 'swhost set NAME=VALUE' changes them: numbers in decimal or by a choice's name,\n"
-        "colours as #RRGGBB, texts as they are, lists and maps one element (KEY=VALUE) per "
-        "line.\n",
+        "%zu settings, in the order of the calendar's stored record (those added since come\n"
+        "last and are stored by name, only while they differ from their defaults). 'swhost show'\n"
+        "prints them and 'swhost set NAME=VALUE' changes them: numbers in decimal or by a\n"
+        "choice's name, colours as #RRGGBB, texts as they are, lists and maps one element\n"
+        "(KEY=VALUE) per line.\n",
         library.settings.size());
     for (const Setting& setting : library.settings) PrintSetting(setting, fresh.object());
     return 0;

@@ -52,10 +52,12 @@ const std::vector<Command>& Commands() {
          "  (\"Fixtures\" is fixtures.html, the first page at the top index.html). rename gives\n"
          "  a page a new title (and with --file a new file); move takes it into FOLDER (\"/\"\n"
          "  for the top), its address following the folder's; remove removes a page that holds\n"
-         "  no calendar. PAGE is the page's address (about/contact.html), its place (\"About\n"
-         "  us/Contact\") or its title. Two pages at one place or address, and names that are\n"
-         "  not safe as file names, are refused. The change is saved as 'swhost set' saves;\n"
-         "  the calendars' page pickers offer the new outline. For example\n"
+         "  no calendar and that no event links to. PAGE is the page's address\n"
+         "  (about/contact.html), its place (\"About us/Contact\") or its title. Two pages at\n"
+         "  one place or address, and names that are not safe as file names, are refused. A\n"
+         "  rename or move rewrites the links of the calendars' own events that led to the\n"
+         "  page, or from a calendar on it, and lists each. The change is saved as 'swhost\n"
+         "  set' saves; the calendars' page pickers offer the new outline. For example\n"
          "    swhost pages club.swp add Results --folder \"About us\"\n",
          RunPages},
         {"folders", "list, add, rename, move or remove the folders of a project",
@@ -67,15 +69,18 @@ const std::vector<Command>& Commands() {
          "  of its title, \"About us\" is about-us/); rename gives it a new title (and with\n"
          "  --dir a new site folder); move takes it with everything in it into PARENT (\"/\"\n"
          "  for the top); remove removes an empty folder. The addresses of the pages inside\n"
-         "  follow their folder. For example\n"
+         "  follow their folder, and so do the links of the calendars' own events to them\n"
+         "  and from them (each link rewritten is listed). For example\n"
          "    swhost folders club.swp add \"About us\" --dir about\n",
          RunFolders},
         {"calendars", "list, add, move or remove the calendars on a project's pages",
          "calendars PROJECT [add PAGE [--id ID] | move ID PAGE | remove ID]\n"
          "  Without an action lists every calendar and its page. add places a new calendar\n"
          "  with the default settings last on PAGE, with the first free id dayloom1, dayloom2,\n"
-         "  ... (or ID); move takes a calendar with its settings and events to PAGE; remove\n"
-         "  removes one with its settings and events. For example\n"
+         "  ... (or ID); move takes a calendar with its settings and events to PAGE (its\n"
+         "  events' links are rewritten to lead where they led, and its iCalendar file keeps\n"
+         "  its published address); remove removes one with its settings and events. For\n"
+         "  example\n"
          "    swhost calendars club.swp add Fixtures\n",
          RunCalendars},
         {"show", "list a project's pages, settings and events",
@@ -97,9 +102,11 @@ const std::vector<Command>& Commands() {
          "  published page (default en): 'swhost set site.swp --site-language de'.\n"
          "  An unknown name or a value of the wrong type changes nothing. Runs that change\n"
          "  one project at once wait for each other, so every change lands.\n"
-         "  The report's line of each setting it changed is printed (see 'swhost check'); a\n"
-         "  value after which the visitor sees no calendar at all is refused, with the\n"
-         "  forms FullCalendar takes, unless --force is given:\n"
+         "  Every line of the report that the change brings is printed (see 'swhost check'):\n"
+         "  those of the settings changed and any other it causes, such as the contrast of a\n"
+         "  colour pair with a colour changed. A value after which the visitor sees no\n"
+         "  calendar at all is refused, with the forms FullCalendar takes, unless --force is\n"
+         "  given:\n"
          "    swhost set site.swp initialDate=31.12.2026     refused: did you mean 2026-12-31?\n",
          RunSet},
         {"edit", "edit a calendar of a project on its property sheet",
@@ -170,7 +177,12 @@ const std::vector<Command>& Commands() {
          "  prints the report of 'swhost check' to standard error; warnings do not stop the\n"
          "  publishing, but with --strict any warning writes nothing and makes the exit\n"
          "  status 1. A setting given in the second form after which the visitor sees no\n"
-         "  calendar at all is refused, as by 'swhost set', unless --force is given.\n",
+         "  calendar at all is refused, as by 'swhost set', unless --force is given.\n"
+         "  A calendar's own iCalendar file (for its subscribe button, or publishCalendarFile)\n"
+         "  stays at the address it was first published at in SITE_DIR, as the site's record\n"
+         "  (.swhost-published) remembers it, when the calendar or its page moves; a line says\n"
+         "  where subscribers find it. A file that moves (another calendarFileName) or is no\n"
+         "  longer published is a warning naming the address subscribers lose.\n",
          RunPublish},
         {"open", "see a project's page in the desktop's browser in one step",
          "open PROJECT [--page PAGE]\n"
@@ -178,14 +190,18 @@ const std::vector<Command>& Commands() {
          "  PAGE (default: the first page with a calendar) with xdg-open, or\n"
          "  $DAYLOOM_OPEN_COMMAND. A page whose events are read on the web server (CSV, MySQL\n"
          "  or JSON online) is opened through 'swhost serve' on a free port of 127.0.0.1,\n"
-         "  which runs until Ctrl-C.\n",
+         "  which runs until Ctrl-C; then the temporary folder is removed. When the browser\n"
+         "  cannot be started (the opener cannot be run or ends with a failure), open says so,\n"
+         "  stops its server, removes the temporary folder and exits 1.\n",
          RunOpen},
         {"serve", "look at a published site through PHP's built-in web server",
          "serve SITE_DIR [--port N]\n"
          "  Runs 'php -S 127.0.0.1:N -t SITE_DIR' in the foreground (default port 8080), so\n"
          "  that pages whose events are read on the server (CSV, MySQL or JSON online) work.\n"
-         "  PHP's opcode cache is off, so a page published again is served as it now is.\n"
-         "  Ctrl-C stops it.\n",
+         "  It holds pages to a small host's limits (5 workers, memory_limit 128M,\n"
+         "  max_execution_time 30 s): a page that would fail on the host fails here, and\n"
+         "  PHP's reason is printed on the terminal. PHP's opcode cache is off, so a page\n"
+         "  published again is served as it now is. Ctrl-C stops it.\n",
          RunServe},
         {"tables", "list the tables of an Access database",
          "tables FILE.mdb\n"

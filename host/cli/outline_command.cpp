@@ -6,6 +6,12 @@
 #include "host/project/project_edit.h"
 #include "host/project/project_file.h"
 
+void AddFollowed(std::string& done, const FollowedLinks& followed) {
+    if (!followed.empty())
+        done += "\nlinks that follow the change (" + std::to_string(followed.size()) + "):";
+    for (const std::string& line : followed) done += "\n  " + line;
+}
+
 int RunOutlineCommand(CommandContext& context, const OutlineCommand& command) {
     Arguments args;
     auto usage = [&](const std::string& error) { return UsageError(command.name, error); };

@@ -26,9 +26,13 @@ struct OutlineCommand {
     // Prints the listing of a project read from disk.
     std::function<void(Project&)> list;
     // Makes the change args.words() ask for (PROJECT ACTION ARG...), its action one of
-    // actions with its number of arguments; done says what it did.
+    // actions with its number of arguments; done says what it did (AddFollowed appends the
+    // links it rewrote).
     std::function<EditError(Project&, const Arguments& args, std::string& done)> change;
 };
+
+// The lines of links a change rewrote, after what it did.
+void AddFollowed(std::string& done, const FollowedLinks& followed);
 
 // Runs command on context's arguments; the exit status.
 int RunOutlineCommand(CommandContext& context, const OutlineCommand& command);

@@ -19,25 +19,21 @@ struct PngFunctions {
     DAYLOOM_PNG_FUNCTIONS(DAYLOOM_LIBRARY_MEMBER)
 };
 
-SystemLibrary pngLibrary("libpng" DAYLOOM_EXPANDED_TEXT(
-    PNG_LIBPNG_VER_DLLNUM) ".so." DAYLOOM_EXPANDED_TEXT(PNG_LIBPNG_VER_SONUM));
-
-// Null when libpng cannot be opened (pngLibrary.Error() says why).
-const PngFunctions* Png() {
-    static const PngFunctions* const functions = []() -> const PngFunctions* {
-        static PngFunctions table;
-        SystemLibrary& library = pngLibrary;
-        bool complete = true;
-        DAYLOOM_PNG_FUNCTIONS(DAYLOOM_LIBRARY_RESOLVE)
-        return complete ? &table : nullptr;
-    }();
-    return functions;
+bool Resolve(SystemLibrary& library, PngFunctions& table) {
+    bool complete = true;
+    DAYLOOM_PNG_FUNCTIONS(DAYLOOM_LIBRARY_RESOLVE)
+    return complete;
 }
+
+LibraryFunctions<PngFunctions> pngLibrary(
+    "libpng" DAYLOOM_EXPANDED_TEXT(PNG_LIBPNG_VER_DLLNUM) ".so." DAYLOOM_EXPANDED_TEXT(
+        PNG_LIBPNG_VER_SONUM),
+    Resolve);
 
 // libpng's simplified API keeps its setjmp error handling inside the library.
 std::optional<std::string> Encode(const CBitmapData& bitmap, FILE* file) {
-    const PngFunctions* png = Png();
-    if (!png) return pngLibrary.Error();
+    const PngFunctions* png = pngLibrary.Table();
+    if (!png) return LibraryMissingText("libpng", pngLibrary.Missing());
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
     image.width = static_cast<png_uint_32>(bitmap.width);

@@ -81,3 +81,11 @@ size_t OccurrencesInMonth(const EventText& event, CivilDate month) {
     const CivilDate to = FirstOfNextMonth(month);
     return ExpandRecurrence(reading.rule, *start, Exceptions(event), from, to).size();
 }
+
+bool OccursFrom(const EventText& event, CivilDate from) {
+    const RuleReading reading = ReadRecurrenceRule(event.rrule);
+    const std::optional<RuleStart> start = RuleStartOf(event);
+    if (reading.rule.empty() || !start) return false;
+    const CivilDate to{from.year + 100, from.month, 1};
+    return !ExpandRecurrence(reading.rule, *start, Exceptions(event), from, to, 1).empty();
+}

@@ -27,3 +27,6 @@ std::vector<std::string> ExceptionsOffRule(const EventText& event);
 
 // How many occurrences start in the month of `month`.
 size_t OccurrencesInMonth(const EventText& event, CivilDate month);
+
+// True when an occurrence starts on `from` or within a hundred years after it.
+bool OccursFrom(const EventText& event, CivilDate from);

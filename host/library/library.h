@@ -42,12 +42,21 @@ public:
     decltype(&::DescribeCalendarFile) DescribeCalendarFile = nullptr;
     decltype(&::DescribeNumberEffect) DescribeNumberEffect = nullptr;
     decltype(&::ShowControlsDemo) ShowControlsDemo = nullptr;
+    decltype(&::GetCalendarFileName) GetCalendarFileName = nullptr;
+    decltype(&::GetSubscribeCaptions) GetSubscribeCaptions = nullptr;
+    decltype(&::OpensOnSampleDay) OpensOnSampleDay = nullptr;
+    decltype(&::LeaveSampleDay) LeaveSampleDay = nullptr;
 
 private:
     std::string path_;
     std::string error_;
     void* handle_ = nullptr;
 };
+
+// What an edit (set, events) prints when it left the samples' day (the export LeaveSampleDay).
+inline constexpr const char* kLeftSampleDay =
+    "initialDate cleared: the calendar shows none of its sample events any more, so it opens on "
+    "the visitor's today (initialDate=YYYY-MM-DD fixes a day)";
 
 // The library built beside this program, unless DAYLOOM_LIBRARY names another.
 std::string DefaultLibraryPath();

@@ -1,5 +1,6 @@
 #include "host/project/project_edit.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "host/project/project.h"
@@ -39,6 +40,10 @@ int ChangeProject(const char* command, ExtensionLibrary& library,
         listing = SiteListing(project);
         return 0;
     });
-    if (status == 0) std::printf("%s; saved %s\n%s", done.c_str(), path.c_str(), listing.c_str());
+    // What the change did beside itself follows on lines of their own.
+    const size_t more = std::min(done.find('\n'), done.size());
+    if (status == 0)
+        std::printf("%s; saved %s%s\n%s", done.substr(0, more).c_str(), path.c_str(),
+                    done.substr(more).c_str(), listing.c_str());
     return status;
 }

@@ -20,7 +20,8 @@ int EditProject(const char* command, ExtensionLibrary& library, const std::files
                 const std::function<int(Project&)>& change);
 
 // EditProject for a change that either fails with a message or succeeds: on success the
-// project is saved and `done` (what the change did) printed, followed by the page list.
+// project is saved and `done` (what the change did; its first line, then any lines on what it
+// did beside) printed, followed by the page list.
 int ChangeProject(const char* command, ExtensionLibrary& library,
                   const std::filesystem::path& path,
                   const std::function<std::optional<std::string>(Project&, std::string& done)>& change);

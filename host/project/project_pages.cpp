@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 
+#include "host/project/link_follow.h"
 #include "host/project/project.h"
 #include "host/project/site_names.h"
 
@@ -161,8 +162,10 @@ EditError CheckLayout(const Layout& layout) {
     return std::nullopt;
 }
 
-EditError Commit(Project& project, Layout layout) {
+EditError Commit(Project& project, Layout layout, FollowedLinks* followed = nullptr) {
     if (auto error = CheckLayout(layout)) return error;
+    const LinkBase before = LinksBefore(project);
+    std::vector<size_t> origins;
     // Only what the pages do not tell is kept.
     std::vector<::PagePlace> places;
     for (const Shape& page : layout.pages) places.push_back({page.folder, page.url});
@@ -177,9 +180,12 @@ EditError Commit(Project& project, Layout layout) {
         page.url = shape.url;
         page.folder = shape.folder;
         if (shape.origin != SIZE_MAX) page.calendars = std::move(project.pages[shape.origin].calendars);
+        origins.push_back(shape.origin);
     }
     project.pages = std::move(pages);
     project.folders = std::move(layout.folders);
+    FollowedLinks lines = FollowLinks(project, before, origins);
+    if (followed) followed->insert(followed->end(), lines.begin(), lines.end());
     return std::nullopt;
 }
 
@@ -259,7 +265,7 @@ EditError AddPage(Project& project, const std::string& title, const std::string&
 }
 
 EditError RenamePage(Project& project, const std::string& name, const std::string& title,
-                     const std::string& file) {
+                     const std::string& file, FollowedLinks* followed) {
     if (auto error = CheckTitle(title, "page")) return error;
     if (!file.empty())
         if (auto error = CheckPageFile(file)) return error;
@@ -270,10 +276,11 @@ EditError RenamePage(Project& project, const std::string& name, const std::strin
     Shape& page = layout.pages[static_cast<size_t>(index)];
     page.name = title;
     if (!file.empty()) page.url = Join(fs::path(page.url).parent_path().generic_string(), file);
-    return Commit(project, std::move(layout));
+    return Commit(project, std::move(layout), followed);
 }
 
-EditError MovePage(Project& project, const std::string& name, const std::string& folder) {
+EditError MovePage(Project& project, const std::string& name, const std::string& folder,
+                   FollowedLinks* followed) {
     Layout layout = CopyOf(project);
     std::string error;
     const int index = PageIndex(layout, name, error);
@@ -285,7 +292,7 @@ EditError MovePage(Project& project, const std::string& name, const std::string&
     page.folder = FolderKey(folder);
     page.url = Join(*directory, fs::path(page.url).filename().string());
     layout.pages.push_back(page);
-    return Commit(project, std::move(layout));
+    return Commit(project, std::move(layout), followed);
 }
 
 EditError RemovePage(Project& project, const std::string& name) {
@@ -299,6 +306,15 @@ EditError RemovePage(Project& project, const std::string& name) {
         for (const ProjectCalendar& item : page.calendars) ids += " " + item.elementId;
         return "the page " + Quoted(PlaceOf(page)) + " holds the calendar(s)" + ids +
                ": move them to another page or remove them first ('swhost calendars')";
+    }
+    const std::vector<std::string> links =
+        LinksTo(project, layout.pages[static_cast<size_t>(index)].origin);
+    if (!links.empty()) {
+        std::string named;
+        for (const std::string& link : links) named += (named.empty() ? " " : ", ") + link;
+        return "the page " + Quoted(PlaceOf(page)) + " is linked from" + named +
+               ": change or remove those links first ('swhost events PROJECT --calendar ID "
+               "edit N url=...')";
     }
     layout.pages.erase(layout.pages.begin() + index);
     return Commit(project, std::move(layout));
@@ -326,7 +342,7 @@ EditError AddFolder(Project& project, const std::string& parent, const std::stri
 }
 
 EditError RenameFolder(Project& project, const std::string& name, const std::string& title,
-                       const std::string& directory) {
+                       const std::string& directory, FollowedLinks* followed) {
     if (auto error = CheckTitle(title, "folder")) return error;
     if (!directory.empty())
         if (auto error = CheckFileName(directory, "folder")) return error;
@@ -339,10 +355,11 @@ EditError RenameFolder(Project& project, const std::string& name, const std::str
         directory.empty() ? fromDirectory
                           : Join(fs::path(fromDirectory).parent_path().generic_string(), directory);
     Rebase(layout, key, Join(Parent(key), title), fromDirectory, toDirectory);
-    return Commit(project, std::move(layout));
+    return Commit(project, std::move(layout), followed);
 }
 
-EditError MoveFolder(Project& project, const std::string& name, const std::string& parent) {
+EditError MoveFolder(Project& project, const std::string& name, const std::string& parent,
+                     FollowedLinks* followed) {
     Layout layout = CopyOf(project);
     const std::string key = FolderKey(name), parentKey = FolderKey(parent);
     ProjectFolder* folder = FindFolder(layout, key);
@@ -360,7 +377,7 @@ EditError MoveFolder(Project& project, const std::string& name, const std::strin
     std::stable_partition(layout.folders.begin(), layout.folders.end(), [&](const ProjectFolder& f) {
         return !Inside(f.path, Join(parentKey, LastPart(key)));
     });
-    return Commit(project, std::move(layout));
+    return Commit(project, std::move(layout), followed);
 }
 
 EditError RemoveFolder(Project& project, const std::string& name) {
@@ -410,10 +427,14 @@ EditError RemoveCalendarById(Project& project, const std::string& id) {
     return "the project has no calendar " + Quoted(id);
 }
 
-EditError MoveCalendar(Project& project, const std::string& id, const std::string& name) {
+EditError MoveCalendar(Project& project, const std::string& id, const std::string& name,
+                       FollowedLinks* followed) {
     std::string error;
     ProjectPage* target = FindPage(project, name, error);
     if (!target) return error;
+    const LinkBase before = LinksBefore(project);
+    std::vector<size_t> origins;
+    for (size_t i = 0; i < project.pages.size(); ++i) origins.push_back(i);
     for (ProjectPage& page : project.pages) {
         for (size_t i = 0; i < page.calendars.size(); ++i) {
             if (page.calendars[i].elementId != id) continue;
@@ -421,6 +442,8 @@ EditError MoveCalendar(Project& project, const std::string& id, const std::strin
             ProjectCalendar item = std::move(page.calendars[i]);
             page.calendars.erase(page.calendars.begin() + static_cast<std::ptrdiff_t>(i));
             target->calendars.push_back(std::move(item));
+            FollowedLinks lines = FollowLinks(project, before, origins);
+            if (followed) followed->insert(followed->end(), lines.begin(), lines.end());
             return std::nullopt;
         }
     }

@@ -10,6 +10,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 class Project;
 struct ProjectPage;
@@ -24,12 +25,19 @@ ProjectPage* FindPage(Project& project, const std::string& name, std::string& er
 // "index.html"). The page's address is given back in address.
 EditError AddPage(Project& project, const std::string& title, const std::string& folder,
                   const std::string& file, std::string* address = nullptr);
+// The changes that move pages and calendars rewrite the links of the calendars' own events
+// that lead to what moved, or from it (host/project/link_follow.h); a line for each link
+// rewritten is added to followed.
+using FollowedLinks = std::vector<std::string>;
+
 // Gives the page a new title and, when file is not empty, a new file in the same folder.
 EditError RenamePage(Project& project, const std::string& page, const std::string& title,
-                     const std::string& file);
+                     const std::string& file, FollowedLinks* followed = nullptr);
 // Moves the page to the end of folder; its address moves into the folder's site folder.
-EditError MovePage(Project& project, const std::string& page, const std::string& folder);
-// Removes a page that holds no calendar (its calendar's events would be lost with it).
+EditError MovePage(Project& project, const std::string& page, const std::string& folder,
+                   FollowedLinks* followed = nullptr);
+// Removes a page that holds no calendar (its calendar's events would be lost with it) and that
+// no event links to (the link would lead nowhere).
 EditError RemovePage(Project& project, const std::string& page);
 
 // Adds the folder title inside parent, published in the site folder directory inside the
@@ -39,9 +47,10 @@ EditError AddFolder(Project& project, const std::string& parent, const std::stri
 // Gives the folder a new title and, when directory is not empty, a new site folder: then
 // the addresses of every page inside it follow.
 EditError RenameFolder(Project& project, const std::string& folder, const std::string& title,
-                       const std::string& directory);
+                       const std::string& directory, FollowedLinks* followed = nullptr);
 // Moves the folder with everything inside it into parent; addresses follow.
-EditError MoveFolder(Project& project, const std::string& folder, const std::string& parent);
+EditError MoveFolder(Project& project, const std::string& folder, const std::string& parent,
+                     FollowedLinks* followed = nullptr);
 // Removes an empty folder.
 EditError RemoveFolder(Project& project, const std::string& folder);
 
@@ -53,7 +62,8 @@ EditError AddCalendarTo(Project& project, const std::string& page, const std::st
 // Removes the calendar with this element id, with its settings and events.
 EditError RemoveCalendarById(Project& project, const std::string& id);
 // Moves the calendar, with its settings and events, to the end of the page.
-EditError MoveCalendar(Project& project, const std::string& id, const std::string& page);
+EditError MoveCalendar(Project& project, const std::string& id, const std::string& page,
+                       FollowedLinks* followed = nullptr);
 
 // True when id can be a calendar's element id: a letter, then letters, digits, '-' and '_'.
 bool IsPlainElementId(const std::string& id);

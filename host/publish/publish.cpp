@@ -7,14 +7,22 @@
 #include "host/project/site_names.h"
 #include "host/publish/site_record.h"
 #include "host/publish/site_writer.h"
+#include "host/report/report.h"
 
 std::optional<std::string> PublishProject(Project& project, const std::filesystem::path& site,
                                           std::optional<int> breakpoint,
                                           std::vector<std::string>& written,
                                           const std::string& publisher,
-                                          std::vector<std::string>& removed) {
+                                          std::vector<std::string>& removed,
+                                          const CalendarFilePlan* plan) {
     const ExtensionLibrary& library = project.library();
     HandProjectOutline(project);
+    CalendarFilePlan own;
+    if (!plan) {
+        Report unsaid;
+        if (auto error = PlanCalendarFiles(project, site, publisher, unsaid, own)) return error;
+        plan = &own;
+    }
     std::map<std::string, const ProjectPage*> files;
     for (const ProjectPage& page : project.pages) {
         if (!StaysInSite(page.url))
@@ -48,10 +56,13 @@ std::optional<std::string> PublishProject(Project& project, const std::filesyste
         published.language = project.siteLanguage;
         for (ProjectCalendar& item : page.calendars) {
             if (breakpoint) item.calendar->LoadBreakpointData(*breakpoint, 0);
-            published.calendars.push_back({&item.calendar, item.elementId});
+            const auto file = plan->find(item.elementId);
+            published.calendars.push_back(
+                {&item.calendar, item.elementId,
+                 file != plan->end() && file->second.written ? file->second.address : ""});
         }
         if (auto error = PublishPage(site, published, written))
             return project.pages.size() > 1 ? *error + "; the site is not complete" : *error;
     }
-    return TidySite(site, publisher, written, removed);
+    return TidySite(site, publisher, written, removed, AddressesOf(*plan));
 }

@@ -18,6 +18,7 @@ namespace {
 
 constexpr char kHeader[] = "swhost published files 1";
 constexpr char kPublisher[] = "publisher ";
+constexpr char kCalendar[] = "calendar ";
 
 // How a file stood when swhost had written it.
 struct Written {
@@ -27,6 +28,7 @@ struct Written {
 };
 
 using Record = std::map<std::string, std::map<std::string, Written>>;
+using RecordedCalendars = std::map<std::string, CalendarAddresses>;
 
 std::optional<Written> Identity(const fs::path& path) {
     struct stat status;
@@ -36,34 +38,54 @@ std::optional<Written> Identity(const fs::path& path) {
                        status.st_mtim.tv_nsec};
 }
 
-// A record that does not read as one is taken as empty: nothing is removed on its word.
-Record ReadRecord(const fs::path& file) {
+// A record that does not read as one is taken as empty: nothing is removed on its word. A
+// publisher's calendars, "calendar ID PATH" lines, go to calendars.
+Record ReadRecord(const fs::path& file, RecordedCalendars* calendars = nullptr) {
     Record record;
     std::ifstream in(file, std::ios::binary);
     std::string line;
     if (!std::getline(in, line) || line != kHeader) return {};
     std::map<std::string, Written>* files = nullptr;
+    std::string publisher;
     while (std::getline(in, line)) {
         if (line.rfind(kPublisher, 0) == 0) {
-            files = &record[line.substr(sizeof kPublisher - 1)];
+            publisher = line.substr(sizeof kPublisher - 1);
+            files = &record[publisher];
+            continue;
+        }
+        if (line.rfind(kCalendar, 0) == 0) {
+            const size_t space = line.find(' ', sizeof kCalendar - 1);
+            if (!files || space == std::string::npos || space + 1 == line.size()) {
+                if (calendars) calendars->clear();
+                return {};
+            }
+            const size_t id = sizeof kCalendar - 1;
+            if (calendars)
+                (*calendars)[publisher][line.substr(id, space - id)] = line.substr(space + 1);
             continue;
         }
         std::istringstream fields(line);
         Written written;
         std::string path;
         if (!files || !(fields >> written.size >> written.modified) || fields.get() != ' ' ||
-            !std::getline(fields, path) || path.empty())
+            !std::getline(fields, path) || path.empty()) {
+            if (calendars) calendars->clear();
             return {};
+        }
         (*files)[path] = written;
     }
     return record;
 }
 
-std::string RecordText(const Record& record) {
+std::string RecordText(const Record& record, const RecordedCalendars& calendars) {
     std::string text = std::string(kHeader) + "\n";
     for (const auto& [publisher, files] : record) {
-        if (files.empty()) continue;
+        const auto own = calendars.find(publisher);
+        if (files.empty() && own == calendars.end()) continue;
         text += kPublisher + publisher + "\n";
+        if (own != calendars.end())
+            for (const auto& [id, address] : own->second)
+                text += kCalendar + id + " " + address + "\n";
         for (const auto& [path, written] : files)
             text += std::to_string(written.size) + " " + std::to_string(written.modified) + " " +
                     path + "\n";
@@ -102,14 +124,27 @@ std::string PagePublisher(const std::string& pagePath) {
     return "page " + fs::path(pagePath).lexically_normal().replace_extension().generic_string();
 }
 
+PublishedBefore ReadPublished(const fs::path& site, const std::string& publisher) {
+    RecordedCalendars calendars;
+    const Record record = ReadRecord(site / kSiteRecordName, &calendars);
+    PublishedBefore before;
+    if (const auto own = calendars.find(publisher); own != calendars.end())
+        before.calendars = own->second;
+    if (const auto files = record.find(publisher); files != record.end())
+        for (const auto& [path, written] : files->second) before.files.push_back(path);
+    return before;
+}
+
 std::optional<std::string> TidySite(const fs::path& site, const std::string& publisher,
                                     const std::vector<std::string>& written,
-                                    std::vector<std::string>& removed) {
+                                    std::vector<std::string>& removed,
+                                    const CalendarAddresses& calendars) {
     // A name the record's lines cannot hold is not recorded, and so never removed.
     auto unfit = [](const std::string& text) { return text.find_first_of("\r\n") != std::string::npos; };
     if (unfit(publisher)) return std::nullopt;
     const fs::path recordFile = site / kSiteRecordName;
-    Record record = ReadRecord(recordFile);
+    RecordedCalendars recordedCalendars;
+    Record record = ReadRecord(recordFile, &recordedCalendars);
     std::map<std::string, Written> now;
     for (const std::string& path : written) {
         if (unfit(path)) continue;
@@ -132,7 +167,13 @@ std::optional<std::string> TidySite(const fs::path& site, const std::string& pub
     for (const auto& [path, identity] : now)
         RemoveStaleTemporaries(CString::FromUtf8((site / path).string()));
     record[publisher] = std::move(now);
-    const std::string text = RecordText(record);
+    CalendarAddresses& own = recordedCalendars[publisher];
+    own.clear();
+    for (const auto& [id, address] : calendars)
+        if (!unfit(id) && !unfit(address) && !id.empty() && id.find(' ') == std::string::npos)
+            own[id] = address;
+    if (own.empty()) recordedCalendars.erase(publisher);
+    const std::string text = RecordText(record, recordedCalendars);
     const CString file = CString::FromUtf8(recordFile.string());
     RemoveStaleTemporaries(file);
     std::string error;

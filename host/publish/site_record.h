@@ -8,6 +8,7 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,10 +20,24 @@ std::string ProjectPublisher(const std::filesystem::path& projectFile);
 // page published first as .html and then as .php is one publisher.
 std::string PagePublisher(const std::string& pagePath);
 
+// Where a publisher's calendars have their own iCalendar files, by the calendar's element id,
+// relative to the site: the addresses their subscribers know (host/publish/calendar_files.h).
+using CalendarAddresses = std::map<std::string, std::string>;
+
+// What the record says publisher published last time: its calendars' addresses, and the files
+// it wrote. Texts as the record holds them: the caller checks them before it trusts them.
+struct PublishedBefore {
+    CalendarAddresses calendars;
+    std::vector<std::string> files;
+};
+PublishedBefore ReadPublished(const std::filesystem::path& site, const std::string& publisher);
+
 // After publisher wrote written (relative to site) into site: removes what it no longer writes
 // (the removed files, relative to site, are added to removed, and folders they leave empty
 // go too), removes the temporaries that killed writes of any recorded or written file left
-// behind, and records written. Returns an error message when the record cannot be written.
+// behind, and records written and the calendars' addresses. Returns an error message when
+// the record cannot be written.
 std::optional<std::string> TidySite(const std::filesystem::path& site, const std::string& publisher,
                                     const std::vector<std::string>& written,
-                                    std::vector<std::string>& removed);
+                                    std::vector<std::string>& removed,
+                                    const CalendarAddresses& calendars = {});

@@ -55,18 +55,35 @@ void AddScriptSources(std::u16string_view head, std::vector<std::string>& source
 }
 
 // Which file stands at a path: a save puts a new file in place of the old one, so a file that
-// was written has another identity afterwards.
+// was written has another identity afterwards. The inode alone is not enough: the old file's
+// is free once the new one replaces it, and the next save (two calendars on a page write the
+// same script) may be given it again; its change time tells the two apart.
 struct FileIdentity {
     bool exists = false;
     dev_t device = 0;
     ino_t inode = 0;
+    long long changed = 0;  // nanoseconds
     bool operator==(const FileIdentity&) const = default;
 };
 
 FileIdentity IdentityOf(const std::filesystem::path& path) {
     struct stat status;
     if (::stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return {};
-    return {true, status.st_dev, status.st_ino};
+    return {true, status.st_dev, status.st_ino,
+            static_cast<long long>(status.st_ctim.tv_sec) * 1000000000LL + status.st_ctim.tv_nsec};
+}
+
+// The folder of a calendar's file as the page in pageFolder links it: empty when it lies beside
+// the page, else relative to the page's folder ("..", "../club").
+std::string FileFolderFrom(const std::filesystem::path& pageFolder, const std::string& file) {
+    if (file.empty()) return {};
+    const std::filesystem::path folder = std::filesystem::path(file).parent_path();
+    if (folder == pageFolder) return {};
+    // Relative to the site: each folder of the page's is one step up.
+    std::filesystem::path relative;
+    for (const auto& part : pageFolder)
+        if (!part.empty() && part != ".") relative /= "..";
+    return (relative / folder).lexically_normal().generic_string();
 }
 
 void AddOnce(std::vector<std::string>& files, const std::string& file) {
@@ -76,7 +93,7 @@ void AddOnce(std::vector<std::string>& files, const std::string& file) {
 }  // namespace
 
 void HandPublishFolders(CalendarObject& calendar, const std::string& pageFile,
-                        const std::string& pageFolder) {
+                        const std::string& icsFolder) {
     // One "../" for every folder the page lies in.
     std::string up;
     for (const auto& part : std::filesystem::path(pageFile).lexically_normal().parent_path())
@@ -84,7 +101,7 @@ void HandPublishFolders(CalendarObject& calendar, const std::string& pageFile,
     CStringArray folders;
     folders.Add(CString::FromUtf8("js|" + up + "scripts"));
     folders.Add(CString::FromUtf8("css|" + up + "styles"));
-    if (!pageFolder.empty()) folders.Add(CString::FromUtf8("ics|" + pageFolder));
+    if (!icsFolder.empty()) folders.Add(CString::FromUtf8("ics|" + icsFolder));
     calendar->SetPublishFolders(folders);
 }
 
@@ -106,10 +123,11 @@ std::optional<std::string> PublishPage(const std::filesystem::path& site, const 
     std::vector<Fragments> fragments;
     std::vector<std::string> sources;
     CStringArray fonts;
+    const std::filesystem::path pageFolder = std::filesystem::path(page.fileName).parent_path();
     for (const PageCalendar& item : page.calendars) {
         CalendarObject& calendar = *item.calendar;
         calendar->SetUniqueName(CString::FromUtf8(item.elementId));
-        HandPublishFolders(calendar, page.fileName);
+        HandPublishFolders(calendar, page.fileName, FileFolderFrom(pageFolder, item.calendarFile));
         fragments.push_back({calendar->GetHeaderHtml(), calendar->GetCSS(), calendar->GetHtml(u""),
                              item.elementId});
         AddScriptSources(fragments.back().head.view(), sources);
@@ -125,7 +143,6 @@ std::optional<std::string> PublishPage(const std::filesystem::path& site, const 
                file.parent_path().string() + "': " + ec.message();
 
     // The scripts' files as the site holds them before the calendars copy theirs.
-    const std::filesystem::path pageFolder = std::filesystem::path(page.fileName).parent_path();
     std::vector<std::pair<std::string, FileIdentity>> scripts;
     for (const std::string& source : sources) {
         std::string script = (pageFolder / source).lexically_normal().string();
@@ -136,9 +153,11 @@ std::optional<std::string> PublishPage(const std::filesystem::path& site, const 
     CString siteFolder = CString::FromUtf8(site.string() + "/");
     std::vector<std::pair<std::string, FileIdentity>> calendarFiles;
     for (const PageCalendar& item : page.calendars) {
-        const std::string own = (pageFolder / (item.elementId + ".ics")).lexically_normal().string();
-        calendarFiles.emplace_back(own, IdentityOf(site / own));
-        HandPublishFolders(*item.calendar, "", pageFolder.string());
+        const std::filesystem::path own = item.calendarFile.empty()
+                                              ? pageFolder / (item.elementId + ".ics")
+                                              : std::filesystem::path(item.calendarFile);
+        calendarFiles.emplace_back(own.lexically_normal().string(), IdentityOf(site / own));
+        HandPublishFolders(*item.calendar, "", own.parent_path().string());
         (*item.calendar)->CopyFiles(siteFolder, u"");
     }
     // CopyFiles never reports a failure; a page without its scripts would publish blank, so

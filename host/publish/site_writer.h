@@ -12,6 +12,9 @@ class CalendarObject;
 struct PageCalendar {
     CalendarObject* calendar = nullptr;
     std::string elementId;  // replaces "$ID$" in the calendar's fragments
+    // Where its own iCalendar file goes, relative to the site folder (calendar_files.h); empty:
+    // beside the page.
+    std::string calendarFile;
 };
 
 // One page as the host writes it into the site: its file, its title and its calendars.
@@ -25,10 +28,11 @@ struct PageToPublish {
 // The publish-folder records the host hands a calendar: scripts go to "scripts", styles to
 // "styles", named as a page at pageFile (relative to the site folder) reaches them: for
 // "about/team.html" they are "../scripts" and "../styles". Empty pageFile: as the site folder
-// holds them, which is how CopyFiles must see them. A calendar's iCalendar file goes beside
-// its page: for CopyFiles, pageFolder (relative to the site folder) is its "ics" sub-folder.
+// holds them, which is how CopyFiles must see them. icsFolder, when not empty, is the folder
+// of the calendar's iCalendar file as the same place sees it: for the page, relative to its
+// folder (".." for a file at the top); for CopyFiles, relative to the site folder.
 void HandPublishFolders(CalendarObject& calendar, const std::string& pageFile = "",
-                        const std::string& pageFolder = "");
+                        const std::string& icsFolder = "");
 
 // True when a page path from the user stays inside the site folder: relative, not empty,
 // without "..".

@@ -1,5 +1,6 @@
 #include "host/report/calendar_report.h"
 
+#include <arpa/inet.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -12,8 +13,8 @@
 #include <vector>
 
 #include "calendar/civil_date.h"
-#include "calendar/repeat_rule.h"
 #include "calendar/event_record.h"
+#include "calendar/repeat_rule.h"
 #include "host/events/event_check.h"
 #include "host/events/event_dates.h"
 #include "host/events/event_repeat_check.h"
@@ -22,10 +23,13 @@
 #include "host/library/setting_values.h"
 #include "host/report/caption_report.h"
 #include "host/report/contrast_lines.h"
+#include "host/report/language_names.h"
 #include "host/report/report.h"
 #include "host/report/script_report.h"
 #include "host/report/settings_report.h"
 #include "host/report/site_pages.h"
+#include "output/server_budget.h"
+#include "platform/ical_library.h"
 
 namespace {
 
@@ -34,6 +38,8 @@ constexpr const char* kNoEvents = "the visitor sees no events";
 struct Context {
     Report& report;
     CivilDate firstMonth;  // the month the calendar shows first
+    CivilDate today;
+    bool* eventsToCome;  // set when an event starts, lasts or repeats on or after today
     const CalendarPlace& place;
     const ExtensionLibrary& library;
     CSitewrightExtension& calendar;
@@ -126,6 +132,12 @@ bool ReportEvent(const Context& context, const EventText& fields, Name name) {
         if (auto problem = context.pages.CheckLink(context.place.pageFile, fields.url))
             warn("url " + QuoteText(fields.url) + " " + *problem);
     if (LooksLikeRecurrenceRule(fields.rrule) && !startUnread) ReportRepeat(context, fields, name);
+    if (!startUnread && !*context.eventsToCome) {
+        const std::string today = FormatIsoDate(context.today);
+        *context.eventsToCome =
+            fields.startdate.substr(0, 10) >= today || fields.enddate.substr(0, 10) >= today ||
+            (LooksLikeRecurrenceRule(fields.rrule) && OccursFrom(fields, context.today));
+    }
     return startUnread;
 }
 
@@ -190,7 +202,8 @@ bool IsHeaderLine(const EventText& fields) {
            (Lowered(fields.startdate) == "startdate" || Lowered(fields.startdate) == "start");
 }
 
-// A first line with no date where the next line has one.
+// A first line with no date where the next line has one, in FullCalendar's form or in another
+// that people write ("19.02.2027").
 bool LooksLikeHeaderRow(const std::vector<KnownEvent>& events) {
     if (events.size() < 2) return false;
     const EventText& first = events[0].fields;
@@ -200,7 +213,7 @@ bool LooksLikeHeaderRow(const std::vector<KnownEvent>& events) {
                DateReading::Outcome::Unread;
     };
     return !first.startdate.empty() && !reads(first) && !LikelyDate(first.startdate) &&
-           reads(next);
+           (reads(next) || LikelyDate(next.startdate));
 }
 
 std::string CsvFile(const Context& context) {
@@ -317,18 +330,75 @@ std::string CalendarFile(const Context& context) {
     if (!LocalFileReadable(context, path, "iCalendar file")) return line;
     int events = 0, series = 0;
     CStringArray problems;
-    CString message;
+    CString message, lastDate;
     if (!context.library.DescribeCalendarFile(&context.calendar, &events, &series, &problems,
-                                              &message)) {
+                                              &message, &lastDate)) {
         context.Warn("localFilePath", "'" + path + "' " + message.ToUtf8() + ": " + kNoEvents);
         return line;
     }
     for (const CString& problem : problems) context.Warn("localFilePath", problem.ToUtf8());
+    if (!lastDate.IsEmpty() && lastDate.ToUtf8() >= FormatIsoDate(context.today))
+        *context.eventsToCome = true;
     if (events == 0) context.Warn("localFilePath", "'" + path + "' holds no events: " + kNoEvents);
     line += ", " + std::to_string(events) + (events == 1 ? " event" : " events") + " read";
     if (series > 0)
         line += " (" + std::to_string(series) + (series == 1 ? " repeats)" : " repeat)");
     return line;
+}
+
+std::string Minutes(int seconds) {
+    const int minutes = seconds / 60;
+    return std::to_string(minutes) + (minutes == 1 ? " minute" : " minutes");
+}
+
+// The feed relay's budget in words, for the calendar's line.
+std::string FeedBudget() {
+    return "fetched by the web server's PHP: at most " +
+           std::to_string(kFeedSizeLimit / (1024 * 1024)) + " MB, a wait of at most " +
+           std::to_string(kFeedTimeLimit) + " seconds when there is no copy yet, a copy kept " +
+           Minutes(kFeedCacheSeconds) + ", a failed fetch remembered " +
+           Minutes(kFeedRetrySeconds);
+}
+
+// The host of an http(s) address when it names this machine or a private network (loopback,
+// private, link-local or unspecified, IPv4 or IPv6, "localhost"); empty otherwise. Names
+// other than localhost are not looked up.
+std::string InwardHost(const std::string& address) {
+    size_t start = address.find("://") + 3;
+    size_t end = address.find_first_of("/?#", start);
+    std::string authority = address.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    if (size_t at = authority.rfind('@'); at != std::string::npos) authority.erase(0, at + 1);
+    std::string host = authority;
+    if (!host.empty() && host[0] == '[') {
+        host = host.substr(1, host.find(']') - 1);
+    } else if (size_t colon = host.find(':'); colon != std::string::npos) {
+        host.erase(colon);
+    }
+    host = Lowered(host);
+    if (host == "localhost" || host.ends_with(".localhost")) return host;
+    unsigned char bytes[16];
+    if (inet_pton(AF_INET, host.c_str(), bytes) == 1) {
+        const bool inward = bytes[0] == 0 || bytes[0] == 10 || bytes[0] == 127 ||
+                            (bytes[0] == 169 && bytes[1] == 254) ||
+                            (bytes[0] == 172 && (bytes[1] & 0xF0) == 16) ||
+                            (bytes[0] == 192 && bytes[1] == 168) ||
+                            (bytes[0] == 100 && (bytes[1] & 0xC0) == 64);
+        return inward ? host : std::string();
+    }
+    if (inet_pton(AF_INET6, host.c_str(), bytes) == 1) {
+        static const unsigned char kMapped[12] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xFF, 0xFF};
+        static const unsigned char kZero[16] = {};
+        if (std::memcmp(bytes, kMapped, 12) == 0 || std::memcmp(bytes, kZero, 12) == 0) {
+            char v4[INET_ADDRSTRLEN];
+            inet_ntop(AF_INET, bytes + 12, v4, sizeof v4);
+            return std::memcmp(bytes, kZero, 16) == 0 || !InwardHost(std::string("http://") + v4).empty()
+                       ? host
+                       : std::string();
+        }
+        const bool inward = (bytes[0] & 0xFE) == 0xFC || (bytes[0] == 0xFE && (bytes[1] & 0xC0) == 0x80);
+        return inward ? host : std::string();
+    }
+    return {};
 }
 
 // An iCalendar feed: read by the browser from the same server, or by the page's PHP from
@@ -345,9 +415,16 @@ std::string CalendarFeed(const Context& context) {
                                            kNoEvents + " (a message says the events could not "
                                                        "be loaded)");
     } else if (lowered.starts_with("http://") || lowered.starts_with("https://")) {
+        line += ", " + FeedBudget();
         context.Note("onlineFilePath",
-                     "the web server's PHP fetches the feed (at most 5 MB, 8 seconds) and keeps "
-                     "it 5 minutes; this needs allow_url_fopen on");
+                     "a copy older than that is still shown at once while one visit fetches the "
+                     "feed again; redirects are followed only to public addresses; this needs "
+                     "allow_url_fopen on");
+        if (const std::string host = InwardHost(address); !host.empty())
+            context.Note("onlineFilePath",
+                         "'" + host + "' is an address of the web server itself or of its own "
+                         "network, not of the internet: the feed is read there as typed, but "
+                         "no redirect of it may lead to such an address");
     } else if (lowered.starts_with("//") ||
                (colon != std::string::npos && (slash == std::string::npos || colon < slash))) {
         context.Warn("onlineFilePath",
@@ -366,12 +443,19 @@ std::string CalendarFeed(const Context& context) {
 // folder of the published page.
 std::string ServerFile(const Context& context, const char* what) {
     const std::string path = context.Text("onlineFilePath");
-    std::string line = std::string(what) + " on the web server '" + path + "', read on every visit";
+    std::string line = std::string(what) + " on the web server '" + path +
+                       "', read on every visit, " + ServerBudgetText();
     if (path.empty()) {
         context.Warn("onlineFilePath",
                      std::string("is empty: the page opens no ") + what + ", and " + kNoEvents);
         return line;
     }
+    context.Note("onlineFilePath",
+                 std::string("upload a new version of the ") + what +
+                     " under another name and rename it into place: one rewritten in place "
+                     "while a page reads it is read again once; while it keeps changing, and "
+                     "past the budget, the calendar shows the events read and \"" +
+                     kSomeEventsLine + "\"");
     const std::string page = context.place.pageFile;
     if (path.find("://") != std::string::npos) {
         context.Note("onlineFilePath", "the web server's PHP fetches '" + path +
@@ -401,9 +485,13 @@ std::string MySqlTable(const Context& context) {
     if (!filter.empty())
         context.Note("mysqlFilter", QuoteText(filter) +
                                         " is sent to the server as written, after WHERE; a "
-                                        "mistake in it shows the visitor the server's error");
+                                        "mistake in it shows the visitor \"SQL QUERY ERROR\" "
+                                        "above a calendar without events, and the server's "
+                                        "error goes to the web server's error log");
     return "MySQL table '" + table + "' on '" + (host.empty() ? "localhost" : host) +
-           "', read on every visit";
+           "', read on every visit, " + ServerBudgetText() + "; the server must connect within " +
+           std::to_string(kMySqlConnectSeconds) + " seconds and answer each read within " +
+           std::to_string(kMySqlReadSeconds) + " seconds";
 }
 
 bool NamesWord(const std::string& text, const std::string& word) {
@@ -417,17 +505,56 @@ bool NamesWord(const std::string& text, const std::string& word) {
     return false;
 }
 
-// The subscribe button downloads the calendar's own file, or leads to its feed: a calendar
-// read on the web server has neither.
+// The subscribe button offers the calendar's own file, or its feed: a calendar read on the web
+// server has neither, and no file of its own to publish. The file's name must stay a plain
+// name, and the button's words be the calendar's language.
 void ReportSubscribeButton(const Context& context, const DataSourceRow* source) {
+    const bool onServer = source && ReadsOnServer(*source);
+    CString fileName;
+    int asked = 0;
+    context.library.GetCalendarFileName(&context.calendar, &fileName, &asked);
+    const std::string typed = context.Text("calendarFileName");
+    if (!typed.empty() && !asked)
+        context.Warn("calendarFileName",
+                     QuoteText(typed) +
+                         " is no plain file name (ASCII letters, digits, '-', '_' "
+                         "and '.', not starting with '.', and no device name "
+                         "such as CON): the file is published as " +
+                         fileName.ToUtf8());
+    if (onServer &&
+        NumberSetting(context.library.settings, context.calendar, "publishCalendarFile") != 0)
+        context.Warn("publishCalendarFile",
+                     "a file of the events needs events known when the page is published, and "
+                     "this calendar's are read on the web server: no file is published");
     const char* setting = NamesWord(context.Text("navigation"), "subscribe") ? "navigation"
                           : NamesWord(context.Text("views"), "subscribe")    ? "views"
                                                                              : nullptr;
     if (!setting) return;
-    if (source && ReadsOnServer(*source))
+    if (onServer) {
         context.Warn(setting, "the subscribe button needs events known when the page is "
                               "published, and this calendar's are read on the web server: "
                               "the visitor sees no subscribe button");
+        return;
+    }
+    if (source && source->eventsKnown && !IcalMissing().empty()) {
+        context.Warn(setting,
+                     "the subscribe button offers the calendar's file, which is "
+                     "written with libical, and " +
+                         LibraryMissingText("libical", IcalMissing()) +
+                         ": the visitor sees no subscribe button");
+        return;
+    }
+    CStringArray captions;
+    if (context.library.GetSubscribeCaptions(&context.calendar, &captions)) return;
+    const std::string code = TakenLanguage(context.library.settings, context.calendar);
+    if (code.empty() || code == "en") return;
+    std::string shown;
+    for (const CString& caption : captions)
+        shown += (shown.empty() ? "" : ", ") + QuoteText(caption.ToUtf8());
+    context.Note("language", "the subscribe button and its menu have no words of their own in " +
+                                 LanguageName(code) + ": the visitor sees " + shown +
+                                 "; give them in buttonTextSubscribe and subscribeMenuText "
+                                 "(subscribe|web address|download)");
 }
 
 // The month of initialDate, or of today when the calendar opens on today.
@@ -437,6 +564,23 @@ CivilDate FirstMonth(const ExtensionLibrary& library, CSitewrightExtension& cale
     if (initial.size() >= 10 && ReadIsoDate(initial.substr(0, 10), date)) return date;
     if (const std::optional<CivilDate> today = Today()) return {today->year, today->month, 1};
     return {1970, 1, 1};
+}
+
+// A calendar that opens on a month before today's, when it has events to come (or may have:
+// they are read on the web server or from a feed), shows the visitor the past first.
+void ReportPastInitialDate(const Context& context, const DataSourceRow* source, bool eventsToCome) {
+    const std::string initial = context.Text("initialDate");
+    CivilDate date;
+    if (!source || initial.size() < 10 || !ReadIsoDate(initial.substr(0, 10), date)) return;
+    if (date.year * 12 + date.month >= context.today.year * 12 + context.today.month) return;
+    const bool later = !source->eventsKnown;
+    if (!later && !eventsToCome) return;
+    context.Note("initialDate",
+                 "the visitor starts on " + initial.substr(0, 10) + ", before today (" +
+                     FormatIsoDate(context.today) + "), " +
+                     (later ? "though the events read on the web server may lie ahead"
+                            : "though the calendar has events to come") +
+                     ": empty initialDate opens the calendar on the visitor's today");
 }
 
 // The line of the calendar's source, and what the report finds reading it.
@@ -463,7 +607,15 @@ void ReportCalendar(Report& report, const CalendarPlace& place, const ExtensionL
                     CSitewrightExtension& calendar, const SitePages& pages,
                     ScriptCompile compile) {
     EventColors colors;
-    const Context context{report, FirstMonth(library, calendar), place, library, calendar, pages,
+    bool eventsToCome = false;
+    const Context context{report,
+                          FirstMonth(library, calendar),
+                          Today().value_or(CivilDate{1970, 1, 1}),
+                          &eventsToCome,
+                          place,
+                          library,
+                          calendar,
+                          pages,
                           colors};
     // The calendar's line comes first, though reading its source finds the problems.
     const size_t mark = report.Mark();
@@ -478,9 +630,11 @@ void ReportCalendar(Report& report, const CalendarPlace& place, const ExtensionL
     else
         source = ReportSource(context, *row);
     ReportSubscribeButton(context, row);
+    ReportPastInitialDate(context, row, eventsToCome);
     ReportSettings(report, place.elementId, library, calendar);
     ReportContrast(report, place.elementId, library, calendar, colors);
     ReportCaptions(report, place.elementId, library.settings, calendar);
+    ReportPageLanguage(report, place.elementId, library.settings, calendar, place.pageLanguage);
     if (compile == ScriptCompile::Yes)
         ReportScript(report, place.elementId, library.settings, calendar);
     report.Calendar(mark, place.elementId + " on page '" + place.pageName + "' (" + place.pageFile +

@@ -13,6 +13,7 @@ struct CalendarPlace {
     std::string elementId;
     std::string pageName;
     std::string pageFile;  // the file the page is published as, relative to the site folder
+    std::string pageLanguage = "en";  // the page's <html lang>
 };
 
 // Whether the calendar's script is compiled for the report: only extraOptions goes into it as

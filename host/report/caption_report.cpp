@@ -25,7 +25,39 @@ std::string TakenCode(const Setting& setting, std::string code) {
     }
 }
 
+// The language of a tag, in lower case: "de" for "de-AT".
+std::string PrimaryLanguage(const std::string& tag) {
+    std::string language = tag.substr(0, tag.find('-'));
+    std::transform(language.begin(), language.end(), language.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return language;
+}
+
 }  // namespace
+
+std::string TakenLanguage(std::span<const Setting> table, CSitewrightExtension& calendar) {
+    const Setting* language = FindSetting(table, "language");
+    return TakenCode(*language, language->Text(calendar)->ToUtf8());
+}
+
+void ReportPageLanguage(Report& report, const std::string& id, std::span<const Setting> table,
+                        CSitewrightExtension& calendar, const std::string& pageLanguage) {
+    const Setting* language = FindSetting(table, "language");
+    // A code FullCalendar does not take has its own warning.
+    const std::string code = TakenCode(*language, language->Text(calendar)->ToUtf8());
+    if (code.empty() || pageLanguage.empty() ||
+        PrimaryLanguage(code) == PrimaryLanguage(pageLanguage))
+        return;
+    report.Note(
+        id, "language",
+        "the calendar is in " + LanguageName(code) + " (" + QuoteText(code) + ") on a page in " +
+            LanguageName(PrimaryLanguage(pageLanguage)) + " (lang=" + QuoteText(pageLanguage) +
+            "): screen readers read its words as " + LanguageName(PrimaryLanguage(pageLanguage)) +
+            "; give the site the calendar's language ('swhost set PROJECT "
+            "--site-language " +
+            code + "') or the calendar the page's (language=" + PrimaryLanguage(pageLanguage) +
+            ")");
+}
 
 void ReportCaptions(Report& report, const std::string& id, std::span<const Setting> table,
                     CSitewrightExtension& calendar) {
@@ -46,4 +78,6 @@ void ReportCaptions(Report& report, const std::string& id, std::span<const Setti
                        ": the visitor sees these English words on the buttons of a calendar in " +
                        languageName + "; empty captions show FullCalendar's own words in " +
                        languageName + " (" + clear + ")");
+    if (const std::string missing = LanguageNamesMissing(); !missing.empty())
+        report.Note(id, "language", "the language is named by its code: " + missing);
 }

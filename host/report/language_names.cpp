@@ -22,17 +22,20 @@ struct IcuFunctions {
     DAYLOOM_ICU_FUNCTIONS(DAYLOOM_LIBRARY_MEMBER)
 };
 
-// Null when ICU cannot be opened: then every language goes by its code.
-const IcuFunctions* Icu() {
-    static const IcuFunctions* const functions = []() -> const IcuFunctions* {
-        static SystemLibrary library("libicuuc.so." DAYLOOM_EXPANDED_TEXT(U_ICU_VERSION_MAJOR_NUM));
-        static IcuFunctions table;
-        bool complete = true;
-        DAYLOOM_ICU_FUNCTIONS(DAYLOOM_LIBRARY_RESOLVE)
-        return complete ? &table : nullptr;
-    }();
-    return functions;
+bool Resolve(SystemLibrary& library, IcuFunctions& table) {
+    bool complete = true;
+    DAYLOOM_ICU_FUNCTIONS(DAYLOOM_LIBRARY_RESOLVE)
+    return complete;
 }
+
+LibraryFunctions<IcuFunctions>& IcuLibrary() {
+    static LibraryFunctions<IcuFunctions> icu(
+        "libicuuc.so." DAYLOOM_EXPANDED_TEXT(U_ICU_VERSION_MAJOR_NUM), Resolve);
+    return icu;
+}
+
+// Null when ICU cannot be used: then every language goes by its code.
+const IcuFunctions* Icu() { return IcuLibrary().Table(); }
 
 std::u16string FromUtf8(const std::string& text) {
     const IcuFunctions* icu = Icu();
@@ -102,6 +105,11 @@ std::u16string WithoutRegion(const std::u16string& name) {
 }
 
 }  // namespace
+
+std::string LanguageNamesMissing() {
+    const std::string& missing = IcuLibrary().Missing();
+    return missing.empty() ? missing : LibraryMissingText("ICU", missing);
+}
 
 std::string LanguageName(const std::string& code) {
     const std::string name = ToUtf8(DisplayName(LocaleId(code), "en"));

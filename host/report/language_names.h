@@ -5,6 +5,10 @@
 #include <string>
 #include <vector>
 
+// Empty when languages can be named; else why not ("ICU cannot be used (...)"): then every
+// language goes by its code, and no name finds a code.
+std::string LanguageNamesMissing();
+
 // The language's name in English ("German" for "de", "Chinese (Taiwan)" for "zh-tw"); the
 // code itself when ICU has no name for it.
 std::string LanguageName(const std::string& code);

@@ -6,11 +6,11 @@
 #include <optional>
 #include <sstream>
 
+#include "host/library/setting_text.h"
 #include "host/report/external_tool.h"
 #include "host/report/loopback_port.h"
 #include "host/report/report.h"
 #include "host/report/report_scripts.h"
-#include "host/library/setting_text.h"
 
 const std::string& ErrorKeeper() {
     static const std::string keeper = "<script>" + ReportScript("error_keeper.js") + "</script>";

@@ -13,8 +13,10 @@ Report ReportProject(Project& project) {
     Report report;
     for (ProjectPage& page : project.pages)
         for (ProjectCalendar& item : page.calendars)
-            ReportCalendar(report, {item.elementId, page.name, PublishedFileName(library, page)},
-                           library, item.calendar.object(), pages);
+            ReportCalendar(
+                report,
+                {item.elementId, page.name, PublishedFileName(library, page), project.siteLanguage},
+                library, item.calendar.object(), pages);
     return report;
 }
 
@@ -25,7 +27,8 @@ void ReportProjectCalendar(Report& report, Project& project, const ProjectCalend
     for (const ProjectPage& page : project.pages) files.push_back(PublishedFileName(library, page));
     const ProjectPage* page = project.PageOf(item);
     ReportCalendar(report,
-                   {item.elementId, page ? page->name : "", page ? PublishedFileName(library, *page) : ""},
+                   {item.elementId, page ? page->name : "",
+                    page ? PublishedFileName(library, *page) : "", project.siteLanguage},
                    library, item.calendar.object(), SitePages(files),
                    compileScript ? ScriptCompile::Yes : ScriptCompile::No);
 }

@@ -96,10 +96,10 @@ std::string DecodeEntities(std::string text) {
 ScriptVerdict CompileWithChromium(const std::string& chromium, const ScratchFolder& folder,
                                   const std::string& script) {
     const std::string handler = ReportScript("chromium_compile.js");
-    const std::string page = folder.Write(
-        "check.html", "<!DOCTYPE html><meta charset=\"utf-8\"><script>" + handler +
-                          "</script>\n<script>function dayloomNeverCalled() {" + script +
-                          "\n}</script>");
+    const std::string page =
+        folder.Write("check.html", "<!DOCTYPE html><meta charset=\"utf-8\"><script>" + handler +
+                                       "</script>\n<script>function dayloomNeverCalled() {" +
+                                       script + "\n}</script>");
     if (page.empty()) return NotChecked("chromium", "the script could not be written for chromium");
     const ToolOutcome run =
         RunTool(chromium, {"chromium", "--headless", "--no-sandbox", "--disable-gpu",

@@ -106,6 +106,8 @@ void CheckLanguage(Report& report, const std::string& id, const Setting& setting
     for (const SettingChoice& choice : setting.choices) codes.push_back(choice.name);
     // A language typed by its name gets its code; anything else the codes nearest to it.
     const std::vector<std::string> named = CodesNamed(language, codes);
+    if (const std::string missing = LanguageNamesMissing(); !missing.empty())
+        report.Note(id, subject, "a language typed by its name is not looked up: " + missing);
     if (!IsLanguageTag(language))
         return report.Warning(id, subject,
                               stated + ", nor a language tag" + DidYouMean(named) +
@@ -144,6 +146,29 @@ void CheckInitialDate(Report& report, const std::string& id, const std::string& 
                            ": the calendar opens there");
 }
 
+// The view of narrow screens: one of FullCalendar's views (the names views takes), shown below
+// a width some window has.
+void CheckNarrowView(Report& report, const std::string& id, std::span<const Setting> table,
+                     CSitewrightExtension& calendar) {
+    const std::string view = FindSetting(table, "narrowView")->Text(calendar)->ToUtf8();
+    if (view.empty()) return;
+    const Setting* views = FindSetting(table, "views");
+    std::vector<std::string> names(views->words.begin(), views->words.end());
+    if (std::find(names.begin(), names.end(), view) == names.end())
+        return report.Warning(id, "narrowView",
+                              QuoteText(view) + " is no view of FullCalendar" +
+                                  DidYouMean(NearestNames(view, names)) +
+                                  ": the page leaves it out, and narrow screens show the "
+                                  "calendar's usual view");
+    const int width = *FindSetting(table, "narrowWidth")->Number(calendar);
+    if (width <= 0)
+        report.Warning(id, "narrowWidth",
+                       std::to_string(width) +
+                           " pixels: no window is narrower, and the visitor "
+                           "never sees " +
+                           QuoteText(view));
+}
+
 }  // namespace
 
 void ReportSettings(Report& report, const std::string& id, const ExtensionLibrary& library,
@@ -161,8 +186,10 @@ void ReportSettings(Report& report, const std::string& id, const ExtensionLibrar
             if (name == "initialDate") CheckInitialDate(report, id, text->ToUtf8());
             if (!setting.words.empty())
                 CheckToolbarNames(report, id, setting, text->ToUtf8(), toolbarNames);
-            else if (!setting.choices.empty())
+            else if (name == "language")
                 CheckLanguage(report, id, setting, text->ToUtf8());
+            else if (name == "narrowView")
+                CheckNarrowView(report, id, table, calendar);
             continue;
         }
         // Flags take any number (0 is off), so only plain numbers have choices to miss.

@@ -20,6 +20,12 @@ struct TypedSettingsVerdict {
 // The lines of report about the calendar calendarId whose subject is one of names.
 TypedSettingsVerdict CheckTypedSettings(const Report& report, const std::string& calendarId,
                                         const std::vector<std::string>& names);
+// The lines about calendarId that changing the settings names caused: those of after that
+// before did not have (a colour pair that now reads worse, a file that is now read), and those
+// whose subject names one of the settings (a colour pair names both its colours).
+TypedSettingsVerdict CheckTypedSettings(const Report& before, const Report& after,
+                                        const std::string& calendarId,
+                                        const std::vector<std::string>& names);
 
 // The values of the settings that assignments (NAME=VALUE) name, taken before they are
 // applied; ChangedNames tells which of them the assignments changed.

@@ -95,7 +95,7 @@ test('a feed on another server is fetched by the page\'s PHP', async () => {
     }
 });
 
-test('the calendar\'s own file downloads from its button and reads back in ical.js', async () => {
+test('the calendar\'s own file downloads from its button\'s menu and reads back in ical.js', async () => {
     const site = publishSite({
         dataSource: 'none', navigation: 'prev,next subscribe', buttonTextSubscribe: 'Add to my calendar',
         events: ['Caf\u00e9 M\u00fcller, Saal 2; Eintritt frei|2027-03-20|15:00|2027-03-20|17:00||https://example.org/cafe',
@@ -109,7 +109,9 @@ test('the calendar\'s own file downloads from its button and reads back in ical.
             const { page, errors } = await openPage(browser, server.url, { today: '2027-03-05' });
             const button = page.locator('.fc-subscribe-button');
             assert.equal(await button.textContent(), 'Add to my calendar');
-            const [download] = await Promise.all([page.waitForEvent('download'), button.click()]);
+            await button.click();
+            const [download] = await Promise.all([page.waitForEvent('download'),
+                                                  page.click('.dayloom-subscribe-menu a[download]')]);
             assert.equal(download.suggestedFilename(), 'dayloom1.ics');
             await page.addScriptTag({ path: join(buildDir(), 'fullcalendar', 'ical.min.js') });
             const events = await page.evaluate(async () => {

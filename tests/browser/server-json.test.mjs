@@ -46,16 +46,20 @@ test('the events of the document are shown, with their times, colours and links'
     });
 });
 
-for (const [what, content] of [['a missing document', null], ['a document that is not JSON', '[{"title": "A",'],
-                               ['a document that is no list', '{"title": "A", "start": "2024-03-12"}']]) {
-    test(`${what} gives an empty calendar`, { skip }, async () => {
+// A document cut off (as one caught while it is written) shows what came before it and says
+// that some events are missing.
+for (const [what, content, line] of [
+    ['a missing document', null, null], ['a document that is no list', '{"title": "A", "start": "2024-03-12"}', null],
+    ['a document cut off', '[{"title": "A",', 'Some events of this calendar could not be loaded.']]) {
+    test(`${what} gives an empty calendar${line ? ' and the line' : ''}`, { skip }, async () => {
         rmSync(documentPath(), { force: true });
         if (content !== null) writeFileSync(documentPath(), content);
         const response = await fetch(php.url);
         assert.equal(response.status, 200);
-        assert.match(await response.text(), /var events = \[\];/);
+        assert.match(await response.text(), /var events = \[\]/);
         await withPage(php.url, {}, async ({ page, errors }) => {
             assert.equal(await listIsEmpty(page), true);
+            assert.equal(await page.$eval('body', (b) => b.querySelector('.dayloom-message')?.textContent ?? null), line);
             assert.deepEqual(errors, []);
         });
     });

@@ -105,33 +105,33 @@ test('quotes, backslashes, "$" and backticks in the settings reach the server as
     assert.ok(db.generalLog().includes(`Query\t${query}\n`), 'the query text in the server log is the one typed');
 });
 
-// A failure shows the server's message as text where the calendar would be, and no calendar;
-// the rest of the page is there. The message may hold what the designer typed, such as a
-// table name with markup in it, and stays text.
-for (const [what, settings, message] of [
-    ['a wrong password', { mysqlPassword: 'wrong' },
-     "SQL QUERY ERROR: Access denied for user 'web'@'127.0.0.1' (using password: YES)"],
-    ['an unknown table', { mysqlTable: 'missing' }, "SQL QUERY ERROR: Table 'calendar.missing' doesn't exist"],
-    ['an unknown database', { mysqlDatabase: 'nothing' },
-     "SQL QUERY ERROR: Access denied for user 'web'@'127.0.0.1' to database 'nothing'"],
+// MySQL's own text goes to the web server's log; the visitor reads the calendar's message above
+// a calendar without events, and the rest of the page is there. The text may hold what the
+// designer typed, such as a table name with markup in it.
+for (const [what, settings, logged] of [
+    ['a wrong password', { mysqlPassword: 'wrong' }, "Access denied for user 'web'@'127.0.0.1' (using password: YES)"],
+    ['an unknown table', { mysqlTable: 'missing' }, "Table 'calendar.missing' doesn't exist"],
+    ['an unknown database', { mysqlDatabase: 'nothing' }, "Access denied for user 'web'@'127.0.0.1' to database 'nothing'"],
     ['a table name that holds markup', { mysqlTable: '</script><script>window.injected = 1</script>' },
-     "SQL QUERY ERROR: Table 'calendar.</script><script>window.injected = 1</script>' doesn't exist"],
+     "Table 'calendar.</script><script>window.injected = 1</script>' doesn't exist"],
     ['a filter that is no SQL', { mysqlFilter: "name = 'x" },
-     "SQL QUERY ERROR: You have an error in your SQL syntax; check the manual that corresponds to your " +
+     "You have an error in your SQL syntax; check the manual that corresponds to your " +
      "MariaDB server version for the right syntax to use near ''x' at line 1"],
 ]) {
-    test(`${what} shows the server's message in the calendar's place`, { skip }, async () => {
+    test(`${what} shows the calendar's message, and the server's to the log only`, { skip }, async () => {
         const url = publishTable(what.replaceAll(' ', '-'), settings);
         const response = await fetch(url);
         const text = await response.text();
         assert.equal(response.status, 200);
         assert.ok(text.trimEnd().endsWith('</html>'), `the page is whole:\n${text.slice(-300)}`);
         assert.doesNotMatch(text, /Fatal error|Stack trace|mysqli_sql_exception|Warning|Notice/);
+        assert.ok(!text.includes(logged), 'the page does not hold the server\'s text');
+        assert.ok(php.output().includes(`dayloom: MySQL: ${logged}`), php.output());
         await withPage(url, {}, async ({ page, errors }) => {
-            await page.waitForFunction(() => document.getElementById('dayloom1').textContent !== '');
-            assert.equal(await page.textContent('#dayloom1'), message);
-            assert.equal(await page.$('#dayloom1 *'), null, 'the message is text, no markup');
-            assert.equal(await page.$('.fc'), null, 'no calendar is drawn');
+            await page.waitForSelector('.dayloom-message');
+            assert.equal(await page.textContent('.dayloom-message'), 'SQL QUERY ERROR');
+            assert.ok(await page.$('.fc'), 'the calendar is drawn, without events');
+            assert.equal(await page.$('.fc-list-event, .fc-daygrid-event'), null);
             assert.equal(await page.evaluate(() => window.injected), undefined);
             assert.deepEqual(errors, []);
         });

@@ -86,8 +86,11 @@ test('what is typed, the line the report prints, and what the visitor sees', asy
             const site = publishSite(c.settings);
             const lines = site.report.split('\n').filter((l) => l.startsWith('warning: ') || l.startsWith('note: '));
             if (c.line) assert.ok(lines.some((l) => l.startsWith(c.line)), `${c.name}:\n${site.report}`);
-            // FullCalendar's own event colour under white text always brings the contrast note.
-            else assert.deepEqual(lines.filter((l) => !l.includes(' WCAG 2.1 AA ')), [], c.name);
+            // FullCalendar's own event colour under white text always brings the contrast note,
+            // and a calendar in another language than the one-page publish's English page the
+            // note on the page's language.
+            else assert.deepEqual(lines.filter((l) => !l.includes(' WCAG 2.1 AA ') &&
+                                                      !l.includes(' on a page in English ')), [], c.name);
             const { page, errors } = await openPage(browser, site.url);
             await page.waitForLoadState('load');
             await c.sees(page, errors);

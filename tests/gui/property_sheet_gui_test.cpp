@@ -160,6 +160,24 @@ TEST_F(PropertySheetTest, OkKeepsNumbersTheListsDoNotOffer) {
     EXPECT_EQ(-4, calendar->naturalHeight);
 }
 
+// OK on a new calendar given another source leaves its samples' day: it opens on today; a day
+// typed on the sheet stays.
+TEST_F(PropertySheetTest, OkOnACalendarThatNoLongerShowsItsSamplesLeavesTheirDay) {
+    FixedToday today;
+    for (const bool typesDate : {false, true}) {
+        auto calendar = NewCalendar();
+        ASSERT_EQ(CString(u"2024-03-12"), calendar->initialDate);
+        RunSheet(*calendar, [&](CPropertySheet& sheet) {
+            CPropertiesDlg* page = GeneralPageOf(&sheet);
+            ChooseByKeys(ControlOf<wxChoice>(page, IDC_GENERAL_DATA_SOURCE), CsvLocal);
+            if (typesDate) TypeInto(FindControl(page, IDC_GENERAL_INITIAL_DATE), "2024-05-01");
+            PressOk(&sheet);
+        });
+        EXPECT_EQ(CsvLocal, calendar->dataSource);
+        EXPECT_EQ(CString(typesDate ? u"2024-05-01" : u""), calendar->initialDate) << typesDate;
+    }
+}
+
 TEST_F(PropertySheetTest, EveryWayOfLeavingButOkChangesNothing) {
     enum class Leave { Cancel, Escape, CloseBox };
     for (Leave leave : {Leave::Cancel, Leave::Escape, Leave::CloseBox}) {

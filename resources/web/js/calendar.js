@@ -1,10 +1,16 @@
 // The script that makes and draws one calendar once the page has loaded, inside the
 // page's script element. The events go first; the options follow from the settings. The
-// blank after "headerToolbar:" is in every page published so far.
+// blank after "headerToolbar:" is in every page published so far. With a view for narrow
+// screens, a window narrower than the width opens the calendar in it, and the calendar
+// changes views as the window crosses the width; on a narrow window it grows to its events.
 /*@begin@*/
    document.addEventListener('DOMContentLoaded', function()
    {
       /*@events@*/
+      /*@if narrow@*/
+      var narrowBelow = Number('/*@narrow_width@*/');
+      var narrowScreen = window.innerWidth < narrowBelow, wideView = 'dayGridMonth';
+      /*@end@*/
       var calendarEl = document.getElementById('$ID$');
       var calendar = new FullCalendar.Calendar(calendarEl,
       {
@@ -18,11 +24,9 @@
          /*@end@*/
          /*@button_text@*/
          /*@if subscribe@*/
-         customButtons: { subscribe: { text: '/*@caption@*/', click: function()
+         customButtons: { subscribe: { text: '/*@caption@*/', click: function(event, element)
          {
-            var link = document.createElement('a'); link.href = '/*@target@*/';
-            if (!/^[a-z]+:/i.test(link.getAttribute('href'))) link.download = '';
-            document.body.appendChild(link); link.click(); link.remove();
+            DayloomSubscribe(element, '/*@target@*/', ['/*@subscribe_caption@*/', '/*@address_caption@*/', '/*@download_caption@*/']);
          } } },
          /*@end@*/
          headerToolbar: 
@@ -33,6 +37,22 @@
          },
          /*@if initial_date@*/
          initialDate: '/*@initial_date@*/',
+         /*@end@*/
+         /*@if narrow@*/
+         initialView: narrowScreen ? '/*@narrow_view@*/' : wideView,
+         /*@if narrow_grows@*/
+         contentHeight: narrowScreen ? 'auto' : null,
+         /*@end@*/
+         windowResize: function()
+         {
+            if ((window.innerWidth < narrowBelow) == narrowScreen) return;
+            narrowScreen = !narrowScreen;
+            if (narrowScreen) wideView = calendar.view.type;
+            /*@if narrow_grows@*/
+            calendar.setOption('contentHeight', narrowScreen ? 'auto' : null);
+            /*@end@*/
+            calendar.changeView(narrowScreen ? '/*@narrow_view@*/' : wideView);
+         },
          /*@end@*/
          navLinks: true,
          editable: false,

@@ -18,12 +18,16 @@
          return false;
       }
       // The rows of the file as events, one at a time: columns in the order of the event record,
-      // start and end joined from date and time.
+      // start and end joined from date and time. Returns true when the file changed while it
+      // was read; the digest of its bytes when it ends without a line break (its last row
+      // may be cut: read again, the same digest tells a file that ends so).
       function dayloom_csv_events($path, $separator)
       {
          $keys = array(/*@event_fields@*/);
-         $handle = dayloom_open_text($path);
-         if ($handle === false) return;
+         $before = dayloom_file_state($path);
+         if (dayloom_file_emptied($before)) return true;
+         $handle = dayloom_open_text($path, $check);
+         if ($handle === false) return false;
          while (($row = dayloom_csv_row($handle, $separator)) !== false)
          {
             $row = array_pad($row, count($keys), '');
@@ -70,6 +74,9 @@
             }
             yield $event;
          }
+         $changed = dayloom_file_changed($path, $before, $check);
          fclose($handle);
+         if (!$changed && $before !== null && dayloom_file_cut($check)) return $check->first;
+         return $changed;
       }
    }

@@ -144,29 +144,112 @@
          }
          return $event;
       }
-      // Prints the events as one JSON array, each as it comes, so a long file needs no more
+      // Prints the events as one JSON array, each as it comes, so a long source needs no more
       // memory than one event; one that json_encode cannot write is left out. HEX_TAG and
       // HEX_AMP keep "</script>" and "<!--" from ending the script element.
-      function dayloom_print_events($events)
+      //
+      // $events is a list, or a function that reads the source anew and returns a generator
+      // whose return value is true when the source changed or was damaged under it, or a
+      // text when the source may be cut (a second read that gives the same text says it is
+      // not). Reading stops after $limit events, after $seconds, or once PHP uses more than
+      // $percent % of its memory_limit. The first MB of output is held back, so a source that
+      // changed can be read again once. When events were left out for any of these reasons,
+      // the array is followed by script that shows $line above the calendar in element $id;
+      // if PHP ends the page while printing (an error it cannot recover from), the array and
+      // the script are closed and $line is printed as text.
+      function dayloom_print_events($events, $id, $line, $limit, $seconds, $percent)
       {
          $flags = JSON_UNESCAPED_SLASHES | JSON_HEX_TAG | JSON_HEX_AMP | JSON_INVALID_UTF8_SUBSTITUTE;
-         $separator = '';
-         echo '[';
-         foreach ($events as $event)
+         $deadline = microtime(true) + $seconds;
+         $memory = dayloom_memory_budget($percent);
+         $reader = $events instanceof Closure ? $events : null;
+         $first = null;
+         for ($attempt = 1; ; $attempt++)
          {
-            $event = dayloom_kept_event($event);
-            $json = $event === null ? false : json_encode($event, $flags);
-            if ($json === false) continue;
-            echo $separator, $json;
-            $separator = ',';
+            $list = $reader !== null ? $reader() : $events;
+            $held = '[';
+            $flushed = false;
+            $separator = '';
+            $count = 0;
+            $incomplete = false;
+            if ($attempt === 1) dayloom_printing($line);
+            foreach ($list as $event)
+            {
+               if ($count >= $limit || microtime(true) > $deadline || memory_get_usage() > $memory)
+               {
+                  $incomplete = true;
+                  break;
+               }
+               $event = dayloom_kept_event($event);
+               $json = $event === null ? false : json_encode($event, $flags);
+               if ($json === false) continue;
+               $held .= $separator . $json;
+               $separator = ',';
+               $count++;
+               if (strlen($held) > 1048576)
+               {
+                  echo $held;
+                  $held = '';
+                  $flushed = true;
+               }
+            }
+            $said = !$incomplete && $list instanceof Generator ? $list->getReturn() : null;
+            if (($said === true || is_string($said)) && $reader !== null && $attempt === 1 && !$flushed)
+            {
+               // Whoever rewrites the file has most likely finished in a moment.
+               $first = $said;
+               usleep(100000);
+               continue;
+            }
+            $changed = $said === true || (is_string($said) && $first !== null && $said !== $first);
+            echo $held;
+            echo ']';
+            if ($incomplete || $changed) echo '.concat(', dayloom_message_script($id, $line), ')';
+            dayloom_printing(null);
+            return;
          }
-         echo ']';
       }
-      // Shows message as text in the calendar's element instead of the calendar.
-      function dayloom_print_message($id, $message)
+      // The bytes of memory reading may use: $percent % of memory_limit (of 128M when there
+      // is none).
+      function dayloom_memory_budget($percent)
+      {
+         $text = trim((string)ini_get('memory_limit'));
+         $bytes = (float)$text;
+         $unit = strtolower(substr($text, -1));
+         if ($unit === 'g') $bytes *= 1073741824;
+         else if ($unit === 'm') $bytes *= 1048576;
+         else if ($unit === 'k') $bytes *= 1024;
+         if ($bytes <= 0) $bytes = 134217728;
+         return $bytes * $percent / 100;
+      }
+      // While the events are printed, a page that PHP ends (out of memory or time) still ends
+      // so that the browser says some events are missing: the array and the script are closed
+      // and the line follows as text.
+      function dayloom_printing($line)
+      {
+         static $registered = false;
+         $GLOBALS['dayloom_printing'] = $line;
+         if ($registered || $line === null) return;
+         $registered = true;
+         register_shutdown_function(function () {
+            if (!isset($GLOBALS['dayloom_printing'])) return;
+            echo ']; </script><p class="dayloom-message">', htmlspecialchars($GLOBALS['dayloom_printing'], ENT_QUOTES, 'UTF-8'), '</p>';
+         });
+      }
+      // A script expression that shows message as a line above the calendar in element $id
+      // (once) and gives an empty list.
+      function dayloom_message_script($id, $message)
       {
          $flags = JSON_UNESCAPED_SLASHES | JSON_HEX_TAG | JSON_HEX_AMP | JSON_HEX_APOS | JSON_HEX_QUOT | JSON_INVALID_UTF8_SUBSTITUTE;
-         echo '      document.getElementById(', json_encode($id, $flags), ').textContent = ', json_encode($message, $flags), ";\r\n";
-         echo "      return;\r\n";
+         return '(function (element, text) { var before = element && element.previousElementSibling; ' .
+            'if (element && !(before && before.className === \'dayloom-message\' && before.textContent === text)) { ' .
+            'var line = document.createElement(\'p\'); line.className = \'dayloom-message\'; line.textContent = text; ' .
+            'element.parentNode.insertBefore(line, element); } return []; })(document.getElementById(' .
+            json_encode($id, $flags) . '), ' . json_encode($message, $flags) . ')';
+      }
+      // Prints the script lines that show message as a line above the calendar in element $id.
+      function dayloom_print_message($id, $message)
+      {
+         echo '      ', dayloom_message_script($id, $message), ";\r\n";
       }
    }

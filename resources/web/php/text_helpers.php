@@ -16,16 +16,19 @@
       // How the text of the file is stored, decided as on the designer's machine: UTF-16LE
       // after the mark FF FE; UTF-8 when the bytes before the first NUL are valid UTF-8 (its
       // mark EF BB BF is skipped); Windows-1252 otherwise. Returns array(encoding, length of
-      // the mark, whether a NUL ends the text), or false when the file cannot be read.
+      // the mark, whether a NUL ends the text, a digest of all its bytes), or false when the
+      // file cannot be read.
       function dayloom_text_encoding($path)
       {
          $handle = @fopen($path, 'rb');
          if ($handle === false) return false;
+         $digest = hash_init('crc32b');
          $head = '';
          $valid = true;
          $nul = false;
+         $utf16 = false;
          $carry = '';
-         while ($valid && !$nul && !feof($handle))
+         while (!feof($handle))
          {
             $chunk = @fread($handle, 65536);
             if (!is_string($chunk))
@@ -33,11 +36,13 @@
                fclose($handle);
                return false;
             }
+            hash_update($digest, $chunk);
+            if (!$valid || $nul || $utf16) continue;
             if (strlen($head) < 3) $head .= substr($chunk, 0, 3 - strlen($head));
             if (strlen($head) >= 2 && substr($head, 0, 2) === "\xFF\xFE")
             {
-               fclose($handle);
-               return array('utf-16le', 2, true);
+               $utf16 = true;
+               continue;
             }
             $end = strpos($chunk, "\0");
             $nul = $end !== false;
@@ -54,9 +59,11 @@
             $valid = preg_match('//u', substr($text, 0, $cut)) === 1;
          }
          fclose($handle);
+         $digest = hash_final($digest);
+         if ($utf16) return array('utf-16le', 2, true, $digest);
          if ($valid && $carry !== '') $valid = false;
-         if (!$valid) return array('windows-1252', 0, true);
-         return array('utf-8', substr($head, 0, 3) === "\xEF\xBB\xBF" ? 3 : 0, $nul);
+         if (!$valid) return array('windows-1252', 0, true, $digest);
+         return array('utf-8', substr($head, 0, 3) === "\xEF\xBB\xBF" ? 3 : 0, $nul, $digest);
       }
       // Windows-1252 bytes as UTF-8; the five bytes the code page leaves undefined become the
       // C1 controls of the same value.
@@ -144,14 +151,34 @@
          }
       }
       stream_filter_register('dayloom.text', 'dayloom_text_filter');
+      // Adds the file's bytes, as they are read, to the digest in params->read, and keeps the
+      // last two in params->tail.
+      class dayloom_digest_filter extends php_user_filter
+      {
+         public function filter($in, $out, &$consumed, $closing): int
+         {
+            while ($bucket = stream_bucket_make_writeable($in))
+            {
+               hash_update($this->params->read, $bucket->data);
+               $this->params->tail = substr($this->params->tail . $bucket->data, -2);
+               $consumed += $bucket->datalen;
+               stream_bucket_append($out, $bucket);
+            }
+            return PSFS_PASS_ON;
+         }
+      }
+      stream_filter_register('dayloom.digest', 'dayloom_digest_filter');
       // The file at path as UTF-8 text from its first character on (dayloom_text_encoding),
-      // or false when it cannot be read.
-      function dayloom_open_text($path)
+      // or false when it cannot be read. $check gets what dayloom_file_changed compares: the
+      // digest of the bytes the encoding was told from, and the digest of those read now.
+      function dayloom_open_text($path, &$check = null)
       {
          if (!dayloom_readable_path($path)) return false;
          $encoding = dayloom_text_encoding($path);
          $handle = $encoding === false ? false : @fopen($path, 'rb');
          if ($handle === false) return false;
+         $check = (object)array('first' => $encoding[3], 'read' => hash_init('crc32b'), 'tail' => '');
+         stream_filter_append($handle, 'dayloom.digest', STREAM_FILTER_READ, $check);
          for ($skip = $encoding[1]; $skip > 0 && !feof($handle); $skip -= strlen($mark))
          {
             $mark = @fread($handle, $skip);
@@ -159,5 +186,35 @@
          }
          if ($encoding[0] !== 'utf-8' || $encoding[2]) stream_filter_append($handle, 'dayloom.text', STREAM_FILTER_READ, $encoding[0]);
          return $handle;
+      }
+      // What tells a file on the server apart from itself rewritten: its inode, size and
+      // times; null for a path that is no readable file, or an address.
+      function dayloom_file_state($path)
+      {
+         if (!dayloom_readable_path($path) || preg_match('~^[a-z][a-z0-9+.-]*://~i', $path)) return null;
+         clearstatcache(true, $path);
+         $stat = @stat($path);
+         return $stat === false ? null : array($stat['ino'], $stat['size'], $stat['mtime'], $stat['ctime']);
+      }
+      // Whether the file, read to its end through a handle of dayloom_open_text (with $check)
+      // from state $before on, changed while it was read: another inode, size or time now,
+      // or other bytes than those its encoding was told from (a rewrite within the same
+      // second, to the same size, leaves the times as they were).
+      function dayloom_file_changed($path, $before, $check)
+      {
+         if ($before === null) return false;
+         return hash_final($check->read) !== $check->first || dayloom_file_state($path) !== $before;
+      }
+      // Whether the file read through $check ends without a line break: its last row may be
+      // cut, by a rewrite that stopped a moment, or the file ends so.
+      function dayloom_file_cut($check)
+      {
+         $tail = $check->tail;
+         return $tail !== '' && !in_array(substr($tail, -1), array("\n", "\r"), true) && !in_array($tail, array("\n\0", "\r\0"), true);
+      }
+      // A file emptied a moment ago is most likely being written.
+      function dayloom_file_emptied($state)
+      {
+         return $state !== null && $state[1] === 0 && time() - $state[2] < 2;
       }
    }

@@ -3,7 +3,7 @@
 //
 //   mariadbAvailable()     true when mariadbd, mariadb-install-db and mariadb are installed
 //   startMariaDb()         resolves when the server answers; returns
-//                            {port, socket, sql(text), generalLog(), stop()}
+//                            {port, pid, socket, sql(text), generalLog(), stop()}
 //                          sql(text) runs statements as the administrator (root, or the
 //                          user running the tests when that is not root) and returns the
 //                          rows printed, tab-separated; it throws with the server's message.
@@ -74,6 +74,7 @@ export async function startMariaDb() {
         }
         return {
             port,
+            pid: server.pid,
             socket,
             sql(text) {
                 const result = run(program('mariadb'),

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/extension.h"
+#include "core/sample_day.h"
 #include "platform/archive.h"
 #include "tests/support/archive_bytes.h"
 #include "tests/support/fixed_date.h"
@@ -45,6 +46,51 @@ TEST_F(FixedDate, ANewCalendarStoresTheRecordOfItsDefaults) {
 }
 
 // Only year and month move; the day stays, whatever the month's length.
+// A calendar opens on its samples' day while it shows one of them; an edit after which it shows
+// none leaves that day for the visitor's today.
+TEST_F(FixedDate, TheSamplesDayIsLeftOnceNoSampleShows) {
+    const struct {
+        const char* name;
+        void (*edit)(CSitewrightExtension&);
+        bool leaves;
+    } cases[] = {
+        {"another source", [](CSitewrightExtension& c) { c.dataSource = CsvLocal; }, true},
+        {"events of its own",
+         [](CSitewrightExtension& c) {
+             c.events.RemoveAll();
+             c.events.Add(u"Mine|2024-06-20");
+         },
+         true},
+        {"one sample deleted", [](CSitewrightExtension& c) { c.events.RemoveAt(0); }, false},
+        {"its own events beside the samples",
+         [](CSitewrightExtension& c) { c.events.Add(u"Mine|2024-06-20"); }, false},
+        {"a sample edited, the others deleted",
+         [](CSitewrightExtension& c) {
+             c.events.RemoveAll();
+             c.events.Add(u"Lunch|2024-03-12|13:00:00|||#3788d8");
+         },
+         true},
+        {"nothing of the events", [](CSitewrightExtension& c) { c.weekStart = 1; }, false},
+    };
+    for (const auto& c : cases) {
+        CSitewrightExtension calendar;
+        const bool opened = OpensOnSampleDay(calendar);
+        EXPECT_TRUE(opened) << c.name;
+        c.edit(calendar);
+        EXPECT_EQ(c.leaves, LeaveSampleDay(calendar, opened)) << c.name;
+        EXPECT_EQ(c.leaves, calendar.initialDate.IsEmpty()) << c.name;
+    }
+    // A day of its own, or samples of another month than the day's, are no samples' day.
+    CSitewrightExtension typed;
+    typed.initialDate = u"2024-03-20";
+    EXPECT_FALSE(OpensOnSampleDay(typed));
+    typed.initialDate = u"2024-04-12";
+    EXPECT_FALSE(OpensOnSampleDay(typed));
+    typed.dataSource = CsvLocal;
+    EXPECT_FALSE(LeaveSampleDay(typed, false));
+    EXPECT_U16_EQ(u"2024-04-12", typed.initialDate);
+}
+
 TEST(DefaultDates, FollowTheMonthOfToday) {
     struct Case {
         CivilDate today;

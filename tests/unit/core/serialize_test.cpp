@@ -3,6 +3,7 @@
 #include <type_traits>
 
 #include "core/extension.h"
+#include "core/mapped_settings.h"
 #include "core/settings_table.h"
 #include "platform/archive.h"
 #include "tests/support/archive_bytes.h"
@@ -56,12 +57,13 @@ bool SameValue(const Setting& setting, const CSitewrightExtension& a,
 }
 
 // Which of the record's items before the list and the map (items 2 to 49) of `calendar`
-// equal those of `source`, in record order.
+// equal those of `source`, in record order. The settings stored in the map are no items.
 std::vector<bool> ItemsEqual(const CSitewrightExtension& calendar,
                              const CSitewrightExtension& source) {
     std::vector<bool> equal;
     for (const Setting& setting : SettingsTable())
-        if (setting.kind != SettingKind::List && setting.kind != SettingKind::Map)
+        if (setting.kind != SettingKind::List && setting.kind != SettingKind::Map &&
+            setting.storage == SettingStorage::Record)
             equal.push_back(SameValue(setting, calendar, source));
     return equal;
 }
@@ -222,8 +224,11 @@ TEST_F(Record, StoredAgainAfterLoadingDiffersOnlyInTheMap) {
     Loaded(first, [&](CArchive& ar) { loaded.Serialize(ar); });
     Bytes second = StoreRecord(loaded);
 
-    size_t itemsEnd = first.size() - MapBytes(source.breakpointData).size();
-    ASSERT_EQ(second.size() - MapBytes(loaded.breakpointData).size(), itemsEnd);
+    // The map as the record holds it: with the settings kept in it.
+    CMapStringToString storedMap = MapWithMappedSettings(SettingsTable(), source);
+    CMapStringToString loadedMap = MapWithMappedSettings(SettingsTable(), loaded);
+    size_t itemsEnd = first.size() - MapBytes(storedMap).size();
+    ASSERT_EQ(second.size() - MapBytes(loadedMap).size(), itemsEnd);
     EXPECT_EQ(Hex(Bytes(first.begin(), first.begin() + itemsEnd)),
               Hex(Bytes(second.begin(), second.begin() + itemsEnd)));
 }
@@ -261,6 +266,8 @@ TEST_F(Record, CutAnywhereEndsWithEndOfFileAndKeepsTheItemsNotReached) {
     MakeDistinct(source);
     Bytes bytes = StoreRecord(source);
     CSitewrightExtension fresh;
+    // The new object's own entry and every stored one: a cut record never has them all.
+    const int wholeMap = 1 + MapWithMappedSettings(SettingsTable(), source).GetCount();
 
     size_t previouslyLoaded = 0;
     for (size_t cut = 0; cut < bytes.size(); ++cut) {
@@ -283,7 +290,7 @@ TEST_F(Record, CutAnywhereEndsWithEndOfFileAndKeepsTheItemsNotReached) {
         if (!listReached) {
             ASSERT_TRUE(loaded.events == fresh.events) << "cut at " << cut;
         }
-        EXPECT_FALSE(loaded.breakpointData.GetCount() == 3) << "cut at " << cut;
+        EXPECT_LT(loaded.breakpointData.GetCount(), wholeMap) << "cut at " << cut;
     }
     EXPECT_EQ(ItemsEqual(fresh, fresh).size(), previouslyLoaded);
 }

@@ -1,5 +1,7 @@
 // The commands that open no window load neither wxWidgets nor GTK: the dynamic loader's own
-// account of every library it starts (LD_DEBUG=libs) names none of them.
+// account of every library it starts (LD_DEBUG=libs) names none of them. The system's
+// libraries that only some calendars need are opened when one does, and one that is missing
+// is said so in the report while the rest is published.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/private_odbc_driver.h"
 #include "tests/support/swhost_run.h"
 #include "tests/support/temp_folder.h"
 
@@ -148,6 +151,94 @@ TEST(HeadlessCommands, ALibraryWithoutItsWindowPartPublishesAndSaysWhatIsMissing
         std::string::npos,
         preview.err.find("Dayloom cannot open its windows: " + folder.str() + "/Dayloom.gui.so"))
         << preview.err;
+}
+
+// A library taken away (a folder on LD_LIBRARY_PATH holds a file of its name that is no
+// library, or for libical a stub lacking all but its first function): swhost names what is
+// missing, the first missing function for the stub, where the report speaks of the feature
+// that needs it, and publishes the rest; libical no longer ends the process.
+TEST(HeadlessCommands, AMissingLibraryIsReportedAndTheRestIsPublished) {
+    REQUIRE_ACCESS_DRIVER();
+    const std::string mdb = std::string(DAYLOOM_FIXTURES_DIR) + "/access/events.mdb";
+    const std::string ics = std::string(DAYLOOM_FIXTURES_DIR) + "/published/inputs/events.ics";
+    const std::vector<std::vector<std::string>> repeatsAndFiles = {
+        {"events", "@", "add", "title=Training", "start=2024-03-05", "repeat=weekly on tu"},
+        {"set", "@", "navigation=prev,next today subscribe"},
+        {"calendars", "@", "add", "Home", "--id", "file"},
+        {"set", "@", "--calendar", "file", "dataSource=ics-file", "localFilePath=" + ics}};
+    struct Case {
+        const char* what;
+        std::string soname;
+        bool stub;  // the stub libical, else a file that is no library
+        std::vector<std::vector<std::string>> setup;  // run with every library there
+        std::vector<std::string> command;
+        int status;
+        std::string library;  // as the lines name it
+        std::vector<std::string> says;  // each followed by "<library> cannot be used (<why>)"
+    };
+    const Case cases[] = {
+        {"a libical that lacks a function", DAYLOOM_LIBICAL_SONAME, true, repeatsAndFiles,
+         {"publish", "@", "site"}, 0, "libical",
+         {"event 13 \"Training\": rrule \"FREQ=WEEKLY;BYDAY=TU\" does not read: ",
+          "navigation: the subscribe button offers the calendar's file, which is written "
+          "with libical, and ",
+          "localFilePath: '" + ics + "' cannot be read: "}},
+        {"no libical", DAYLOOM_LIBICAL_SONAME, false, repeatsAndFiles, {"publish", "@", "site"}, 0,
+         "libical", {"event 13 \"Training\": rrule \"FREQ=WEEKLY;BYDAY=TU\" does not read: "}},
+        {"no libical for a new repeat", DAYLOOM_LIBICAL_SONAME, false, {},
+         {"events", "@", "add", "title=Club", "start=2024-03-05", "repeat=weekly"}, 2, "libical",
+         {"repeat=\"weekly\": "}},
+        {"no ODBC driver manager", "libodbc.so.2", false,
+         {{"set", "@", "dataSource=access-file", "localFilePath=" + mdb, "accessTable=Events"}},
+         {"publish", "@", "site"}, 0, "the ODBC driver manager",
+         {"localFilePath: cannot open the database: "}},
+        {"no ICU", DAYLOOM_ICU_SONAME, false, {{"set", "@", "language=de"}}, {"publish", "@", "site"},
+         0, "ICU", {"language: the language is named by its code: "}},
+        {"no libpng", DAYLOOM_PNG_SONAME, false, {}, {"info", "--bitmap", "toolbar.png"}, 1,
+         "libpng", {"toolbar.png': "}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder folder;
+        const std::string project = folder.str() + "/site.swp";
+        auto resolved = [&](std::vector<std::string> args) {
+            for (std::string& arg : args) {
+                if (arg == "@") arg = project;
+                else if (arg == "site" || arg == "toolbar.png") arg = folder.str() + "/" + arg;
+            }
+            return args;
+        };
+        ASSERT_EQ(0, RunSwhost(folder.path(), {"new", project, "Home"}).status);
+        ASSERT_EQ(0, RunSwhost(folder.path(), {"calendars", project, "add", "Home"}).status);
+        for (const auto& step : c.setup) {
+            SwhostOutcome setup = RunSwhost(folder.path(), resolved(step));
+            ASSERT_EQ(0, setup.status) << setup.err;
+        }
+        const std::filesystem::path taken = folder.path() / "taken";
+        std::filesystem::create_directory(taken);
+        if (c.stub)
+            std::filesystem::copy_file(DAYLOOM_STUB_LIBICAL, taken / c.soname);
+        else
+            folder.Write("taken/" + c.soname, "no library");
+        SwhostOutcome run = RunSwhost(folder.path(), resolved(c.command),
+                                      "export LD_LIBRARY_PATH=" + ShellQuote(taken.string()) + ";");
+        EXPECT_EQ(c.status, run.status) << run.err;
+        const std::string said = run.out + run.err;
+        const std::string why = c.library + " cannot be used (" + (taken / c.soname).string() + ": " +
+                                (c.stub ? "undefined symbol: ical_set_unknown_token_handling_setting)"
+                                        : "");
+        for (const std::string& line : c.says)
+            EXPECT_NE(std::string::npos, said.find(line + why)) << line + why << "\n" << said;
+        if (c.command[0] != "publish") continue;
+        EXPECT_TRUE(std::filesystem::exists(folder.path() / "site" / "index.html"));
+        // Without libical no calendar file is written, and the page draws no repeats.
+        for (const auto& entry : std::filesystem::directory_iterator(folder.path() / "site"))
+            EXPECT_NE(".ics", entry.path().extension()) << entry.path();
+        if (c.library == "libical") {
+            EXPECT_EQ(std::string::npos,
+                      ReadFileBytes(folder.path() / "site" / "index.html").find("rrule:"));
+        }
+    }
 }
 
 }  // namespace

@@ -196,6 +196,48 @@ TEST_F(ProjectCommands, SetOfTheShownValuesChangesNothing) {
     EXPECT_EQ(show.out, Show().out);
 }
 
+// The commands that change what a calendar shows leave its samples' day when it shows no sample
+// any more, and say so; a day typed with the change is kept.
+TEST_F(ProjectCommands, ACalendarThatShowsNoSampleAnyMoreOpensOnToday) {
+    const std::string original = ReadFileBytes(project_);
+    const struct {
+        std::vector<std::string> args;
+        bool cleared;
+    } cases[] = {
+        {{"set", project_.string(), "dataSource=csv-file", "localFilePath=x.csv"}, true},
+        {{"set", project_.string(), "events=Mine|2024-06-20"}, true},
+        {{"set", project_.string(), "dataSource=csv-file", "initialDate=2024-03-12"}, false},
+        {{"set", project_.string(), "weekStart=1"}, false},
+        {{"events", project_.string(), "remove", "1"}, false},
+    };
+    for (const auto& c : cases) {
+        WriteBytes(project_, original);
+        Outcome run = Run(c.args);
+        ASSERT_EQ(0, run.status) << c.args[2] << "\n" << run.err;
+        EXPECT_EQ(c.cleared, Contains(run.out,
+                                      "initialDate cleared: the calendar shows none of "
+                                      "its sample events any more, so it opens on the "
+                                      "visitor's today"))
+            << c.args[2] << "\n"
+            << run.out;
+        EXPECT_EQ(c.cleared, Contains(Show().out, "  initialDate            \"\"\n")) << c.args[2];
+    }
+    // The last sample removed by its number.
+    WriteBytes(project_, original);
+    ASSERT_EQ(0,
+              Run({"set", project_.string(), "events=Lunch|2024-03-12|12:00:00|||#3788d8"}).status);
+    EXPECT_TRUE(Contains(Show().out, "  initialDate            \"2024-03-12\"\n"));
+    Outcome last = Run({"events", project_.string(), "remove", "1"});
+    EXPECT_TRUE(Contains(last.out, "initialDate cleared: ")) << last.out;
+
+    // A page published with events of its own opens on today: no initial date in its script.
+    const fs::path own = folder_.path() / "own", samples = folder_.path() / "samples";
+    ASSERT_EQ(0, Run({"publish", own.string(), "events=Mine|2024-06-20"}).status);
+    ASSERT_EQ(0, Run({"publish", samples.string()}).status);
+    EXPECT_FALSE(Contains(ReadFileBytes(own / "index.html"), "initialDate:"));
+    EXPECT_TRUE(Contains(ReadFileBytes(samples / "index.html"), "initialDate: '2024-03-12'"));
+}
+
 TEST_F(ProjectCommands, SettingsListsEverySettingWithItsChoices) {
     Outcome run = Run({"settings"});
     ASSERT_EQ(0, run.status) << run.err;

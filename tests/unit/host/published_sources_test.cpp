@@ -33,23 +33,25 @@ struct Calendar {
 
 std::vector<Calendar> Calendars(const std::string& inputs, const std::string& access) {
     return {
-        {"Own", {"language=de", "navigation=prev,next today subscribe",
-                 "extraOptions=weekNumbers: true // a comment at the end"}},
+        {"Own",
+         {"language=de", "navigation=prev,next today subscribe",
+          "extraOptions=weekNumbers: true // a comment at the end"}},
         {"CsvLocal", {"dataSource=csv-file", "localFilePath=" + inputs + "/events.csv"}},
         {"Access", {"dataSource=access-file", "localFilePath=" + access, "accessTable=Events"}},
         {"IcsFile", {"dataSource=ics-file", "localFilePath=" + inputs + "/events.ics"}},
-        {"CsvOnline", {"dataSource=csv-online", "onlineFilePath=data/events.csv",
-                       "csvSeparator=,"}},
-        {"MySql", {"dataSource=mysql-online", "mysqlHost=localhost", "mysqlUser=web",
-                   "mysqlPassword=it's", "mysqlDatabase=club", "mysqlTable=events",
-                   "mysqlFilter=startdate >= '2024-01-01'"}},
+        {"CsvOnline",
+         {"dataSource=csv-online", "onlineFilePath=data/events.csv", "csvSeparator=,"}},
+        {"MySql",
+         {"dataSource=mysql-online", "mysqlHost=localhost", "mysqlUser=web", "mysqlPassword=it's",
+          "mysqlDatabase=club", "mysqlTable=events", "mysqlFilter=startdate >= '2024-01-01'"}},
         {"JsonOnline", {"dataSource=json-online", "onlineFilePath=data/events.json"}},
         {"Feed", {"dataSource=ics-online", "onlineFilePath=https://example.org/club.ics"}},
         {"Feed", {"dataSource=ics-online", "onlineFilePath=webcal://example.org/club.ics"}},
         // Each group of server functions is declared once per page.
         {"Several", {"dataSource=csv-online", "onlineFilePath=data/events.csv"}},
-        {"Several", {"dataSource=mysql-online", "mysqlHost=db", "mysqlUser=u",
-                     "mysqlDatabase=d", "mysqlTable=t"}},
+        {"Several",
+         {"dataSource=mysql-online", "mysqlHost=db", "mysqlUser=u", "mysqlDatabase=d",
+          "mysqlTable=t"}},
         {"Several", {"dataSource=json-online", "onlineFilePath=data/events.json"}},
         {"Several", {"dataSource=ics-online", "onlineFilePath=feeds/club.ics"}},
     };
@@ -98,8 +100,8 @@ TEST(PublishedSources, EverySourcePublishesTheKeptBytes) {
         EXPECT_EQ(0, outcome.status) << args[0] << ": " << outcome.err;
     };
 
-    run({"new", project, "Own", "CsvLocal", "Access", "IcsFile", "CsvOnline", "MySql",
-         "JsonOnline", "Feed", "Several"});
+    run({"new", project, "Own", "CsvLocal", "Access", "IcsFile", "CsvOnline", "MySql", "JsonOnline",
+         "Feed", "Several"});
     int id = 0;
     for (const Calendar& calendar : Calendars(inputs, access)) {
         run({"calendars", project, "add", calendar.page});
@@ -108,9 +110,9 @@ TEST(PublishedSources, EverySourcePublishesTheKeptBytes) {
         set.insert(set.end(), calendar.settings.begin(), calendar.settings.end());
         run(set);
     }
-    run({"events", project, "--calendar", "dayloom1", "add", "title=Training",
-         "start=2024-03-05", "time=18:00", "endtime=19:30",
-         "repeat=weekly on tu,th until 2024-06-30", "except=2024-03-14"});
+    run({"events", project, "--calendar", "dayloom1", "add", "title=Training", "start=2024-03-05",
+         "time=18:00", "endtime=19:30", "repeat=weekly on tu,th until 2024-06-30",
+         "except=2024-03-14"});
     const fs::path site = folder.path() / "site";
     run({"publish", project, site.string()});
     unsetenv("DAYLOOM_TODAY");
@@ -119,10 +121,17 @@ TEST(PublishedSources, EverySourcePublishesTheKeptBytes) {
     for (const char* bundle : kBundles) {
         const std::string name = std::string("scripts/") + bundle;
         ASSERT_TRUE(now.count(name)) << name;
-        EXPECT_TRUE(now[name] == ReadFileBytes(fs::path(DAYLOOM_BUILD_DIR) / "fullcalendar" / bundle))
+        EXPECT_TRUE(now[name] ==
+                    ReadFileBytes(fs::path(DAYLOOM_BUILD_DIR) / "fullcalendar" / bundle))
             << name;
         now.erase(name);
     }
+    // Our own script, as its source holds it.
+    const std::string menu = "scripts/dayloom-subscribe.js";
+    ASSERT_TRUE(now.count(menu));
+    EXPECT_TRUE(now[menu] == ReadFileBytes(fs::path(DAYLOOM_SOURCE_DIR) / "resources" / "scripts" /
+                                           "dayloom-subscribe.js"));
+    now.erase(menu);
     const std::map<std::string, std::string> kept = Files(kFixtures / "site");
     std::vector<std::string> keptNames, nowNames;
     for (const auto& [name, bytes] : kept) keptNames.push_back(name);
@@ -134,7 +143,8 @@ TEST(PublishedSources, EverySourcePublishesTheKeptBytes) {
         const bool calendarFile = name.ends_with(".ics");
         const std::string expected = calendarFile ? WithoutStamps(bytes) : bytes;
         const std::string actual = calendarFile ? WithoutStamps(now[name]) : now[name];
-        EXPECT_TRUE(expected == actual) << name << " differs at " << FirstDifference(expected, actual);
+        EXPECT_TRUE(expected == actual)
+            << name << " differs at " << FirstDifference(expected, actual);
         same = same && expected == actual;
     }
     if (!same) {

@@ -230,6 +230,125 @@ TEST_F(PublishReport, ARepeatingEventIsNotedWithItsRuleAndItsCountInTheFirstMont
     }
 }
 
+// What a page in another language than its calendar, or a file with a header row above dates
+// in a local form, does to the visitor is noted; the same language in another region is not.
+TEST_F(PublishReport, NotesALanguageOtherThanThePagesAndAHeaderAboveLocalDates) {
+    std::ofstream(folder_.path() / "lokal.csv") << "Titel;Datum;Zeit\nProbe;19.02.2027;19:00\n";
+    const struct {
+        const char* name;
+        std::vector<std::string> settings;
+        std::string siteLanguage;
+        std::string note;  // empty: no note on the language
+    } cases[] = {
+        {"a German calendar on an English page",
+         {"language=de", "buttonTextToday=", "buttonTextMonth=", "buttonTextWeek=",
+          "buttonTextDay=", "buttonTextList="},
+         "en",
+         "note: dayloom1: language: the calendar is in German (\"de\") on a page in English "
+         "(lang=\"en\"): screen readers read its words as English; give the site the "
+         "calendar's language ('swhost set PROJECT --site-language de') or the calendar the "
+         "page's (language=en)\n"},
+        {"an English calendar on a German page",
+         {},
+         "de",
+         "note: dayloom1: language: the calendar is in English (\"en\") on a page in German "
+         "(lang=\"de\")"},
+        {"Austrian German on a German page",
+         {"language=de-at", "buttonTextToday=", "buttonTextMonth=", "buttonTextWeek=",
+          "buttonTextDay=", "buttonTextList="},
+         "de-CH",
+         ""},
+        {"a header row above dates as people write them",
+         {"dataSource=0", "localFilePath=" + File("lokal.csv")},
+         "en",
+         "note: dayloom1: lokal.csv line 1 \"Titel\": looks like a header row: its date "
+         "\"Datum\" is no date, where the lines after it have dates; FullCalendar drops it: "},
+    };
+    for (const auto& c : cases) {
+        const fs::path project = Project(c.settings);
+        ASSERT_EQ(0, Run({"set", project.string(), "--site-language", c.siteLanguage}).status);
+        SwhostOutcome run = Run({"check", project.string()});
+        if (c.note.empty())
+            EXPECT_FALSE(Contains(run.err, "on a page in")) << c.name << "\n" << run.err;
+        else
+            EXPECT_TRUE(Contains(run.err, "\n" + c.note)) << c.name << "\n" << run.err;
+    }
+}
+
+// A calendar that opens on a month before today's shows the visitor the past first: noted when
+// it has events to come, or reads them on the web server where they may be.
+TEST_F(PublishReport, NotesAnInitialDateInThePastOfACalendarWithEventsToCome) {
+    std::ofstream(folder_.path() / "later.ics")
+        << "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//t//t//EN\r\nBEGIN:VEVENT\r\nUID:a@t\r\n"
+           "DTSTAMP:20240101T000000Z\r\nSUMMARY:Fair\r\nDTSTART;VALUE=DATE:20240612\r\n"
+           "END:VEVENT\r\nEND:VCALENDAR\r\n";
+    const std::string note =
+        "note: dayloom1: initialDate: the visitor starts on 2024-01-12, before today "
+        "(2024-03-05), though the calendar has events to come: empty initialDate opens the "
+        "calendar on the visitor's today\n";
+    const struct {
+        const char* name;
+        std::vector<std::string> settings;
+        std::string line;  // empty: no note on initialDate
+    } cases[] = {
+        {"an event after today", {"initialDate=2024-01-12", "events=Fair|2024-06-12"}, note},
+        {"an event that lasts beyond today",
+         {"initialDate=2024-01-12", "events=Fair|2024-02-20||2024-03-20"},
+         note},
+        {"an event that repeats beyond today",
+         {"initialDate=2024-01-12", "events=Club|2024-01-09||||||FREQ=WEEKLY"},
+         note},
+        {"an iCalendar file with events to come",
+         {"initialDate=2024-01-12", "dataSource=ics-file", "localFilePath=" + File("later.ics")},
+         note},
+        {"events read on the web server",
+         {"initialDate=2024-01-12", "dataSource=csv-online", "onlineFilePath=events.csv"},
+         "note: dayloom1: initialDate: the visitor starts on 2024-01-12, before today "
+         "(2024-03-05), though the events read on the web server may lie ahead"},
+        {"events all past", {"initialDate=2024-01-12", "events=Fair|2024-01-20"}, ""},
+        {"a repeat that ended",
+         {"initialDate=2024-01-12", "events=Club|2024-01-09||||||FREQ=WEEKLY;COUNT=3"},
+         ""},
+        {"a day earlier this month", {"initialDate=2024-03-01", "events=Fair|2024-06-12"}, ""},
+    };
+    for (const auto& c : cases) {
+        SwhostOutcome run = Run({"check", Project(c.settings).string()});
+        if (c.line.empty())
+            EXPECT_FALSE(Contains(run.err, "initialDate: the visitor starts")) << c.name << "\n"
+                                                                               << run.err;
+        else
+            EXPECT_TRUE(Contains(run.err, "\n" + c.line)) << c.name << "\n" << run.err;
+    }
+}
+
+// The subscribe menu's words in a language that has none of its own are English: noted, with
+// the settings that take them.
+TEST_F(PublishReport, NotesASubscribeMenuWithoutWordsOfItsLanguage) {
+    const std::vector<std::string> georgian = {"language=ka",
+                                               "buttonTextToday=",
+                                               "buttonTextMonth=",
+                                               "buttonTextWeek=",
+                                               "buttonTextDay=",
+                                               "buttonTextList=",
+                                               "navigation=prev,next subscribe"};
+    SwhostOutcome run = Run({"check", Project(georgian).string()});
+    EXPECT_TRUE(Contains(run.err,
+                         "\nnote: dayloom1: language: the subscribe button and its menu "
+                         "have no words of their own in Georgian: the visitor sees "
+                         "\"subscribe\", \"Subscribe\", \"Web address\", \"Download\"; "
+                         "give them in buttonTextSubscribe and subscribeMenuText"))
+        << run.err;
+    std::vector<std::string> typed = georgian;
+    typed.push_back("buttonTextSubscribe=gamowera");
+    typed.push_back("subscribeMenuText=a|b|c");
+    EXPECT_FALSE(
+        Contains(Run({"check", Project(typed).string()}).err, "the subscribe button and its menu"));
+    std::vector<std::string> german = georgian;
+    german[0] = "language=de-at";
+    EXPECT_FALSE(Contains(Run({"check", Project(german).string()}).err,
+                          "the subscribe button and its menu"));
+}
+
 TEST_F(PublishReport, EachFaultPrintsItsLine) {
     const FaultCase cases[] = {
         {"start date in another form",
@@ -375,6 +494,22 @@ TEST_F(PublishReport, EachFaultPrintsItsLine) {
          {"dataSource=json-online", "onlineFilePath=events.json", "navigation=prev,next subscribe"},
          "warning: dayloom1: navigation: the subscribe button needs events known when the page "
          "is published"},
+        {"a narrow view FullCalendar does not have",
+         {"narrowView=listMnth"},
+         "warning: dayloom1: narrowView: \"listMnth\" is no view of FullCalendar (did you mean "
+         "'listMonth'?): the page leaves it out, and narrow screens show the calendar's usual "
+         "view"},
+        {"a narrow width no window has",
+         {"narrowView=listMonth", "narrowWidth=0"},
+         "warning: dayloom1: narrowWidth: 0 pixels: no window is narrower, and the visitor never "
+         "sees \"listMonth\""},
+        {"a calendar file name that would leave its folder",
+         {"calendarFileName=../spielplan"},
+         "warning: dayloom1: calendarFileName: \"../spielplan\" is no plain file name"},
+        {"a file of events that are read on the web server",
+         {"dataSource=json-online", "onlineFilePath=events.json", "publishCalendarFile=true"},
+         "warning: dayloom1: publishCalendarFile: a file of the events needs events known when "
+         "the page is published"},
         {"data source outside the list",
          {"dataSource=8"},
          "warning: dayloom1: dataSource: 8 is not one of the sources (0 to 7)"},

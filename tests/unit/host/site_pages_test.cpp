@@ -5,12 +5,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "tests/support/fixed_date.h"
+#include "tests/support/required_tool.h"
 #include "tests/support/swhost_run.h"
 #include "tests/support/temp_folder.h"
 
@@ -141,6 +143,177 @@ TEST_F(SitePages, AddressesFollowTheirFolderAndCalendarsMoveWithTheirSettings) {
     EXPECT_TRUE(Contains(again, "buttonTextToday        \"today\"")) << again;
 }
 
+// An event link follows the page it leads to, and a link of a calendar that moved still leads
+// where it led; links to other sites, to the server's root and to the page itself stay.
+TEST_F(SitePages, EventLinksFollowThePagesTheyLeadToAndTheCalendarThatHoldsThem) {
+    fs::create_directories(project_.parent_path());
+    Ok({"new", project_.string(), "Home", "Fixtures", "Club/About", "Club/Index"});
+    Ok({"calendars", project_.string(), "add", "Fixtures"});
+    const struct {
+        const char* url;
+        const char* renamed;  // after the folder Club is renamed Verein, in verein/
+        const char* moved;    // after the calendar moves onto Verein/About
+    } links[] = {
+        {"club/about.html", "verein/about.html", "about.html"},
+        {"./club/about.html#times", "./verein/about.html#times", "./about.html#times"},
+        {"club/", "verein/", "./"},
+        {"club/index.html?x=1", "verein/index.html?x=1", "index.html?x=1"},
+        {"club/%61bout.html", "verein/about.html", "about.html"},
+        {"fixtures.html", "fixtures.html", "../fixtures.html"},
+        {"./", "./", "../"},
+        {"images/map.png", "images/map.png", "../images/map.png"},
+        {"https://example.org/club/about.html", nullptr, nullptr},
+        {"/club/about.html", nullptr, nullptr},
+        {"#top", nullptr, nullptr},
+    };
+    std::string events;
+    for (const auto& link : links)
+        events +=
+            std::string(events.empty() ? "" : "\n") + "Link|2024-03-12||||#000080|" + link.url;
+    Ok({"set", project_.string(), "--calendar", "dayloom1", "events=" + events});
+    auto urls = [&] {
+        std::vector<std::string> found;
+        const std::string shown = Ok({"show", project_.string()});
+        for (size_t at = shown.find("title=\"Link\""); at != std::string::npos;
+             at = shown.find("title=\"Link\"", at + 1)) {
+            const size_t url = shown.find("url=\"", at) + 5;
+            found.push_back(shown.substr(url, shown.find('"', url) - url));
+        }
+        return found;
+    };
+    auto expected = [&](bool moved) {
+        std::vector<std::string> want;
+        for (const auto& link : links) {
+            const char* after = moved ? link.moved : link.renamed;
+            want.push_back(after ? after : link.url);
+        }
+        return want;
+    };
+    const std::string renamed =
+        Ok({"folders", project_.string(), "rename", "Club", "Verein", "--dir", "verein"});
+    EXPECT_TRUE(Contains(renamed,
+                         "links that follow the change (5):\n"
+                         "  dayloom1 event 1 \"Link\": url club/about.html -> "
+                         "verein/about.html\n"))
+        << renamed;
+    EXPECT_EQ(expected(false), urls());
+    const std::string moved =
+        Ok({"calendars", project_.string(), "move", "dayloom1", "Verein/About"});
+    EXPECT_TRUE(
+        Contains(moved, "  dayloom1 event 6 \"Link\": url fixtures.html -> ../fixtures.html\n"))
+        << moved;
+    EXPECT_EQ(expected(true), urls());
+
+    // A page an event leads to is not removed from under the link.
+    const SwhostOutcome removed = Run({"pages", project_.string(), "remove", "Fixtures"});
+    EXPECT_EQ(1, removed.status);
+    EXPECT_TRUE(Contains(removed.err,
+                         "the page 'Fixtures' is linked from dayloom1 event 6 "
+                         "\"Link\" (../fixtures.html): change or remove those links "
+                         "first"))
+        << removed.err;
+    Ok({"events", project_.string(), "remove", "6"});
+    Ok({"pages", project_.string(), "remove", "Fixtures"});
+
+    // The published page's links lead to the pages the report knows.
+    const SwhostOutcome check = Run({"check", project_.string()});
+    EXPECT_FALSE(Contains(check.err, "which is not a page of the site")) << check.err;
+}
+
+// A calendar's own file stays at the address it was first published at, so its subscribers
+// keep it, until the designer names it otherwise; what subscribers lose is a warning.
+TEST_F(SitePages, ACalendarsFileKeepsItsAddressUntilTheDesignerNamesItAnew) {
+    fs::create_directories(project_.parent_path());
+    MakeClub();
+    Ok({"set", project_.string(), "--calendar", "dayloom1", "navigation=prev,next subscribe"});
+    SwhostOutcome first = Publish();
+    ASSERT_EQ(0, first.status) << first.err;
+    EXPECT_TRUE(
+        Contains(first.out, "\nsubscribers of dayloom1 find its calendar at dayloom1.ics\n"))
+        << first.out;
+
+    // The calendar moves into a folder, then the folder is renamed: the file stays.
+    Ok({"calendars", project_.string(), "move", "dayloom1", "About us/Contact"});
+    Ok({"folders", project_.string(), "rename", "About us", "Club", "--dir", "club"});
+    SwhostOutcome moved = Publish();
+    ASSERT_EQ(0, moved.status) << moved.err;
+    EXPECT_TRUE(Contains(moved.out,
+                         "subscribers of dayloom1 find its calendar at dayloom1.ics, "
+                         "where it was published before (its page is now "
+                         "club/contact.html)\n"))
+        << moved.out;
+    EXPECT_TRUE(fs::exists(site_ / "dayloom1.ics"));
+    EXPECT_FALSE(fs::exists(site_ / "club" / "dayloom1.ics"));
+    EXPECT_TRUE(Contains(ReadFileBytes(site_ / "club" / "contact.html"),
+                         "DayloomSubscribe(element, '../dayloom1.ics', "));
+    EXPECT_TRUE(Contains(moved.err, "\nno warnings\n")) << moved.err;
+
+    // A name of its own moves it: a warning names both addresses, once.
+    Ok({"set", project_.string(), "--calendar", "dayloom1", "calendarFileName=spielplan"});
+    SwhostOutcome named = Publish();
+    EXPECT_TRUE(Contains(named.err,
+                         "warning: dayloom1: calendarFileName: the calendar's file "
+                         "moves from 'dayloom1.ics' to 'club/spielplan.ics': whoever "
+                         "subscribed to the old address gets no more updates "
+                         "(calendarFileName=dayloom1 keeps it there)\n"))
+        << named.err;
+    EXPECT_TRUE(fs::exists(site_ / "club" / "spielplan.ics"));
+    EXPECT_FALSE(fs::exists(site_ / "dayloom1.ics"));
+    EXPECT_TRUE(Contains(Publish().err, "\nno warnings\n"));
+
+    // A file nothing asks for any more is no longer published, and that is said too.
+    Ok({"set", project_.string(), "--calendar", "dayloom1", "navigation=prev,next"});
+    SwhostOutcome dropped = Publish();
+    EXPECT_TRUE(Contains(dropped.err,
+                         "warning: dayloom1: publishCalendarFile: the calendar's "
+                         "file 'club/spielplan.ics' is no longer published"))
+        << dropped.err;
+    EXPECT_FALSE(fs::exists(site_ / "club" / "spielplan.ics"));
+    // Asked for again, it comes back where it was.
+    Ok({"set", project_.string(), "--calendar", "dayloom1", "publishCalendarFile=true"});
+    ASSERT_EQ(0, Publish().status);
+    EXPECT_TRUE(fs::exists(site_ / "club" / "spielplan.ics"));
+
+    // Two calendars never share one file: nothing is written.
+    Ok({"set", project_.string(), "--calendar", "dayloom2", "calendarFileName=spielplan.ics",
+        "publishCalendarFile=true"});
+    const std::vector<std::string> before = FolderListing(site_);
+    SwhostOutcome clash = Publish();
+    EXPECT_EQ(1, clash.status);
+    EXPECT_TRUE(Contains(clash.err, "the calendars dayloom2 and dayloom1 would both publish "
+                                    "'club/spielplan.ics' (give one another calendarFileName); "
+                                    "nothing was written"))
+        << clash.err;
+    EXPECT_EQ(before, FolderListing(site_));
+}
+
+// The record is the site's, and the site may be anyone's: an address in it that leaves the
+// site, hides a file or stands in the site's own folders is not taken.
+TEST_F(SitePages, ARecordedAddressOutsideThePlainFilesOfTheSiteIsNotTaken) {
+    fs::create_directories(project_.parent_path());
+    MakeClub();
+    Ok({"set", project_.string(), "--calendar", "dayloom1", "navigation=prev,next subscribe"});
+    ASSERT_EQ(0, Publish().status);
+    const std::string record = ReadFileBytes(site_ / ".swhost-published");
+    ASSERT_TRUE(Contains(record, "\ncalendar dayloom1 dayloom1.ics\n")) << record;
+    for (const char* address : {"../outside.ics", "/tmp/abs.ics", "scripts/x.ics", "a/.hidden.ics",
+                                "a/../dayloom1.ics", "dayloom1.js"}) {
+        std::string planted = record;
+        planted.replace(planted.find("calendar dayloom1 dayloom1.ics"),
+                        std::string("calendar dayloom1 dayloom1.ics").size(),
+                        std::string("calendar dayloom1 ") + address);
+        WriteText(site_ / ".swhost-published", planted);
+        SwhostOutcome run = Publish();
+        EXPECT_EQ(0, run.status) << address << "\n" << run.err;
+        EXPECT_TRUE(Contains(run.out,
+                             "\nsubscribers of dayloom1 find its calendar at "
+                             "dayloom1.ics\n"))
+            << address << "\n"
+            << run.out;
+        EXPECT_FALSE(fs::exists(folder_.path() / "outside.ics")) << address;
+    }
+}
+
 TEST_F(SitePages, AChangeThatWouldLoseOrClashIsRefusedAndChangesNothing) {
     fs::create_directories(project_.parent_path());
     MakeClub();
@@ -268,6 +441,41 @@ TEST_F(SitePages, APublishRemovesWhatItNoLongerWritesAndNothingElse) {
     EXPECT_TRUE(fs::exists(site_ / "contact.html"));
     EXPECT_EQ("the designer's own page", ReadFileBytes(site_ / "mine.html"));
     EXPECT_EQ("the designer changed the home page by hand", ReadFileBytes(site_ / "index.html"));
+}
+
+// A browser that cannot be started ends open with the reason, its server stopped and its
+// temporary site removed; it does not wait for a page nobody is shown.
+TEST_F(SitePages, OpenWithABrowserThatFailsSaysSoAndLeavesNothing) {
+    REQUIRE_TOOL(std::system("command -v php >/dev/null 2>&1") == 0, "php");
+    fs::create_directories(project_.parent_path());
+    MakeClub();
+    WriteText(folder_.path() / "fails.sh", "#!/bin/sh\necho 'no method available' >&2\nexit 3\n");
+    fs::permissions(folder_.path() / "fails.sh", fs::perms::owner_all);
+    const fs::path temporary = folder_.path() / "tmp";
+    const struct {
+        std::string opener, reason;
+    } openers[] = {
+        {(folder_.path() / "fails.sh").string(), "' ended with status 3"},
+        {(folder_.path() / "no-such-browser").string(), "' could not be run"},
+    };
+    for (const char* source : {"none", "json-online"}) {
+        Ok({"set", project_.string(), "--calendar", "dayloom1",
+            std::string("dataSource=") + source});
+        for (const auto& c : openers) {
+            fs::create_directories(temporary);
+            const SwhostOutcome open =
+                RunSwhost(folder_.path(), {"open", project_.string()},
+                          "export DAYLOOM_OPEN_COMMAND=" + ShellQuote(c.opener) +
+                              " TMPDIR=" + ShellQuote(temporary.string()) + ";",
+                          60);
+            EXPECT_EQ(1, open.status) << source << " " << c.opener << "\n" << open.err;
+            EXPECT_TRUE(Contains(open.err, "swhost open: no browser shows the page: '" + c.opener +
+                                               c.reason + "; the temporary site " +
+                                               temporary.string() + "/swhost-open-"))
+                << open.err;
+            EXPECT_EQ(std::vector<std::string>{}, FolderListing(temporary)) << source;
+        }
+    }
 }
 
 TEST_F(SitePages, ThePageOfOnePublishIsReplacedWhenItsEventsMoveToTheServer) {

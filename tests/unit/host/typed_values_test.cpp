@@ -152,6 +152,11 @@ TEST_F(TypedValues, SetPrintsTheLinesOfWhatItChangedAndRefusesANoCalendarValue) 
         {{"language=zh_CN"}, "warning: dayloom1: language: \"zh_CN\" is not one of the 78", true},
         // A warning that leaves a calendar is printed and the value kept.
         {{"weekStart=9"}, "warning: dayloom1: weekStart: 9 is not one of its choices", false},
+        // A colour's line names the pair it belongs to.
+        {{"textColor=#9E9E9E"},
+         "warning: dayloom1: textColor on backgroundColor: #9E9E9E on #FFFFFF is 2.67:1, below "
+         "3:1: hard to read for anyone; textColor=#767676 reads at 4.54:1\n",
+         false},
     };
     for (const Case& c : cases) {
         const std::string before = Bytes(project);
@@ -176,6 +181,19 @@ TEST_F(TypedValues, SetPrintsTheLinesOfWhatItChangedAndRefusesANoCalendarValue) 
             EXPECT_EQ(0, set.status) << name << "\n" << set.err;
         }
     }
+
+    // Every line the change brings: the pair of the colour changed, and the events' own colour,
+    // which is now no longer the calendar's and so is read on its own.
+    SwhostOutcome colour = Run({"set", project.string(), "eventBackgroundColor=#4FA0E8"});
+    EXPECT_EQ(0, colour.status) << colour.err;
+    EXPECT_EQ(
+        "warning: dayloom1: eventTextColor on eventBackgroundColor: #FFFFFF on #4FA0E8 is "
+        "2.79:1, below 3:1: hard to read for anyone; eventBackgroundColor=#3C7AB1 reads at "
+        "4.55:1\n"
+        "note: dayloom1: eventTextColor on the colour of event 1 \"All Day Event\": #FFFFFF "
+        "on #3788D8 is 3.69:1, below the 4.5:1 WCAG 2.1 AA asks of text: hard to read for "
+        "some visitors; color=#3179C0 reads at 4.53:1\n",
+        colour.err);
 
     // The one-calendar publish refuses alike and writes nothing.
     const fs::path site = folder_.path() / "one";

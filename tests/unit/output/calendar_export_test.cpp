@@ -8,6 +8,7 @@
 
 #include "core/extension.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/text_assertions.h"
 
 namespace {
 
@@ -111,28 +112,65 @@ TEST(RecordsCalendarText, UidsStayFromPublishToPublishAndDifferBetweenEvents) {
     EXPECT_NE(first, uids(Text(records, "dayloom2.ics"))) << "another calendar's events";
 }
 
-TEST(WritesCalendarFile, WhenTheToolbarAsksOrTheEventsComeFromAnICalendarFile) {
+// Only when asked: a copy of every event, also those outside the page's range, is not put on
+// the web for a calendar that offers none.
+TEST(WritesCalendarFile, WhenTheToolbarOrTheSettingAsksAndTheEventsAreKnown) {
     const struct {
         int source;
         const char16_t *navigation, *views;
+        int publishCalendarFile;
         bool writes;
     } cases[] = {
-        {NoSource, u"prevYear,prev,next,nextYear today", u"dayGridMonth", false},
-        {NoSource, u"prev,next today subscribe", u"dayGridMonth", true},
-        {CsvLocal, u"today", u"dayGridMonth,subscribe", true},
-        {NoSource, u"prev,subscribed", u"dayGridMonth", false},
-        {IcsLocal, u"today", u"dayGridMonth", true},
-        {JsonOnline, u"subscribe", u"", false},
-        {IcsOnline, u"subscribe", u"", false},
+        {NoSource, u"prevYear,prev,next,nextYear today", u"dayGridMonth", 0, false},
+        {NoSource, u"prev,next today subscribe", u"dayGridMonth", 0, true},
+        {CsvLocal, u"today", u"dayGridMonth,subscribe", 0, true},
+        {NoSource, u"prev,subscribed", u"dayGridMonth", 0, false},
+        {IcsLocal, u"today", u"dayGridMonth", 0, false},
+        {IcsLocal, u"today", u"dayGridMonth", 1, true},
+        {AccessLocal, u"today", u"dayGridMonth", 2, true},
+        {JsonOnline, u"subscribe", u"", 1, false},
+        {IcsOnline, u"subscribe", u"", 1, false},
     };
     CSitewrightExtension calendar;
     for (const auto& c : cases) {
         calendar.dataSource = c.source;
         calendar.navigation = c.navigation;
         calendar.views = c.views;
+        calendar.publishCalendarFile = c.publishCalendarFile;
         EXPECT_EQ(c.writes, WritesCalendarFile(calendar))
-            << c.source << " " << ToUtf8(c.navigation) << " " << ToUtf8(c.views);
+            << c.source << " " << ToUtf8(c.navigation) << " " << ToUtf8(c.views) << " "
+            << c.publishCalendarFile;
     }
+}
+
+TEST(CalendarFileName, IsTheNameAskedForWhenItIsAPlainName) {
+    const struct {
+        const char16_t* asked;
+        const char16_t* name;
+    } cases[] = {
+        {u"", u"dayloom1.ics"},
+        {u"spielplan", u"spielplan.ics"},
+        {u"Spielplan-2027_v2.ICS", u"Spielplan-2027_v2.ICS"},
+        {u"club.calendar", u"club.calendar.ics"},
+        // Names that would leave the folder, hide the file, need escaping in an address or
+        // name a device on a Windows server are not taken.
+        {u"../spielplan", u"dayloom1.ics"},
+        {u"club/spielplan", u"dayloom1.ics"},
+        {u".hidden", u"dayloom1.ics"},
+        {u"spiel plan", u"dayloom1.ics"},
+        {u"spielplän", u"dayloom1.ics"},
+        {u"con", u"dayloom1.ics"},
+        {u"COM1.ics", u"dayloom1.ics"},
+        {u"console", u"console.ics"},
+    };
+    CSitewrightExtension calendar;
+    calendar.uniqueName = u"dayloom1";
+    for (const auto& c : cases) {
+        calendar.calendarFileName = c.asked;
+        EXPECT_U16_EQ(c.name, CalendarFileName(calendar)) << ToUtf8(c.asked);
+    }
+    calendar.calendarFileName = CString(u"a") + CString(std::u16string(100, u'b'));
+    EXPECT_U16_EQ(u"dayloom1.ics", CalendarFileName(calendar)) << "longer than 100";
 }
 
 TEST(CalendarFileText, OnlyCalendarsWhoseEventsAreKnownHaveAFile) {

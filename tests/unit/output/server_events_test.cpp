@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/extension.h"
+#include "output/server_budget.h"
 #include "tests/support/text_assertions.h"
 
 namespace {
@@ -32,17 +33,23 @@ TEST(ServerEventsBlock, EveryBlockPrintsTheEventsItsReaderLeaves) {
         const char* reader;  // the line that fills $events
         std::vector<const char*> helpers;
     } cases[] = {
+        // A file's reader is a function, so that the file can be read again.
         {CsvOnline,
-         "   $events = dayloom_csv_events('data/events.csv', ',');",
+         "   $events = function () { return dayloom_csv_events('data/events.csv', ','); };",
          {"dayloom_print_events", "dayloom_open_text", "dayloom_csv_events"}},
         {JsonOnline,
-         "   $events = dayloom_json_events('data/events.csv');",
+         "   $events = function () { return dayloom_json_events('data/events.csv'); };",
          {"dayloom_print_events", "dayloom_open_text", "dayloom_json_events"}},
         {MySqlOnline,
-         "   if ($events_error !== null) dayloom_print_message('$ID$', 'SQL QUERY ERROR: ' . "
-         "$events_error);",
-         {"dayloom_print_events"}},
+         "   $events = dayloom_mysql_events($mysql_host, $mysql_user, $mysql_password, "
+         "$mysql_database, $sql, (int)'5', (int)'10');",
+         {"dayloom_print_events", "dayloom_mysql_events"}},
     };
+    const std::string print = "      var events = <?php dayloom_print_events($events, '$ID$', '" +
+                              std::string(kSomeEventsLine) + "', " +
+                              std::to_string(kServerEventLimit) + ", " +
+                              std::to_string(kServerReadSeconds) + ", " +
+                              std::to_string(kServerMemoryPercent) + "); ?>;";
     for (const Case& c : cases) {
         CSitewrightExtension calendar;
         calendar.dataSource = c.source;
@@ -51,9 +58,9 @@ TEST(ServerEventsBlock, EveryBlockPrintsTheEventsItsReaderLeaves) {
         const std::vector<std::string> lines = CrLfLines(Block(calendar).view());
         ASSERT_GE(lines.size(), 4u);
         EXPECT_EQ("<?php", lines[0]);
-        EXPECT_EQ(c.reader, lines[lines.size() - 3]) << c.source;
+        EXPECT_EQ(c.reader, LineStartingWith(Block(calendar), "   $events = ")) << c.source;
         EXPECT_EQ("?>", lines[lines.size() - 2]);
-        EXPECT_EQ("      var events = <?php dayloom_print_events($events); ?>;", lines.back());
+        EXPECT_EQ(print, lines.back());
         std::string declared;
         for (const std::string& line : lines)
             if (line.rfind("   if (!function_exists('", 0) == 0) declared += line.substr(25) + " ";
@@ -84,7 +91,8 @@ TEST(ServerEventsBlock, CsvSeparatorIsTheFirstCharacterOrSemicolon) {
         calendar.dataSource = CsvOnline;
         calendar.onlineFilePath = u"e.csv";
         calendar.csvSeparator = c.separator;
-        EXPECT_EQ("   $events = dayloom_csv_events('e.csv', " + std::string(c.argument) + ");",
+        EXPECT_EQ("   $events = function () { return dayloom_csv_events('e.csv', " +
+                      std::string(c.argument) + "); };",
                   LineStartingWith(Block(calendar), "   $events = "))
             << "separator '" << ToUtf8(c.separator) << "'";
     }
@@ -152,7 +160,7 @@ TEST(ServerEventsBlock, SingleQuotedSettingsAreEscaped) {
 
     calendar.dataSource = JsonOnline;
     calendar.onlineFilePath = u"C:\\it's.json";
-    EXPECT_EQ("   $events = dayloom_json_events('C:\\\\it\\'s.json');",
+    EXPECT_EQ("   $events = function () { return dayloom_json_events('C:\\\\it\\'s.json'); };",
               LineStartingWith(Block(calendar), "   $events = "));
 }
 

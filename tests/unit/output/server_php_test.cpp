@@ -3,14 +3,18 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "core/extension.h"
+#include "output/server_budget.h"
 #include "output/server_events.h"
+#include "output/server_helpers.h"
 #include "platform/code_page.h"
 #include "tests/support/text_assertions.h"
 #include "tests/unit/output/php_cli.h"
@@ -35,7 +39,8 @@ CString Block(const CSitewrightExtension& calendar) {
     return script;
 }
 
-// What the block prints as the events of the script, or the whole output when it prints
+// What the block prints as the events of the script, followed by " and the line" when the
+// script also shows that some events could not be loaded, or the whole output when it prints
 // anything else (a warning, an error, a broken line).
 std::string EventsPrinted(const std::string& output) {
     const std::string prefix = "      var events = ", suffix = ";\r\n";
@@ -43,7 +48,12 @@ std::string EventsPrinted(const std::string& output) {
         output.compare(output.size() - suffix.size(), suffix.size(), suffix) != 0 ||
         output.find('\n') != output.size() - 1)
         return "unexpected output: " + output;
-    return output.substr(prefix.size(), output.size() - prefix.size() - suffix.size());
+    std::string events = output.substr(prefix.size(), output.size() - prefix.size() - suffix.size());
+    const std::string line = "\"" + std::string(kSomeEventsLine) + "\"))";
+    if (size_t cut = events.find("].concat((function ("); cut != std::string::npos &&
+        events.size() > line.size() && events.compare(events.size() - line.size(), line.size(), line) == 0)
+        return events.substr(0, cut + 1) + " and the line";
+    return events;
 }
 
 using ServerPhp = PhpFolder;
@@ -140,19 +150,65 @@ TEST_F(ServerPhp, SeveralCalendarsOnOnePageEachPrintTheirEvents) {
     PhpResult run =
         RunPhp("-d extension=mysqlnd -d extension=mysqli " + Write("page.php", page).string());
     EXPECT_EQ(0, run.status) << run.output;
+    // The server's reason goes to the log (here standard error), the calendar's message into
+    // the script.
+    EXPECT_EQ("dayloom: MySQL: Connection refused\n", run.output.substr(0, run.output.find('\n') + 1));
     const std::string csvEvents = "[{\"title\":\"A\",\"start\":\"2024-03-12\",\"end\":\"\"}]";
-    EXPECT_EQ(
-        "      document.getElementById(\"$ID$\").textContent = \"SQL QUERY ERROR: Connection "
-        "refused\";\r\n",
-        run.output.substr(0, run.output.find('\n') + 1));
     EXPECT_NE(
         std::string::npos,
         run.output.find(
-            "\";\r\n      return;\r\n      var events = [];\r\n      var events = " + csvEvents +
+            "\"SQL QUERY ERROR\");\r\n      var events = [];\r\n      var events = " + csvEvents +
             ";\r\n      var events = [{\"title\":\"B\",\"start\":\"2024-03-13\"}];\r\n"
             "      var events = " +
             csvEvents + ";\r\n"))
         << run.output;
+}
+
+// The printer's own rules, on sources made up for the purpose: a source that says it changed
+// while it was read is read again once, a second change or a read past the budget keeps the
+// events read and shows the line, and so does a page that PHP ends while printing.
+TEST_F(ServerPhp, ChangedSourcesAreReadAgainOnceAndBudgetsEndWithTheLine) {
+    CString helpers;
+    AppendEventHelpers(helpers);
+    const std::string prelude = "<?php\n" + helpers.ToUtf8() +
+                                "   function source($names, $changed) { foreach ($names as $n) "
+                                "yield array('title' => $n, 'start' => '2024-03-12'); return $changed; }\n";
+    const struct {
+        const char* description;
+        const char* code;  // prints the events with the budget: 3 events, 20 s, 50% of memory
+        const char* printed;
+    } cases[] = {
+        {"read again after a change",
+         "$reads = 0; $events = function () use (&$reads) { return ++$reads === 1 ? source(array('A'), true) "
+         ": source(array('B', 'C'), false); };",
+         "[{\"title\":\"B\",\"start\":\"2024-03-12\"},{\"title\":\"C\",\"start\":\"2024-03-12\"}]"},
+        {"still changing on the second read",
+         "$events = function () { return source(array('A'), true); };",
+         "[{\"title\":\"A\",\"start\":\"2024-03-12\"}] and the line"},
+        {"a source that is no function is not read again", "$events = source(array('A'), true);",
+         "[{\"title\":\"A\",\"start\":\"2024-03-12\"}] and the line"},
+        {"at the budget", "$events = array(array('title' => 'A'), array('title' => 'B'), array('title' => 'C'));",
+         "[{\"title\":\"A\"},{\"title\":\"B\"},{\"title\":\"C\"}]"},
+        {"past the budget",
+         "$events = function () { return source(array('A', 'B', 'C', 'D'), false); };",
+         "[{\"title\":\"A\",\"start\":\"2024-03-12\"},{\"title\":\"B\",\"start\":\"2024-03-12\"},"
+         "{\"title\":\"C\",\"start\":\"2024-03-12\"}] and the line"},
+    };
+    for (const auto& c : cases) {
+        std::filesystem::path page = Write("page.php", prelude + "   " + c.code + "\n?>\n" +
+            "      var events = <?php dayloom_print_events($events, '$ID$', '" + kSomeEventsLine +
+            "', 3, 20, 50); ?>;\r\n");
+        EXPECT_EQ(c.printed, EventsPrinted(RunPhp(page.string()).output)) << c.description;
+    }
+    // Out of memory while printing: the array and the script end, and the line is text.
+    std::filesystem::path page = Write("page.php", prelude +
+        "   $events = (function () { yield array('title' => 'A'); $x = str_repeat('x', 64 << 20); yield $x; })();\n?>\n"
+        "      var events = <?php dayloom_print_events($events, '$ID$', '" + kSomeEventsLine +
+        "', 100, 20, 100); ?>;\r\n");
+    const std::string output = RunPhp("-d memory_limit=32M " + page.string()).output;
+    EXPECT_NE(std::string::npos, output.find("Allowed memory size")) << output;
+    const std::string ending = "]; </script><p class=\"dayloom-message\">" + std::string(kSomeEventsLine) + "</p>";
+    EXPECT_EQ(ending, output.substr(output.size() - std::min(output.size(), ending.size()))) << output;
 }
 
 // The text as UTF-16LE bytes after the mark FF FE, unit by unit, so a lone surrogate stays.
@@ -174,10 +230,16 @@ struct FileCase {
 
 class ServerFiles : public PhpFolder {
 protected:
+    // The file as uploaded a while ago (a file emptied a moment ago is taken for one being
+    // written).
     void ExpectEvents(int source, const FileCase& c) {
         std::string name = source == CsvOnline ? "events.csv" : "events.json";
         std::filesystem::remove(folder_ / name);
-        if (c.content) Write(name, *c.content);
+        if (c.content) {
+            Write(name, *c.content);
+            std::filesystem::last_write_time(
+                folder_ / name, std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+        }
         ExpectEventsOf(source, CString::FromUtf8((folder_ / name).string()), c);
     }
     // The page printed nothing but the events line: no notice, no warning, no error.
@@ -322,6 +384,14 @@ TEST_F(ServerFiles, PathsThatAreNoFileGiveNoEvents) {
             ExpectEventsOf(source, path, {what, std::nullopt, "[]"});
 }
 
+// An empty file written a moment ago is most likely being rewritten (truncated, not yet
+// written): it is read again, and when it stays empty the calendar says events are missing.
+TEST_F(ServerFiles, AFileEmptiedAMomentAgoIsTakenForOneBeingWritten) {
+    for (int source : {int{CsvOnline}, int{JsonOnline}})
+        ExpectEventsOf(source, CString::FromUtf8(Write("fresh", "").string()),
+                       {"a file emptied a moment ago", "", "[] and the line"});
+}
+
 TEST_F(ServerFiles, ScriptLinksAreLeftOut) {
     const char* links[] = {
         "javascript:alert(1)",
@@ -377,7 +447,17 @@ TEST_F(ServerFiles, JsonDocumentsBecomeEvents) {
         {"a byte-order mark is allowed", "\xef\xbb\xbf[{\"title\":\"A\",\"start\":\"2024-03-12\"}]",
          "[{\"title\":\"A\",\"start\":\"2024-03-12\"}]"},
         {"an object instead of a list", "{\"title\":\"A\",\"start\":\"2024-03-12\"}", "[]"},
-        {"not JSON", "[{\"title\":", "[]"},
+        // Cut off, as a file caught while it is written: what came before, and the line.
+        {"not JSON", "[{\"title\":", "[] and the line"},
+        {"a list without its end", "[{\"title\":\"A\",\"start\":\"2024-03-12\"},{\"title\":\"B\"",
+         "[{\"title\":\"A\",\"start\":\"2024-03-12\"}] and the line"},
+        {"an entry that is no JSON", "[{\"title\":\"A\",\"start\":\"2024-03-12\"},{title:1},{\"title\":\"C\"}]",
+         "[{\"title\":\"A\",\"start\":\"2024-03-12\"}] and the line"},
+        {"two commas", "[{\"title\":\"A\",\"start\":\"2024-03-12\"},,{\"title\":\"C\"}]",
+         "[{\"title\":\"A\",\"start\":\"2024-03-12\"}] and the line"},
+        {"text after the list", "[{\"title\":\"A\",\"start\":\"2024-03-12\"}] [",
+         "[{\"title\":\"A\",\"start\":\"2024-03-12\"}] and the line"},
+        {"an empty list, blanks around it", " [ ]\r\n", "[]"},
         // Decodes to infinity, which json_encode cannot write: that event alone is left out.
         {"a number too large to write back",
          "[{\"title\":\"A\",\"start\":\"2024-03-12\",\"n\":1e999},{\"title\":\"B\",\"start\":"

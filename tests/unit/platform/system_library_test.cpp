@@ -31,6 +31,45 @@ TEST(SystemLibrary, GivesTheFunctionOrSaysWhatIsMissing) {
     }
 }
 
+// A table is whole or missing; what is missing is named by the first function not found, not
+// by a later one, and nothing ends the process.
+struct ZlibFunctions {
+    const char* (*zlibVersion)() = nullptr;
+    void (*noSuchFunction)() = nullptr;
+    void (*alsoMissing)() = nullptr;
+};
+
+bool ResolveZlib(SystemLibrary& library, ZlibFunctions& table) {
+    bool complete = true;
+    DAYLOOM_LIBRARY_RESOLVE(zlibVersion)
+    DAYLOOM_LIBRARY_RESOLVE(noSuchFunction)
+    DAYLOOM_LIBRARY_RESOLVE(alsoMissing)
+    return complete;
+}
+
+bool ResolveVersionOnly(SystemLibrary& library, ZlibFunctions& table) {
+    bool complete = true;
+    DAYLOOM_LIBRARY_RESOLVE(zlibVersion)
+    return complete;
+}
+
+TEST(LibraryFunctions, IsWholeOrNamesTheFirstMissingName) {
+    LibraryFunctions<ZlibFunctions> whole("libz.so.1", ResolveVersionOnly);
+    ASSERT_NE(nullptr, whole.Table());
+    EXPECT_NE(nullptr, whole.Table()->zlibVersion());
+    EXPECT_EQ("", whole.Missing());
+
+    LibraryFunctions<ZlibFunctions> lacking("libz.so.1", ResolveZlib);
+    EXPECT_EQ(nullptr, lacking.Table());
+    EXPECT_NE(std::string::npos, lacking.Missing().find("noSuchFunction")) << lacking.Missing();
+    EXPECT_EQ(std::string::npos, lacking.Missing().find("alsoMissing")) << lacking.Missing();
+
+    LibraryFunctions<ZlibFunctions> absent("libdayloom-not-installed.so.9", ResolveZlib);
+    EXPECT_EQ(nullptr, absent.Table());
+    EXPECT_NE(std::string::npos, absent.Missing().find("libdayloom-not-installed.so.9"))
+        << absent.Missing();
+}
+
 // A failed lookup does not spoil the library for the next one.
 TEST(SystemLibrary, FindsAFunctionAfterAMissingOne) {
     SystemLibrary library("libz.so.1");

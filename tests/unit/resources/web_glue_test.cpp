@@ -87,7 +87,8 @@ TEST(WebGlue, EveryEmbeddedFileIsFoundAndItsMarkersAreSound) {
         // A file's page text is its own: whatever opens PHP or says what it is for stays out.
         EXPECT_EQ(std::u16string_view::npos, page.view().find(u"/*@begin@*/")) << ToUtf8(file.name);
     }
-    EXPECT_EQ("no such file among the embedded web files", WebGlue::File(u"php/none.php").Problem());
+    EXPECT_EQ("no such file among the embedded web files",
+              WebGlue::File(u"php/none.php").Problem());
 }
 
 }  // namespace
