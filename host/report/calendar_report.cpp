@@ -103,10 +103,10 @@ void ReportRepeat(const Context& context, const EventText& fields, Name name) {
     context.Note(subject, "repeats " + check.words + ": " + std::to_string(count) +
                               (count == 1 ? " occurrence" : " occurrences") + " in " + month +
                               ", the first month shown");
-    std::vector<CivilDate> dates;
-    std::string reason;
-    if (!ReadExceptionDates(fields.exdate, dates, reason))
-        context.Warn(subject, "exdate: " + reason + ": the visitor sees the event on that day");
+    std::string why;
+    if (PageDrawing(ReadRecurrenceRule(fields.rrule).rule, &why) == RuleDrawing::Expanded)
+        context.Note(subject, "the page is given its dates from a year before the day the "
+                              "calendar opens on to three years after, as " + why);
     for (const std::string& date : ExceptionsOffRule(fields))
         context.Note(subject, "exception date " + date + " is no date the event repeats on");
 }
@@ -131,7 +131,17 @@ bool ReportEvent(const Context& context, const EventText& fields, Name name) {
     if (!runsScript)
         if (auto problem = context.pages.CheckLink(context.place.pageFile, fields.url))
             warn("url " + QuoteText(fields.url) + " " + *problem);
-    if (LooksLikeRecurrenceRule(fields.rrule) && !startUnread) ReportRepeat(context, fields, name);
+    const bool repeats = LooksLikeRecurrenceRule(fields.rrule);
+    if (repeats && !startUnread) ReportRepeat(context, fields, name);
+    if (!fields.exdate.empty() && !startUnread) {
+        const std::string subjectNow = name() + " " + QuoteText(fields.title);
+        if (const std::string problem = ExceptionDatesProblem(fields); !problem.empty())
+            context.Warn(subjectNow, problem + (repeats ? ": the visitor sees the event on that day"
+                                                        : ": the event does not repeat"));
+        else if (!repeats)
+            context.Note(subjectNow, "exdate " + QuoteText(fields.exdate) +
+                                         " leaves out nothing: the event does not repeat");
+    }
     if (!startUnread && !*context.eventsToCome) {
         const std::string today = FormatIsoDate(context.today);
         *context.eventsToCome =

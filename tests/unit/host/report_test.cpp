@@ -221,6 +221,14 @@ TEST_F(PublishReport, ARepeatingEventIsNotedWithItsRuleAndItsCountInTheFirstMont
         {{"events=Club|2024-03-05||||||FREQ=DAILY;COUNT=3|2024-03-09"},
          "note: dayloom1: event 1 \"Club\": exception date 2024-03-09 is no date the event "
          "repeats on\n"},
+        {{"events=Club|2024-03-05|||||||2024-03-12"},
+         "note: dayloom1: event 1 \"Club\": exdate \"2024-03-12\" leaves out nothing: the event "
+         "does not repeat\n"},
+        // the page's calendar would draw a weekly BYSETPOS otherwise: the page has its dates
+        {{"events=Club|2024-03-05||||||FREQ=WEEKLY;BYDAY=TU,TH;BYSETPOS=-1"},
+         "note: dayloom1: event 1 \"Club\": the page is given its dates from a year before the "
+         "day the calendar opens on to three years after, as the page's calendar counts a weekly "
+         "BYSETPOS from the start's day"},
     };
     for (const auto& c : cases) {
         SwhostOutcome run = Run({"check", Project(c.settings).string()});
@@ -396,6 +404,15 @@ TEST_F(PublishReport, EachFaultPrintsItsLine) {
          {"events=Club|2024-03-12||||||FREQ=WEEKLY;UNTIL=20240301"},
          "warning: dayloom1: event 1 \"Club\": rrule \"FREQ=WEEKLY;UNTIL=20240301\" ends before "
          "the event starts (2024-03-12): the visitor sees the event once, on its start date"},
+        {"exception dates that are no dates",
+         {"events=Club|2024-03-12||||||FREQ=WEEKLY|2024-03-19,next week"},
+         "warning: dayloom1: event 1 \"Club\": exdate: exception date 'next week' is not a date "
+         "(YYYY-MM-DD, several separated by commas): the visitor sees the event on that day"},
+        {"a rule typed one field too far",
+         {"events=Club|2024-03-12|||||||FREQ=WEEKLY"},
+         "warning: dayloom1: event 1 \"Club\": exdate \"FREQ=WEEKLY\" is a repeat rule, not "
+         "exception dates: the rule goes in the field before it (rrule): the event does not "
+         "repeat"},
         {"a rule that never occurs",
          {"events=Club|2024-03-12||||||FREQ=YEARLY;BYMONTH=2;BYMONTHDAY=30"},
          "warning: dayloom1: event 1 \"Club\": rrule \"FREQ=YEARLY;BYMONTH=2;BYMONTHDAY=30\" "
