@@ -44,7 +44,9 @@
     X(icalproperty_new_dtstamp)                    \
     X(icalproperty_new_dtstart)                    \
     X(icalproperty_new_exdate)                     \
+    X(icalperiodtype_null_period)                  \
     X(icalproperty_new_prodid)                     \
+    X(icalproperty_new_rdate)                      \
     X(icalproperty_new_rrule)                      \
     X(icalproperty_new_summary)                    \
     X(icalproperty_new_uid)                        \
