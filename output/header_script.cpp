@@ -166,8 +166,11 @@ CString HeaderScript(CSitewrightExtension& calendar) {
     if (source && ReadsOnServer(*source)) script += RepeatScripts(folder);
     const int libraryEnd = script.GetLength();
     bool repeats = false;
-    if (source && source->events == EventsPart::Feed)
+    // A feed is read with ical.js, its repeats drawn by the rrule library, as the page's own are.
+    if (source && source->events == EventsPart::Feed) {
         AppendLibraryScript(script, folder, u"ical.min.js"sv);
+        AppendLibraryScript(script, folder, u"rrule.min.js"sv);
+    }
 
     script += u"<SCRIPT type=\"text/javascript\">\r\n"sv;
     AppendCalendarScript(script, calendar, english, false);

@@ -48,8 +48,10 @@ int CopyCalendarFiles(CSitewrightExtension& calendar, const char16_t* siteFolder
         written &= WriteResourceFile(u"fullcalendar-rrule.min.js", u"JS", destination);
     }
     const DataSourceRow* source = FindDataSource(calendar.dataSource);
-    if (source && source->events == EventsPart::Feed)
+    if (source && source->events == EventsPart::Feed) {
         written &= WriteResourceFile(u"ical.min.js", u"JS", destination);
+        written &= WriteResourceFile(u"rrule.min.js", u"JS", destination);
+    }
     if (ShowsSubscribeButton(calendar))
         written &= WriteResourceFile(kSubscribeScriptName, u"JS", destination);
     // The calendar's own file goes where the host puts the page's iCalendar files; a page that

@@ -27,7 +27,7 @@ async function shown(page) {
     await page.waitForSelector('.fc-list-event, .fc-list-empty');
     // A feed's events arrive after the first drawing.
     await page.waitForFunction(() => document.querySelector('.fc-list-event, .dayloom-message') ||
-                                     !window.dayloomFeedEvents);
+                                     !window.dayloomFeed);
     const message = await page.$eval('body', (body) =>
         body.querySelector('.dayloom-message')?.textContent ?? null);
     return { events: (await listIsEmpty(page)) ? null : await listedEvents(page), message };
