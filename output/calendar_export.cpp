@@ -12,6 +12,7 @@
 #include "calendar/repeat_rule.h"
 #include "core/extension.h"
 #include "output/calendar_file.h"
+#include "output/calendar_zone.h"
 #include "output/ical_support.h"
 #include "output/local_sources.h"
 #include "output/script_link.h"
@@ -130,6 +131,24 @@ std::vector<CivilDate> ExceptionDates(const std::string& text) {
     return dates;
 }
 
+// A property of a wall time of the zone (none: floating) carries the zone's TZID; a date never.
+icalproperty* InZone(icalproperty* property, const icaltimetype& time, const std::string& zone) {
+    if (!zone.empty() && !time.is_date)
+        Ical().icalproperty_add_parameter(property, Ical().icalparameter_new_tzid(zone.c_str()));
+    return property;
+}
+
+// The zone's VTIMEZONE from libical's built-in zones, under the zone's own name as its TZID.
+void AddZone(icalcomponent* calendar, const std::string& zone) {
+    icaltimezone* builtin = Ical().icaltimezone_get_builtin_timezone(zone.c_str());
+    icalcomponent* definition = builtin ? Ical().icaltimezone_get_component(builtin) : nullptr;
+    if (!definition) return;
+    icalcomponent* copy = Ical().icalcomponent_new_clone(definition);
+    if (icalproperty* tzid = Ical().icalcomponent_get_first_property(copy, ICAL_TZID_PROPERTY))
+        Ical().icalproperty_set_tzid(tzid, zone.c_str());
+    Ical().icalcomponent_add_component(calendar, copy);
+}
+
 }  // namespace
 
 bool HasCalendarFile(const CSitewrightExtension& calendar) {
@@ -208,9 +227,12 @@ CString CalendarFileName(const CSitewrightExtension& calendar) {
 }
 
 std::string RecordsCalendarText(std::span<const CString> records, std::u16string_view separator,
-                                std::string_view uidSeed, const CalendarRange& range) {
+                                std::string_view uidSeed, const CalendarRange& range,
+                                std::string_view timeZone) {
     if (!IcalMissing().empty()) return {};
     IcalCalendar calendar = NewIcalCalendar();
+    const std::string zone(timeZone);
+    bool zoned = false;  // a wall time of the zone was written: the file defines the zone
     const icaltimetype now = Ical().icaltime_from_timet_with_zone(
         std::time(nullptr), 0, Ical().icaltimezone_get_utc_timezone());
     std::map<std::string, int> seen;  // equal records get UIDs of their own
@@ -248,8 +270,12 @@ std::string RecordsCalendarText(std::span<const CString> records, std::u16string
         Ical().icalcomponent_add_property(event, Ical().icalproperty_new_dtstamp(now));
         Ical().icalcomponent_add_property(
             event, Ical().icalproperty_new_summary(ToUtf8(e.title).c_str()));
-        Ical().icalcomponent_add_property(event, Ical().icalproperty_new_dtstart(start));
-        if (ends) Ical().icalcomponent_add_property(event, Ical().icalproperty_new_dtend(end));
+        Ical().icalcomponent_add_property(
+            event, InZone(Ical().icalproperty_new_dtstart(start), start, zone));
+        zoned = zoned || (!zone.empty() && !start.is_date);
+        if (ends)
+            Ical().icalcomponent_add_property(
+                event, InZone(Ical().icalproperty_new_dtend(end), end, zone));
         if (const std::string color = ColorValue(Trimmed(e.color)); !color.empty())
             Ical().icalcomponent_add_property(event, Ical().icalproperty_new_color(color.c_str()));
         if (const std::string url = Trimmed(e.url);
@@ -259,19 +285,21 @@ std::string RecordsCalendarText(std::span<const CString> records, std::u16string
             icaldatetimeperiodtype date{};
             date.time = TimeOf(repeat.dates[i]);
             date.period = Ical().icalperiodtype_null_period();
-            Ical().icalcomponent_add_property(event, Ical().icalproperty_new_rdate(date));
+            Ical().icalcomponent_add_property(
+                event, InZone(Ical().icalproperty_new_rdate(date), date.time, zone));
         }
         if (repeat.rule) {
             Ical().icalcomponent_add_property(event, Ical().icalproperty_new_rrule(*repeat.rule));
             for (const CivilDate& date : exceptions) {
                 RuleStart skipped = StartOf(start);
                 skipped.date = date;
-                Ical().icalcomponent_add_property(event,
-                                                  Ical().icalproperty_new_exdate(TimeOf(skipped)));
+                Ical().icalcomponent_add_property(
+                    event, InZone(Ical().icalproperty_new_exdate(TimeOf(skipped)), TimeOf(skipped), zone));
             }
         }
         Ical().icalcomponent_add_component(calendar.get(), event);
     }
+    if (zoned) AddZone(calendar.get(), zone);
     return CalendarText(calendar.get());
 }
 
@@ -289,5 +317,5 @@ std::string CalendarFileText(const CSitewrightExtension& calendar) {
     ReadKnownRecords(calendar, records, separator);
     std::vector<CString> list(records.begin(), records.end());
     return RecordsCalendarText(list, separator, CalendarFileName(calendar).ToUtf8(),
-                               PageRange(calendar.initialDate));
+                               PageRange(calendar.initialDate), PageTimeZone(calendar).ToUtf8());
 }

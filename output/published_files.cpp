@@ -2,6 +2,7 @@
 
 #include "core/extension.h"
 #include "output/calendar_export.h"
+#include "output/calendar_zone.h"
 #include "output/event_repeat.h"
 #include "output/subscribe_button.h"
 #include "platform/file_write.h"
@@ -43,6 +44,10 @@ int CopyCalendarFiles(CSitewrightExtension& calendar, const char16_t* siteFolder
     int written = WriteResourceFile(u"fullcalendar.min.js", u"JS", destination);
     if (calendar.language != u"en")
         written &= WriteResourceFile(u"fullcalendar-locales.min.js", u"JS", destination);
+    if (!PageTimeZone(calendar).IsEmpty()) {
+        written &= WriteResourceFile(u"luxon.min.js", u"JS", destination);
+        written &= WriteResourceFile(u"fullcalendar-luxon.min.js", u"JS", destination);
+    }
     if (CalendarRepeats(calendar)) {
         written &= WriteResourceFile(u"rrule.min.js", u"JS", destination);
         written &= WriteResourceFile(u"fullcalendar-rrule.min.js", u"JS", destination);

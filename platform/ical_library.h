@@ -10,6 +10,7 @@
 #define DAYLOOM_ICAL_FUNCTIONS(X)                  \
     X(ical_get_unknown_token_handling_setting)     \
     X(ical_set_unknown_token_handling_setting)     \
+    X(icalarray_element_at)                        \
     X(icalcomponent_add_component)                 \
     X(icalcomponent_add_property)                  \
     X(icalcomponent_as_ical_string_r)              \
@@ -22,12 +23,15 @@
     X(icalcomponent_get_timezone)                  \
     X(icalcomponent_isa)                           \
     X(icalcomponent_new)                           \
+    X(icalcomponent_new_clone)                     \
     X(icalcomponent_remove_component)              \
     X(icalerror_clear_errno)                       \
     X(icalerror_set_errors_are_fatal)              \
     X(icalmemory_free_buffer)                      \
     X(icalparameter_get_tzid)                      \
+    X(icalparameter_new_tzid)                      \
     X(icalparser_parse_string)                     \
+    X(icalproperty_add_parameter)                  \
     X(icalproperty_get_dtend)                      \
     X(icalproperty_get_dtstart)                    \
     X(icalproperty_get_duration)                   \
@@ -52,6 +56,7 @@
     X(icalproperty_new_uid)                        \
     X(icalproperty_new_url)                        \
     X(icalproperty_new_version)                    \
+    X(icalproperty_set_tzid)                       \
     X(icalrecur_iterator_free)                     \
     X(icalrecur_iterator_new)                      \
     X(icalrecur_iterator_next)                     \
@@ -61,6 +66,7 @@
     X(icalrecurrencetype_from_string)              \
     X(icaltime_add)                                \
     X(icaltime_adjust)                             \
+    X(icaltime_as_timet)                           \
     X(icaltime_compare)                            \
     X(icaltime_convert_to_zone)                    \
     X(icaltime_days_in_month)                      \
@@ -75,6 +81,10 @@
     X(icaltime_today)                              \
     X(icaltimezone_get_builtin_timezone)           \
     X(icaltimezone_get_builtin_timezone_from_tzid) \
+    X(icaltimezone_get_builtin_timezones)          \
+    X(icaltimezone_get_component)                  \
+    X(icaltimezone_get_location)                   \
+    X(icaltimezone_get_utc_offset_of_utc_time)     \
     X(icaltimezone_get_utc_timezone)               \
     X(icalerrno_return)
 

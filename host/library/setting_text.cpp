@@ -49,6 +49,17 @@ std::optional<std::string> SetNumber(const Setting& setting, int& member, const 
            DidYouMean(NearestNames(text, names));
 }
 
+// A name the system must know (a time zone): refused with the nearest known names.
+std::optional<std::string> CheckKnownName(const Setting& setting, const std::string& text) {
+    if (!setting.isKnownName || text.empty() || setting.isKnownName(text)) return std::nullopt;
+    const std::string message = "setting '" + std::string(setting.name) + "': '" + text + "' is ";
+    if (const std::string missing = setting.knownNamesMissing(); !missing.empty())
+        return message + "not checked, as " + missing + "; leave it empty";
+    return message + "none of the " + std::to_string(setting.knownNames().size()) +
+           " names the system knows" + DidYouMean(NearestNames(text, setting.knownNames())) +
+           " ('swhost settings' lists them)";
+}
+
 // "#RRGGBB" into the 0x00BBGGRR layout; a value whose top byte is set as its number.
 std::optional<std::string> SetColor(const Setting& setting, unsigned& member,
                                     const std::string& text) {
@@ -364,6 +375,7 @@ std::optional<std::string> SetSettingText(const Setting& setting, CSitewrightExt
         case SettingKind::Color:
             return SetColor(setting, *setting.Color(calendar), text);
         case SettingKind::Text:
+            if (auto error = CheckKnownName(setting, text)) return error;
             *setting.Text(calendar) = CString::FromUtf8(text);
             return std::nullopt;
         case SettingKind::List: {

@@ -28,6 +28,7 @@
 #include "host/report/script_report.h"
 #include "host/report/settings_report.h"
 #include "host/report/site_pages.h"
+#include "host/report/zone_report.h"
 #include "output/server_budget.h"
 #include "platform/ical_library.h"
 
@@ -45,6 +46,7 @@ struct Context {
     CSitewrightExtension& calendar;
     const SitePages& pages;
     EventColors& colors;
+    const CalendarZone& zone;
 
     void Warn(const std::string& subject, const std::string& text) const {
         report.Warning(place.elementId, subject, text);
@@ -128,6 +130,8 @@ bool ReportEvent(const Context& context, const EventText& fields, Name name) {
         !fields.url.empty() && context.library.IsScriptUrl(CString::FromUtf8(fields.url)) != 0;
     for (const EventProblem& problem : CheckEventLink(fields, runsScript)) warn(problem.text);
     for (const EventProblem& problem : CheckEventColor(fields)) warn(problem.text);
+    if (!startUnread)
+        for (const std::string& problem : WallTimeProblems(context.zone, fields)) warn(problem);
     if (!runsScript)
         if (auto problem = context.pages.CheckLink(context.place.pageFile, fields.url))
             warn("url " + QuoteText(fields.url) + " " + *problem);
@@ -618,6 +622,7 @@ void ReportCalendar(Report& report, const CalendarPlace& place, const ExtensionL
                     ScriptCompile compile) {
     EventColors colors;
     bool eventsToCome = false;
+    const CalendarZone zone = ZoneOf(library, calendar);
     const Context context{report,
                           FirstMonth(library, calendar),
                           Today().value_or(CivilDate{1970, 1, 1}),
@@ -626,7 +631,8 @@ void ReportCalendar(Report& report, const CalendarPlace& place, const ExtensionL
                           library,
                           calendar,
                           pages,
-                          colors};
+                          colors,
+                          zone};
     // The calendar's line comes first, though reading its source finds the problems.
     const size_t mark = report.Mark();
     const int dataSource = NumberSetting(library.settings, calendar, "dataSource");
@@ -641,6 +647,7 @@ void ReportCalendar(Report& report, const CalendarPlace& place, const ExtensionL
         source = ReportSource(context, *row);
     ReportSubscribeButton(context, row);
     ReportPastInitialDate(context, row, eventsToCome);
+    ReportZoneSettings(report, place.elementId, zone);
     ReportSettings(report, place.elementId, library, calendar);
     ReportContrast(report, place.elementId, library, calendar, colors);
     ReportCaptions(report, place.elementId, library.settings, calendar);
@@ -648,5 +655,5 @@ void ReportCalendar(Report& report, const CalendarPlace& place, const ExtensionL
     if (compile == ScriptCompile::Yes)
         ReportScript(report, place.elementId, library.settings, calendar);
     report.Calendar(mark, place.elementId + " on page '" + place.pageName + "' (" + place.pageFile +
-                              "): " + source);
+                              "): " + source + ZoneLineText(zone));
 }

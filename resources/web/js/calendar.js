@@ -7,6 +7,7 @@
    document.addEventListener('DOMContentLoaded', function()
    {
       /*@events@*/
+      /*@time_zone_script@*/
       /*@if narrow@*/
       var narrowBelow = Number('/*@narrow_width@*/');
       var narrowScreen = window.innerWidth < narrowBelow, wideView = 'dayGridMonth';
@@ -21,6 +22,9 @@
          /*@end@*/
          /*@if locale@*/
          locale: '/*@language@*/',
+         /*@end@*/
+         /*@if calendar_zone@*/
+         timeZone: '/*@time_zone@*/',
          /*@end@*/
          /*@button_text@*/
          /*@if subscribe@*/
@@ -64,4 +68,7 @@
 /*@extra_options@*/
       });
       calendar.render();
+      /*@if zone_line@*/
+      showTimeZone('/*@language@*/');
+      /*@end@*/
    });
