@@ -150,10 +150,10 @@ const FEEDS = [
         titles: ['5'],
     },
     {
-        what: 'an exception whose series is not in the feed is not drawn',
+        what: 'an occurrence whose series is not in the feed is drawn on its own, as a file\'s is',
         feed: calendar(event('DTSTART:20240312T100000', 'RECURRENCE-ID:20240305T100000',
                              'SUMMARY:orphan') + plain('kept')),
-        titles: ['kept'],
+        titles: ['kept', 'orphan'],
     },
     {
         what: 'a zone the browser does not know leaves the time as written',

@@ -147,14 +147,12 @@
                } catch (e) {}
             });
             // A moved or cancelled occurrence replaces the one its series would draw; one whose
-            // series is not in the feed is not drawn.
+            // series is not in the feed (an invitation to one occurrence) is drawn on its own.
             moved.forEach(function(event)
             {
                try
                {
-                  var series = byUid[event.uid];
-                  if (!series) return;
-                  series.forEach(function(one) { one.skip[keyOf(one, event.recurrenceId)] = true; });
+                  (byUid[event.uid] || []).forEach(function(one) { one.skip[keyOf(one, event.recurrenceId)] = true; });
                   if (cancelled(event.component)) return;
                   reading.moved.push(single(event));
                } catch (e) {}
