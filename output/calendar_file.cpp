@@ -6,9 +6,13 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 
 #include "calendar/civil_date.h"
+#include "calendar/css_color.h"
+#include "calendar/repeat_rule.h"
+#include "output/ical_repair.h"
 #include "output/ical_support.h"
 #include "platform/file_read.h"
 #include "platform/ical_library.h"
@@ -69,18 +73,21 @@ bool IsRealTime(icaltimetype time) {
     return time.is_date || (time.hour < 24 && time.minute < 60 && time.second < 61);
 }
 
-// Why an event cannot be shown, or empty.
-std::string Unreadable(icalcomponent* event, icaltimetype start) {
-    for (icalproperty* error =
-             Ical().icalcomponent_get_first_property(event, ICAL_XLICERROR_PROPERTY);
-         error; error = Ical().icalcomponent_get_next_property(event, ICAL_XLICERROR_PROPERTY)) {
-        const char* text = Ical().icalproperty_get_xlicerror(error);
-        return std::string("libical: ") + (text ? text : "unreadable property");
-    }
-    if (!Ical().icalcomponent_get_first_property(event, ICAL_DTSTART_PROPERTY))
+// Why an event cannot be shown, or empty; lost are the properties libical left out of it.
+std::string Unreadable(icalcomponent* event, icaltimetype start,
+                       const std::vector<LostProperty>& lost) {
+    if (!Ical().icalcomponent_get_first_property(event, ICAL_DTSTART_PROPERTY)) {
+        for (const LostProperty& property : lost)
+            if (property.name == "DTSTART") return LostPropertyNote(property);
         return "it has no start (DTSTART)";
+    }
     if (!IsRealTime(start)) return "its start (DTSTART) is no date";
     return {};
+}
+
+// A colour as the page takes it: one the browser takes, else none.
+std::string PageColor(const std::string& color) {
+    return ReadCssColor(color).reading == CssColorReading::Taken ? color : std::string();
 }
 
 struct Instance {
@@ -97,11 +104,14 @@ public:
         const std::string uid = TextProperty(event, ICAL_UID_PROPERTY);
         const bool repeats = Ical().icalcomponent_get_first_property(event, ICAL_RRULE_PROPERTY) ||
                              Ical().icalcomponent_get_first_property(event, ICAL_RDATE_PROPERTY);
-        ++content.events;
-        if (repeats) ++content.series;
         if (Ical().icalcomponent_get_status(event) == ICAL_STATUS_CANCELLED) return;
         if (!repeats) {
-            if (InRange(start)) Emit(event, start, /*master=*/true);
+            if (InRange(start)) {
+                Emit(event, start, /*master=*/true);
+                Count(uid, false);
+            } else {
+                ++content.outside;
+            }
             return;
         }
         std::set<std::string> excluded;
@@ -136,6 +146,10 @@ public:
             ++shown;
             Emit(event, time, false, start);
         }
+        if (shown > 0)
+            Count(uid, true);
+        else
+            ++content.outside;
         if (cut)
             content.problems.push_back(
                 EventName(event, number) + ": repeats only from " + range_.first + " to " +
@@ -150,8 +164,13 @@ public:
             moved_.push_back({event, start});
     }
 
+    // The moved occurrences; one whose series the file does not hold, or draws nowhere else,
+    // counts as an event of its own.
     void EmitMoved() {
-        for (const Instance& instance : moved_) Emit(instance.event, instance.start, true);
+        for (const Instance& instance : moved_) {
+            Emit(instance.event, instance.start, true);
+            Count(TextProperty(instance.event, ICAL_UID_PROPERTY), false);
+        }
     }
 
     static std::string EventName(icalcomponent* event, int number) {
@@ -160,6 +179,13 @@ public:
     }
 
 private:
+    // An event the page draws, once a UID (a series and its moved occurrences are one event).
+    void Count(const std::string& uid, bool repeats) {
+        if (!uid.empty() && !counted_.insert(uid).second) return;
+        ++reader_.content.events;
+        if (repeats) ++reader_.content.series;
+    }
+
     bool InRange(icaltimetype time) const {
         const std::string date = IcalDate(time);
         return date >= range_.first && date <= range_.last;
@@ -167,6 +193,10 @@ private:
 
     // Adds the rule's starts in the range; true when the rule was cut short.
     bool Repeat(icalrecurrencetype rule, icaltimetype start, std::vector<icaltimetype>& starts) {
+        if (std::optional<DayRule> day = DayRuleOfFile(rule, start)) {
+            RepeatDays(*day, start, starts);
+            return false;
+        }
         icalrecur_iterator* it = Ical().icalrecur_iterator_new(rule, start);
         if (!it) return false;
         bool cut = false;
@@ -187,11 +217,44 @@ private:
         return cut;
     }
 
+    // A daily or weekly rule as calendar/day_rule walks it, its UNTIL on the start's clock;
+    // none for any other rule.
+    static std::optional<DayRule> DayRuleOfFile(icalrecurrencetype rule, icaltimetype start) {
+        icaltimetype until = rule.until;
+        rule.until = Ical().icaltime_null_time();
+        char* text = Ical().icalrecurrencetype_as_string_r(&rule);
+        std::optional<DayRule> day = DayRuleOf(text ? text : "");
+        Ical().icalmemory_free_buffer(text);
+        if (!day || Ical().icaltime_is_null_time(until)) return day;
+        if (!until.is_date && Ical().icaltime_is_utc(until) && start.zone && !start.is_date)
+            until = Ical().icaltime_convert_to_zone(until, const_cast<icaltimezone*>(start.zone));
+        day->untilDate = CivilDate{until.year, until.month, until.day};
+        day->untilSecond =
+            until.is_date ? -1 : until.hour * 3600 + until.minute * 60 + until.second;
+        return day;
+    }
+
+    // The rule's dates in the range, at the start's time of day.
+    void RepeatDays(const DayRule& rule, icaltimetype start, std::vector<icaltimetype>& starts) {
+        DayRuleDates dates(rule, {start.year, start.month, start.day},
+                           start.is_date ? 0 : start.hour * 3600 + start.minute * 60 + start.second);
+        CivilDate first;
+        if (ReadIsoDate(range_.first, first)) dates.SkipTo(first);
+        while (std::optional<CivilDate> date = dates.Next()) {
+            icaltimetype next = start;
+            next.year = date->year;
+            next.month = date->month;
+            next.day = date->day;
+            if (IcalDate(next) > range_.last) break;
+            if (InRange(next)) starts.push_back(next);
+        }
+    }
+
     void Emit(icalcomponent* event, icaltimetype start, bool own,
               icaltimetype seriesStart = Ical().icaltime_null_time()) {
         CalendarOccurrence occurrence;
         occurrence.title = TextProperty(event, ICAL_SUMMARY_PROPERTY);
-        occurrence.color = TextProperty(event, ICAL_COLOR_PROPERTY);
+        occurrence.color = PageColor(TextProperty(event, ICAL_COLOR_PROPERTY));
         occurrence.url = TextProperty(event, ICAL_URL_PROPERTY);
         occurrence.start = PageTime(start);
         // Every occurrence lasts as long as the event's first.
@@ -206,6 +269,8 @@ private:
             end = start;
             Ical().icaltime_adjust(&end, 1, 0, 0, 0);
         }
+        if (!Ical().icaltime_is_null_time(end) && (!IsRealTime(end) || Ical().icaltime_compare(end, start) <= 0))
+            end = Ical().icaltime_null_time();  // the page would drop the event for it
         if (!Ical().icaltime_is_null_time(end)) {
             end.zone = start.zone;
             end.is_date = start.is_date;
@@ -226,6 +291,7 @@ private:
     const CalendarRange& range_;
     std::set<std::pair<std::string, std::string>> overridden_;
     std::vector<Instance> moved_;
+    std::set<std::string> counted_;
 };
 
 }  // namespace
@@ -263,12 +329,14 @@ CalendarFileContent ReadCalendarTextOnce(std::string text, const CalendarRange& 
         content.error = "is empty";
         return content;
     }
-    IcalCalendar calendar = ParseCalendar(text);
+    IcalCalendar calendar = ParseCalendar(text, &content.objects);
     if (!calendar) {
         content.error = "is not an iCalendar file (it has no BEGIN:VCALENDAR)";
         return content;
     }
     content.read = true;
+    const MalformedValues malformed = FindMalformedValues(text);
+    content.notes = RepairZones(calendar.get(), malformed.zones);
     Reader reader{calendar.get(), content, {}};
     Expander expander(reader, range);
 
@@ -285,11 +353,23 @@ CalendarFileContent ReadCalendarTextOnce(std::string text, const CalendarRange& 
         int number;
     };
     std::vector<Master> masters;
+    // libical reads some values that break the grammar as other days: they are left out as
+    // those it cannot read, where the file's events stand in the order the text has them.
     int number = 0;
     for (icalcomponent* event : events) {
         ++number;
+        std::vector<LostProperty> lost = TakeLostProperties(event);
+        if (malformed.events.size() == events.size())
+            for (const LostProperty& property : malformed.events[static_cast<size_t>(number - 1)]) {
+                LeaveOut(event, property);
+                lost.push_back(property);
+            }
         const icaltimetype start = reader.Time(event, ICAL_DTSTART_PROPERTY);
-        const std::string why = Unreadable(event, start);
+        const std::string why = Unreadable(event, start, lost);
+        if (why.empty())
+            for (const LostProperty& property : lost)
+                if (const std::string note = LostPropertyNote(property); !note.empty())
+                    content.notes.push_back(Expander::EventName(event, number) + ": " + note);
         if (!why.empty()) {
             content.problems.push_back(Expander::EventName(event, number) + " cannot be read: " +
                                        why + ": the visitor does not see it");
@@ -316,6 +396,17 @@ CalendarFileContent ReadCalendarTextOnce(std::string text, const CalendarRange& 
                      [](const CalendarOccurrence& a, const CalendarOccurrence& b) {
                          return a.start < b.start;
                      });
+    // The download: without libical's own properties, and with only the colours the page shows.
+    StripLibicalProperties(calendar.get());
+    for (icalcomponent* event =
+             Ical().icalcomponent_get_first_component(calendar.get(), ICAL_VEVENT_COMPONENT);
+         event;
+         event = Ical().icalcomponent_get_next_component(calendar.get(), ICAL_VEVENT_COMPONENT))
+        if (icalproperty* color = Ical().icalcomponent_get_first_property(event, ICAL_COLOR_PROPERTY))
+            if (PageColor(TextProperty(event, ICAL_COLOR_PROPERTY)).empty()) {
+                Ical().icalcomponent_remove_property(event, color);
+                Ical().icalproperty_free(color);
+            }
     content.cleaned = CalendarText(calendar.get());
     return content;
 }

@@ -25,6 +25,7 @@
     X(icalcomponent_new)                           \
     X(icalcomponent_new_clone)                     \
     X(icalcomponent_remove_component)              \
+    X(icalcomponent_remove_property)               \
     X(icalerror_clear_errno)                       \
     X(icalerror_set_errors_are_fatal)              \
     X(icalmemory_free_buffer)                      \
@@ -43,6 +44,8 @@
     X(icalproperty_get_summary)                    \
     X(icalproperty_get_value_as_string)            \
     X(icalproperty_get_xlicerror)                  \
+    X(icalproperty_free)                           \
+    X(icalproperty_get_property_name)              \
     X(icalproperty_new_color)                      \
     X(icalproperty_new_dtend)                      \
     X(icalproperty_new_dtstamp)                    \

@@ -342,21 +342,33 @@ std::string CalendarFile(const Context& context) {
     const std::string path = context.Text("localFilePath");
     std::string line = "iCalendar file '" + path + "'";
     if (!LocalFileReadable(context, path, "iCalendar file")) return line;
-    int events = 0, series = 0;
-    CStringArray problems;
+    CalendarFileCounts counts;
+    CStringArray problems, notes;
     CString message, lastDate;
-    if (!context.library.DescribeCalendarFile(&context.calendar, &events, &series, &problems,
+    if (!context.library.DescribeCalendarFile(&context.calendar, &counts, &problems, &notes,
                                               &message, &lastDate)) {
         context.Warn("localFilePath", "'" + path + "' " + message.ToUtf8() + ": " + kNoEvents);
         return line;
     }
     for (const CString& problem : problems) context.Warn("localFilePath", problem.ToUtf8());
+    for (const CString& note : notes) context.Note("localFilePath", note.ToUtf8());
     if (!lastDate.IsEmpty() && lastDate.ToUtf8() >= FormatIsoDate(context.today))
         *context.eventsToCome = true;
-    if (events == 0) context.Warn("localFilePath", "'" + path + "' holds no events: " + kNoEvents);
-    line += ", " + std::to_string(events) + (events == 1 ? " event" : " events") + " read";
-    if (series > 0)
-        line += " (" + std::to_string(series) + (series == 1 ? " repeats)" : " repeat)");
+    // Counted as the page draws them: the events with an occurrence in the years it draws.
+    if (counts.events == 0)
+        context.Warn("localFilePath",
+                     "'" + path + "' holds no events " +
+                         (counts.outside > 0 ? "in the years the page draws (a year before the day "
+                                               "the calendar opens on to three years after)"
+                                             : std::string("the page draws")) +
+                         ": " + kNoEvents);
+    if (counts.objects > 1) line += ", " + std::to_string(counts.objects) + " calendar objects";
+    line += ", " + std::to_string(counts.events) + (counts.events == 1 ? " event" : " events") +
+            " drawn";
+    if (counts.series > 0)
+        line += " (" + std::to_string(counts.series) + (counts.series == 1 ? " repeats)" : " repeat)");
+    if (counts.outside > 0)
+        line += ", " + std::to_string(counts.outside) + " more outside the years drawn";
     return line;
 }
 

@@ -196,13 +196,38 @@ TEST_F(PublishReport, ColoursThatReadBadlyAreNamedWithAColourThatPasses) {
     }
 }
 
-TEST_F(PublishReport, AnICalendarFileIsCountedWithItsSeries) {
-    SwhostOutcome run = Run({"check", Project({"dataSource=ics-file",
-                                                "localFilePath=" + File("club.ics")}).string()});
-    EXPECT_TRUE(Contains(run.err, "(index.html): iCalendar file '" + File("club.ics") +
-                                      "', 2 events read (1 repeats)\n"))
-        << run.err;
-    EXPECT_TRUE(Contains(run.err, "\nno warnings\n")) << run.err;
+// An iCalendar file's events are counted as the page draws them: a stream's every object, an
+// occurrence moved from a series the file does not hold, the events outside the years drawn
+// apart; what libical could not read is noted, property by property, in the report's words.
+TEST_F(PublishReport, AnICalendarFileIsCountedAsThePageDrawsIt) {
+    const std::string fixtures = std::string(DAYLOOM_FIXTURES_DIR) + "/ics/";
+    const struct {
+        std::string file, initialDate;
+        std::string line;
+        std::vector<std::string> notes;
+    } cases[] = {
+        {File("club.ics"), "2024-03-01", "2 events drawn (1 repeats)", {}},
+        // the third object holds only an occurrence moved from a series the file does not hold
+        {fixtures + "groupware-stream.ics", "2027-03-01", "3 calendar objects, 3 events drawn", {}},
+        {File("club.ics"), "2030-03-01", "0 events drawn, 2 more outside the years drawn", {}},
+        {fixtures + "hosted-service.ics", "2027-03-01", "2 events drawn (1 repeats)",
+         {"note: dayloom1: localFilePath: event 2 \"Spring fair\": its property LINK is not one "
+          "libical reads: the calendar's download leaves it out\n"}},
+        {fixtures + "mail-client.ics", "2027-03-01", "1 event drawn (1 repeats)", {}},
+    };
+    for (const auto& c : cases) {
+        SwhostOutcome run = Run({"check", Project({"dataSource=ics-file", "initialDate=" + c.initialDate,
+                                                    "localFilePath=" + c.file}).string()});
+        EXPECT_TRUE(Contains(run.err, "(index.html): iCalendar file '" + c.file + "', " + c.line + "\n"))
+            << run.err;
+        for (const std::string& note : c.notes) EXPECT_TRUE(Contains(run.err, note)) << run.err;
+        EXPECT_EQ(c.notes.size(), static_cast<size_t>(CountLines(run.err, "note: dayloom1: localFilePath: event")))
+            << run.err;
+        const std::string expected = c.line.starts_with("0 events")
+                                         ? "holds no events in the years the page draws"
+                                         : "\nno warnings\n";
+        EXPECT_TRUE(Contains(run.err, expected)) << run.err;
+    }
 }
 
 // A calendar's zone on its line; the wall times its clocks skip or pass twice are warned with
