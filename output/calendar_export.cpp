@@ -281,7 +281,9 @@ std::string RecordsCalendarText(std::span<const CString> records, std::u16string
         if (const std::string url = Trimmed(e.url);
             !url.empty() && !IsScriptLink(CString::FromUtf8(url).view()))
             Ical().icalcomponent_add_property(event, Ical().icalproperty_new_url(url.c_str()));
-        for (size_t i = 1; i < repeat.dates.size(); ++i) {
+        // The first is DTSTART, and an RDATE as well: RFC 5545 takes it once, and ical.js
+        // draws a series of dates alone without its DTSTART.
+        for (size_t i = 0; i < repeat.dates.size(); ++i) {
             icaldatetimeperiodtype date{};
             date.time = TimeOf(repeat.dates[i]);
             date.period = Ical().icalperiodtype_null_period();

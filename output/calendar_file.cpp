@@ -29,6 +29,7 @@ struct Reader {
     icalcomponent* root;
     CalendarFileContent& content;
     std::set<std::string> unresolved;
+    std::map<std::string, icaltimezone*> borrowed;  // zones the file names and the system has
 
     // The time with the zone its property names: the file's VTIMEZONE, else the system's.
     icaltimetype Zoned(icaltimetype time, icalproperty* property) {
@@ -37,8 +38,11 @@ struct Reader {
         const char* tzid = TzidOf(property);
         if (!tzid) return time;
         icaltimezone* zone = Ical().icalcomponent_get_timezone(root, tzid);
-        if (!zone) zone = Ical().icaltimezone_get_builtin_timezone(tzid);
-        if (!zone) zone = Ical().icaltimezone_get_builtin_timezone_from_tzid(tzid);
+        if (!zone) {
+            zone = Ical().icaltimezone_get_builtin_timezone(tzid);
+            if (!zone) zone = Ical().icaltimezone_get_builtin_timezone_from_tzid(tzid);
+            if (zone) borrowed.emplace(tzid, zone);
+        }
         if (zone)
             time.zone = zone;
         else
@@ -337,7 +341,7 @@ CalendarFileContent ReadCalendarTextOnce(std::string text, const CalendarRange& 
     content.read = true;
     const MalformedValues malformed = FindMalformedValues(text);
     content.notes = RepairZones(calendar.get(), malformed.zones);
-    Reader reader{calendar.get(), content, {}};
+    Reader reader{calendar.get(), content, {}, {}};
     Expander expander(reader, range);
 
     std::vector<icalcomponent*> events;
@@ -396,7 +400,16 @@ CalendarFileContent ReadCalendarTextOnce(std::string text, const CalendarRange& 
                      [](const CalendarOccurrence& a, const CalendarOccurrence& b) {
                          return a.start < b.start;
                      });
-    // The download: without libical's own properties, and with only the colours the page shows.
+    // The download: with the zones it names that the page took from the system, so its readers
+    // read the times the page shows; without libical's own properties, and with only the
+    // colours the page shows.
+    for (const auto& [tzid, zone] : reader.borrowed)
+        if (icalcomponent* own = Ical().icaltimezone_get_component(zone)) {
+            icalcomponent* copy = Ical().icalcomponent_new_clone(own);
+            if (icalproperty* id = Ical().icalcomponent_get_first_property(copy, ICAL_TZID_PROPERTY))
+                Ical().icalproperty_set_tzid(id, tzid.c_str());
+            Ical().icalcomponent_add_component(calendar.get(), copy);
+        }
     StripLibicalProperties(calendar.get());
     for (icalcomponent* event =
              Ical().icalcomponent_get_first_component(calendar.get(), ICAL_VEVENT_COMPONENT);

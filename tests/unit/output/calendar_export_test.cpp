@@ -98,7 +98,7 @@ TEST(RecordsCalendarText, EventsReadBackByLibical) {
     // A rule the page is given the dates of: the file holds those dates.
     EXPECT_EQ("", events[8].rule);
     EXPECT_EQ("20270303", events[8].start);
-    EXPECT_EQ((std::vector<std::string>{"20270310", "20270315"}), events[8].rdates)
+    EXPECT_EQ((std::vector<std::string>{"20270303", "20270310", "20270315"}), events[8].rdates)
         << "RFC 5545 gives 3, 8 (left out), 10 and 15 March";
     EXPECT_EQ("darkgreen", events[8].color);
     EXPECT_EQ("#008000", events[9].color);
