@@ -27,11 +27,16 @@
     X(icalcomponent_remove_component)              \
     X(icalcomponent_remove_property)               \
     X(icalerror_clear_errno)                       \
+    X(icalerror_get_error_state)                   \
+    X(icalerror_set_error_state)                   \
     X(icalerror_set_errors_are_fatal)              \
     X(icalmemory_free_buffer)                      \
     X(icalparameter_get_tzid)                      \
     X(icalparameter_new_tzid)                      \
-    X(icalparser_parse_string)                     \
+    X(icalparser_free)                             \
+    X(icalparser_new)                              \
+    X(icalparser_parse)                            \
+    X(icalparser_set_gen_data)                     \
     X(icalproperty_add_parameter)                  \
     X(icalproperty_get_dtend)                      \
     X(icalproperty_get_dtstart)                    \
@@ -42,9 +47,9 @@
     X(icalproperty_get_recurrenceid)               \
     X(icalproperty_get_rrule)                      \
     X(icalproperty_get_summary)                    \
+    X(icalproperty_get_tzid)                       \
     X(icalproperty_get_value_as_string)            \
     X(icalproperty_get_xlicerror)                  \
-    X(icalproperty_free)                           \
     X(icalproperty_get_property_name)              \
     X(icalproperty_new_color)                      \
     X(icalproperty_new_dtend)                      \
@@ -58,11 +63,14 @@
     X(icalproperty_new_summary)                    \
     X(icalproperty_new_uid)                        \
     X(icalproperty_new_url)                        \
+    X(icalproperty_free)                           \
+    X(icalproperty_isa)                            \
     X(icalproperty_new_version)                    \
     X(icalproperty_set_tzid)                       \
     X(icalrecur_iterator_free)                     \
     X(icalrecur_iterator_new)                      \
     X(icalrecur_iterator_next)                     \
+    X(icalrecur_iterator_set_start)                \
     X(icalrecurrencetype_as_string_r)              \
     X(icalrecurrencetype_day_day_of_week)          \
     X(icalrecurrencetype_day_position)             \

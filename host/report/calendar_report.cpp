@@ -47,6 +47,7 @@ struct Context {
     const SitePages& pages;
     EventColors& colors;
     const CalendarZone& zone;
+    SourceReading reading;
 
     void Warn(const std::string& subject, const std::string& text) const {
         report.Warning(place.elementId, subject, text);
@@ -233,7 +234,9 @@ bool LooksLikeHeaderRow(const std::vector<KnownEvent>& events) {
 std::string CsvFile(const Context& context) {
     const std::string path = context.Text("localFilePath");
     std::string line = "local CSV file '" + path + "'";
-    if (!LocalFileReadable(context, path, "CSV file")) return line;
+    if (!LocalFileReadable(context, path, "CSV file") ||
+        context.reading == SourceReading::Unread)
+        return line;
     KnownEvents known = ReadEvents(context);
     if (known.events.empty()) {
         context.Warn("localFilePath",
@@ -281,7 +284,8 @@ std::string AccessTable(const Context& context) {
     const std::string path = context.Text("localFilePath");
     const std::string table = context.Text("accessTable");
     std::string line = "Access table '" + table + "' of '" + path + "'";
-    if (!LocalFileReadable(context, path, "database")) return line;
+    if (!LocalFileReadable(context, path, "database") || context.reading == SourceReading::Unread)
+        return line;
     CStringArray tables;
     CString message;
     if (!context.library.ListTables(CString::FromUtf8(path), &tables, &message)) {
@@ -341,7 +345,9 @@ std::string KeptEvents(const Context& context) {
 std::string CalendarFile(const Context& context) {
     const std::string path = context.Text("localFilePath");
     std::string line = "iCalendar file '" + path + "'";
-    if (!LocalFileReadable(context, path, "iCalendar file")) return line;
+    if (!LocalFileReadable(context, path, "iCalendar file") ||
+        context.reading == SourceReading::Unread)
+        return line;
     CalendarFileCounts counts;
     CStringArray problems, notes;
     CString message, lastDate;
@@ -631,7 +637,7 @@ std::string ReportSource(const Context& context, const DataSourceRow& source) {
 
 void ReportCalendar(Report& report, const CalendarPlace& place, const ExtensionLibrary& library,
                     CSitewrightExtension& calendar, const SitePages& pages,
-                    ScriptCompile compile) {
+                    ScriptCompile compile, SourceReading reading) {
     EventColors colors;
     bool eventsToCome = false;
     const CalendarZone zone = ZoneOf(library, calendar);
@@ -644,7 +650,8 @@ void ReportCalendar(Report& report, const CalendarPlace& place, const ExtensionL
                           calendar,
                           pages,
                           colors,
-                          zone};
+                          zone,
+                          reading};
     // The calendar's line comes first, though reading its source finds the problems.
     const size_t mark = report.Mark();
     const int dataSource = NumberSetting(library.settings, calendar, "dataSource");
@@ -665,7 +672,8 @@ void ReportCalendar(Report& report, const CalendarPlace& place, const ExtensionL
     ReportCaptions(report, place.elementId, library.settings, calendar);
     ReportPageLanguage(report, place.elementId, library.settings, calendar, place.pageLanguage);
     if (compile == ScriptCompile::Yes)
-        ReportScript(report, place.elementId, library.settings, calendar);
+        ReportScript(report, place.elementId, library.settings, calendar,
+                     reading == SourceReading::Read);
     report.Calendar(mark, place.elementId + " on page '" + place.pageName + "' (" + place.pageFile +
                               "): " + source + ZoneLineText(zone));
 }

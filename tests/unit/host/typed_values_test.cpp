@@ -3,11 +3,13 @@
 // printing the report's lines of the settings they change and refusing a value that leaves
 // the visitor no calendar, and `check --render` opening the published pages in Chromium.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -225,6 +227,28 @@ TEST_F(TypedValues, SetRefusesExceptionDatesThatAreNoDates) {
     EXPECT_NE(before, Bytes(project));
 }
 
+// set holds the project while it changes it: the calendar's file is looked for, not read, so
+// that a costly one never keeps other changes of the project waiting ('check' reads it).
+TEST_F(TypedValues, SetLooksForTheCalendarsFileButDoesNotReadIt) {
+    const fs::path file = folder_.path() / "club.ics";
+    std::ofstream(file) << "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//t//t//EN\r\n"
+                           "BEGIN:VEVENT\r\nUID:a@t\r\nSUMMARY:No start\r\nEND:VEVENT\r\n"
+                           "END:VCALENDAR\r\n";
+    const fs::path project = Project({});
+    const SwhostOutcome set =
+        Run({"set", project.string(), "dataSource=ics-file", "localFilePath=" + file.string()});
+    EXPECT_EQ(0, set.status) << set.err;
+    EXPECT_EQ("", set.err) << "only reading the file tells of its event";
+    const SwhostOutcome check = Run({"check", project.string()});
+    EXPECT_TRUE(Contains(check.err, "\"No start\" cannot be read")) << check.err;
+
+    const SwhostOutcome missing = Run(
+        {"set", project.string(), "localFilePath=" + (folder_.path() / "none.ics").string()});
+    EXPECT_EQ(0, missing.status) << missing.err;
+    EXPECT_TRUE(Contains(missing.err, "none.ics' cannot be read (No such file or directory)"))
+        << missing.err;
+}
+
 TEST_F(TypedValues, CheckRenderOpensEachPageAsTheVisitorDoes) {
     REQUIRE_TOOL(OnPath("chromium") && OnPath("php"), "chromium and php");
     std::ofstream(folder_.path() / "events.csv") << "Meeting;2024-03-12\n";
@@ -261,6 +285,75 @@ TEST_F(TypedValues, CheckRenderOpensEachPageAsTheVisitorDoes) {
         for (size_t i = 0; i < warnings.size(); ++i)
             EXPECT_EQ(0u, warnings[i].rfind(c.lines[i], 0)) << c.name << "\n" << run.err;
         EXPECT_EQ(c.lines.empty() ? 0 : 1, run.status) << c.name << "\n" << run.err;
+    }
+}
+
+// Chromium keeps its sandbox, but for root, where it refuses to start with one: then the report
+// says it ran without. A stand-in on PATH notes the arguments the real one is given.
+TEST_F(TypedValues, CheckRenderKeepsChromiumsSandboxButForRoot) {
+    const auto which = [](const std::string& name) -> std::optional<std::string> {
+        FILE* pipe = popen(("command -v " + name).c_str(), "r");
+        char path[4096] = {};
+        const bool found = pipe && std::fgets(path, sizeof path, pipe);
+        if (pipe) pclose(pipe);
+        if (!found) return std::nullopt;
+        std::string text = path;
+        text.erase(text.find_last_not_of('\n') + 1);
+        return text;
+    };
+    const std::optional<std::string> chromium = which("chromium"), setpriv = which("setpriv");
+    REQUIRE_TOOL(chromium && setpriv, "chromium and setpriv");
+    // Everything the unprivileged run reads or writes is open to it.
+    const fs::path shared = folder_.path() / "shared";
+    fs::create_directories(shared / "bin");
+    fs::create_directories(shared / "home");
+    const fs::path log = shared / "arguments.log";
+    std::ofstream(shared / "bin" / "chromium")
+        << "#!/bin/sh\necho \"$@\" >> '" << log.string() << "'\nexec '" << *chromium << "' \"$@\"\n";
+    fs::permissions(folder_.path(), fs::perms(0755));
+    fs::permissions(shared / "bin" / "chromium", fs::perms(0755));
+    // Options make check compile the calendar's script; with no node on PATH Chromium does it.
+    const fs::path project = shared / "site.swp";
+    fs::copy_file(Project({"extraOptions=weekNumbers: true"}), project);
+    for (const fs::path& path : {shared, shared / "home", shared / "bin"})
+        fs::permissions(path, fs::perms(0777));
+    fs::permissions(project, fs::perms(0644));
+
+    struct Run {
+        const char* who;
+        std::string prefix;
+        bool unsandboxed;
+        std::string check;  // the command's arguments before the project
+        std::string path;   // what PATH holds besides the stand-in
+        const char* why;    // the report's item for the run without a sandbox
+    };
+    const std::string unprivileged =
+        ShellQuote(*setpriv) + " --reuid=nobody --regid=nogroup --clear-groups ";
+    std::vector<Run> runs = {
+        {"an unprivileged user rendering", unprivileged, false, "check --render", "\"$PATH\"",
+         "rendered"},
+        {"an unprivileged user compiling", unprivileged, false, "check", "", "script"}};
+    if (geteuid() == 0) {
+        runs.push_back({"root rendering", "", true, "check --render", "\"$PATH\"", "rendered"});
+        runs.push_back({"root compiling", "", true, "check", "", "script"});
+    }
+    for (const Run& run : runs) {
+        fs::remove(log);
+        const fs::path err = folder_.path() / "err.txt";
+        const std::string command =
+            "cd " + ShellQuote(shared.string()) + " && HOME=" + ShellQuote((shared / "home").string()) +
+            " PATH=" + ShellQuote((shared / "bin").string()) + ":" + run.path + " " + run.prefix +
+            ShellQuote(DAYLOOM_SWHOST) + " " + run.check + " site.swp >/dev/null 2>" +
+            ShellQuote(err.string());
+        const int status = std::system(command.c_str());
+        const std::string report = Bytes(err), arguments = Bytes(log);
+        EXPECT_EQ(0, WEXITSTATUS(status)) << run.who << "\n" << report;
+        EXPECT_TRUE(Contains(arguments, "--dump-dom")) << run.who << ": chromium was not run";
+        EXPECT_EQ(run.unsandboxed, Contains(arguments, "--no-sandbox")) << run.who << "\n" << arguments;
+        EXPECT_EQ(run.unsandboxed, Contains(report, std::string(run.why) +
+                                                        ": headless Chromium ran without its "
+                                                        "sandbox: it refuses to start with it"))
+            << run.who << "\n" << report;
     }
 }
 
