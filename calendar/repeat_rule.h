@@ -1,7 +1,8 @@
 // Recurrence rules of repeating events: read (an RFC 5545 RRULE value, its parts separated by
 // ";" or blanks, or a readable form such as "weekly on tu,th until 2027-06-30"), checked
-// against what the page's calendar (rrule.js) draws the same way, described in words and
-// expanded. libical parses and expands; this file keeps to the subset both agree on.
+// against what the page's calendar (rrule.js) draws as RFC 5545 gives it, described in words
+// and expanded to RFC 5545's dates. libical parses, and expands monthly and yearly rules;
+// calendar/day_rule works out the daily and weekly ones, which libical 3.0.16 gets wrong.
 //
 // Texts are UTF-8. Dates are local and floating: a rule has no time zone, so an event at 18:00
 // stays at 18:00 on both sides of a daylight-saving change.
