@@ -469,6 +469,7 @@ RuleReading ReadRecurrenceRule(std::string_view text) {
 }
 
 bool LooksLikeRecurrenceRule(std::string_view text) {
+    if (text.empty()) return false;  // most events: asked of every one
     const std::string lower = Lower(Trim(text));
     if (lower.find("freq=") != std::string::npos) return true;
     const std::string first = lower.substr(0, lower.find_first_of(" \t,"));

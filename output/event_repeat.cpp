@@ -60,19 +60,6 @@ std::u16string StartText(const RuleStart& start, bool compact) {
     return out;
 }
 
-struct Repeats {
-    CalendarRange range;
-    bool found = false;
-};
-
-void FindRepeats(void* context, int, const CString* fields) {
-    Repeats& repeats = *static_cast<Repeats*>(context);
-    if (repeats.found || fields[static_cast<size_t>(EventField::Rule)].IsEmpty()) return;
-    EventFields split;
-    for (size_t i = 0; i < kEventRecordFieldCount; ++i) split.fields[i] = fields[i].view();
-    repeats.found = !RepeatProperties(EventOfFields(split), repeats.range).empty();
-}
-
 }  // namespace
 
 bool ReadEventStart(std::u16string_view date, std::u16string_view time, RuleStart& start) {
@@ -80,9 +67,9 @@ bool ReadEventStart(std::u16string_view date, std::u16string_view time, RuleStar
     if (date.size() != 10 || date[4] != u'-' || date[7] != u'-' || !Digits(date, 0, 4, y) ||
         !Digits(date, 5, 2, m) || !Digits(date, 8, 2, d))
         return false;
-    char text[40];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d", y, m, d);
-    if (!ReadIsoDate(text, start.date)) return false;
+    // The years 1 to 9999, as ReadIsoDate takes them.
+    start.date = {y, m, d};
+    if (y < 1 || !IsRealDate(start.date)) return false;
     start.timed = !time.empty();
     start.hour = start.minute = start.second = 0;
     if (!start.timed) return true;
@@ -157,12 +144,4 @@ std::u16string RepeatProperties(const CalendarEvent& event, const CalendarRange&
     text += u"RRULE:";
     for (char ch : PageRule(reading.rule, start)) text += static_cast<char16_t>(ch);
     return text;
-}
-
-bool CalendarRepeats(const CSitewrightExtension& calendar) {
-    const DataSourceRow* source = FindDataSource(calendar.dataSource);
-    if (source && ReadsOnServer(*source)) return true;
-    Repeats repeats{PageRange(calendar.initialDate)};
-    ForEachKnownEvent(calendar, FindRepeats, &repeats);
-    return repeats.found;
 }

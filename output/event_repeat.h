@@ -24,8 +24,3 @@ bool ReadEventStart(std::u16string_view date, std::u16string_view time, RuleStar
 // day. A rule the plugin would draw otherwise (PageDrawing Expanded) is given as its dates in
 // range instead (RDATE, at most kMaxOccurrences of them).
 std::u16string RepeatProperties(const CalendarEvent& event, const CalendarRange& range);
-
-// Whether the calendar's page needs the rrule plugin: an event of its own or of its local
-// source with a rule that reaches the page, or a source read on the web server (whose
-// events may hold rules).
-bool CalendarRepeats(const CSitewrightExtension& calendar);

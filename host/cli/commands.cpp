@@ -164,7 +164,7 @@ const std::vector<Command>& Commands() {
          "  end=2027-03-30.\n",
          RunEvents},
         {"check", "report what the visitor will not see as meant, without publishing",
-         "check PROJECT [--render]\n"
+         "check PROJECT [--render] [--all]\n"
          "  Reads every calendar's events as publishing does and prints, to standard error,\n"
          "  a line per calendar (its page, its source, how many events it read) and a line\n"
          "  per problem: 'warning: CALENDAR: SUBJECT: what is wrong: what the visitor sees'\n"
@@ -174,6 +174,11 @@ const std::vector<Command>& Commands() {
          "  server can tell and for colours below the 4.5:1 that WCAG 2.1 AA asks, each with\n"
          "  a nearby colour that passes ('textColor=#767676 reads at 4.54:1'). Exits 1\n"
          "  when there is a warning. 'swhost publish' prints the same report after the site.\n"
+         "  Lines about single events are grouped by what they find: past the first 3 of a\n"
+         "  group one line counts them ('startdate: 4210 events', 'eventTextColor on the\n"
+         "  events' colours: 4210 events in 37 colours read below 3:1'); --all lists every\n"
+         "  line. A calendar of many events is range-loaded: a note names the folder of\n"
+         "  month files its page loads them from.\n"
          "  Each calendar's script is compiled, not run, by node (or headless chromium) found\n"
          "  on PATH: a syntax error is named by its line in extraOptions with the parser's\n"
          "  words; without either the report notes that the script was not checked.\n"
@@ -184,8 +189,8 @@ const std::vector<Command>& Commands() {
          "    swhost check site.swp --render\n",
          RunCheck},
         {"publish", "publish a project, or a site with one new calendar",
-         "publish PROJECT SITE_DIR [--breakpoint N] [--strict] [--force]\n"
-         "       swhost publish SITE_DIR [--page PATH] [NAME=VALUE...] [--strict] [--force]\n"
+         "publish PROJECT SITE_DIR [--breakpoint N] [--strict] [--force] [--all]\n"
+         "       swhost publish SITE_DIR [--page PATH] [NAME=VALUE...] [--strict] [--force] [--all]\n"
          "  The first form publishes every page of the project file PROJECT into SITE_DIR,\n"
          "  its calendars at breakpoint N (default -1). The second creates a calendar with\n"
          "  its defaults, applies the settings given, and writes the page PATH inside\n"
@@ -193,7 +198,8 @@ const std::vector<Command>& Commands() {
          "  its script and style files. Scripts always go to SITE_DIR/scripts. Then it\n"
          "  prints the report of 'swhost check' to standard error; warnings do not stop the\n"
          "  publishing, but with --strict any warning writes nothing and makes the exit\n"
-         "  status 1. A setting given in the second form after which the visitor sees no\n"
+         "  status 1; --all lists every line of it, as 'swhost check --all' does. A setting\n"
+         "  given in the second form after which the visitor sees no\n"
          "  calendar at all is refused, as by 'swhost set', unless --force is given.\n"
          "  A calendar's own iCalendar file (for its subscribe button, or publishCalendarFile)\n"
          "  stays at the address it was first published at in SITE_DIR, as the site's record\n"

@@ -196,6 +196,40 @@ TEST_F(PublishReport, ColoursThatReadBadlyAreNamedWithAColourThatPasses) {
     }
 }
 
+TEST_F(PublishReport, FindingsOfOneKindAreCountedPastTheFirstThreeAndAllListsThemAll) {
+    std::ofstream csv(folder_.path() / "many.csv");
+    for (int i = 1; i <= 6; ++i) csv << "Late " << i << ";12.03.2024\n";
+    // Twelve events in nine colours that white text reads badly on; #ff0 is #FFFF00. Past a
+    // few colours of a level the rest are rated, not worded, and counted all the same.
+    for (const char* color : {"#ffff00", "#ff0", "#FFFF00", "#eeeeee", "#ffeeee", "#eeffee",
+                              "#eeeeff", "#ffffee", "#eeffff", "#ffeeff", "#dddddd", "#eeeeee"})
+        csv << "Pale;2024-03-12;;;;" << color << "\n";
+    csv << "Fine;2024-03-12;;;;#000080\n";
+    csv.close();
+    const fs::path project = Project({"dataSource=0", "localFilePath=" + File("many.csv")});
+    SwhostOutcome grouped = Run({"check", project.string()});
+    EXPECT_EQ(1, grouped.status);
+    EXPECT_TRUE(Contains(grouped.err,
+                         "\nwarning: dayloom1: startdate: 6 events, the first 3 below (swhost check "
+                         "--all lists every line)\n"))
+        << grouped.err;
+    EXPECT_TRUE(Contains(grouped.err,
+                         "\nwarning: dayloom1: eventTextColor on the events' colours: 12 events in "
+                         "9 colours read below 3:1, the first 3 below (swhost check --all lists "
+                         "every line)\n"))
+        << grouped.err;
+    EXPECT_EQ(3, CountLines(grouped.err, "warning: dayloom1: many.csv line"));
+    EXPECT_EQ(3, CountLines(grouped.err, "warning: dayloom1: eventTextColor on the colour of"));
+    // Every finding still counts.
+    EXPECT_TRUE(Contains(grouped.err, "\n15 warnings\n")) << grouped.err;
+
+    SwhostOutcome all = Run({"check", project.string(), "--all"});
+    EXPECT_EQ(6, CountLines(all.err, "warning: dayloom1: many.csv line"));
+    EXPECT_EQ(9, CountLines(all.err, "warning: dayloom1: eventTextColor on the colour of"));
+    EXPECT_FALSE(Contains(all.err, "the first 3 below"));
+    EXPECT_TRUE(Contains(all.err, "\n15 warnings\n")) << all.err;
+}
+
 // An iCalendar file's events are counted as the page draws them: a stream's every object, an
 // occurrence moved from a series the file does not hold, the events outside the years drawn
 // apart; what libical could not read is noted, property by property, in the report's words.
