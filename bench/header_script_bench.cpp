@@ -56,7 +56,8 @@ Case& CaseOf(int count) {
     size_t at = start;
     for (int i = 0; i < count; ++i) {
         CString object;
-        AppendEventObject(object, c.calendar.events[i], u"|", i + 1 == count);
+        AppendEventObject(object, c.calendar.events[i], u"|",
+                          PageRange(c.calendar.initialDate), i + 1 == count);
         c.pieces.push_back(object.str());
         at += object.GetLength();
     }

@@ -79,14 +79,19 @@ DAYLOOM_EXPORT void CheckContrast(CSitewrightExtension* calendar, const CStringA
 DAYLOOM_EXPORT void RateEventColors(CSitewrightExtension* calendar, const CStringArray* eventColors,
                                     int* levels);
 // What the calendar's local iCalendar file (source 6) gives its page, read as publishing reads
-// it: 1 with the events and the repeating series among them in *events and *series and a line
-// per event, zone or series the visitor will not see as the file means it appended to
-// problems, and the date (YYYY-MM-DD) of the last occurrence the page draws in *lastDate
-// (empty when there is none); 0 with the reason in *message ("is empty", "is not an iCalendar
-// file ...").
-DAYLOOM_EXPORT int DescribeCalendarFile(CSitewrightExtension* calendar, int* events, int* series,
-                                        CStringArray* problems, CString* message,
-                                        CString* lastDate);
+// it: 1 with the events the page draws and the repeating series among them in *events and
+// *series, the calendar objects of the file in *objects and the events it holds that give the
+// page nothing in *outside, a line per event, zone or series the visitor will not see as the
+// file means it appended to problems, a line per property left out appended to notes, and the
+// date (YYYY-MM-DD) of the last occurrence the page draws in *lastDate (empty when there is
+// none); 0 with the reason in *message ("is empty", "is not an iCalendar file ..."). Null
+// pointers are left alone.
+struct CalendarFileCounts {
+    int events = 0, series = 0, objects = 0, outside = 0;
+};
+DAYLOOM_EXPORT int DescribeCalendarFile(CSitewrightExtension* calendar, CalendarFileCounts* counts,
+                                        CStringArray* problems, CStringArray* notes,
+                                        CString* message, CString* lastDate);
 // What the page makes of value for the number setting named setting (a member name) when the
 // value is none of the setting's choices, in words from the rule its generator applies ("the
 // week starts on Monday, as for every value but 0"), into *effect.

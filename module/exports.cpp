@@ -123,8 +123,9 @@ void RateEventColors(CSitewrightExtension* calendar, const CStringArray* eventCo
     }
 }
 
-int DescribeCalendarFile(CSitewrightExtension* calendar, int* events, int* series,
-                         CStringArray* problems, CString* message, CString* lastDate) {
+int DescribeCalendarFile(CSitewrightExtension* calendar, CalendarFileCounts* counts,
+                         CStringArray* problems, CStringArray* notes, CString* message,
+                         CString* lastDate) {
     if (!calendar) return 0;
     const CalendarFileContent content =
         ReadCalendarFile(calendar->localFilePath, PageRange(calendar->initialDate));
@@ -132,10 +133,11 @@ int DescribeCalendarFile(CSitewrightExtension* calendar, int* events, int* serie
         if (message) *message = CString::FromUtf8(content.error);
         return 0;
     }
-    if (events) *events = content.events;
-    if (series) *series = content.series;
+    if (counts) *counts = {content.events, content.series, content.objects, content.outside};
     if (problems)
         for (const std::string& problem : content.problems) problems->Add(CString::FromUtf8(problem));
+    if (notes)
+        for (const std::string& note : content.notes) notes->Add(CString::FromUtf8(note));
     if (lastDate) {
         std::string last;
         for (const CalendarOccurrence& occurrence : content.occurrences)

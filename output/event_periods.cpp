@@ -74,11 +74,11 @@ std::optional<Reach> ReachOf(const CalendarEvent& event, bool repeats) {
 }  // namespace
 
 EventPeriods PlanEventPeriods(std::span<const std::u16string_view> records,
-                              std::u16string_view separator) {
+                              std::u16string_view separator, const CalendarRange& range) {
     EventPeriods plan;
     for (size_t i = 0; i < records.size(); ++i) {
         const CalendarEvent event = EventOfRecord(records[i], separator);
-        const bool repeats = !event.rule.empty() && !RepeatProperties(event).empty();
+        const bool repeats = !event.rule.empty() && !RepeatProperties(event, range).empty();
         plan.repeats = plan.repeats || repeats;
         const std::optional<Reach> reach = ReachOf(event, repeats);
         // Months of the years 1 to 9999 only, as their files are named.
@@ -109,6 +109,7 @@ CString PeriodFolderName(const CSitewrightExtension& calendar) {
 }
 
 void WritePeriodText(std::span<const std::u16string_view> records, std::u16string_view separator,
+                     const CalendarRange& range,
                      std::span<const size_t> events, PeriodTextPut put, void* context) {
     // Events a piece: the piece's text stays small, and most of the work is per event anyway.
     constexpr size_t kPiece = 1024;
@@ -130,7 +131,7 @@ void WritePeriodText(std::span<const std::u16string_view> records, std::u16strin
         chosen.clear();
         for (size_t i = first; i < end; ++i) chosen.push_back(records[events[i]]);
         text.Empty();
-        AppendEventObjects(text, chosen, separator);
+        AppendEventObjects(text, chosen, separator, range);
         utf8.clear();
         AppendUtf8(utf8, text.view());
         // The last object of a piece but the last ends without the comma the next one needs.

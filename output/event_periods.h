@@ -2,7 +2,7 @@
 // events are a script file of their own beside the page, which the visitor's browser loads
 // only for the months the calendar shows (resources/web/js/period_events.js).
 //
-//     const EventPeriods plan = PlanEventPeriods(records, u"|");
+//     const EventPeriods plan = PlanEventPeriods(records, u"|", PageRange(initialDate));
 //     for (const auto& [month, events] : plan.periods) ... PeriodName(month) ...
 #pragma once
 
@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "output/calendar_file.h"
 #include "platform/cstring.h"
 
 class CSitewrightExtension;
@@ -37,8 +38,9 @@ struct EventPeriods {
 // Where each record (split at separator, as the page splits it) goes. A repeating event goes
 // into every month from its first start to the end of its last occurrence, by its UNTIL or
 // COUNT; a rule the page does not draw leaves the event once, as the page shows it.
+// range is the page's (PageRange), where a rule the page is given the dates of has them.
 EventPeriods PlanEventPeriods(std::span<const std::u16string_view> records,
-                              std::u16string_view separator);
+                              std::u16string_view separator, const CalendarRange& range);
 
 // "2024-03" of a month number.
 CString PeriodName(int month);
@@ -53,4 +55,5 @@ CString PeriodFolderName(const CSitewrightExtension& calendar);
 // whole.
 using PeriodTextPut = void (*)(void* context, std::string_view utf8);
 void WritePeriodText(std::span<const std::u16string_view> records, std::u16string_view separator,
+                     const CalendarRange& range,
                      std::span<const size_t> events, PeriodTextPut put, void* context);

@@ -8,6 +8,7 @@
 
 #include "calendar/repeat_rule.h"
 #include "calendar/calendar_event.h"
+#include "output/calendar_file.h"
 
 class CSitewrightExtension;
 
@@ -18,5 +19,8 @@ bool ReadEventStart(std::u16string_view date, std::u16string_view time, RuleStar
 // The properties after the object's last value, from the "'," that closes that value to the
 // rule's text without its closing quote; empty when the event has no rule, a rule that does not
 // read, a start the rule cannot take, or a rule that never occurs from that start (the event
-// then shows once, as without a rule). Exception dates that are no dates are left out.
-std::u16string RepeatProperties(const CalendarEvent& event);
+// then shows once, as without a rule). Exception dates that are no dates are left out. Every
+// occurrence lasts as long as the first, whose end time without an end date is on its start's
+// day. A rule the plugin would draw otherwise (PageDrawing Expanded) is given as its dates in
+// range instead (RDATE, at most kMaxOccurrences of them).
+std::u16string RepeatProperties(const CalendarEvent& event, const CalendarRange& range);

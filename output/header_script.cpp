@@ -41,7 +41,8 @@ void AppendLibraryScript(CString& script, const CString& folder, std::u16string_
 
 bool AppendSettingsEvents(const KnownRecords& known, CString& script, size_t roomAfter) {
     script += u"      var events = [\r\n"sv;
-    const bool repeats = AppendEventObjects(script, known.records, u"|", roomAfter + 16);
+    const bool repeats =
+        AppendEventObjects(script, known.records, u"|", known.range, roomAfter + 16);
     script += u"      ];\r\n"sv;
     return repeats;
 }
@@ -67,7 +68,7 @@ bool AppendPeriodLoader(CSitewrightExtension& calendar, const KnownRecords& know
         {u"folder", folderText.view()}, {u"periods", periods.view()}, {u"numbers", numbers.view()}};
     const WebGlue& glue = WebGlue::File(u"js/period_events.js");
     glue.Write(script, values, {}, {}, u"objects");
-    AppendEventObjects(script, held, known.separator, roomAfter + 16);
+    AppendEventObjects(script, held, known.separator, known.range, roomAfter + 16);
     glue.Write(script, values, {}, u"objects");
     return plan.repeats;
 }
@@ -203,8 +204,11 @@ CString HeaderScript(CSitewrightExtension& calendar) {
     if (source && ReadsOnServer(*source)) script += RepeatScripts(folder);
     const int libraryEnd = script.GetLength();
     bool repeats = false;
-    if (source && source->events == EventsPart::Feed)
+    // A feed is read with ical.js, its repeats drawn by the rrule library, as the page's own are.
+    if (source && source->events == EventsPart::Feed) {
         AppendLibraryScript(script, folder, u"ical.min.js"sv);
+        AppendLibraryScript(script, folder, u"rrule.min.js"sv);
+    }
 
     script += u"<SCRIPT type=\"text/javascript\">\r\n"sv;
     AppendCalendarScript(script, calendar, english, false);

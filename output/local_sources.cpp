@@ -97,11 +97,15 @@ std::shared_ptr<const KnownRecords> KnownRecordsOf(const CSitewrightExtension& c
     auto last = std::static_pointer_cast<const KnownRecords>(kept);
     const EventsPart part = PartOf(calendar);
     size_t key = SettingsKey(calendar);
+    // The page's range, where the events of a rule the page is given the dates of lie.
+    const CalendarRange range = PageRange(calendar.initialDate);
+    Mix(key, TextKey(CString::FromUtf8(range.first + range.last).view()));
     if (part == EventsPart::SettingsEvents) {
         for (const CString& event : calendar.events) Mix(key, TextKey(event.view()));
         if (last && last->key == key) return last;
         auto known = std::make_shared<KnownRecords>();
         known->key = key;
+        known->range = range;
         known->separator = u"|";
         known->read = 1;
         known->records.reserve(static_cast<size_t>(calendar.events.GetSize()));
@@ -127,6 +131,7 @@ std::shared_ptr<const KnownRecords> KnownRecordsOf(const CSitewrightExtension& c
     std::shared_ptr<KnownRecords> known =
         ReadLocalRecords(calendar, calendar.dataSource == AccessLocal ? std::nullopt : std::move(bytes));
     known->key = key;
+    known->range = range;
     // A source that failed is read again, so its failure is told again.
     if (known->read) kept = known;
     return known;
@@ -134,7 +139,7 @@ std::shared_ptr<const KnownRecords> KnownRecordsOf(const CSitewrightExtension& c
 
 const EventPeriods& PeriodsOf(const KnownRecords& known) {
     if (!known.periods) {
-        known.periods = PlanEventPeriods(known.records, known.separator);
+        known.periods = PlanEventPeriods(known.records, known.separator, known.range);
         known.repeats = known.periods->repeats;
     }
     return *known.periods;
@@ -145,7 +150,7 @@ bool RepeatsOf(const KnownRecords& known) {
     bool repeats = false;
     for (size_t i = 0; i < known.records.size() && !repeats; ++i) {
         const CalendarEvent event = EventOfRecord(known.records[i], known.separator);
-        repeats = !event.rule.empty() && !RepeatProperties(event).empty();
+        repeats = !event.rule.empty() && !RepeatProperties(event, known.range).empty();
     }
     known.repeats = repeats;
     return repeats;
@@ -154,7 +159,8 @@ bool RepeatsOf(const KnownRecords& known) {
 bool AppendLocalEvents(const KnownRecords& known, CString& script, size_t roomAfter) {
     script += u"   var events = [\r\n"sv;
     // The closing line is part of what follows the objects.
-    const bool repeats = AppendEventObjects(script, known.records, known.separator, roomAfter + 16);
+    const bool repeats =
+        AppendEventObjects(script, known.records, known.separator, known.range, roomAfter + 16);
     script += u"      ];\r\n"sv;
     return repeats;
 }

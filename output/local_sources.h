@@ -10,6 +10,7 @@
 
 #include "output/event_periods.h"
 #include "output/text_lines.h"
+#include "output/calendar_file.h"
 #include "platform/cstring.h"
 #include "platform/string_array.h"
 
@@ -32,6 +33,7 @@ struct KnownRecords {
     std::vector<int> places;  // each record's place in its source (see ForEachKnownEvent)
     std::u16string_view separator;
     int read = 0;  // as ForEachKnownEvent returns
+    CalendarRange range;  // the page's (PageRange of the calendar's initialDate)
 
     KnownRecords() = default;
     KnownRecords(const KnownRecords&) = delete;  // the views are into its own storage

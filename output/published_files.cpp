@@ -56,7 +56,7 @@ void WritePeriodFiles(CSitewrightExtension& calendar, const HeldFolder& site,
     for (const auto& [month, events] : PeriodsOf(known).periods) {
         AtomicFile file(folder, (PeriodName(month) + u".js").ToUtf8());
         WritePeriodText(
-            known.records, known.separator, events,
+            known.records, known.separator, known.range, events,
             [](void* context, std::string_view utf8) {
                 static_cast<AtomicFile*>(context)->Write(std::span(
                     reinterpret_cast<const unsigned char*>(utf8.data()), utf8.size()));
@@ -105,8 +105,10 @@ int CopyCalendarFiles(CSitewrightExtension& calendar, const char16_t* siteFolder
         written &= WriteResourceIn(scripts, u"rrule.min.js", u"JS");
         written &= WriteResourceIn(scripts, u"fullcalendar-rrule.min.js", u"JS");
     }
-    if (source && source->events == EventsPart::Feed)
+    if (source && source->events == EventsPart::Feed) {
         written &= WriteResourceIn(scripts, u"ical.min.js", u"JS");
+        written &= WriteResourceIn(scripts, u"rrule.min.js", u"JS");
+    }
     if (ShowsSubscribeButton(calendar))
         written &= WriteResourceIn(scripts, kSubscribeScriptName, u"JS");
     // A range-loaded calendar's months go into a folder where its own file goes.

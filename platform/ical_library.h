@@ -50,12 +50,15 @@
     X(icalproperty_get_tzid)                       \
     X(icalproperty_get_value_as_string)            \
     X(icalproperty_get_xlicerror)                  \
+    X(icalproperty_get_property_name)              \
     X(icalproperty_new_color)                      \
     X(icalproperty_new_dtend)                      \
     X(icalproperty_new_dtstamp)                    \
     X(icalproperty_new_dtstart)                    \
     X(icalproperty_new_exdate)                     \
+    X(icalperiodtype_null_period)                  \
     X(icalproperty_new_prodid)                     \
+    X(icalproperty_new_rdate)                      \
     X(icalproperty_new_rrule)                      \
     X(icalproperty_new_summary)                    \
     X(icalproperty_new_uid)                        \

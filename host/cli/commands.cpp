@@ -121,7 +121,9 @@ const std::vector<Command>& Commands() {
          "  colour pair with a colour changed. A value after which the visitor sees no\n"
          "  calendar at all is refused, with the forms FullCalendar takes, unless --force is\n"
          "  given:\n"
-         "    swhost set site.swp initialDate=31.12.2026     refused: did you mean 2026-12-31?\n",
+         "    swhost set site.swp initialDate=31.12.2026     refused: did you mean 2026-12-31?\n"
+         "  So are events= whose exception dates are no dates YYYY-MM-DD separated by commas\n"
+         "  (a rule typed one field too far, say), as 'swhost events' refuses them.\n",
          RunSet},
         {"edit", "edit a calendar of a project on its property sheet",
          "edit PROJECT [--calendar ID]\n"
@@ -157,6 +159,8 @@ const std::vector<Command>& Commands() {
          "  or words: daily, weekly on mo,we, every 2 weeks, monthly on day 15, monthly on\n"
          "  2nd tu, monthly on last fr, yearly, each ending 'until 2027-06-30' or '10 times';\n"
          "  repeat=never ends the repeats. except takes dates YYYY-MM-DD separated by commas.\n"
+         "  A rule is read as RFC 5545 gives its dates; one the page's repeat library would\n"
+         "  draw otherwise (a weekly BYSETPOS) is kept, and the page is given its dates.\n"
          "  The list shows a rule in words. An event the visitor's browser would drop or\n"
          "  show elsewhere (a date it cannot read, a day that does not exist, an end before\n"
          "  the start), a link that would run script, or a rule the page would not draw (or\n"

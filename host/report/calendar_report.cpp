@@ -169,15 +169,16 @@ void ReportRepeat(const Context& context, const EventText& fields, Name name) {
                               (count == 1 ? " occurrence" : " occurrences") + " in " + month +
                               ", the first month shown",
                  "repeating events");
-    std::vector<CivilDate> dates;
-    std::string reason;
     if (context.range)
         for (const std::string& problem :
              RepeatWallTimeProblems(context.zone, fields, *context.range))
             context.Warn(subject, problem, "time zone");
-    if (!ReadExceptionDates(fields.exdate, dates, reason))
-        context.Warn(subject, "exdate: " + reason + ": the visitor sees the event on that day",
-                     "exdate");
+    std::string why;
+    if (PageDrawing(ReadRecurrenceRule(fields.rrule).rule, &why) == RuleDrawing::Expanded)
+        context.Note(subject,
+                     "the page is given its dates from a year before the day the calendar opens "
+                     "on to three years after, as " + why,
+                     "repeating events");
     for (const std::string& date : ExceptionsOffRule(fields))
         context.Note(subject, "exception date " + date + " is no date the event repeats on",
                      "exdate");
@@ -221,7 +222,21 @@ bool ReportEvent(const Context& context, const EventText& fields, Name name) {
     for (const EventProblem& problem : color) warn(problem.field, problem.text);
     for (const std::string& problem : dates.wallTime) warn("time zone", problem);
     if (link.pageProblem) warn("url", "url " + QuoteText(fields.url) + " " + *link.pageProblem);
-    if (LooksLikeRecurrenceRule(fields.rrule) && !startUnread) ReportRepeat(context, fields, name);
+    const bool repeats = LooksLikeRecurrenceRule(fields.rrule);
+    if (repeats && !startUnread) ReportRepeat(context, fields, name);
+    if (!fields.exdate.empty() && !startUnread) {
+        const std::string subjectNow = name() + " " + QuoteText(fields.title);
+        if (const std::string problem = ExceptionDatesProblem(fields); !problem.empty())
+            context.Warn(subjectNow,
+                         problem + (repeats ? ": the visitor sees the event on that day"
+                                            : ": the event does not repeat"),
+                         "exdate");
+        else if (!repeats)
+            context.Note(subjectNow,
+                         "exdate " + QuoteText(fields.exdate) +
+                             " leaves out nothing: the event does not repeat",
+                         "exdate");
+    }
     if (!startUnread && !*context.eventsToCome) {
         const std::string& today = context.todayText;
         *context.eventsToCome =
@@ -424,21 +439,33 @@ std::string CalendarFile(const Context& context) {
     if (!LocalFileReadable(context, path, "iCalendar file") ||
         context.reading == SourceReading::Unread)
         return line;
-    int events = 0, series = 0;
-    CStringArray problems;
+    CalendarFileCounts counts;
+    CStringArray problems, notes;
     CString message, lastDate;
-    if (!context.library.DescribeCalendarFile(&context.calendar, &events, &series, &problems,
+    if (!context.library.DescribeCalendarFile(&context.calendar, &counts, &problems, &notes,
                                               &message, &lastDate)) {
         context.Warn("localFilePath", "'" + path + "' " + message.ToUtf8() + ": " + kNoEvents);
         return line;
     }
     for (const CString& problem : problems) context.Warn("localFilePath", problem.ToUtf8());
+    for (const CString& note : notes) context.Note("localFilePath", note.ToUtf8());
     if (!lastDate.IsEmpty() && lastDate.ToUtf8() >= FormatIsoDate(context.today))
         *context.eventsToCome = true;
-    if (events == 0) context.Warn("localFilePath", "'" + path + "' holds no events: " + kNoEvents);
-    line += ", " + std::to_string(events) + (events == 1 ? " event" : " events") + " read";
-    if (series > 0)
-        line += " (" + std::to_string(series) + (series == 1 ? " repeats)" : " repeat)");
+    // Counted as the page draws them: the events with an occurrence in the years it draws.
+    if (counts.events == 0)
+        context.Warn("localFilePath",
+                     "'" + path + "' holds no events " +
+                         (counts.outside > 0 ? "in the years the page draws (a year before the day "
+                                               "the calendar opens on to three years after)"
+                                             : std::string("the page draws")) +
+                         ": " + kNoEvents);
+    if (counts.objects > 1) line += ", " + std::to_string(counts.objects) + " calendar objects";
+    line += ", " + std::to_string(counts.events) + (counts.events == 1 ? " event" : " events") +
+            " drawn";
+    if (counts.series > 0)
+        line += " (" + std::to_string(counts.series) + (counts.series == 1 ? " repeats)" : " repeat)");
+    if (counts.outside > 0)
+        line += ", " + std::to_string(counts.outside) + " more outside the years drawn";
     return line;
 }
 

@@ -10,12 +10,14 @@
 
 namespace {
 
+const CalendarRange kRange{"2023-01-01", "2027-01-01"};
+
 int Month(int year, int month) { return year * 12 + month - 1; }
 
 // The months one record goes into, or none when the page holds it itself.
 std::vector<int> MonthsOf(std::u16string_view record, bool& always) {
     const std::u16string_view records[] = {record};
-    const EventPeriods plan = PlanEventPeriods(records, u"|");
+    const EventPeriods plan = PlanEventPeriods(records, u"|", kRange);
     always = !plan.always.empty();
     std::vector<int> months;
     for (const auto& [month, events] : plan.periods) months.push_back(month);
@@ -70,14 +72,14 @@ TEST(PlanEventPeriods, EachEventGoesIntoTheMonthsItShowsInWithADayEitherSide) {
 TEST(PlanEventPeriods, MonthsListTheirEventsInListOrderAndSayWhetherAnyRepeats) {
     const std::u16string_view records[] = {u"A;2024-03-12", u"B;2024-01-10", u"C;2024-03-30;;2024-04-02",
                                            u"D;someday"};
-    const EventPeriods plan = PlanEventPeriods(records, u";");
+    const EventPeriods plan = PlanEventPeriods(records, u";", kRange);
     EXPECT_EQ((std::vector<size_t>{3}), plan.always);
     EXPECT_EQ((std::vector<size_t>{0, 2}), plan.periods.at(Month(2024, 3)));
     EXPECT_EQ((std::vector<size_t>{2}), plan.periods.at(Month(2024, 4)));
     EXPECT_EQ((std::vector<size_t>{1}), plan.periods.at(Month(2024, 1)));
     EXPECT_FALSE(plan.repeats);
     const std::u16string_view repeating[] = {u"A;2024-03-12;;;;;;FREQ=DAILY;COUNT=2"};
-    EXPECT_TRUE(PlanEventPeriods(repeating, u";").repeats);
+    EXPECT_TRUE(PlanEventPeriods(repeating, u";", kRange).repeats);
 }
 
 TEST(WritePeriodText, AMonthOfManyEventsWrittenInPiecesIsTheTextOfThemAll) {
@@ -91,7 +93,7 @@ TEST(WritePeriodText, AMonthOfManyEventsWrittenInPiecesIsTheTextOfThemAll) {
     for (size_t i = 0; i < records.size(); i += 2) events.push_back(i);
 
     std::string written;
-    WritePeriodText(records, u";", events,
+    WritePeriodText(records, u";", kRange, events,
                     [](void* context, std::string_view utf8) {
                         *static_cast<std::string*>(context) += utf8;
                     },
@@ -104,7 +106,7 @@ TEST(WritePeriodText, AMonthOfManyEventsWrittenInPiecesIsTheTextOfThemAll) {
         numbers += (numbers.empty() ? "" : ",") + std::to_string(event);
     }
     CString objects;
-    AppendEventObjects(objects, chosen, u";");
+    AppendEventObjects(objects, chosen, u";", kRange);
     EXPECT_EQ("dayloomPeriod([" + numbers + "], [\r\n" + objects.ToUtf8() + "]);\r\n", written);
 }
 
