@@ -181,12 +181,18 @@ std::span<const Setting> SettingsTable() {
      .description = "IANA name of the zone the calendar's times are in, such as Europe/Berlin; "
                     "empty: the times are floating, each visitor reads them on the own clock",
      .storage = SettingStorage::BreakpointMap, .knownNames = TimeZoneNames,
-     .isKnownName = IsTimeZoneName, .knownNamesMissing = TimeZonesMissing},
+     .isKnownName = IsTimeZoneName, .knownNamesMissing = TimeZonesMissing,
+     .example = "timeZone=Europe/Berlin",
+     .exampleEffect = "the times are Berlin's: a club's 18:00 is 18:00 Berlin time, in winter "
+                      "and in summer; timeZone= makes them floating again"},
     {MEMBER(Number, timesShownIn), .page = General, .defaultNumber = TimesInCalendarZone,
      .choices = TimesShownInChoices(),
      .description = "with a time zone: whether visitors see the times on the calendar's clock "
                     "or converted to their own",
-     .storage = SettingStorage::BreakpointMap},
+     .storage = SettingStorage::BreakpointMap,
+     .example = "timeZone=Europe/Berlin timesShownIn=visitor",
+     .exampleEffect = "a visitor in New York sees the Berlin club's 18:00 at 12:00, at 13:00 in "
+                      "the weeks when only New York has changed to summer time"},
     };
     // clang-format on
     return table;
