@@ -69,7 +69,8 @@ int ListTables(const char16_t* databasePath, CStringArray* names, CString* messa
 }
 
 int ReadKnownEvents(CSitewrightExtension* calendar,
-                    void (*visit)(void* context, int place, const CString* fields), void* context) {
+                    void (*visit)(void* context, int place, const std::string_view* fields),
+                    void* context) {
     return calendar && visit ? ForEachKnownEvent(*calendar, visit, context) : 0;
 }
 
@@ -113,12 +114,11 @@ void RateEventColors(CSitewrightExtension* calendar, const CStringArray* eventCo
                      int* levels) {
     if (!calendar || !eventColors || !levels) return;
     std::unordered_set<unsigned> rated;
-    const CString unnamed;
     for (int i = 0; i < eventColors->GetSize(); ++i) {
-        const auto pair = EventContrastPair(*calendar, (*eventColors)[i].view(), unnamed);
+        const std::optional<unsigned> rgb = EventColorRgb(*calendar, (*eventColors)[i].view());
         levels[i] = 0;
-        if (!pair || !rated.insert(pair->background).second) continue;
-        const ContrastLevel level = ContrastLevelOf(*pair);
+        if (!rgb || !rated.insert(*rgb).second) continue;
+        const ContrastLevel level = ContrastLevelOf(calendar->eventTextColor, *rgb);
         levels[i] = level == ContrastLevel::Warning ? 2 : level == ContrastLevel::Note ? 1 : 0;
     }
 }

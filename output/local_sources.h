@@ -67,8 +67,8 @@ std::shared_ptr<const KnownRecords> KnownRecordsOf(const CSitewrightExtension& c
 
 // Called with each event of a calendar: where it stands in its source (see ForEachKnownEvent)
 // and its nine fields (title, startdate, starttime, enddate, endtime, color, url, rrule,
-// exdate).
-using EventVisitor = void (*)(void* context, int place, const CString* fields);
+// exdate) as UTF-8, valid until visit returns.
+using EventVisitor = void (*)(void* context, int place, const std::string_view* fields);
 
 // The events a calendar's page holds as it is generated, split as the page's script splits
 // them: those kept in the settings (source 5; place: the event's number), or read from the

@@ -33,10 +33,11 @@ EventText EventText::FromRecord(const CString& record, std::u16string_view separ
     return FromEvent(EventOfRecord(record.view(), separator));
 }
 
-EventText EventText::FromFields(const CString* fields) {
-    EventFields split;
-    for (size_t i = 0; i < kEventRecordFieldCount; ++i) split.fields[i] = fields[i].view();
-    return FromEvent(EventOfFields(split));
+EventText EventText::FromFields(const std::string_view* fields) {
+    EventText text;
+    const std::vector<EventTextField>& names = EventTextFields();
+    for (size_t i = 0; i < names.size(); ++i) text.*names[i].member = fields[i];
+    return text;
 }
 
 CString EventText::ToRecord() const {

@@ -15,8 +15,8 @@ struct EventText {
     static EventText FromEvent(const CalendarEvent& event);
     // The fields of record, split at separator as the page's script splits them.
     static EventText FromRecord(const CString& record, std::u16string_view separator = u"|");
-    // The fields of a record split elsewhere (the library's nine texts).
-    static EventText FromFields(const CString* fields);
+    // The fields of a record split elsewhere (the library's nine texts, in UTF-8).
+    static EventText FromFields(const std::string_view* fields);
     // The record of the fields, joined with "|"; none may hold "|". Without a rule and
     // exception dates it ends after the seventh field, as records always did.
     CString ToRecord() const;

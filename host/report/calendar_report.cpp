@@ -113,7 +113,7 @@ struct KnownEvents {
 // The events the library puts into the page, split as the page's script splits them.
 KnownEvents ReadEvents(const Context& context) {
     KnownEvents known;
-    auto visit = [](void* events, int place, const CString* fields) {
+    auto visit = [](void* events, int place, const std::string_view* fields) {
         static_cast<std::vector<KnownEvent>*>(events)->push_back(
             {place, EventText::FromFields(fields)});
     };
@@ -129,14 +129,10 @@ bool EachKnownEvent(const Context& context, Each each) {
         Each& each;
         EventText fields;
     } state{each, {}};
-    auto visit = [](void* held, int place, const CString* fields) {
+    auto visit = [](void* held, int place, const std::string_view* fields) {
         State& s = *static_cast<State*>(held);
         const std::vector<EventTextField>& names = EventTextFields();
-        for (size_t i = 0; i < names.size(); ++i) {
-            std::string& text = s.fields.*names[i].member;
-            text.clear();
-            AppendUtf8(text, fields[i].view());
-        }
+        for (size_t i = 0; i < names.size(); ++i) (s.fields.*names[i].member).assign(fields[i]);
         s.each(place, s.fields);
     };
     return context.library.ReadKnownEvents(&context.calendar, visit, &state) != 0;
@@ -239,8 +235,9 @@ bool ReportEvent(const Context& context, const EventText& fields, Name name) {
     }
     if (!startUnread && !*context.eventsToCome) {
         const std::string& today = context.todayText;
+        auto day = [](const std::string& date) { return std::string_view(date).substr(0, 10); };
         *context.eventsToCome =
-            fields.startdate.substr(0, 10) >= today || fields.enddate.substr(0, 10) >= today ||
+            day(fields.startdate) >= today || day(fields.enddate) >= today ||
             (LooksLikeRecurrenceRule(fields.rrule) && OccursFrom(fields, context.today));
     }
     return startUnread;

@@ -422,9 +422,9 @@ TEST_F(ServerFiles, TheLocalAndTheServerReaderReadQuotedFieldsAlike) {
         std::vector<std::string> local;
         ForEachKnownEvent(
             calendar,
-            [](void* read, int, const CString* fields) {
+            [](void* read, int, const std::string_view* fields) {
                 std::string text;
-                for (size_t i = 0; i < 9; ++i) text += (i ? "|" : "") + fields[i].ToUtf8();
+                for (size_t i = 0; i < 9; ++i) (text += (i ? "|" : "")) += fields[i];
                 static_cast<std::vector<std::string>*>(read)->push_back(text);
             },
             &local);
