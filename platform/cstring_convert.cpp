@@ -137,6 +137,18 @@ char* WriteUtf8(char* out, std::u16string_view text) {
     auto* at = reinterpret_cast<unsigned char*>(out);
     for (size_t i = 0; i < text.size();) {
 #if defined(__SSE2__)
+        if (i + 16 <= text.size()) {
+            const auto* units = reinterpret_cast<const __m128i*>(text.data() + i);
+            const __m128i low = _mm_loadu_si128(units), high = _mm_loadu_si128(units + 1);
+            const __m128i beyond = _mm_and_si128(_mm_or_si128(low, high),
+                                                 _mm_set1_epi16(static_cast<short>(0xFF80)));
+            if (_mm_movemask_epi8(_mm_cmpeq_epi16(beyond, _mm_setzero_si128())) == 0xFFFF) {
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(at), _mm_packus_epi16(low, high));
+                at += 16;
+                i += 16;
+                continue;
+            }
+        }
         if (i + 8 <= text.size() && AsciiBlock(text, i)) {
             const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + i));
             _mm_storel_epi64(reinterpret_cast<__m128i*>(at), _mm_packus_epi16(units, units));
