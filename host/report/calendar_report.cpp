@@ -10,7 +10,9 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <optional>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -51,22 +53,30 @@ struct LinkFindings {
     bool runsScript = false;
     std::optional<std::string> pageProblem;
 };
+// Texts looked up by a view, so that an event's value is copied only when it is kept.
+struct TextHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+};
+template <typename Value>
+using FindingsOf = std::unordered_map<std::string, Value, TextHash, std::equal_to<>>;
+
 // What find() gives for key, kept in found for the next event with the same key while found
 // is not full: values that never repeat (a link of every event its own) fill it once.
 template <typename Value, typename Find>
-const Value& Remembered(std::unordered_map<std::string, Value>& found, std::string key, Find find) {
+const Value& Remembered(FindingsOf<Value>& found, std::string_view key, Find find) {
     constexpr size_t kMost = 65536;
     thread_local Value fresh;
     auto at = found.find(key);
     if (at != found.end()) return at->second;
     if (found.size() >= kMost) return fresh = find();
-    return found.emplace(std::move(key), find()).first->second;
+    return found.emplace(std::string(key), find()).first->second;
 }
 
 struct Findings {
-    std::unordered_map<std::string, DateFindings> dates;
-    std::unordered_map<std::string, LinkFindings> links;
-    std::unordered_map<std::string, std::vector<EventProblem>> colors;
+    FindingsOf<DateFindings> dates;
+    FindingsOf<LinkFindings> links;
+    FindingsOf<std::vector<EventProblem>> colors;
 };
 
 struct Context {
@@ -192,10 +202,12 @@ bool ReportEvent(const Context& context, const EventText& fields, Name name) {
         context.Warn(subject, text, field);
     };
     context.colors.Add(fields.color, [&] { return name() + " " + QuoteText(fields.title); });
-    std::string dateKey = fields.startdate;
+    // Made in storage kept from event to event.
+    thread_local std::string dateKey;
+    dateKey = fields.startdate;
     for (const std::string* part : {&fields.starttime, &fields.enddate, &fields.endtime})
         (dateKey += '\x1F') += *part;
-    const DateFindings& dates = Remembered(context.findings.dates, std::move(dateKey), [&] {
+    const DateFindings& dates = Remembered(context.findings.dates, dateKey, [&] {
         DateFindings found;
         found.problems = CheckEventDates(fields, &found.startUnread);
         if (!found.startUnread) found.wallTime = WallTimeProblems(context.zone, fields);
