@@ -69,9 +69,12 @@ int ListTables(const char16_t* databasePath, CStringArray* names, CString* messa
 }
 
 int ReadKnownEvents(CSitewrightExtension* calendar,
-                    void (*visit)(void* context, int place, const std::string_view* fields),
-                    void* context) {
-    return calendar && visit ? ForEachKnownEvent(*calendar, visit, context) : 0;
+                    bool (*visit)(void* context, int place, const std::string_view* fields),
+                    void* context, int* events) {
+    size_t count = 0;
+    const int read = calendar && visit ? ForEachKnownEvent(*calendar, visit, context, &count) : 0;
+    if (events) *events = static_cast<int>(count);
+    return read;
 }
 
 int DescribeRangeLoading(CSitewrightExtension* calendar, int* events, int* files, int* held,

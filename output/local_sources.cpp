@@ -182,10 +182,13 @@ bool AppendLocalEvents(const CSitewrightExtension& calendar, CString& script, si
 
 bool RangeLoaded(const KnownRecords& known) { return known.records.size() >= kRangeLoadedEvents; }
 
-int ForEachKnownEvent(const CSitewrightExtension& calendar, EventVisitor visit, void* context) {
+int ForEachKnownEvent(const CSitewrightExtension& calendar, EventVisitor visit, void* context,
+                      size_t* count) {
+    if (count) *count = 0;
     const EventsPart part = PartOf(calendar);
     if (part != EventsPart::SettingsEvents && part != EventsPart::LocalRecords) return 0;
     const std::shared_ptr<const KnownRecords> known = KnownRecordsOf(calendar);
+    if (count) *count = known->records.size();
     // Each record's fields are written as UTF-8 one after the other into storage kept from
     // record to record, once and without measuring them first.
     std::string utf8;
@@ -200,7 +203,7 @@ int ForEachKnownEvent(const CSitewrightExtension& calendar, EventVisitor visit, 
             fields[f] = std::string_view(at, static_cast<size_t>(end - at));
             at = end;
         }
-        visit(context, known->places[i], fields);
+        if (!visit(context, known->places[i], fields)) break;
     }
     return known->read;
 }

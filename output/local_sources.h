@@ -67,16 +67,18 @@ std::shared_ptr<const KnownRecords> KnownRecordsOf(const CSitewrightExtension& c
 
 // Called with each event of a calendar: where it stands in its source (see ForEachKnownEvent)
 // and its nine fields (title, startdate, starttime, enddate, endtime, color, url, rrule,
-// exdate) as UTF-8, valid until visit returns.
-using EventVisitor = void (*)(void* context, int place, const std::string_view* fields);
+// exdate) as UTF-8, valid until visit returns; false stops the visits.
+using EventVisitor = bool (*)(void* context, int place, const std::string_view* fields);
 
 // The events a calendar's page holds as it is generated, split as the page's script splits
 // them: those kept in the settings (source 5; place: the event's number), or read from the
 // local CSV file (source 0; place: the line's number in the file, blank lines counted) or
-// Access table (source 3; place: the row's number). Returns 1 when the source was read whole;
+// Access table (source 3; place: the row's number), until visit returns false; how many there
+// are, visited or not, in *count unless it is null. Returns 1 when the source was read whole;
 // 0 when it could not be (the events read before the failure were visited) or when the
 // events are read on the web server (none visited).
-int ForEachKnownEvent(const CSitewrightExtension& calendar, EventVisitor visit, void* context);
+int ForEachKnownEvent(const CSitewrightExtension& calendar, EventVisitor visit, void* context,
+                      size_t* count = nullptr);
 
 // The records of the events kept in the settings (source 5, separator "|") or of the local CSV
 // file or Access table (sources 0 and 3), whole, fields after the seventh included. Returns

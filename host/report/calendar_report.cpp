@@ -13,6 +13,7 @@
 #include <functional>
 #include <optional>
 #include <string_view>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
@@ -126,15 +127,18 @@ KnownEvents ReadEvents(const Context& context) {
     auto visit = [](void* events, int place, const std::string_view* fields) {
         static_cast<std::vector<KnownEvent>*>(events)->push_back(
             {place, EventText::FromFields(fields)});
+        return true;
     };
-    known.readWhole = context.library.ReadKnownEvents(&context.calendar, visit, &known.events) != 0;
+    known.readWhole =
+        context.library.ReadKnownEvents(&context.calendar, visit, &known.events, nullptr) != 0;
     return known;
 }
 
 // The known events in turn to each(place, fields), each in the same texts, so that a calendar
-// of many events is not held a second time. True when the source was read whole.
+// of many events is not held a second time; an each that returns false stops there. True when
+// the source was read whole; how many events there are in *count unless it is null.
 template <typename Each>
-bool EachKnownEvent(const Context& context, Each each) {
+bool EachKnownEvent(const Context& context, Each each, size_t* count = nullptr) {
     struct State {
         Each& each;
         EventText fields;
@@ -143,9 +147,17 @@ bool EachKnownEvent(const Context& context, Each each) {
         State& s = *static_cast<State*>(held);
         const std::vector<EventTextField>& names = EventTextFields();
         for (size_t i = 0; i < names.size(); ++i) (s.fields.*names[i].member).assign(fields[i]);
-        s.each(place, s.fields);
+        if constexpr (std::is_void_v<decltype(s.each(place, s.fields))>) {
+            s.each(place, s.fields);
+            return true;
+        } else {
+            return static_cast<bool>(s.each(place, s.fields));
+        }
     };
-    return context.library.ReadKnownEvents(&context.calendar, visit, &state) != 0;
+    int events = 0;
+    const bool whole = context.library.ReadKnownEvents(&context.calendar, visit, &state, &events) != 0;
+    if (count) *count = static_cast<size_t>(events);
+    return whole;
 }
 
 std::string Listed(const CStringArray& names) {
@@ -332,7 +344,8 @@ bool LooksLikeHeaderRow(const std::vector<KnownEvent>& events) {
 
 // A local CSV file is gone through twice, each event in the same texts: first for what its
 // lines have in common (how many, whether the separator splits one, whether the first names
-// the columns), then to check each; a file of many lines is not held a second time.
+// the columns), which the first lines nearly always tell, then to check each; a file of many
+// lines is not held a second time.
 std::string CsvFile(const Context& context) {
     const std::string path = context.Text("localFilePath");
     std::string line = "local CSV file '" + path + "'";
@@ -344,14 +357,17 @@ std::string CsvFile(const Context& context) {
         bool split = false;
         std::vector<KnownEvent> firstTwo;
     } survey;
-    EachKnownEvent(context, [&](int place, const EventText& f) {
-        ++survey.count;
-        // A line without the separator is one title with no other field.
-        survey.split = survey.split || !f.startdate.empty() || !f.starttime.empty() ||
-                       !f.enddate.empty() || !f.endtime.empty() || !f.color.empty() ||
-                       !f.url.empty();
-        if (survey.firstTwo.size() < 2) survey.firstTwo.push_back({place, f});
-    });
+    EachKnownEvent(
+        context,
+        [&](int place, const EventText& f) {
+            // A line without the separator is one title with no other field.
+            survey.split = survey.split || !f.startdate.empty() || !f.starttime.empty() ||
+                           !f.enddate.empty() || !f.endtime.empty() || !f.color.empty() ||
+                           !f.url.empty();
+            if (survey.firstTwo.size() < 2) survey.firstTwo.push_back({place, f});
+            return !survey.split || survey.firstTwo.size() < 2;
+        },
+        &survey.count);
     if (survey.count == 0) {
         context.Warn("localFilePath",
                      "the CSV file '" + path + "' holds only blank lines: " + kNoEvents);

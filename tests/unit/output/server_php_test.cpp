@@ -426,6 +426,7 @@ TEST_F(ServerFiles, TheLocalAndTheServerReaderReadQuotedFieldsAlike) {
                 std::string text;
                 for (size_t i = 0; i < 9; ++i) (text += (i ? "|" : "")) += fields[i];
                 static_cast<std::vector<std::string>*>(read)->push_back(text);
+                return true;
             },
             &local);
         EXPECT_EQ(expected, local) << "on the designer's machine: " << c.why;
