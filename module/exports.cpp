@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <unordered_set>
+#include <vector>
 #include <string>
 #include <string_view>
 
@@ -116,11 +117,13 @@ void CheckContrast(CSitewrightExtension* calendar, const CStringArray* eventColo
 void RateEventColors(CSitewrightExtension* calendar, const CStringArray* eventColors,
                      int* levels) {
     if (!calendar || !eventColors || !levels) return;
-    std::unordered_set<unsigned> rated;
+    // One bit for each of the 2^24 RGB values: the colours of a large calendar are many.
+    std::vector<bool> rated(size_t{1} << 24);
     for (int i = 0; i < eventColors->GetSize(); ++i) {
         const std::optional<unsigned> rgb = EventColorRgb(*calendar, (*eventColors)[i].view());
         levels[i] = 0;
-        if (!rgb || !rated.insert(*rgb).second) continue;
+        if (!rgb || rated[*rgb & 0xFFFFFF]) continue;
+        rated[*rgb & 0xFFFFFF] = true;
         const ContrastLevel level = ContrastLevelOf(calendar->eventTextColor, *rgb);
         levels[i] = level == ContrastLevel::Warning ? 2 : level == ContrastLevel::Note ? 1 : 0;
     }

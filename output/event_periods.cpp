@@ -45,7 +45,8 @@ std::optional<Reach> ReachOf(const CalendarEvent& event, bool repeats) {
         const std::u16string_view endDate = event.endDate.empty() ? event.startDate : event.endDate;
         if (!ReadEventStart(endDate, event.endTime, end)) return std::nullopt;
         // FullCalendar takes no end before the start.
-        if (Seconds(end) > Seconds(start)) lasts = Seconds(end) - Seconds(start);
+        const int64_t from = Seconds(start), to = Seconds(end);
+        if (to > from) lasts = to - from;
     }
     CivilDate last = lasts == 0 ? start.date : DateOfDayNumber(FloorDiv(Seconds(start) + lasts, 86400));
     if (repeats) {
