@@ -32,8 +32,10 @@ DAYLOOM_EXPORT CXmlDocument* GetSiteStructure(CSitewrightExtension* calendar);
 // names appended, or 0 with the reason in *message.
 DAYLOOM_EXPORT int ListTables(const char16_t* databasePath, CStringArray* names, CString* message);
 
-// The events the calendar's page holds as it is generated, split into their seven fields
-// (title, startdate, starttime, enddate, endtime, color, url) as its script splits them: each
+// The events the calendar's page holds as it is generated, split into their nine fields
+// (title, startdate, starttime, enddate, endtime, color, url, rrule, exdate) as its script
+// splits them, and their four details unescaped (description, location, category, and status:
+// "cancelled" or empty), thirteen texts in all: each
 // in turn to visit, with its place in the source (the event's number for the events kept in
 // the settings, the line's number in the file for a local CSV file, the row's number for an
 // Access table). 1 when the source was read whole; 0 when it could not be, or when the events

@@ -176,6 +176,19 @@ std::string RecordsCalendarText(std::span<const CString> records, std::u16string
         if (const std::string url = Trimmed(e.url);
             !url.empty() && !IsScriptLink(CString::FromUtf8(url).view()))
             Ical().icalcomponent_add_property(event, Ical().icalproperty_new_url(url.c_str()));
+        // Text as it is: libical escapes it for the file.
+        if (!e.description.empty())
+            Ical().icalcomponent_add_property(
+                event, Ical().icalproperty_new_description(ToUtf8(e.description).c_str()));
+        if (!e.location.empty())
+            Ical().icalcomponent_add_property(
+                event, Ical().icalproperty_new_location(ToUtf8(e.location).c_str()));
+        if (!e.category.empty())
+            Ical().icalcomponent_add_property(
+                event, Ical().icalproperty_new_categories(ToUtf8(e.category).c_str()));
+        if (e.cancelled)
+            Ical().icalcomponent_add_property(
+                event, Ical().icalproperty_new_status(ICAL_STATUS_CANCELLED));
         icalrecurrencetype rule;
         if (ReadRule(Trimmed(e.rule), start, rule)) {
             Ical().icalcomponent_add_property(event, Ical().icalproperty_new_rrule(rule));

@@ -40,7 +40,8 @@ CString CalendarFileName(const CSitewrightExtension& calendar);
 std::string CalendarFileText(const CSitewrightExtension& calendar);
 
 // The iCalendar text of event records (title|startdate|starttime|enddate|endtime|color|url,
-// then the repeat rule and the exception dates, split at separator); empty when libical
+// then the repeat rule and the exception dates, then the details, split at separator): the
+// details as DESCRIPTION, LOCATION, CATEGORIES and STATUS:CANCELLED; empty when libical
 // cannot be used. Times are floating,
 // as the page shows them; a record whose start is no date is left out, as the page's
 // calendar leaves it out. uidSeed keeps the UIDs of two calendars apart.

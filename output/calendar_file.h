@@ -12,6 +12,9 @@
 // ("2027-03-10"), their end the day after the last, as FullCalendar counts.
 struct CalendarOccurrence {
     std::string title, start, end, color, url;
+    // DESCRIPTION, LOCATION and the first of CATEGORIES as text; STATUS:CANCELLED.
+    std::string description, location, category;
+    bool cancelled = false;
 };
 
 // The dates between which repeats are drawn out, "YYYY-MM-DD"; an occurrence that starts
@@ -38,7 +41,7 @@ struct CalendarFileContent {
 // Reads the file at path (UTF-8, an optional byte-order mark; CR LF or LF line ends); reads
 // nothing, and says why in error, when libical cannot be used.
 // Moved occurrences (RECURRENCE-ID) replace the ones they name, cancelled events and
-// occurrences (STATUS:CANCELLED) are left out, EXDATE removes and RDATE adds dates. TZID
+// occurrences (STATUS:CANCELLED) stay, marked cancelled, EXDATE removes and RDATE adds dates. TZID
 // times are taken from the file's VTIMEZONE, else from the system's zone data; a zone found
 // in neither leaves the time floating, and says so in problems.
 CalendarFileContent ReadCalendarFile(const CString& path, const CalendarRange& range);

@@ -38,11 +38,20 @@ int ReadLocalLines(const CSitewrightExtension& calendar, CStringArray& lines,
 // The fields of one record handed to visit, in texts kept from record to record, so their
 // storage is taken once.
 void Visit(const CString& record, std::u16string_view separator, int place, EventVisitor visit,
-           void* context, CString (&fields)[kEventRecordFieldCount]) {
+           void* context, CString (&fields)[kVisitedEventTexts]) {
     const EventFields split = SplitEventRecord(record.view(), separator);
     for (size_t i = 0; i < kEventRecordFieldCount; ++i) {
         fields[i].Empty();
         fields[i] += split.fields[i];
+    }
+    const EventDetailTexts details = ReadEventDetails(split.details, split.separator());
+    for (size_t k = 0; k < kEventDetailCount; ++k) {
+        CString& text = fields[kEventRecordFieldCount + k];
+        text.Empty();
+        if (static_cast<EventDetail>(k) != EventDetail::Status)
+            text += std::u16string_view(details[k]);
+        else if (IsCancelledStatus(details[k]))
+            text += kCancelledStatus;
     }
     visit(context, place, fields);
 }
@@ -74,7 +83,7 @@ bool AppendLocalEvents(const CSitewrightExtension& calendar, CString& script, si
 }
 
 int ForEachKnownEvent(const CSitewrightExtension& calendar, EventVisitor visit, void* context) {
-    CString fields[kEventRecordFieldCount];
+    CString fields[kVisitedEventTexts];
     const EventsPart part = PartOf(calendar);
     if (part == EventsPart::SettingsEvents) {
         for (int i = 0; i < calendar.events.GetSize(); ++i)

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <string_view>
 
+#include "calendar/event_details.h"
 #include "platform/cstring.h"
 #include "platform/string_array.h"
 
@@ -16,10 +17,12 @@ class CSitewrightExtension;
 // more, for what follows the array. True when an event repeats (see AppendEventObjects).
 bool AppendLocalEvents(const CSitewrightExtension& calendar, CString& script, size_t roomAfter = 0);
 
-// Called with each event of a calendar: where it stands in its source (see ForEachKnownEvent)
-// and its nine fields (title, startdate, starttime, enddate, endtime, color, url, rrule,
-// exdate).
+// Called with each event of a calendar: where it stands in its source (see ForEachKnownEvent),
+// its nine fields (title, startdate, starttime, enddate, endtime, color, url, rrule, exdate)
+// and its details unescaped (description, location, category, and status: "cancelled" or
+// empty), kVisitedEventTexts texts in all.
 using EventVisitor = void (*)(void* context, int place, const CString* fields);
+inline constexpr size_t kVisitedEventTexts = kEventRecordFieldCount + kEventDetailCount;
 
 // The events a calendar's page holds as it is generated, split as the page's script splits
 // them: those kept in the settings (source 5; place: the event's number), or read from the

@@ -2,6 +2,7 @@
 
 #include "core/extension.h"
 #include "output/calendar_export.h"
+#include "output/details_view.h"
 #include "output/event_repeat.h"
 #include "output/subscribe_button.h"
 #include "platform/file_write.h"
@@ -52,6 +53,8 @@ int CopyCalendarFiles(CSitewrightExtension& calendar, const char16_t* siteFolder
         written &= WriteResourceFile(u"ical.min.js", u"JS", destination);
     if (ShowsSubscribeButton(calendar))
         written &= WriteResourceFile(kSubscribeScriptName, u"JS", destination);
+    if (CalendarShowsDetails(calendar))
+        written &= WriteResourceFile(kDetailsScriptName, u"JS", destination);
     // The calendar's own file goes where the host puts the page's iCalendar files; a page that
     // lacks its scripts is not published, so neither is its file.
     if (written && WritesCalendarFile(calendar)) {

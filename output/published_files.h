@@ -22,8 +22,9 @@ CString PrepareSubFolder(CSitewrightExtension& calendar, const char16_t* siteFol
                          const char16_t* fileName);
 
 // Writes the FullCalendar bundle, the locales bundle unless the language is "en", the rrule
-// library and plugin when the page has repeating events (CalendarRepeats), ical.js for a feed
-// and the subscribe menu's script for a page with the button, into the script sub-folder of
+// library and plugin when the page has repeating events (CalendarRepeats), ical.js for a feed,
+// the subscribe menu's script for a page with the button and the details' script for a page
+// whose events may have details (CalendarShowsDetails), into the script sub-folder of
 // siteFolder, and the calendar's own iCalendar file when it asks for one into the sub-folder
 // of iCalendar files. Always 1: the host is never told of a failed copy.
 int CopyCalendarFiles(CSitewrightExtension& calendar, const char16_t* siteFolder);

@@ -1,6 +1,7 @@
 #include "output/server_events.h"
 
 #include "core/extension.h"
+#include "output/page_words.h"
 #include "output/php_literal.h"
 #include "output/server_blocks.h"
 #include "output/server_budget.h"
@@ -34,6 +35,6 @@ void AppendServerEvents(const CSitewrightExtension& calendar, CString& script) {
     budget.Format(u"%d, %d, %d", kServerEventLimit, kServerReadSeconds, kServerMemoryPercent);
     script += u"?>\r\n";
     script += u"      var events = <?php dayloom_print_events($events, '$ID$', '" +
-              PhpSingleQuoted(CString::FromUtf8(kSomeEventsLine)) + u"', " + budget +
-              u"); ?>;\r\n";
+              PhpSingleQuoted(CString(PageWordIn(calendar.language, PageWord::SomeEventsMissing))) +
+              u"', " + budget + u"); ?>;\r\n";
 }

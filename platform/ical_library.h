@@ -28,24 +28,31 @@
     X(icalmemory_free_buffer)                      \
     X(icalparameter_get_tzid)                      \
     X(icalparser_parse_string)                     \
+    X(icalproperty_get_categories)                 \
+    X(icalproperty_get_description)                \
     X(icalproperty_get_dtend)                      \
     X(icalproperty_get_dtstart)                    \
     X(icalproperty_get_duration)                   \
     X(icalproperty_get_exdate)                     \
     X(icalproperty_get_first_parameter)            \
+    X(icalproperty_get_location)                   \
     X(icalproperty_get_rdate)                      \
     X(icalproperty_get_recurrenceid)               \
     X(icalproperty_get_rrule)                      \
     X(icalproperty_get_summary)                    \
     X(icalproperty_get_value_as_string)            \
     X(icalproperty_get_xlicerror)                  \
+    X(icalproperty_new_categories)                 \
     X(icalproperty_new_color)                      \
+    X(icalproperty_new_description)                \
     X(icalproperty_new_dtend)                      \
     X(icalproperty_new_dtstamp)                    \
     X(icalproperty_new_dtstart)                    \
     X(icalproperty_new_exdate)                     \
+    X(icalproperty_new_location)                   \
     X(icalproperty_new_prodid)                     \
     X(icalproperty_new_rrule)                      \
+    X(icalproperty_new_status)                     \
     X(icalproperty_new_summary)                    \
     X(icalproperty_new_uid)                        \
     X(icalproperty_new_url)                        \

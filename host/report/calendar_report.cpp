@@ -454,8 +454,8 @@ std::string ServerFile(const Context& context, const char* what) {
                  std::string("upload a new version of the ") + what +
                      " under another name and rename it into place: one rewritten in place "
                      "while a page reads it is read again once; while it keeps changing, and "
-                     "past the budget, the calendar shows the events read and \"" +
-                     kSomeEventsLine + "\"");
+                     "past the budget, the calendar shows the events read under a line that "
+                     "says some could not be loaded");
     const std::string page = context.place.pageFile;
     if (path.find("://") != std::string::npos) {
         context.Note("onlineFilePath", "the web server's PHP fetches '" + path +

@@ -91,6 +91,16 @@
                // A link that would run script in the page is left out.
                if (url && !/^(javascript|vbscript|data):/i.test(String(url).replace(/[\u0000-\u0020]/g, '')))
                   item.url = String(url);
+               // What the details view shows: the texts as ical.js reads them, the first of
+               // the categories, and a cancelled event or occurrence marked so.
+               ['description', 'location'].forEach(function(name)
+               {
+                  var value = event.component.getFirstPropertyValue(name);
+                  if (value != null && String(value) !== '') item[name] = String(value);
+               });
+               var category = event.component.getFirstPropertyValue('categories');
+               if (category != null && String(category).trim() !== '') item.category = String(category).trim();
+               if (cancelled(event.component)) item.status = 'cancelled';
                return item;
             }
             // A zone whose changes follow another rule than a yearly one (every minute, say)
@@ -146,7 +156,6 @@
                if (items.length >= mostItems) return;
                try
                {
-                  if (cancelled(event.component)) return;
                   if (!event.isRecurring())
                   {
                      items.push(object(event, event.startDate, event.endDate));
@@ -158,7 +167,7 @@
                   {
                      if (next.compare(last) > 0) break;
                      var details = event.getOccurrenceDetails(next);
-                     if (cancelled(details.item.component) || details.endDate.compare(first) < 0) continue;
+                     if (details.endDate.compare(first) < 0) continue;
                      items.push(object(details.item, details.startDate, details.endDate));
                   }
                } catch (e) {}

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/extension.h"
+#include "output/page_words.h"
 #include "output/server_budget.h"
 #include "output/server_events.h"
 #include "output/server_helpers.h"
@@ -20,6 +21,9 @@
 #include "tests/unit/output/php_cli.h"
 
 namespace {
+
+// The line above a calendar whose events were read in part, in English.
+const std::string kSomeEventsLine = ToUtf8(PageWordIn(u"en", PageWord::SomeEventsMissing));
 
 const char16_t* const kHostileValues[] = {
     u"it's",

@@ -1,0 +1,26 @@
+// What the page of a calendar adds for the details of its events (calendar/event_details.h):
+// the script that opens an event's details, draws the legend of categories and shows
+// cancelled events as cancelled (resources/web/js/dayloom-details.js), published beside
+// FullCalendar, and the part of the page's own script that sets it up (calendar.js).
+#pragma once
+
+#include "platform/cstring.h"
+
+class CSitewrightExtension;
+
+inline constexpr const char16_t* kDetailsScriptName = u"dayloom-details.js";
+
+// Whether the calendar's page carries the script: an event its page holds has details, or its
+// events are read on the web server or from a feed, where any may have them. A calendar whose
+// events have none publishes as it did before they existed.
+bool CalendarShowsDetails(const CSitewrightExtension& calendar);
+
+// The texts calendar.js takes for the script's set-up, escaped for its string literals: the
+// words of the details view and the legend in the calendar's language (page_words.h), where
+// the legend stands, and the category colours as the items of an array (['Home', '#D83737']).
+struct DetailsSetup {
+    CString language, cancelled, add, close, location, category, categories, more;
+    CString legend;  // "above", "below" or empty
+    CString colors;
+};
+DetailsSetup DetailsSetupOf(const CSitewrightExtension& calendar);
