@@ -101,6 +101,10 @@ public:
     CString calendarFileName;
     int publishCalendarFile = 0;
 
+    // ---- settings: the calendar's time zone ----
+    CString timeZone;      // IANA name of the zone the calendar's times are in; empty: floating
+    int timesShownIn = 0;  // TimesShownIn: the calendar's zone or the visitor's
+
     // ---- settings: style ----
     CString fontFamily;
     int fontSize = 0;

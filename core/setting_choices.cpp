@@ -16,6 +16,11 @@ constexpr SettingChoice kTitleStyles[] = {
     {3, "bold-italic", u"bold italic"},
 };
 
+constexpr SettingChoice kTimesShownIn[] = {
+    {TimesInCalendarZone, "calendar", u"the calendar's zone"},
+    {TimesInVisitorZone, "visitor", u"the visitor's zone"},
+};
+
 constexpr SettingChoice kFlags[] = {
     {0, "false", u"false"},
     {1, "true", u"true"},
@@ -103,6 +108,7 @@ std::span<const SettingChoice> DataSourceChoices() {
 }
 std::span<const SettingChoice> WeekStartChoices() { return kWeekStarts; }
 std::span<const SettingChoice> TitleStyleChoices() { return kTitleStyles; }
+std::span<const SettingChoice> TimesShownInChoices() { return kTimesShownIn; }
 std::span<const SettingChoice> FlagChoices() { return kFlags; }
 std::span<const SettingChoice> LanguageChoices() { return kLanguages; }
 std::span<const SettingChoice> ViewsChoices() { return kViews; }

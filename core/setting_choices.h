@@ -11,6 +11,8 @@ std::span<const SettingChoice> DataSourceChoices();
 std::span<const SettingChoice> WeekStartChoices();
 // titleFontStyle: normal, italic, bold, bold italic.
 std::span<const SettingChoice> TitleStyleChoices();
+// timesShownIn: the calendar's zone or the visitor's own.
+std::span<const SettingChoice> TimesShownInChoices();
 // Every flag: the "false" and "true" items of the Style page's lists.
 std::span<const SettingChoice> FlagChoices();
 // language: "en", FullCalendar's own, then the 77 codes of its locales bundle.

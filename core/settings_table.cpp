@@ -178,6 +178,16 @@ std::span<const Setting> SettingsTable() {
     {MEMBER(Number, narrowWidth), .unit = SettingUnit::Pixels, .defaultNumber = 640,
      .description = "width of the browser's window below which the calendar shows narrowView",
      .storage = SettingStorage::BreakpointMap},
+    {MEMBER(Text, timeZone), .page = General, .defaultText = u"",
+     .description = "IANA name of the zone the calendar's times are in, such as Europe/Berlin; "
+                    "empty: the times are floating, each visitor reads them on the own clock",
+     .storage = SettingStorage::BreakpointMap, .knownNames = TimeZoneNames,
+     .isKnownName = IsTimeZoneName, .knownNamesMissing = TimeZonesMissing},
+    {MEMBER(Number, timesShownIn), .page = General, .defaultNumber = TimesInCalendarZone,
+     .choices = TimesShownInChoices(),
+     .description = "with a time zone: whether visitors see the times on the calendar's clock "
+                    "or converted to their own",
+     .storage = SettingStorage::BreakpointMap},
     {MEMBER(Flag, eventDetails), .defaultNumber = 1, .choices = FlagChoices(),
      .description = "a click on an event with a description, location, category or cancelled "
                     "mark opens its details beside it (false: the click follows its link, as "

@@ -26,6 +26,7 @@
 #include <utility>
 
 #include "calendar/data_source.h"  // the values of dataSource
+#include "calendar/time_zone.h"    // the values of timesShownIn, the names of timeZone
 #include "platform/cstring.h"
 #include "platform/string_array.h"
 #include "platform/string_map.h"
@@ -89,6 +90,11 @@ struct Setting {
     std::span<const char* const> words = {};
     const char* description = "";  // one line, lower case, no full stop
     SettingStorage storage = SettingStorage::Record;
+    // Text settings whose value is a name the system knows (a time zone): the names offered,
+    // the check of a typed one (the empty default always passes), and why there are none.
+    const std::vector<std::string>& (*knownNames)() = nullptr;
+    bool (*isKnownName)(std::string_view name) = nullptr;
+    std::string (*knownNamesMissing)() = nullptr;
 
     // Calls f with the member: int& (Number, Flag), unsigned& (Color), CString& (Text),
     // CStringArray& (List) or CMapStringToString& (Map).

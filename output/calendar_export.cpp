@@ -9,6 +9,7 @@
 #include "calendar/repeat_rule.h"
 #include "core/extension.h"
 #include "output/calendar_file.h"
+#include "output/calendar_zone.h"
 #include "output/ical_support.h"
 #include "output/local_sources.h"
 #include "output/script_link.h"
@@ -64,6 +65,24 @@ bool ReadRule(const std::string& text, icaltimetype start, icalrecurrencetype& r
     rule = Ical().icalrecurrencetype_from_string(PageRule(reading.rule, first).c_str());
     Ical().icalerror_clear_errno();
     return rule.freq != ICAL_NO_RECURRENCE;
+}
+
+// A property of a wall time of the zone (none: floating) carries the zone's TZID; a date never.
+icalproperty* InZone(icalproperty* property, const icaltimetype& time, const std::string& zone) {
+    if (!zone.empty() && !time.is_date)
+        Ical().icalproperty_add_parameter(property, Ical().icalparameter_new_tzid(zone.c_str()));
+    return property;
+}
+
+// The zone's VTIMEZONE from libical's built-in zones, under the zone's own name as its TZID.
+void AddZone(icalcomponent* calendar, const std::string& zone) {
+    icaltimezone* builtin = Ical().icaltimezone_get_builtin_timezone(zone.c_str());
+    icalcomponent* definition = builtin ? Ical().icaltimezone_get_component(builtin) : nullptr;
+    if (!definition) return;
+    icalcomponent* copy = Ical().icalcomponent_new_clone(definition);
+    if (icalproperty* tzid = Ical().icalcomponent_get_first_property(copy, ICAL_TZID_PROPERTY))
+        Ical().icalproperty_set_tzid(tzid, zone.c_str());
+    Ical().icalcomponent_add_component(calendar, copy);
 }
 
 }  // namespace
@@ -144,9 +163,11 @@ CString CalendarFileName(const CSitewrightExtension& calendar) {
 }
 
 std::string RecordsCalendarText(std::span<const CString> records, std::u16string_view separator,
-                                std::string_view uidSeed) {
+                                std::string_view uidSeed, std::string_view timeZone) {
     if (!IcalMissing().empty()) return {};
     IcalCalendar calendar = NewIcalCalendar();
+    const std::string zone(timeZone);
+    bool zoned = false;  // a wall time of the zone was written: the file defines the zone
     const icaltimetype now = Ical().icaltime_from_timet_with_zone(
         std::time(nullptr), 0, Ical().icaltimezone_get_utc_timezone());
     std::map<std::string, int> seen;  // equal records get UIDs of their own
@@ -163,14 +184,17 @@ std::string RecordsCalendarText(std::span<const CString> records, std::u16string
         Ical().icalcomponent_add_property(event, Ical().icalproperty_new_dtstamp(now));
         Ical().icalcomponent_add_property(
             event, Ical().icalproperty_new_summary(ToUtf8(e.title).c_str()));
-        Ical().icalcomponent_add_property(event, Ical().icalproperty_new_dtstart(start));
+        Ical().icalcomponent_add_property(
+            event, InZone(Ical().icalproperty_new_dtstart(start), start, zone));
+        zoned = zoned || (!zone.empty() && !start.is_date);
         // An end the page's calendar would not take is no end.
         const std::string endTime = Trimmed(e.endTime);
         icaltimetype end =
             RecordTime(Trimmed(e.endDate), start.is_date ? "" : endTime.empty() ? "00:00" : endTime);
         if (!Ical().icaltime_is_null_time(end) && end.is_date == start.is_date &&
             Ical().icaltime_compare(end, start) > 0)
-            Ical().icalcomponent_add_property(event, Ical().icalproperty_new_dtend(end));
+            Ical().icalcomponent_add_property(
+                event, InZone(Ical().icalproperty_new_dtend(end), end, zone));
         if (const std::string color = Trimmed(e.color); IsColorName(color))
             Ical().icalcomponent_add_property(event, Ical().icalproperty_new_color(color.c_str()));
         if (const std::string url = Trimmed(e.url);
@@ -204,13 +228,15 @@ std::string RecordsCalendarText(std::span<const CString> records, std::u16string
                         day.minute = start.minute;
                         day.second = start.second;
                     }
-                    Ical().icalcomponent_add_property(event, Ical().icalproperty_new_exdate(day));
+                    Ical().icalcomponent_add_property(
+                        event, InZone(Ical().icalproperty_new_exdate(day), day, zone));
                 }
                 at = comma + 1;
             }
         }
         Ical().icalcomponent_add_component(calendar.get(), event);
     }
+    if (zoned) AddZone(calendar.get(), zone);
     return CalendarText(calendar.get());
 }
 
@@ -227,5 +253,6 @@ std::string CalendarFileText(const CSitewrightExtension& calendar) {
     std::u16string_view separator;
     ReadKnownRecords(calendar, records, separator);
     std::vector<CString> list(records.begin(), records.end());
-    return RecordsCalendarText(list, separator, CalendarFileName(calendar).ToUtf8());
+    return RecordsCalendarText(list, separator, CalendarFileName(calendar).ToUtf8(),
+                               PageTimeZone(calendar).ToUtf8());
 }

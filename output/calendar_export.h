@@ -42,8 +42,9 @@ std::string CalendarFileText(const CSitewrightExtension& calendar);
 // The iCalendar text of event records (title|startdate|starttime|enddate|endtime|color|url,
 // then the repeat rule and the exception dates, then the details, split at separator): the
 // details as DESCRIPTION, LOCATION, CATEGORIES and STATUS:CANCELLED; empty when libical
-// cannot be used. Times are floating,
-// as the page shows them; a record whose start is no date is left out, as the page's
-// calendar leaves it out. uidSeed keeps the UIDs of two calendars apart.
+// cannot be used. Times are floating, as the page shows them, or with a timeZone (an IANA
+// name libical knows) its wall times, DTSTART;TZID=..., with the zone's VTIMEZONE; a record
+// whose start is no date is left out, as the page's calendar leaves it out. uidSeed keeps the
+// UIDs of two calendars apart.
 std::string RecordsCalendarText(std::span<const CString> records, std::u16string_view separator,
-                                std::string_view uidSeed);
+                                std::string_view uidSeed, std::string_view timeZone = {});

@@ -6,10 +6,13 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 
 #include "calendar/civil_date.h"
+#include "calendar/css_color.h"
 #include "output/ical_support.h"
+#include "output/script_link.h"
 #include "platform/file_read.h"
 #include "platform/ical_library.h"
 
@@ -21,10 +24,56 @@ const char* TzidOf(icalproperty* property) {
     return tzid ? Ical().icalparameter_get_tzid(tzid) : nullptr;
 }
 
+// The work a file may ask for (kCalendarFileBudget), taken a piece at a time.
+class Budget {
+public:
+    // Takes steps from what is left; false, taking nothing, when that is not enough.
+    bool Take(long long steps) {
+        if (steps > kCalendarFileBudget - used_) {
+            ranShort_ = true;
+            return false;
+        }
+        used_ += steps;
+        return true;
+    }
+    bool Spend() { return Take(1); }
+    long long used() const { return used_; }
+    long long left() const { return kCalendarFileBudget - used_; }
+    // Whether something was left undone for want of steps.
+    bool ranShort() const { return ranShort_; }
+
+private:
+    long long used_ = 0;
+    bool ranShort_ = false;
+};
+
+// What libical's iterator does to draw the rule out from start to last: it steps through
+// every period of the rule's frequency in between (every second of a rule by the second),
+// whatever its BY parts then reject, so that is what it costs, found before it is asked.
+// A month's step looks at each of its days. Past the range's end it is stopped by an UNTIL.
+long long RuleCost(const icalrecurrencetype& rule, icaltimetype start, icaltimetype last) {
+    if (Ical().icaltime_compare(start, last) > 0) return 1;
+    const long long seconds =
+        static_cast<long long>(Ical().icaltime_as_timet(last) - Ical().icaltime_as_timet(start));
+    const long long months = (last.year - start.year) * 12LL + (last.month - start.month);
+    long long periods = 0;
+    switch (rule.freq) {
+        case ICAL_SECONDLY_RECURRENCE: periods = seconds; break;
+        case ICAL_MINUTELY_RECURRENCE: periods = seconds / 60; break;
+        case ICAL_HOURLY_RECURRENCE: periods = seconds / 3600; break;
+        case ICAL_DAILY_RECURRENCE: periods = seconds / 86400; break;
+        case ICAL_WEEKLY_RECURRENCE: periods = seconds / 604800; break;
+        case ICAL_MONTHLY_RECURRENCE: periods = months * 31; break;
+        default: periods = (last.year - start.year) * 12LL; break;
+    }
+    return periods / std::max<long long>(1, rule.interval) + 1;
+}
+
 struct Reader {
     icalcomponent* root;
     CalendarFileContent& content;
     std::set<std::string> unresolved;
+    std::set<std::string> refused;  // zones of the file that are not worked out
 
     // The time with the zone its property names: the file's VTIMEZONE, else the system's.
     icaltimetype Zoned(icaltimetype time, icalproperty* property) {
@@ -37,7 +86,7 @@ struct Reader {
         if (!zone) zone = Ical().icaltimezone_get_builtin_timezone_from_tzid(tzid);
         if (zone)
             time.zone = zone;
-        else
+        else if (!refused.count(tzid))
             unresolved.insert(tzid);
         return time;
     }
@@ -97,6 +146,9 @@ std::string Unreadable(icalcomponent* event, icaltimetype start) {
     return {};
 }
 
+// Problems of one kind named one by one before the rest are counted in one line.
+constexpr int kNamedAtMost = 10;
+
 struct Instance {
     icalcomponent* event;
     icaltimetype start;
@@ -104,7 +156,8 @@ struct Instance {
 
 class Expander {
 public:
-    Expander(Reader& reader, const CalendarRange& range) : reader_(reader), range_(range) {}
+    Expander(Reader& reader, const CalendarRange& range, Budget& budget)
+        : reader_(reader), range_(range), budget_(budget) {}
 
     void Add(icalcomponent* event, icaltimetype start, int number) {
         CalendarFileContent& content = reader_.content;
@@ -114,7 +167,7 @@ public:
         ++content.events;
         if (repeats) ++content.series;
         if (!repeats) {
-            if (InRange(start)) Emit(event, start, /*master=*/true);
+            if (InRange(start) && budget_.Spend()) Emit(event, start, /*master=*/true);
             return;
         }
         std::set<std::string> excluded;
@@ -122,11 +175,28 @@ public:
              p; p = Ical().icalcomponent_get_next_property(event, ICAL_EXDATE_PROPERTY))
             excluded.insert(InstanceKey(reader_.Zoned(Ical().icalproperty_get_exdate(p), p)));
 
+        // Enough starts that, after the exceptions and the moved ones, a series still shows
+        // all it may.
+        const size_t wanted = kMaxOccurrences + excluded.size() + overridden_.size() + 1;
         std::vector<icaltimetype> starts;
         bool cut = false;
         for (icalproperty* p = Ical().icalcomponent_get_first_property(event, ICAL_RRULE_PROPERTY);
-             p; p = Ical().icalcomponent_get_next_property(event, ICAL_RRULE_PROPERTY))
-            cut |= Repeat(Ical().icalproperty_get_rrule(p), start, starts);
+             p; p = Ical().icalcomponent_get_next_property(event, ICAL_RRULE_PROPERTY)) {
+            long long cost = 0;
+            const Drawn drawn = Repeat(Ical().icalproperty_get_rrule(p), start, starts, wanted, cost);
+            if (drawn == Drawn::Unaffordable) {
+                if (++unaffordable_ > kNamedAtMost) return;
+                content.problems.push_back(
+                    EventName(event, number) + ": drawing its repeats out from " +
+                    IcalDate(start) + " to " + range_.last + " takes about " +
+                    std::to_string(cost) + " steps, more than the " +
+                    std::to_string(budget_.left()) + " left of the " +
+                    std::to_string(kCalendarFileBudget) +
+                    " a calendar file is given: the visitor sees none of them");
+                return;
+            }
+            cut |= drawn == Drawn::Cut;
+        }
         for (icalproperty* p = Ical().icalcomponent_get_first_property(event, ICAL_RDATE_PROPERTY);
              p; p = Ical().icalcomponent_get_next_property(event, ICAL_RDATE_PROPERTY)) {
             const icaldatetimeperiodtype value = Ical().icalproperty_get_rdate(p);
@@ -146,6 +216,7 @@ public:
                 cut = true;
                 break;
             }
+            if (!budget_.Spend()) break;
             ++shown;
             Emit(event, time, false, start);
         }
@@ -164,7 +235,16 @@ public:
     }
 
     void EmitMoved() {
-        for (const Instance& instance : moved_) Emit(instance.event, instance.start, true);
+        for (const Instance& instance : moved_)
+            if (budget_.Spend()) Emit(instance.event, instance.start, true);
+    }
+
+    // The series past those named that were not drawn out.
+    void NameTheRest() {
+        if (unaffordable_ > kNamedAtMost)
+            reader_.content.problems.push_back(
+                "and " + std::to_string(unaffordable_ - kNamedAtMost) +
+                " more series are not drawn out, for the same reason");
     }
 
     static std::string EventName(icalcomponent* event, int number) {
@@ -178,13 +258,44 @@ private:
         return date >= range_.first && date <= range_.last;
     }
 
-    // Adds the rule's starts in the range; true when the rule was cut short.
-    bool Repeat(icalrecurrencetype rule, icaltimetype start, std::vector<icaltimetype>& starts) {
+    // A date of the range ("YYYY-MM-DD") at a time of day, as start is written (a date, or a
+    // time in its zone).
+    static icaltimetype Like(icaltimetype start, const std::string& date, const char* clock) {
+        icaltimetype time = Ical().icaltime_from_string(
+            (date.substr(0, 4) + date.substr(5, 2) + date.substr(8, 2) +
+             (start.is_date ? "" : clock))
+                .c_str());
+        time.zone = start.zone;
+        return time;
+    }
+
+    enum class Drawn { Whole, Cut, Unaffordable };
+
+    // Adds the rule's starts in the range, up to wanted of them; whether the rule was cut
+    // short, or costs more than the budget has left (cost: what it would take). The rule ends
+    // with the range, where libical then stops looking for the next date however rarely its BY
+    // parts let one through, and a rule of days or longer without a COUNT starts with it too.
+    Drawn Repeat(icalrecurrencetype rule, icaltimetype start, std::vector<icaltimetype>& starts,
+                 size_t wanted, long long& cost) {
+        const icaltimetype first = Like(start, range_.first, "T000000");
+        const icaltimetype last = Like(start, range_.last, "T235959");
+        if (Ical().icaltime_is_null_time(rule.until) || Ical().icaltime_compare(rule.until, last) > 0)
+            rule.until = last;
         icalrecur_iterator* it = Ical().icalrecur_iterator_new(rule, start);
-        if (!it) return false;
+        if (!it) return Drawn::Whole;
+        // libical's start of a rule by the second, minute or hour loses the rule's rhythm.
+        const bool jumps = rule.count == 0 && rule.freq >= ICAL_DAILY_RECURRENCE &&
+                           rule.freq <= ICAL_YEARLY_RECURRENCE &&
+                           Ical().icaltime_compare(start, first) < 0 &&
+                           Ical().icalrecur_iterator_set_start(it, first);
+        cost = RuleCost(rule, jumps ? first : start, last);
+        if (!budget_.Take(cost)) {
+            Ical().icalrecur_iterator_free(it);
+            return Drawn::Unaffordable;
+        }
         bool cut = false;
         // A rule of every minute since long ago still ends.
-        for (int step = 0;; ++step) {
+        for (int step = 0; starts.size() < wanted; ++step) {
             icaltimetype next = Ical().icalrecur_iterator_next(it);
             if (Ical().icaltime_is_null_time(next)) break;
             if (step > 200000) {
@@ -197,7 +308,7 @@ private:
             if (InRange(next)) starts.push_back(next);
         }
         Ical().icalrecur_iterator_free(it);
-        return cut;
+        return cut ? Drawn::Cut : Drawn::Whole;
     }
 
     void Emit(icalcomponent* event, icaltimetype start, bool own,
@@ -241,8 +352,10 @@ private:
 
     Reader& reader_;
     const CalendarRange& range_;
+    Budget& budget_;
     std::set<std::pair<std::string, std::string>> overridden_;
     std::vector<Instance> moved_;
+    int unaffordable_ = 0;  // series that cost more than was left
 };
 
 }  // namespace
@@ -267,80 +380,257 @@ CalendarRange PageRange(const CString& initialDate) {
 }
 
 CalendarFileContent ReadCalendarFile(const CString& path, const CalendarRange& range) {
+    // A publish reads a calendar's file for the report, for the page and for the page's
+    // download: the last reading is kept while the file holds the same text, so the work is
+    // done once. The host's one user-interface thread reads files.
+    static struct {
+        bool held = false;
+        std::string text;
+        CalendarRange range;
+        CalendarFileContent content;
+    } kept;
     std::optional<std::string> text = ReadWholeFile(path);
     if (!text) {
         CalendarFileContent content;
         content.error = "cannot be read";
         return content;
     }
-    return ReadCalendarText(std::move(*text), range);
+    if (kept.held && *text == kept.text && range.first == kept.range.first &&
+        range.last == kept.range.last)
+        return kept.content;
+    kept.content = ReadCalendarText(*text, range);
+    kept.text = std::move(*text);
+    kept.range = range;
+    kept.held = true;
+    return kept.content;
 }
 
 namespace {
 
-CalendarFileContent ReadCalendarTextOnce(std::string text, const CalendarRange& range) {
-    CalendarFileContent content;
-    if (text.starts_with("\xEF\xBB\xBF")) text.erase(0, 3);
-    if (text.find_first_not_of(" \t\r\n") == std::string::npos) {
-        content.error = "is empty";
-        return content;
-    }
-    IcalCalendar calendar = ParseCalendar(text);
-    if (!calendar) {
-        content.error = "is not an iCalendar file (it has no BEGIN:VCALENDAR)";
-        return content;
-    }
-    content.read = true;
-    Reader reader{calendar.get(), content, {}};
-    Expander expander(reader, range);
+// The last year libical works out a zone's changes for, with 64-bit times: a zone of the file
+// is counted through it, so the count covers whatever a time of the file asks libical for.
+constexpr int kLastZoneYear = 2582;
 
-    std::vector<icalcomponent*> events;
-    for (icalcomponent* event =
-             Ical().icalcomponent_get_first_component(calendar.get(), ICAL_VEVENT_COMPONENT);
-         event;
-         event = Ical().icalcomponent_get_next_component(calendar.get(), ICAL_VEVENT_COMPONENT))
-        events.push_back(event);
+// Why libical is not asked to work the zone's changes out, or nullopt. It works them out from
+// each observance's start, with its RDATEs and the dates of its RRULEs, through kLastZoneYear;
+// the same count is made here first, and stops past kMaxZoneChanges. A rule more frequent than
+// yearly (no real zone has one) is not counted at all: its next date can be years of its
+// steps away.
+std::optional<std::string> ZoneProblem(icalcomponent* zone, Budget& budget) {
+    const std::string tooMany = "would change its offset more than " +
+                                std::to_string(kMaxZoneChanges) + " times, which no real time zone does";
+    long long changes = 0;
+    auto count = [&] { return ++changes <= kMaxZoneChanges && budget.Spend(); };
+    auto why = [&] {
+        return budget.ranShort() ? std::string("was not worked out, as the file's budget ran out")
+                                 : tooMany;
+    };
+    for (icalcomponent* part = Ical().icalcomponent_get_first_component(zone, ICAL_ANY_COMPONENT);
+         part; part = Ical().icalcomponent_get_next_component(zone, ICAL_ANY_COMPONENT)) {
+        const icalcomponent_kind kind = Ical().icalcomponent_isa(part);
+        if (kind != ICAL_XSTANDARD_COMPONENT && kind != ICAL_XDAYLIGHT_COMPONENT) continue;
+        icalproperty* start = Ical().icalcomponent_get_first_property(part, ICAL_DTSTART_PROPERTY);
+        if (!start) continue;
+        const icaltimetype first = Ical().icalproperty_get_dtstart(start);
+        if (!count()) return why();
+        for (icalproperty* p = Ical().icalcomponent_get_first_property(part, ICAL_RDATE_PROPERTY);
+             p; p = Ical().icalcomponent_get_next_property(part, ICAL_RDATE_PROPERTY))
+            if (!count()) return why();
+        for (icalproperty* p = Ical().icalcomponent_get_first_property(part, ICAL_RRULE_PROPERTY);
+             p; p = Ical().icalcomponent_get_next_property(part, ICAL_RRULE_PROPERTY)) {
+            const icalrecurrencetype rule = Ical().icalproperty_get_rrule(p);
+            if (rule.freq != ICAL_YEARLY_RECURRENCE)
+                return std::string("changes its offset by a rule more often than yearly, which no "
+                                   "real time zone does");
+            icalrecur_iterator* it = Ical().icalrecur_iterator_new(rule, first);
+            if (!it) continue;
+            bool within = true;
+            for (;;) {
+                const icaltimetype next = Ical().icalrecur_iterator_next(it);
+                if (Ical().icaltime_is_null_time(next) || next.year > kLastZoneYear) break;
+                if (!(within = count())) break;
+            }
+            Ical().icalrecur_iterator_free(it);
+            if (!within) return why();
+        }
+    }
+    return std::nullopt;
+}
 
+std::string ZoneId(icalcomponent* zone) {
+    icalproperty* tzid = Ical().icalcomponent_get_first_property(zone, ICAL_TZID_PROPERTY);
+    const char* text = tzid ? Ical().icalproperty_get_tzid(tzid) : nullptr;
+    return text ? text : "";
+}
+
+// A file read and checked, its events not yet drawn out: each step apart, so that a damaged
+// file can be read again before either reading spends its budget on repeats.
+struct FileReading {
     struct Master {
         icalcomponent* event;
         icaltimetype start;
         int number;
     };
+    struct Override {
+        icalcomponent* event;
+        icaltimetype recurrenceId, start;
+    };
+
+    CalendarFileContent content;
+    IcalCalendar calendar;
+    Reader reader{nullptr, content, {}, {}};
     std::vector<Master> masters;
-    int number = 0;
-    for (icalcomponent* event : events) {
-        ++number;
-        const icaltimetype start = reader.Time(event, ICAL_DTSTART_PROPERTY);
-        const std::string why = Unreadable(event, start);
-        if (!why.empty()) {
-            content.problems.push_back(Expander::EventName(event, number) + " cannot be read: " +
-                                       why + ": the visitor does not see it");
-            Ical().icalcomponent_remove_component(calendar.get(), event);
-            Ical().icalcomponent_free(event);
-            continue;
+    std::vector<Override> overrides;
+    std::vector<std::string> takenOut;  // zones and event properties not used, and why
+
+    FileReading() = default;
+    FileReading(const FileReading&) = delete;
+    FileReading& operator=(const FileReading&) = delete;
+
+    // Parses text, drops the events that cannot be read and, with checkZones, the zones that
+    // would cost more than a zone may; false when the text holds no calendar (content.error).
+    bool Prepare(std::string text, Budget& budget, bool checkZones) {
+        if (text.starts_with("\xEF\xBB\xBF")) text.erase(0, 3);
+        if (text.find_first_not_of(" \t\r\n") == std::string::npos) {
+            content.error = "is empty";
+            return false;
         }
-        CompleteEvent(event);
-        const icaltimetype recurrenceId = reader.Time(event, ICAL_RECURRENCEID_PROPERTY);
-        if (!Ical().icaltime_is_null_time(recurrenceId))
-            expander.AddOverride(event, recurrenceId, start);
-        else
-            masters.push_back({event, start, number});
+        calendar = ParseCalendar(text);
+        text.clear();
+        if (!calendar) {
+            content.error = "is not an iCalendar file (it has no BEGIN:VCALENDAR)";
+            return false;
+        }
+        content.read = true;
+        reader.root = calendar.get();
+        if (checkZones) RefuseCostlyZones(budget);
+
+        std::vector<icalcomponent*> events;
+        for (icalcomponent* event =
+                 Ical().icalcomponent_get_first_component(calendar.get(), ICAL_VEVENT_COMPONENT);
+             event; event = Ical().icalcomponent_get_next_component(calendar.get(),
+                                                                     ICAL_VEVENT_COMPONENT))
+            events.push_back(event);
+        int number = 0;
+        for (icalcomponent* event : events) {
+            ++number;
+            const icaltimetype start = reader.Time(event, ICAL_DTSTART_PROPERTY);
+            const std::string why = Unreadable(event, start);
+            if (!why.empty()) {
+                content.problems.push_back(Expander::EventName(event, number) +
+                                           " cannot be read: " + why +
+                                           ": the visitor does not see it");
+                Ical().icalcomponent_remove_component(calendar.get(), event);
+                Ical().icalcomponent_free(event);
+                continue;
+            }
+            CompleteEvent(event);
+            TakeOutUnsafe(event, number);
+            const icaltimetype recurrenceId = reader.Time(event, ICAL_RECURRENCEID_PROPERTY);
+            if (!Ical().icaltime_is_null_time(recurrenceId))
+                overrides.push_back({event, recurrenceId, start});
+            else
+                masters.push_back({event, start, number});
+        }
+        content.cleaned = CalendarText(calendar.get());
+        return true;
     }
-    // The overrides are known before their series are drawn out.
-    for (const Master& master : masters) expander.Add(master.event, master.start, master.number);
-    expander.EmitMoved();
-    for (const std::string& tzid : reader.unresolved)
-        content.problems.push_back("the time zone \"" + tzid +
-                                   "\" is neither in the file (VTIMEZONE) nor in the system's "
-                                   "zone data: its times are shown as the visitor's own clock "
-                                   "times");
-    std::stable_sort(content.occurrences.begin(), content.occurrences.end(),
-                     [](const CalendarOccurrence& a, const CalendarOccurrence& b) {
-                         return a.start < b.start;
-                     });
-    content.cleaned = CalendarText(calendar.get());
-    return content;
-}
+
+    // What another party wrote that the page must not take as it stands: a link that would run
+    // script when clicked, a colour no browser reads. Each is named and taken out of the event,
+    // so neither the page nor the calendar's download holds it.
+    void TakeOutUnsafe(icalcomponent* event, int number) {
+        // Gathered first: libical's walk through an event's properties is the event's own, and
+        // naming the event walks it again.
+        std::vector<icalproperty*> links, colors, unsafe;
+        for (icalproperty* p = Ical().icalcomponent_get_first_property(event, ICAL_ANY_PROPERTY);
+             p; p = Ical().icalcomponent_get_next_property(event, ICAL_ANY_PROPERTY)) {
+            const icalproperty_kind kind = Ical().icalproperty_isa(p);
+            if (kind == ICAL_URL_PROPERTY) links.push_back(p);
+            if (kind == ICAL_COLOR_PROPERTY) colors.push_back(p);
+        }
+        auto valueOf = [](icalproperty* p) {
+            const char* value = Ical().icalproperty_get_value_as_string(p);
+            return std::string(value ? value : "");
+        };
+        for (icalproperty* p : links) {
+            const std::string url = valueOf(p);
+            if (!IsScriptLink(CString::FromUtf8(url).view())) continue;
+            takenOut.push_back(Expander::EventName(event, number) + ": URL \"" + url +
+                               "\" would run script in the page: publishing leaves it out, and "
+                               "the visitor sees the event without its link");
+            unsafe.push_back(p);
+        }
+        for (icalproperty* p : colors) {
+            const std::string color = valueOf(p);
+            if (IsCssColor(color)) continue;
+            takenOut.push_back(Expander::EventName(event, number) + ": COLOR \"" + color +
+                               "\" is no CSS colour (#RRGGBB, #RGB or a colour's name such as "
+                               "red): the visitor sees the event in the calendar's colour");
+            unsafe.push_back(p);
+        }
+        for (icalproperty* p : unsafe) {
+            Ical().icalcomponent_remove_property(event, p);
+            Ical().icalproperty_free(p);
+        }
+    }
+
+    // Zones whose changes would cost more than a zone may are taken out of the file before
+    // libical is asked to work any out; their times are read as the system's zone of that
+    // name, or left floating.
+    void RefuseCostlyZones(Budget& budget) {
+        std::vector<std::pair<icalcomponent*, std::string>> costly;
+        for (icalcomponent* zone =
+                 Ical().icalcomponent_get_first_component(calendar.get(), ICAL_VTIMEZONE_COMPONENT);
+             zone; zone = Ical().icalcomponent_get_next_component(calendar.get(),
+                                                                   ICAL_VTIMEZONE_COMPONENT))
+            if (auto problem = ZoneProblem(zone, budget)) costly.emplace_back(zone, *problem);
+        for (size_t i = 0; i < costly.size(); ++i) {
+            icalcomponent* zone = costly[i].first;
+            const std::string tzid = ZoneId(zone);
+            reader.refused.insert(tzid);
+            if (i < kNamedAtMost)
+                takenOut.push_back("the time zone \"" + tzid + "\" " + costly[i].second +
+                                       ": its times are read in the system's zone of that name, "
+                                       "or as the visitor's own clock times where the system has "
+                                       "none");
+            Ical().icalcomponent_remove_component(calendar.get(), zone);
+            Ical().icalcomponent_free(zone);
+        }
+        if (costly.size() > kNamedAtMost)
+            takenOut.push_back("and " + std::to_string(costly.size() - kNamedAtMost) +
+                                   " more time zones are not worked out, for the same reasons");
+    }
+
+    // Draws the events out over range, as far as the budget goes.
+    void Expand(const CalendarRange& range, Budget& budget) {
+        Expander expander(reader, range, budget);
+        for (const Override& moved : overrides)
+            expander.AddOverride(moved.event, moved.recurrenceId, moved.start);
+        // The overrides are known before their series are drawn out.
+        for (const Master& master : masters)
+            expander.Add(master.event, master.start, master.number);
+        expander.EmitMoved();
+        expander.NameTheRest();
+        content.problems.insert(content.problems.end(), takenOut.begin(), takenOut.end());
+        for (const std::string& tzid : reader.unresolved)
+            content.problems.push_back("the time zone \"" + tzid +
+                                       "\" is neither in the file (VTIMEZONE) nor in the system's "
+                                       "zone data: its times are shown as the visitor's own clock "
+                                       "times");
+        if (budget.ranShort())
+            content.problems.push_back(
+                "it asks for more work than the " + std::to_string(kCalendarFileBudget) +
+                " steps a calendar file is given (its repeats and time zones): the visitor sees "
+                "the " + std::to_string(content.occurrences.size()) +
+                " occurrences worked out before they ran out");
+        content.work = budget.used();
+        std::stable_sort(content.occurrences.begin(), content.occurrences.end(),
+                         [](const CalendarOccurrence& a, const CalendarOccurrence& b) {
+                             return a.start < b.start;
+                         });
+    }
+};
 
 }  // namespace
 
@@ -350,16 +640,25 @@ CalendarFileContent ReadCalendarText(std::string text, const CalendarRange& rang
         content.error = "cannot be read: " + LibraryMissingText("libical", IcalMissing());
         return content;
     }
-    CalendarFileContent content = ReadCalendarTextOnce(std::move(text), range);
-    if (!content.read) return content;
+    Budget budget;
+    FileReading first;
+    if (!first.Prepare(std::move(text), budget, true)) return std::move(first.content);
     // A damaged file (components closed out of order) can read otherwise once the parser has
-    // rebuilt it: the page then shows what the download will hold.
-    CalendarFileContent rebuilt = ReadCalendarTextOnce(content.cleaned, range);
-    if (!rebuilt.read || rebuilt.events == content.events) return content;
-    rebuilt.problems.insert(rebuilt.problems.begin(),
-                            "its components are not closed in the order they were opened: it "
-                            "is shown as read after mending, " +
-                                std::to_string(rebuilt.events) + " events instead of " +
-                                std::to_string(content.events));
-    return rebuilt;
+    // rebuilt it: the page then shows what the download will hold. The rebuilt text holds only
+    // the zones the first reading kept.
+    FileReading rebuilt;
+    rebuilt.reader.refused = first.reader.refused;
+    rebuilt.takenOut = first.takenOut;
+    const bool mended = rebuilt.Prepare(first.content.cleaned, budget, false) &&
+                        rebuilt.masters.size() != first.masters.size();
+    FileReading& chosen = mended ? rebuilt : first;
+    chosen.Expand(range, budget);
+    if (mended)
+        chosen.content.problems.insert(
+            chosen.content.problems.begin(),
+            "its components are not closed in the order they were opened: it is shown as read "
+            "after mending, " +
+                std::to_string(rebuilt.content.events) + " events instead of " +
+                std::to_string(first.masters.size()));
+    return std::move(chosen.content);
 }

@@ -24,6 +24,18 @@ struct CalendarRange {
 };
 inline constexpr int kMaxOccurrences = 1000;
 
+// The work a file may ask for, in steps: every period of its repeat rules' frequencies that
+// libical steps through within the range (a rule of days or longer without a COUNT is started
+// at the range; others from their start), every change of one of the file's time zones it
+// would work out, every occurrence drawn. A step is one to two microseconds of libical's time,
+// so a file that asks for everything still reads in about a second. A series that costs more
+// than is left is not drawn out, an occurrence or zone past the budget is left out, and the
+// problems say so.
+inline constexpr long long kCalendarFileBudget = 500000;
+// A zone of the file whose offset would change more often than this is not worked out: a real
+// zone changes twice a year at most, from 1601 on.
+inline constexpr int kMaxZoneChanges = 10000;
+
 struct CalendarFileContent {
     bool read = false;  // false: the file could not be opened or holds no calendar (error)
     std::string error;  // "is empty", "is not an iCalendar file (no BEGIN:VCALENDAR)", ...
@@ -33,6 +45,7 @@ struct CalendarFileContent {
     // not be read and why, a zone that could not be resolved, a series cut at the range.
     std::vector<std::string> problems;
     std::vector<CalendarOccurrence> occurrences;  // in start order
+    long long work = 0;  // the steps of the budget the file took (at most kCalendarFileBudget)
     // The calendar again as iCalendar text without the events that could not be read; every
     // event with a UID and a DTSTAMP. Empty when !read.
     std::string cleaned;
@@ -43,7 +56,8 @@ struct CalendarFileContent {
 // Moved occurrences (RECURRENCE-ID) replace the ones they name, cancelled events and
 // occurrences (STATUS:CANCELLED) stay, marked cancelled, EXDATE removes and RDATE adds dates. TZID
 // times are taken from the file's VTIMEZONE, else from the system's zone data; a zone found
-// in neither leaves the time floating, and says so in problems.
+// in neither leaves the time floating, and says so in problems. The whole file is read within
+// kCalendarFileBudget; a zone over kMaxZoneChanges is not used.
 CalendarFileContent ReadCalendarFile(const CString& path, const CalendarRange& range);
 
 // The same, from the text of a file.

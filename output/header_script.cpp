@@ -6,6 +6,7 @@
 #include "core/extension.h"
 #include "output/calendar_events.h"
 #include "output/calendar_feed.h"
+#include "output/calendar_zone.h"
 #include "output/details_view.h"
 #include "output/event_script.h"
 #include "output/js_string.h"
@@ -97,6 +98,10 @@ void AppendCalendarScript(CString& script, CSitewrightExtension& calendar, bool 
         // A "//" comment at the end of the options would otherwise swallow the closing "});".
         if (!EndsWithLineTerminator(calendar.extraOptions.view())) extraOptions += u"\r\n"sv;
     }
+    const CString zone = PageTimeZone(calendar);
+    CString zoneScript;
+    AppendZoneScript(zoneScript, calendar);
+    const CString zoneText = StringContent(zone);
     const CString language = StringContent(calendar.language),
                   captionText = StringContent(words.button),
                   subscribeText = StringContent(words.subscribe),
@@ -131,6 +136,8 @@ void AppendCalendarScript(CString& script, CSitewrightExtension& calendar, bool 
         {u"initial_date", initialDate.view()},
         {u"options_follow", calendar.extraOptions.IsEmpty() ? u""sv : u","sv},
         {u"extra_options", extraOptions.view()},
+        {u"time_zone_script", zoneScript.view()},
+        {u"time_zone", zoneText.view()},
     };
     const WebSwitch switches[] = {
         {u"monday_first", WeekStartsOnMonday(calendar.weekStart)},
@@ -144,6 +151,8 @@ void AppendCalendarScript(CString& script, CSitewrightExtension& calendar, bool 
         {u"details", details},
         {u"details_view", calendar.eventDetails != 0},
         {u"hide_cancelled", calendar.cancelledEvents == CancelledHidden},
+        {u"calendar_zone", !zone.IsEmpty() && !ShowsVisitorZone(calendar)},
+        {u"zone_line", !zone.IsEmpty()},
     };
     const WebGlue& glue = WebGlue::File(u"js/calendar.js");
     if (afterEvents)
@@ -175,6 +184,10 @@ CString HeaderScript(CSitewrightExtension& calendar) {
 
     AppendLibraryScript(script, folder, u"fullcalendar.min.js"sv);
     if (!english) AppendLibraryScript(script, folder, u"fullcalendar-locales.min.js"sv);
+    if (!PageTimeZone(calendar).IsEmpty()) {
+        AppendLibraryScript(script, folder, u"luxon.min.js"sv);
+        AppendLibraryScript(script, folder, u"fullcalendar-luxon.min.js"sv);
+    }
     if (ShowsSubscribeButton(calendar)) AppendLibraryScript(script, folder, kSubscribeScriptName);
     if (details) AppendLibraryScript(script, folder, kDetailsScriptName);
     const DataSourceRow* source = FindDataSource(calendar.dataSource);

@@ -2,6 +2,7 @@
 
 #include <cinttypes>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 
 namespace {
@@ -19,9 +20,46 @@ void QuietErrors() {
 
 }  // namespace
 
+namespace {
+
+// The text a content line at a time, as libical's own string reader hands it out (a line with
+// its line feed, in pieces of at most size - 1 bytes, up to the first NUL), but with the end of
+// the line found once: libical's looks for it again for every piece, which makes a long line
+// cost its length squared.
+struct LineSource {
+    const char* at;
+    const char* end;
+    const char* feed = nullptr;  // the line feed that ends the current line, or end
+
+    static char* Next(char* out, size_t size, void* data) {
+        LineSource& source = *static_cast<LineSource*>(data);
+        if (source.at >= source.end || size < 2) return nullptr;
+        if (source.feed < source.at) {
+            const void* found = std::memchr(source.at, '\n', static_cast<size_t>(source.end - source.at));
+            source.feed = found ? static_cast<const char*>(found) : source.end;
+        }
+        size_t length = static_cast<size_t>(source.feed - source.at) + (source.feed < source.end);
+        if (length > size - 1) length = size - 1;
+        std::memcpy(out, source.at, length);
+        out[length] = '\0';
+        source.at += length;
+        return out;
+    }
+};
+
+}  // namespace
+
 IcalCalendar ParseCalendar(const std::string& text) {
     QuietErrors();
-    icalcomponent* parsed = Ical().icalparser_parse_string(text.c_str());
+    const std::string_view whole(text.c_str());  // to the first NUL, as a C string ends
+    LineSource source{whole.data(), whole.data() + whole.size()};
+    icalparser* parser = Ical().icalparser_new();
+    Ical().icalparser_set_gen_data(parser, &source);
+    const icalerrorstate state = Ical().icalerror_get_error_state(ICAL_MALFORMEDDATA_ERROR);
+    Ical().icalerror_set_error_state(ICAL_MALFORMEDDATA_ERROR, ICAL_ERROR_NONFATAL);
+    icalcomponent* parsed = Ical().icalparser_parse(parser, &LineSource::Next);
+    Ical().icalerror_set_error_state(ICAL_MALFORMEDDATA_ERROR, state);
+    Ical().icalparser_free(parser);
     if (!parsed) return nullptr;
     if (Ical().icalcomponent_isa(parsed) == ICAL_VCALENDAR_COMPONENT) return IcalCalendar(parsed);
     // Several components at the top arrive wrapped in an XROOT.

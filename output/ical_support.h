@@ -12,8 +12,9 @@ struct IcalFree {
 };
 using IcalCalendar = std::unique_ptr<icalcomponent, IcalFree>;
 
-// The first VCALENDAR of the text, or null when it holds none. libical's errors stay in the
-// components as X-LIC-ERROR properties; none of them stops the program.
+// The first VCALENDAR of the text, or null when it holds none; the text is read in time linear
+// in its length, however long its lines. libical's errors stay in the components as
+// X-LIC-ERROR properties; none of them stops the program.
 IcalCalendar ParseCalendar(const std::string& text);
 
 // A new VCALENDAR with VERSION 2.0 and this program's PRODID.

@@ -6,6 +6,7 @@
 #include "calendar/event_record.h"
 #include "core/extension.h"
 #include "output/access_rows.h"
+#include "output/csv_fields.h"
 #include "output/event_script.h"
 #include "output/text_lines.h"
 #include "platform/file_read.h"
@@ -31,8 +32,15 @@ int ReadLocalLines(const CSitewrightExtension& calendar, CStringArray& lines,
             for (int i = 0; i < lines.GetSize(); ++i) numbers->push_back(i + 1);
         return read;
     }
-    separator = CsvSeparator(calendar.csvSeparator.view(), CsvReader::Local);
-    return ReadTextLines(calendar.localFilePath, lines, numbers);
+    FileLines records;
+    const int read = ReadCsvRecords(calendar.localFilePath,
+                                    CsvSeparator(calendar.csvSeparator.view(), CsvReader::Local),
+                                    records, numbers != nullptr);
+    separator = records.separator;  // the setting's, or one that outlives records
+    lines.Reserve(lines.GetSize() + static_cast<int>(records.lines.size()));
+    for (std::u16string_view line : records.lines) lines.Add(CString(line));
+    if (numbers) numbers->insert(numbers->end(), records.numbers.begin(), records.numbers.end());
+    return read;
 }
 
 // The fields of one record handed to visit, in texts kept from record to record, so their
@@ -73,10 +81,9 @@ bool AppendLocalEvents(const CSitewrightExtension& calendar, CString& script, si
     } else {
         // The file's lines stay views into it: no text of its own for each.
         FileLines lines;
-        ReadFileLines(calendar.localFilePath, lines);
-        repeats = AppendEventObjects(script, lines.lines,
-                                     CsvSeparator(calendar.csvSeparator.view(), CsvReader::Local),
-                                     roomAfter);
+        ReadCsvRecords(calendar.localFilePath,
+                       CsvSeparator(calendar.csvSeparator.view(), CsvReader::Local), lines);
+        repeats = AppendEventObjects(script, lines.lines, lines.separator, roomAfter);
     }
     script += u"      ];\r\n"sv;
     return repeats;

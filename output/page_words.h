@@ -1,6 +1,7 @@
 // The words a calendar's page shows its visitor besides FullCalendar's own (whose locales cover
 // its buttons only): the subscribe menu's, the details view's, the legend's, the cancelled
-// label and the lines that say events could not be loaded, in the calendar's language. One
+// label, the lines that say events could not be loaded and the one that names the time zone,
+// in the calendar's language. One
 // table of words by language; English stands in for a language, or a word, the table has not.
 // Dates and times in words are the browser's (Intl), not the table's.
 #pragma once
@@ -26,8 +27,12 @@ enum class PageWord : std::size_t {
     MoreInformation,    // the event's link in the details view
     SomeEventsMissing,  // above a calendar whose server-side source was read in part
     EventsMissing,      // above a calendar whose feed could not be read
+    // The line under a calendar with a time zone, "{zone}" for the zone's name as the browser
+    // gives it. In other languages than English the name follows a colon, as the name the
+    // browser gives is in the nominative.
+    TimesIn,
 };
-inline constexpr std::size_t kPageWordCount = 12;
+inline constexpr std::size_t kPageWordCount = 13;
 
 // The language of a calendar as FullCalendar takes its code: in lower case, then without its
 // last "-part" while the table has no words for it ("de-AT" has German's). Empty when the

@@ -2,10 +2,12 @@
 
 #include "core/extension.h"
 #include "output/calendar_export.h"
+#include "output/calendar_zone.h"
 #include "output/details_view.h"
 #include "output/event_repeat.h"
 #include "output/subscribe_button.h"
 #include "platform/file_write.h"
+#include "platform/held_folder.h"
 #include "platform/resources.h"
 
 int CreateFolderPath(const char16_t* path) {
@@ -16,52 +18,79 @@ int CreateFolderPath(const char16_t* path) {
     return CreateFolder(full) ? 1 : 0;
 }
 
-int WriteResourceFile(const char16_t* name, const char16_t* type, const char16_t* folder) {
+namespace {
+
+// The resource (type, name) as the file name, lower-cased, in folder.
+int WriteResourceIn(const HeldFolder& folder, const char16_t* name, const char16_t* type) {
     bool found = false;
     std::span<const unsigned char> data = FindResourceData(type, name, &found);
     if (!found) return 1;
-
-    CString path(folder);
-    const bool hadFolder = !path.IsEmpty();
-    path.TrimRight(u'/');
-    if (hadFolder) path += u'/';
     CString fileName(name);
-    path += fileName.MakeLower();
-    return WriteFileAtomically(path, data) ? 1 : 0;
+    return WriteFileAtomically(folder, fileName.MakeLower().ToUtf8(), data) ? 1 : 0;
+}
+
+// The sub-folder of the site for files like fileName, made where missing; a sub-folder that
+// is no plain path inside the site, or that leads through a link, is not held.
+HeldFolder SubFolder(CSitewrightExtension& calendar, const HeldFolder& site,
+                     const char16_t* fileName) {
+    return site.Inside(calendar.GetPublishSubFolder(fileName).ToUtf8(), HeldFolder::Missing::Create);
+}
+
+// The site folder, made where it is missing (its path is the host's, reached as named).
+HeldFolder SiteFolder(const char16_t* siteFolder) {
+    CreateFolderPath(siteFolder);
+    return HeldFolder(CString(siteFolder));
+}
+
+}  // namespace
+
+int WriteResourceFile(const char16_t* name, const char16_t* type, const char16_t* folder) {
+    CString path(folder);
+    if (path.IsEmpty()) {
+        path = u".";
+    } else {
+        path.TrimRight(u'/');
+        if (path.IsEmpty()) path = u"/";
+    }
+    return WriteResourceIn(HeldFolder(path), name, type);
 }
 
 CString PrepareSubFolder(CSitewrightExtension& calendar, const char16_t* siteFolder,
                          const char16_t* fileName) {
     CString sub = calendar.GetPublishSubFolder(fileName);
-    CreateFolderPath(CString(siteFolder) + sub);
+    SubFolder(calendar, SiteFolder(siteFolder), fileName);
     if (!sub.IsEmpty()) sub += u'/';
     return sub;
 }
 
 int CopyCalendarFiles(CSitewrightExtension& calendar, const char16_t* siteFolder) {
-    CString destination =
-        CString(siteFolder) + PrepareSubFolder(calendar, siteFolder, kScriptFileName);
-    int written = WriteResourceFile(u"fullcalendar.min.js", u"JS", destination);
+    // Everything is written by name inside the site folder, none of it through a link.
+    const HeldFolder site = SiteFolder(siteFolder);
+    const HeldFolder scripts = SubFolder(calendar, site, kScriptFileName);
+    int written = WriteResourceIn(scripts, u"fullcalendar.min.js", u"JS");
     if (calendar.language != u"en")
-        written &= WriteResourceFile(u"fullcalendar-locales.min.js", u"JS", destination);
+        written &= WriteResourceIn(scripts, u"fullcalendar-locales.min.js", u"JS");
+    if (!PageTimeZone(calendar).IsEmpty()) {
+        written &= WriteResourceIn(scripts, u"luxon.min.js", u"JS");
+        written &= WriteResourceIn(scripts, u"fullcalendar-luxon.min.js", u"JS");
+    }
     if (CalendarRepeats(calendar)) {
-        written &= WriteResourceFile(u"rrule.min.js", u"JS", destination);
-        written &= WriteResourceFile(u"fullcalendar-rrule.min.js", u"JS", destination);
+        written &= WriteResourceIn(scripts, u"rrule.min.js", u"JS");
+        written &= WriteResourceIn(scripts, u"fullcalendar-rrule.min.js", u"JS");
     }
     const DataSourceRow* source = FindDataSource(calendar.dataSource);
     if (source && source->events == EventsPart::Feed)
-        written &= WriteResourceFile(u"ical.min.js", u"JS", destination);
+        written &= WriteResourceIn(scripts, u"ical.min.js", u"JS");
     if (ShowsSubscribeButton(calendar))
-        written &= WriteResourceFile(kSubscribeScriptName, u"JS", destination);
+        written &= WriteResourceIn(scripts, kSubscribeScriptName, u"JS");
     if (CalendarShowsDetails(calendar))
-        written &= WriteResourceFile(kDetailsScriptName, u"JS", destination);
+        written &= WriteResourceIn(scripts, kDetailsScriptName, u"JS");
     // The calendar's own file goes where the host puts the page's iCalendar files; a page that
     // lacks its scripts is not published, so neither is its file.
     if (written && WritesCalendarFile(calendar)) {
         const std::string text = CalendarFileText(calendar);
-        const CString folder =
-            CString(siteFolder) + PrepareSubFolder(calendar, siteFolder, u"x.ics");
-        WriteFileAtomically(folder + CalendarFileName(calendar),
+        WriteFileAtomically(SubFolder(calendar, site, u"x.ics"),
+                            CalendarFileName(calendar).ToUtf8(),
                             std::span(reinterpret_cast<const unsigned char*>(text.data()), text.size()));
     }
     return 1;  // the host is never told of a failed copy

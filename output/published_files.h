@@ -17,7 +17,9 @@ int WriteResourceFile(const char16_t* name, const char16_t* type, const char16_t
 int CreateFolderPath(const char16_t* path);
 
 // Creates the publish sub-folder of fileName's kind inside siteFolder (which ends with "/")
-// and returns it with a "/" behind it; empty when none is assigned.
+// and returns it with a "/" behind it; empty when none is assigned. A sub-folder that is not
+// a plain path inside the site (absolute, with "..") or that leads through a symbolic link is
+// not made.
 CString PrepareSubFolder(CSitewrightExtension& calendar, const char16_t* siteFolder,
                          const char16_t* fileName);
 
@@ -26,7 +28,9 @@ CString PrepareSubFolder(CSitewrightExtension& calendar, const char16_t* siteFol
 // the subscribe menu's script for a page with the button and the details' script for a page
 // whose events may have details (CalendarShowsDetails), into the script sub-folder of
 // siteFolder, and the calendar's own iCalendar file when it asks for one into the sub-folder
-// of iCalendar files. Always 1: the host is never told of a failed copy.
+// of iCalendar files. Always 1: the host is never told of a failed copy. Every file is written
+// by name inside siteFolder, none through a symbolic link or outside it (LastWriteError tells
+// why one was not written).
 int CopyCalendarFiles(CSitewrightExtension& calendar, const char16_t* siteFolder);
 
 // Adds the calendar's font family to fonts unless it is there already.

@@ -17,6 +17,8 @@ struct FileLines {
 
     CString text;                       // the decoded file
     std::deque<std::u16string> mended;  // lines without the carriage returns inside them
+    // The separator of the lines' fields (ReadCsvRecords); empty from ReadFileLines.
+    std::u16string_view separator;
 };
 
 // Reads the lines of the file at path into lines (emptied first). A file that starts with

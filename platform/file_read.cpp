@@ -14,14 +14,18 @@ std::optional<std::string> ReadWholeFile(const CString& path) {
     // it changes nothing for a regular file.
     FileDescriptor file(open(path.ToUtf8().c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (file.get() < 0) return std::nullopt;
+    return ReadOpenedFile(file.get());
+}
+
+std::optional<std::string> ReadOpenedFile(int fd) {
     struct stat info {};
-    if (fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
     std::string bytes;
     if (info.st_size > 0) bytes.reserve(static_cast<size_t>(info.st_size));
     // The size is only a hint: a file may grow or shrink while it is read.
     char buffer[1 << 16];
     for (;;) {
-        ssize_t got = read(file.get(), buffer, sizeof buffer);
+        ssize_t got = read(fd, buffer, sizeof buffer);
         if (got < 0) {
             if (errno == EINTR) continue;
             return std::nullopt;

@@ -11,6 +11,10 @@
 // or a device.
 std::optional<std::string> ReadWholeFile(const CString& path);
 
+// The same for the file open at fd (opened with O_NONBLOCK, which lets a pipe's open return so
+// that its type can be checked); fd stays open.
+std::optional<std::string> ReadOpenedFile(int fd);
+
 enum class PathKind { Missing, File, Folder };
 
 // What path names, following symbolic links; Missing also when it cannot be reached.

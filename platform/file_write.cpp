@@ -9,12 +9,17 @@
 
 #include <atomic>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
+#include "platform/held_folder.h"
+
 namespace {
 
-int SystemOpen(const char* path, int flags, mode_t mode) { return ::open(path, flags, mode); }
+int SystemOpenAt(int folder, const char* path, int flags, mode_t mode) {
+    return ::openat(folder, path, flags, mode);
+}
 
 FileCalls& ActiveCalls() {
     static FileCalls calls = SystemFileCalls();
@@ -40,20 +45,32 @@ SplitPath Split(const std::string& path) {
     return {path.substr(0, slash + 1), path.substr(slash + 1)};
 }
 
+// What a temporary's name holds of the file's: all of it, or for a name too long to take the
+// temporary's dots and numbers within the 255 bytes of a file system's name, its start and a
+// digest of the whole.
+std::string TemporaryStem(const std::string& name) {
+    constexpr size_t kMost = 255 - 1 - 26;  // "." before, ".pid.counter.attempt.tmp" after
+    if (name.size() <= kMost) return name;
+    uint64_t hash = 14695981039346656037ULL;  // FNV-1a
+    for (unsigned char c : name) hash = (hash ^ c) * 1099511628211ULL;
+    char digest[24];
+    std::snprintf(digest, sizeof digest, "~%016llx", static_cast<unsigned long long>(hash));
+    return name.substr(0, kMost - 17) + digest;
+}
+
 // A name in the same folder (so the rename stays on one file system) that no other
 // writer picks: "." name "." process id "." counter "." attempt ".tmp".
-std::string TemporaryName(const std::string& path, int attempt) {
+std::string TemporaryName(const std::string& name, int attempt) {
     static std::atomic<unsigned> counter{0};
-    SplitPath split = Split(path);
     char suffix[48];
     std::snprintf(suffix, sizeof suffix, ".%ld.%u.%d.tmp", static_cast<long>(getpid()),
                   counter.fetch_add(1), attempt);
-    return split.folder + "." + split.name + suffix;
+    return "." + TemporaryStem(name) + suffix;
 }
 
 // The process id in a temporary name of `name`, or 0 when entry is no such name.
 long TemporaryOwner(const std::string& entry, const std::string& name) {
-    const std::string prefix = "." + name + ".", suffix = ".tmp";
+    const std::string prefix = "." + TemporaryStem(name) + ".", suffix = ".tmp";
     if (entry.size() <= prefix.size() + suffix.size() || entry.compare(0, prefix.size(), prefix) ||
         entry.compare(entry.size() - suffix.size(), suffix.size(), suffix))
         return 0;
@@ -85,8 +102,11 @@ bool WriteAll(const FileCalls& calls, int fd, std::span<const unsigned char> dat
 }  // namespace
 
 FileCalls SystemFileCalls() {
-    return FileCalls{SystemOpen, ::write, ::fsync, ::close, ::rename, ::link, ::unlink};
+    return FileCalls{SystemOpenAt, ::write, ::fsync, ::close, ::renameat, ::linkat, ::unlinkat,
+                     ::mkdirat};
 }
+
+const FileCalls& CurrentFileCalls() { return ActiveCalls(); }
 
 ScopedFileCalls::ScopedFileCalls(const FileCalls& calls) : previous_(ActiveCalls()) {
     ActiveCalls() = calls;
@@ -94,31 +114,56 @@ ScopedFileCalls::ScopedFileCalls(const FileCalls& calls) : previous_(ActiveCalls
 
 ScopedFileCalls::~ScopedFileCalls() { ActiveCalls() = previous_; }
 
-bool CreateFolder(const CString& path) { return ::mkdir(path.ToUtf8().c_str(), 0777) == 0; }
+bool CreateFolder(const CString& path) {
+    return ActiveCalls().mkdirat(AT_FDCWD, path.ToUtf8().c_str(), 0777) == 0;
+}
 
 namespace {
 
-// Moves the written temporary to target; errno tells why it failed.
-bool Place(const FileCalls& calls, const std::string& temporary, const std::string& target,
-           AtomicFile::Placing placing) {
-    if (placing == AtomicFile::Replace) return calls.rename(temporary.c_str(), target.c_str()) == 0;
+// Moves the written temporary to target, both names in folder; errno tells why it failed.
+bool Place(const FileCalls& calls, int folder, const std::string& temporary,
+           const std::string& target, AtomicFile::Placing placing) {
+    if (placing == AtomicFile::Replace)
+        return calls.renameat(folder, temporary.c_str(), folder, target.c_str()) == 0;
     // A link fails when anything stands at target, which a check before a rename would not
     // catch when two writers create the file at once.
-    if (calls.link(temporary.c_str(), target.c_str()) == 0) return true;
+    if (calls.linkat(folder, temporary.c_str(), folder, target.c_str(), 0) == 0) return true;
     // File systems without hard links can still refuse to rename over a file.
     if (errno != EPERM && errno != EOPNOTSUPP) return false;
-    return ::renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) ==
-           0;
+    return ::renameat2(folder, temporary.c_str(), folder, target.c_str(), RENAME_NOREPLACE) == 0;
 }
 
 }  // namespace
 
 AtomicFile::AtomicFile(const CString& path, Placing placing)
-    : target_(path.ToUtf8()), placing_(placing) {
+    : folder_(AT_FDCWD), target_(path.ToUtf8()), placing_(placing) {
+    const SplitPath split = Split(target_);
+    prefix_ = split.folder;
+    name_ = split.name;
+    Open();
+}
+
+AtomicFile::AtomicFile(const HeldFolder& folder, const std::string& name, Placing placing)
+    : folder_(folder.fd()), held_(true), name_(name),
+      target_(folder.path() + (folder.path().ends_with('/') ? "" : "/") + name),
+      placing_(placing) {
+    if (!folder.ok()) {
+        error_ = lastWriteError = "cannot create file '" + target_ + "': " + folder.error();
+        return;
+    }
+    if (name.empty() || name.find('/') != std::string::npos || name == "." || name == "..") {
+        Fail("create file", EINVAL);
+        return;
+    }
+    Open();
+}
+
+void AtomicFile::Open() {
     const FileCalls& calls = ActiveCalls();
     for (int attempt = 0; fd_ < 0 && attempt < 100; ++attempt) {
-        temporary_ = TemporaryName(target_, attempt);
-        fd_ = calls.open(temporary_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        temporary_ = TemporaryName(name_, attempt);
+        fd_ = calls.openat(folder_, In(temporary_).c_str(),
+                           O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (fd_ < 0 && errno != EEXIST) break;
     }
     if (fd_ < 0) {
@@ -127,16 +172,18 @@ AtomicFile::AtomicFile(const CString& path, Placing placing)
         return;
     }
     // The new file takes the place of the old one with its permissions: a private file
-    // (a project holds a database password) must not turn readable by everyone.
+    // (a project holds a database password) must not turn readable by everyone. In a held
+    // folder a link at the name is replaced, so the mode of what it names is not taken.
     struct stat old;
-    if (placing_ == Replace && ::stat(target_.c_str(), &old) == 0 && S_ISREG(old.st_mode) &&
-        ::fchmod(fd_, old.st_mode & 07777) != 0)
+    if (placing_ == Replace &&
+        ::fstatat(folder_, In(name_).c_str(), &old, held_ ? AT_SYMLINK_NOFOLLOW : 0) == 0 &&
+        S_ISREG(old.st_mode) && ::fchmod(fd_, old.st_mode & 07777) != 0)
         Fail("keep the permissions of", errno);
 }
 
 AtomicFile::~AtomicFile() {
     if (fd_ >= 0) ActiveCalls().close(fd_);
-    if (!temporary_.empty()) ActiveCalls().unlink(temporary_.c_str());
+    if (!temporary_.empty()) ActiveCalls().unlinkat(folder_, In(temporary_).c_str(), 0);
 }
 
 void AtomicFile::Fail(const char* what, int code) {
@@ -157,7 +204,7 @@ bool AtomicFile::Commit(std::string* error) {
         if (calls.close(fd_) != 0) Fail("close file", errno);
         fd_ = -1;
     }
-    if (error_.empty() && !Place(calls, temporary_, target_, placing_))
+    if (error_.empty() && !Place(calls, folder_, In(temporary_), In(name_), placing_))
         Fail(placing_ == Replace ? "replace file" : "create file", errno);
     // A new file placed by a link still has its temporary name as a second link.
     if (error_.empty() && placing_ == Replace) temporary_.clear();
@@ -189,22 +236,50 @@ bool WriteNewFile(const CString& path, std::span<const unsigned char> data, std:
     return WriteWhole(path, data, error, AtomicFile::New);
 }
 
+bool WriteFileAtomically(const HeldFolder& folder, const std::string& name,
+                         std::span<const unsigned char> data, std::string* error) {
+    AtomicFile file(folder, name);
+    file.Write(data);
+    return file.Commit(error);
+}
+
 std::string LastWriteError() { return lastWriteError; }
 
 void ClearLastWriteError() { lastWriteError.clear(); }
 
-int RemoveStaleTemporaries(const CString& path) {
-    const SplitPath split = Split(path.ToUtf8());
-    const std::string folder = split.folder.empty() ? std::string(".") : split.folder;
-    DIR* dir = ::opendir(folder.c_str());
-    if (!dir) return 0;
+namespace {
+
+// The temporaries of name in the folder open at fd (which is closed).
+int RemoveStaleTemporariesAt(int fd, int folder, const std::string& prefix,
+                             const std::string& name) {
+    DIR* dir = fd >= 0 ? ::fdopendir(fd) : nullptr;
+    if (!dir) {
+        if (fd >= 0) ::close(fd);
+        return 0;
+    }
     int removed = 0;
     while (const dirent* entry = ::readdir(dir)) {
-        long pid = TemporaryOwner(entry->d_name, split.name);
+        long pid = TemporaryOwner(entry->d_name, name);
         if (pid == 0 || pid == static_cast<long>(getpid())) continue;
         if (::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) continue;
-        if (ActiveCalls().unlink((split.folder + entry->d_name).c_str()) == 0) ++removed;
+        if (ActiveCalls().unlinkat(folder, (prefix + entry->d_name).c_str(), 0) == 0) ++removed;
     }
     ::closedir(dir);
     return removed;
+}
+
+}  // namespace
+
+int RemoveStaleTemporaries(const CString& path) {
+    const SplitPath split = Split(path.ToUtf8());
+    const std::string folder = split.folder.empty() ? std::string(".") : split.folder;
+    return RemoveStaleTemporariesAt(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC),
+                                    AT_FDCWD, split.folder, split.name);
+}
+
+int RemoveStaleTemporaries(const HeldFolder& folder, const std::string& name) {
+    if (!folder.ok()) return 0;
+    return RemoveStaleTemporariesAt(
+        ::openat(folder.fd(), ".", O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC),
+        folder.fd(), "", name);
 }

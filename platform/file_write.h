@@ -9,6 +9,8 @@
 
 #include "platform/cstring.h"
 
+class HeldFolder;
+
 // Creates the one folder named by path; its parent must exist. True when this call made it
 // (false when it exists already or cannot be made).
 bool CreateFolder(const CString& path);
@@ -27,6 +29,12 @@ bool WriteFileAtomically(const CString& path, std::span<const unsigned char> dat
 bool WriteNewFile(const CString& path, std::span<const unsigned char> data,
                   std::string* error = nullptr);
 
+// WriteFileAtomically of the file name (one plain name) in a held folder: the temporary and
+// the file are made, placed and removed by name inside that folder, so a link at name is
+// replaced, never followed, and nothing lands outside the folder whatever its path becomes.
+bool WriteFileAtomically(const HeldFolder& folder, const std::string& name,
+                         std::span<const unsigned char> data, std::string* error = nullptr);
+
 // A file written as those two write it, its bytes given piece by piece (a page too large to
 // be held twice): a temporary file in the same folder takes them, Commit flushes it to the disk
 // and puts it in place, and a file not committed leaves nothing behind.
@@ -35,6 +43,9 @@ public:
     enum Placing { Replace, New };  // WriteFileAtomically's way, or WriteNewFile's
 
     explicit AtomicFile(const CString& path, Placing placing = Replace);
+    // The file name (one plain name) in folder, which stays held until the file is committed
+    // or dropped; a link at name is replaced, never followed.
+    AtomicFile(const HeldFolder& folder, const std::string& name, Placing placing = Replace);
     ~AtomicFile();
     AtomicFile(const AtomicFile&) = delete;
     AtomicFile& operator=(const AtomicFile&) = delete;
@@ -46,10 +57,16 @@ public:
     bool Commit(std::string* error = nullptr);
 
 private:
+    void Open();
     void Fail(const char* what, int code);
+    std::string In(const std::string& name) const { return prefix_ + name; }
 
-    std::string target_;
-    std::string temporary_;  // while it stands
+    int folder_ = -1;     // the folder the names are taken in (AT_FDCWD: the path's own)
+    bool held_ = false;   // in a held folder: its links are not followed
+    std::string prefix_;  // before a name: the path's folder and "/", or nothing
+    std::string name_;
+    std::string target_;     // the whole path, for messages
+    std::string temporary_;  // its name, while it stands
     Placing placing_;
     int fd_ = -1;
     std::string error_;  // the first failure
@@ -64,21 +81,26 @@ void ClearLastWriteError();
 // Removes the temporary files that writes of path left in its folder when their process was
 // killed before it could remove them (those whose process no longer runs). Returns how many.
 int RemoveStaleTemporaries(const CString& path);
+// The same for the file name in a held folder.
+int RemoveStaleTemporaries(const HeldFolder& folder, const std::string& name);
 
-// The system calls behind WriteFileAtomically. Tests swap in their own to make a call fail;
-// ScopedFileCalls puts the previous set back when it ends.
+// The system calls behind WriteFileAtomically and HeldFolder, each taking the folder a name is
+// in (AT_FDCWD for a path). Tests swap in their own to make a call fail; ScopedFileCalls puts
+// the previous set back when it ends.
 struct FileCalls {
-    int (*open)(const char* path, int flags, mode_t mode);
+    int (*openat)(int folder, const char* path, int flags, mode_t mode);
     ssize_t (*write)(int fd, const void* data, size_t size);
     int (*fsync)(int fd);
     int (*close)(int fd);
-    int (*rename)(const char* from, const char* to);
-    int (*link)(const char* from, const char* to);
-    int (*unlink)(const char* path);
+    int (*renameat)(int fromFolder, const char* from, int toFolder, const char* to);
+    int (*linkat)(int fromFolder, const char* from, int toFolder, const char* to, int flags);
+    int (*unlinkat)(int folder, const char* path, int flags);
+    int (*mkdirat)(int folder, const char* path, mode_t mode);
 };
 
-// The real calls.
+// The real calls, and those in use now.
 FileCalls SystemFileCalls();
+const FileCalls& CurrentFileCalls();
 
 class ScopedFileCalls {
 public:

@@ -10,6 +10,7 @@
 #define DAYLOOM_ICAL_FUNCTIONS(X)                  \
     X(ical_get_unknown_token_handling_setting)     \
     X(ical_set_unknown_token_handling_setting)     \
+    X(icalarray_element_at)                        \
     X(icalcomponent_add_component)                 \
     X(icalcomponent_add_property)                  \
     X(icalcomponent_as_ical_string_r)              \
@@ -22,12 +23,21 @@
     X(icalcomponent_get_timezone)                  \
     X(icalcomponent_isa)                           \
     X(icalcomponent_new)                           \
+    X(icalcomponent_new_clone)                     \
     X(icalcomponent_remove_component)              \
+    X(icalcomponent_remove_property)               \
     X(icalerror_clear_errno)                       \
+    X(icalerror_get_error_state)                   \
+    X(icalerror_set_error_state)                   \
     X(icalerror_set_errors_are_fatal)              \
     X(icalmemory_free_buffer)                      \
     X(icalparameter_get_tzid)                      \
-    X(icalparser_parse_string)                     \
+    X(icalparameter_new_tzid)                      \
+    X(icalparser_free)                             \
+    X(icalparser_new)                              \
+    X(icalparser_parse)                            \
+    X(icalparser_set_gen_data)                     \
+    X(icalproperty_add_parameter)                  \
     X(icalproperty_get_categories)                 \
     X(icalproperty_get_description)                \
     X(icalproperty_get_dtend)                      \
@@ -40,6 +50,7 @@
     X(icalproperty_get_recurrenceid)               \
     X(icalproperty_get_rrule)                      \
     X(icalproperty_get_summary)                    \
+    X(icalproperty_get_tzid)                       \
     X(icalproperty_get_value_as_string)            \
     X(icalproperty_get_xlicerror)                  \
     X(icalproperty_new_categories)                 \
@@ -56,16 +67,21 @@
     X(icalproperty_new_summary)                    \
     X(icalproperty_new_uid)                        \
     X(icalproperty_new_url)                        \
+    X(icalproperty_free)                           \
+    X(icalproperty_isa)                            \
     X(icalproperty_new_version)                    \
+    X(icalproperty_set_tzid)                       \
     X(icalrecur_iterator_free)                     \
     X(icalrecur_iterator_new)                      \
     X(icalrecur_iterator_next)                     \
+    X(icalrecur_iterator_set_start)                \
     X(icalrecurrencetype_as_string_r)              \
     X(icalrecurrencetype_day_day_of_week)          \
     X(icalrecurrencetype_day_position)             \
     X(icalrecurrencetype_from_string)              \
     X(icaltime_add)                                \
     X(icaltime_adjust)                             \
+    X(icaltime_as_timet)                           \
     X(icaltime_compare)                            \
     X(icaltime_convert_to_zone)                    \
     X(icaltime_days_in_month)                      \
@@ -80,6 +96,10 @@
     X(icaltime_today)                              \
     X(icaltimezone_get_builtin_timezone)           \
     X(icaltimezone_get_builtin_timezone_from_tzid) \
+    X(icaltimezone_get_builtin_timezones)          \
+    X(icaltimezone_get_component)                  \
+    X(icaltimezone_get_location)                   \
+    X(icaltimezone_get_utc_offset_of_utc_time)     \
     X(icaltimezone_get_utc_timezone)               \
     X(icalerrno_return)
 

@@ -60,6 +60,10 @@ inline constexpr int IDC_GENERAL_WEEK_START = 289;
 inline constexpr int IDC_GENERAL_VIEWS = 5095;
 inline constexpr int IDC_GENERAL_NAVIGATION = 5096;
 inline constexpr int IDC_GENERAL_EXTRA_OPTIONS = 5082;
+inline constexpr int IDC_GENERAL_TIME_ZONE_LABEL = 5120;
+inline constexpr int IDC_GENERAL_TIME_ZONE = 5121;
+inline constexpr int IDC_GENERAL_TIMES_SHOWN_LABEL = 5122;
+inline constexpr int IDC_GENERAL_TIMES_SHOWN = 5123;
 
 // The Event editor.
 extern const DialogTemplate kEventDialog;

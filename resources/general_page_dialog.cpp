@@ -39,7 +39,7 @@ constexpr DialogItem kItems[] = {
     {IDC_GENERAL_MOVE_UP, DialogItemKind::PushButton, u"Move Up", {498, 86, 50, 14}, kBox},
     {IDC_GENERAL_MOVE_DOWN, DialogItemKind::PushButton, u"Move Down", {498, 104, 50, 14}, kBox},
 
-    {IDC_STATIC, DialogItemKind::GroupBox, u"Calendar", {6, 142, 550, 178}, 0},
+    {IDC_STATIC, DialogItemKind::GroupBox, u"Calendar", {6, 142, 550, 196}, 0},
     {IDC_STATIC, DialogItemKind::Label, u"Week:", {12, 154, 58, 12}, 0},
     {IDC_GENERAL_WEEK_TEXT, DialogItemKind::Edit, u"", {80, 154, 150, 12}, kEdit},
     {IDC_STATIC, DialogItemKind::Label, u"List:", {312, 154, 53, 12}, 0},
@@ -56,17 +56,21 @@ constexpr DialogItem kItems[] = {
     {IDC_GENERAL_LANGUAGE, DialogItemKind::ComboEdit, u"", {80, 208, 150, 70}, CBS_AUTOHSCROLL | kBox},
     {IDC_GENERAL_WEEK_START_LABEL, DialogItemKind::Label, u"Week start:", {312, 208, 40, 12}, 0},
     {IDC_GENERAL_WEEK_START, DialogItemKind::ComboList, u"", {398, 208, 150, 70}, kBox},
-    {IDC_STATIC, DialogItemKind::Label, u"Views:", {12, 227, 53, 12}, 0},
-    {IDC_GENERAL_VIEWS, DialogItemKind::ComboEdit, u"", {80, 226, 468, 30}, CBS_AUTOHSCROLL | kBox},
-    {IDC_STATIC, DialogItemKind::Label, u"Navigation:", {12, 245, 53, 12}, 0},
-    {IDC_GENERAL_NAVIGATION, DialogItemKind::ComboEdit, u"", {80, 244, 468, 30}, CBS_AUTOHSCROLL | kBox},
-    {IDC_STATIC, DialogItemKind::Label, u"Extra options:", {12, 262, 53, 12}, 0},
-    {IDC_GENERAL_EXTRA_OPTIONS, DialogItemKind::Edit, u"", {80, 262, 468, 50},
+    {IDC_GENERAL_TIME_ZONE_LABEL, DialogItemKind::Label, u"Time &zone:", {12, 227, 60, 12}, 0},
+    {IDC_GENERAL_TIME_ZONE, DialogItemKind::ComboEdit, u"", {80, 226, 150, 100}, CBS_AUTOHSCROLL | kBox},
+    {IDC_GENERAL_TIMES_SHOWN_LABEL, DialogItemKind::Label, u"Times shown in:", {312, 227, 80, 12}, 0},
+    {IDC_GENERAL_TIMES_SHOWN, DialogItemKind::ComboList, u"", {398, 226, 150, 70}, kBox},
+    {IDC_STATIC, DialogItemKind::Label, u"Views:", {12, 245, 53, 12}, 0},
+    {IDC_GENERAL_VIEWS, DialogItemKind::ComboEdit, u"", {80, 244, 468, 30}, CBS_AUTOHSCROLL | kBox},
+    {IDC_STATIC, DialogItemKind::Label, u"Navigation:", {12, 263, 53, 12}, 0},
+    {IDC_GENERAL_NAVIGATION, DialogItemKind::ComboEdit, u"", {80, 262, 468, 30}, CBS_AUTOHSCROLL | kBox},
+    {IDC_STATIC, DialogItemKind::Label, u"Extra options:", {12, 280, 53, 12}, 0},
+    {IDC_GENERAL_EXTRA_OPTIONS, DialogItemKind::Edit, u"", {80, 280, 468, 50},
      ES_MULTILINE | ES_WANTRETURN | WS_VSCROLL | WS_TABSTOP},
 };
 // clang-format on
 
 }  // namespace
 
-const DialogTemplate kGeneralPageDialog = {IDD_GENERAL_PAGE, u"General", 562, 325,
+const DialogTemplate kGeneralPageDialog = {IDD_GENERAL_PAGE, u"General", 562, 343,
                                            u"MS Sans Serif", 8, WS_CHILD | WS_CAPTION, kItems};

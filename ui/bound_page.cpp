@@ -51,6 +51,8 @@ void CBoundPage::Fill(const Bound& bound) {
         case Exchange::ChoiceText:
             for (const SettingChoice& choice : bound.setting->choices)
                 box->Append(ToWx(choice.text));
+            if (bound.setting->knownNames)
+                for (const std::string& name : bound.setting->knownNames()) box->Append(name);
             break;
         case Exchange::FontSize:
             for (int points : OfferedFontSizes()) box->Append(std::to_string(points));

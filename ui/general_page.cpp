@@ -47,6 +47,8 @@ const PageBinding kBindings[] = {
     {"navigation", IDC_GENERAL_NAVIGATION, Exchange::ChoiceText},
     {"initialDate", IDC_GENERAL_INITIAL_DATE, Exchange::Text},
     {"extraOptions", IDC_GENERAL_EXTRA_OPTIONS, Exchange::Text},
+    {"timeZone", IDC_GENERAL_TIME_ZONE, Exchange::ChoiceText},  // the system's zones
+    {"timesShownIn", IDC_GENERAL_TIMES_SHOWN, Exchange::ChoiceIndex},
 };
 
 // The controls of the settings a source reads (calendar/data_source.h).

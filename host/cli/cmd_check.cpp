@@ -28,8 +28,14 @@ void RenderProject(Project& project, const std::string& projectPath, Report& rep
         return;
     }
     std::vector<std::string> written, removed;
-    if (auto error = PublishProject(project, folder, std::nullopt, written,
-                                    ProjectPublisher(projectPath), removed)) {
+    const std::string publisher = ProjectPublisher(projectPath);
+    PublishPlan plan;
+    Report unsaid;  // a fresh folder: what its plan would say is no news of the site
+    std::optional<std::string> error =
+        PlanPublish(project, folder, publisher, OtherPublishers::Replace, unsaid, plan);
+    if (!error)
+        error = PublishProject(project, folder, std::nullopt, plan, written, publisher, removed);
+    if (error) {
         std::fprintf(stderr, "swhost check: --render: %s\n", error->c_str());
     } else {
         std::vector<PageToRender> pages;

@@ -43,7 +43,8 @@ int RunEditWindow(CommandContext& context) {
         CalendarObject& calendar = item->calendar;
         const std::vector<uint8_t> before = calendar.Record();
         Report reportBefore;
-        ReportProjectCalendar(reportBefore, project, *item, true);
+        // The project is held while the sheet is open: its calendar's file is not read.
+        ReportProjectCalendar(reportBefore, project, *item, true, SourceReading::Unread);
         WarningsAnswer answer = WarningsAnswer::Keep;
         {
             PageEditor editor(calendar,
@@ -55,7 +56,7 @@ int RunEditWindow(CommandContext& context) {
                 changed = calendar.Record() != before;
                 if (!changed) break;
                 Report reportAfter;
-                ReportProjectCalendar(reportAfter, project, *item, true);
+                ReportProjectCalendar(reportAfter, project, *item, true, SourceReading::Unread);
                 const std::vector<std::string> warnings = NewWarnings(reportBefore, reportAfter);
                 answer = warnings.empty() ? WarningsAnswer::Keep
                                           : AskAboutWarnings(editor.window(), warnings);

@@ -29,6 +29,16 @@ constexpr Option kOptions[] = {
     {"--force"},
 };
 
+// Why the page typed cannot be pagePath in the site: PageAddressProblem, or a file or folder of
+// the site that a host not telling case apart takes for it.
+std::optional<std::string> SiteNameProblem(const std::string& site, const std::string& pagePath) {
+    if (auto problem = PageAddressProblem(site, pagePath)) return problem;
+    if (auto twin = FoldedTwinInSite(site, pagePath))
+        return "and '" + *twin + "' in the site differ only in case or Unicode form: on a host "
+               "that does not tell those apart one would replace the other";
+    return std::nullopt;
+}
+
 // The second form: a project of one page that holds one new calendar with the settings given.
 // Returns the exit status when it cannot be made.
 std::optional<int> MakePageProject(const Arguments& args, const std::string& site,
@@ -41,8 +51,15 @@ std::optional<int> MakePageProject(const Arguments& args, const std::string& sit
                          file->c_str());
             return 2;
         }
+        for (const auto& part : std::filesystem::path(*file)) {
+            if (auto problem = NameTextProblem(part.string())) {
+                std::fprintf(stderr, "swhost publish: --page '%s': the name '%s' %s; nothing was "
+                                     "written\n", file->c_str(), part.c_str(), problem->c_str());
+                return 2;
+            }
+        }
         page.url = *file;
-        if (auto problem = PageAddressProblem(site, page.url)) {
+        if (auto problem = SiteNameProblem(site, page.url)) {
             std::fprintf(stderr, "swhost publish: --page '%s' %s; nothing was written\n",
                          file->c_str(), problem->c_str());
             return 2;
@@ -69,7 +86,7 @@ std::optional<int> MakePageProject(const Arguments& args, const std::string& sit
     ReadAssetFrom(item.calendar, ".");
     // Events read on the server make the page .php, which may name a folder.
     const std::string published = PublishedFileName(project.library(), page);
-    if (auto problem = published != page.url ? PageAddressProblem(site, published) : std::nullopt) {
+    if (auto problem = published != page.url ? SiteNameProblem(site, published) : std::nullopt) {
         std::fprintf(stderr, "swhost publish: --page '%s' %s; nothing was written\n",
                      published.c_str(), problem->c_str());
         return 2;
@@ -124,12 +141,15 @@ int RunPublish(CommandContext& context) {
     // no calendar is refused, and --strict leaves the site as it was.
     HandProjectOutline(project);
     Report report = ReportProject(project);
-    // What an earlier publish of the same project, or of the same page, wrote.
-    const std::string publisher =
-        fromFile ? ProjectPublisher(args.words()[0]) : PagePublisher(project.pages[0].url);
-    // Where the calendars' own files go: their subscribers' addresses stay.
-    CalendarFilePlan plan;
-    if (auto error = PlanCalendarFiles(project, site, publisher, report, plan)) {
+    // What an earlier publish of the same project, or of the same page, wrote; where the
+    // calendars' own files go, their subscribers' addresses staying.
+    const std::string publisher = fromFile ? ProjectPublisher(args.words()[0])
+                                           : PagePublisher(project.pages[0].url);
+    PublishPlan plan;
+    if (auto error = PlanPublish(project, site, publisher,
+                                 args.Has("--force") ? OtherPublishers::Replace
+                                                     : OtherPublishers::Keep,
+                                 report, plan)) {
         std::fprintf(stderr, "swhost publish: %s\n", error->c_str());
         return 1;
     }
@@ -146,9 +166,9 @@ int RunPublish(CommandContext& context) {
     std::vector<std::string> written, removed;
     // A loaded calendar stands at breakpoint -1 until the host names another; a new one keeps
     // the settings given.
-    if (auto error =
-            PublishProject(project, site, fromFile ? std::optional(breakpoint) : std::nullopt,
-                           written, publisher, removed, &plan)) {
+    if (auto error = PublishProject(project, site,
+                                    fromFile ? std::optional(breakpoint) : std::nullopt, plan,
+                                    written, publisher, removed)) {
         std::fprintf(stderr, "swhost publish: %s\n", error->c_str());
         return 1;
     }
@@ -160,7 +180,8 @@ int RunPublish(CommandContext& context) {
     }
     for (const std::string& file : removed)
         std::printf("  removed %s (an earlier publish wrote it)\n", file.c_str());
-    for (const std::string& line : SubscriptionLines(plan)) std::printf("%s\n", line.c_str());
+    for (const std::string& line : SubscriptionLines(plan.calendarFiles))
+        std::printf("%s\n", line.c_str());
     std::fflush(stdout);
     report.Print();
     return args.Has("--strict") && report.warnings() > 0 ? 1 : 0;

@@ -62,8 +62,10 @@ int RunSet(CommandContext& context) {
             std::any_of(assignments.begin(), assignments.end(),
                         [](const std::string& a) { return a.rfind("extraOptions=", 0) == 0; });
         HandProjectOutline(project);
+        // The project is held: its calendar's file is not read now ('check' and 'publish' read
+        // it), so a costly one never keeps other changes waiting.
         Report reportBefore;
-        ReportProjectCalendar(reportBefore, project, *item, typesCode);
+        ReportProjectCalendar(reportBefore, project, *item, typesCode, SourceReading::Unread);
         for (size_t i = 1; i < args.words().size(); ++i) {
             if (auto error =
                     ApplyAssignment(library.settings, calendar.object(), args.words()[i])) {
@@ -81,7 +83,7 @@ int RunSet(CommandContext& context) {
         const std::vector<std::string> names =
             ChangedNames(before, library.settings, calendar.object());
         Report report;
-        ReportProjectCalendar(report, project, *item, typesCode);
+        ReportProjectCalendar(report, project, *item, typesCode, SourceReading::Unread);
         const TypedSettingsVerdict verdict =
             CheckTypedSettings(reportBefore, report, item->elementId, names);
         for (const std::string& line : verdict.lines)

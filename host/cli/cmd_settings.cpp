@@ -49,6 +49,19 @@ void PrintSetting(const Setting& setting, CSitewrightExtension& fresh) {
     std::printf("  default: %s%s\n", lines.front().c_str(),
                 setting.computeDefault ? " (made when the calendar is made)" : "");
     for (size_t i = 1; i < lines.size(); ++i) std::printf("  %s\n", lines[i].c_str());
+    if (setting.storage == SettingStorage::BreakpointMap)
+        std::printf(
+            "  stored: as the entry \"%s\" of breakpointData, only while it is not its "
+            "default\n",
+            setting.name);
+    if (setting.knownNames) {
+        if (const std::string missing = setting.knownNamesMissing(); !missing.empty())
+            std::printf("  known: none, as %s\n", missing.c_str());
+        else
+            PrintWords(
+                "offered (another name of one of them is taken too; any other text is refused):",
+                setting.knownNames());
+    }
 
     if (setting.kind == SettingKind::Text) {
         std::vector<std::string> offered;

@@ -54,10 +54,14 @@ const std::vector<Command>& Commands() {
          "  for the top), its address following the folder's; remove removes a page that holds\n"
          "  no calendar and that no event links to. PAGE is the page's address\n"
          "  (about/contact.html), its place (\"About us/Contact\") or its title. Two pages at\n"
-         "  one place or address, and names that are not safe as file names, are refused. A\n"
-         "  rename or move rewrites the links of the calendars' own events that led to the\n"
-         "  page, or from a calendar on it, and lists each. The change is saved as 'swhost\n"
-         "  set' saves; the calendars' page pickers offer the new outline. For example\n"
+         "  one place or address, and names that are not safe as file names, are refused:\n"
+         "  longer than 255 bytes, holding a character that turns text around (a\n"
+         "  right-to-left override), or taken for another name by a host on Windows or macOS\n"
+         "  (Index.html beside index.html, an accent stored another way, index.php beside\n"
+         "  index.html). A rename or move rewrites the links of the calendars' own events\n"
+         "  that led to the page, or from a calendar on it, and lists each. The change is\n"
+         "  saved as 'swhost set' saves; the calendars' page pickers offer the new outline.\n"
+         "  For example\n"
          "    swhost pages club.swp add Results --folder \"About us\"\n",
          RunPages},
         {"folders", "list, add, rename, move or remove the folders of a project",
@@ -70,7 +74,8 @@ const std::vector<Command>& Commands() {
          "  --dir a new site folder); move takes it with everything in it into PARENT (\"/\"\n"
          "  for the top); remove removes an empty folder. The addresses of the pages inside\n"
          "  follow their folder, and so do the links of the calendars' own events to them\n"
-         "  and from them (each link rewritten is listed). For example\n"
+         "  and from them (each link rewritten is listed). Names are checked as 'swhost\n"
+         "  pages' checks them. For example\n"
          "    swhost folders club.swp add \"About us\" --dir about\n",
          RunFolders},
         {"calendars", "list, add, move or remove the calendars on a project's pages",
@@ -101,7 +106,8 @@ const std::vector<Command>& Commands() {
          "  --site-language TAG sets the project's site language, the lang of every\n"
          "  published page (default en): 'swhost set site.swp --site-language de'.\n"
          "  An unknown name or a value of the wrong type changes nothing. Runs that change\n"
-         "  one project at once wait for each other, so every change lands.\n"
+         "  one project at once wait for each other, so every change lands. A calendar's\n"
+         "  local file or database is only looked for, not read ('swhost check' reads it).\n"
          "  Every line of the report that the change brings is printed (see 'swhost check'):\n"
          "  those of the settings changed and any other it causes, such as the contrast of a\n"
          "  colour pair with a colour changed. A value after which the visitor sees no\n"
@@ -171,11 +177,12 @@ const std::vector<Command>& Commands() {
          "  words; without either the report notes that the script was not checked.\n"
          "  --render publishes into a temporary folder and opens each page in headless\n"
          "  chromium (a .php page through 'php -S' on 127.0.0.1), and warns of every error\n"
-         "  the page raised and every calendar that drew nothing:\n"
+         "  the page raised and every calendar that drew nothing. Chromium keeps its sandbox\n"
+         "  except for root, where it refuses to start with one; the report then says so:\n"
          "    swhost check site.swp --render\n",
          RunCheck},
         {"publish", "publish a project, or a site with one new calendar",
-         "publish PROJECT SITE_DIR [--breakpoint N] [--strict]\n"
+         "publish PROJECT SITE_DIR [--breakpoint N] [--strict] [--force]\n"
          "       swhost publish SITE_DIR [--page PATH] [NAME=VALUE...] [--strict] [--force]\n"
          "  The first form publishes every page of the project file PROJECT into SITE_DIR,\n"
          "  its calendars at breakpoint N (default -1). The second creates a calendar with\n"
@@ -190,7 +197,12 @@ const std::vector<Command>& Commands() {
          "  stays at the address it was first published at in SITE_DIR, as the site's record\n"
          "  (.swhost-published) remembers it, when the calendar or its page moves; a line says\n"
          "  where subscribers find it. A file that moves (another calendarFileName) or is no\n"
-         "  longer published is a warning naming the address subscribers lose.\n",
+         "  longer published is a warning naming the address subscribers lose. The record\n"
+         "  also says what each publish wrote, so that the next one removes what it no longer\n"
+         "  writes; an entry that leads outside the site (an absolute path, '..', a symbolic\n"
+         "  link on the way) is named and ignored. A folder the publish writes into that is a\n"
+         "  symbolic link stops it before anything is written. A page another project (or the\n"
+         "  second form) wrote is named and kept; --force replaces it.\n",
          RunPublish},
         {"open", "see a project's page in the desktop's browser in one step",
          "open PROJECT [--page PAGE]\n"

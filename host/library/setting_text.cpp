@@ -50,6 +50,17 @@ std::optional<std::string> SetNumber(const Setting& setting, int& member, const 
            DidYouMean(NearestNames(text, names));
 }
 
+// A name the system must know (a time zone): refused with the nearest known names.
+std::optional<std::string> CheckKnownName(const Setting& setting, const std::string& text) {
+    if (!setting.isKnownName || text.empty() || setting.isKnownName(text)) return std::nullopt;
+    const std::string message = "setting '" + std::string(setting.name) + "': '" + text + "' is ";
+    if (const std::string missing = setting.knownNamesMissing(); !missing.empty())
+        return message + "not checked, as " + missing + "; leave it empty";
+    return message + "none of the " + std::to_string(setting.knownNames().size()) +
+           " names the system knows" + DidYouMean(NearestNames(text, setting.knownNames())) +
+           " ('swhost settings' lists them)";
+}
+
 // "#RRGGBB" into the 0x00BBGGRR layout; a value whose top byte is set as its number.
 std::optional<std::string> SetColor(const Setting& setting, unsigned& member,
                                     const std::string& text) {
@@ -200,13 +211,45 @@ std::string QuoteText(const std::string& text) {
     return EscapeControls(out) + "\"";
 }
 
+bool IsBidiControl(char32_t c) {
+    return c == 0x061C || c == 0x200E || c == 0x200F || (c >= 0x202A && c <= 0x202E) ||
+           (c >= 0x2066 && c <= 0x2069);
+}
+
+namespace {
+
+// The code point of the three- or two-byte UTF-8 sequence at text[i] when it is a
+// bidirectional control (all of them take two or three bytes), else 0.
+char32_t BidiControlAt(std::string_view text, size_t i) {
+    const auto byte = [&](size_t k) { return static_cast<unsigned char>(text[k]); };
+    const auto follows = [&](size_t k) { return k < text.size() && (byte(k) & 0xC0) == 0x80; };
+    char32_t c = 0;
+    if (byte(i) == 0xD8 && follows(i + 1))
+        c = 0x0600 | (byte(i + 1) & 0x3F);
+    else if (byte(i) == 0xE2 && follows(i + 1) && follows(i + 2))
+        c = 0x2000 | (static_cast<char32_t>(byte(i + 1) & 0x3F) << 6) | (byte(i + 2) & 0x3F);
+    return IsBidiControl(c) ? c : 0;
+}
+
+}  // namespace
+
+char32_t FirstBidiControl(std::string_view utf8) {
+    for (size_t i = 0; i < utf8.size(); ++i)
+        if (char32_t c = BidiControlAt(utf8, i)) return c;
+    return 0;
+}
+
 std::string EscapeControls(std::string_view text) {
     std::string out;
     out.reserve(text.size());
     for (size_t i = 0; i < text.size(); ++i) {
         const unsigned char c = static_cast<unsigned char>(text[i]);
         char escape[8];
-        if (c < 0x20 || c == 0x7F) {
+        if (const char32_t bidi = BidiControlAt(text, i)) {
+            std::snprintf(escape, sizeof escape, "\\u%04X", static_cast<unsigned>(bidi & 0xFFFF));
+            out += escape;
+            i += bidi == 0x061C ? 1 : 2;
+        } else if (c < 0x20 || c == 0x7F) {
             std::snprintf(escape, sizeof escape, "\\x%02X", c);
             out += escape;
         } else if (c == 0xC2 && i + 1 < text.size() &&
@@ -371,6 +414,7 @@ std::optional<std::string> SetSettingText(const Setting& setting, CSitewrightExt
         case SettingKind::Color:
             return SetColor(setting, *setting.Color(calendar), text);
         case SettingKind::Text:
+            if (auto error = CheckKnownName(setting, text)) return error;
             *setting.Text(calendar) = CString::FromUtf8(text);
             return std::nullopt;
         case SettingKind::List: {

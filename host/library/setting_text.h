@@ -26,8 +26,15 @@ std::string QuoteText(const std::string& text);
 std::optional<std::string> UnquoteText(const std::string& literal);
 
 // Text with its control characters written as QuoteText writes them, the rest as it is: for
-// every line a command prints.
+// every line a command prints. The bidirectional controls are written so too ("\u202E"), so
+// that no value turns the rest of a line around on the terminal.
 std::string EscapeControls(std::string_view text);
+
+// The Unicode characters that change the direction text is shown in (Bidi_Control: U+061C,
+// U+200E, U+200F, U+202A to U+202E, U+2066 to U+2069).
+bool IsBidiControl(char32_t c);
+// The first of them in UTF-8 text, or 0 when it holds none.
+char32_t FirstBidiControl(std::string_view utf8);
 
 // The value as `show` prints it: the first line after the name (a list or map: its count),
 // then, for a list, two lines per event: the record ("   1  \"...\"") and its fields by name

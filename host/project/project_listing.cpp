@@ -3,17 +3,19 @@
 #include <cstdio>
 #include <vector>
 
+#include "host/library/setting_text.h"
 #include "host/project/project.h"
 #include "host/project/site_outline.h"
 
 namespace {
 
+// A title that would turn the rest of its line around, or break it, is shown escaped.
 std::string Line(size_t depth, const std::string& name, const std::string& where) {
     std::string left(2 * depth, ' ');
-    left += name;
+    left += EscapeControls(name);
     char line[64];
     std::snprintf(line, sizeof line, "%-30s ", left.c_str());
-    return (left.size() < 30 ? std::string(line) : left + "  ") + where + "\n";
+    return (left.size() < 30 ? std::string(line) : left + "  ") + EscapeControls(where) + "\n";
 }
 
 }  // namespace

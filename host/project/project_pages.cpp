@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 
+#include "host/library/setting_text.h"
 #include "host/project/link_follow.h"
 #include "host/project/project.h"
 #include "host/project/site_names.h"
@@ -28,7 +29,7 @@ struct Layout {
     std::vector<ProjectFolder> folders;
 };
 
-std::string Quoted(const std::string& text) { return "'" + text + "'"; }
+std::string Quoted(const std::string& text) { return "'" + EscapeControls(text) + "'"; }
 
 std::string Join(const std::string& folder, const std::string& name) {
     if (folder.empty()) return name;
@@ -125,6 +126,8 @@ EditError CheckTitle(const std::string& title, const char* what) {
     return std::nullopt;
 }
 
+Layout CopyOf(const Project& project);
+
 // What no change may leave: two pages or folders at one place or one address, a page over a
 // folder or over the site's own files.
 EditError CheckLayout(const Layout& layout) {
@@ -162,8 +165,26 @@ EditError CheckLayout(const Layout& layout) {
     return std::nullopt;
 }
 
+// The pages and folders as a host's file system will hold them.
+std::vector<SiteEntry> EntriesOf(const Layout& layout) {
+    std::vector<SiteEntry> entries;
+    for (const ProjectFolder& folder : layout.folders)
+        if (!folder.directory.empty())
+            entries.push_back({"the folder " + Quoted(folder.path) + " (" + folder.directory + "/)",
+                               Normal(folder.directory), false});
+    for (const Shape& page : layout.pages)
+        entries.push_back(
+            {"the page " + Quoted(PlaceOf(page)) + " (" + page.url + ")", Normal(page.url), true});
+    return entries;
+}
+
 EditError Commit(Project& project, Layout layout, FollowedLinks* followed = nullptr) {
     if (auto error = CheckLayout(layout)) return error;
+    // Names that only a host which folds them would take for one: refused when the change
+    // brings them (a project that holds some already is warned of by the report).
+    const std::vector<std::string> clashes = SiteNameClashes(EntriesOf(CopyOf(project)));
+    for (const std::string& clash : SiteNameClashes(EntriesOf(layout)))
+        if (std::find(clashes.begin(), clashes.end(), clash) == clashes.end()) return clash;
     const LinkBase before = LinksBefore(project);
     std::vector<size_t> origins;
     // Only what the pages do not tell is kept.

@@ -1,13 +1,12 @@
 #include "host/publish/site_writer.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <span>
 
 #include "host/library/calendar_object.h"
 #include "host/publish/page_text.h"
 #include "platform/file_write.h"
+#include "platform/held_folder.h"
 #include "platform/string_array.h"
 #include "platform/unit_search.h"
 
@@ -57,7 +56,8 @@ void AddScriptSources(std::u16string_view head, std::vector<std::string>& source
 // Which file stands at a path: a save puts a new file in place of the old one, so a file that
 // was written has another identity afterwards. The inode alone is not enough: the old file's
 // is free once the new one replaces it, and the next save (two calendars on a page write the
-// same script) may be given it again; its change time tells the two apart.
+// same script) may be given it again; its change time tells the two apart. The path is walked
+// from the site without following a link, so a file reached through one is none.
 struct FileIdentity {
     bool exists = false;
     dev_t device = 0;
@@ -66,11 +66,12 @@ struct FileIdentity {
     bool operator==(const FileIdentity&) const = default;
 };
 
-FileIdentity IdentityOf(const std::filesystem::path& path) {
-    struct stat status;
-    if (::stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return {};
-    return {true, status.st_dev, status.st_ino,
-            static_cast<long long>(status.st_ctim.tv_sec) * 1000000000LL + status.st_ctim.tv_nsec};
+FileIdentity IdentityOf(const HeldFolder& site, const std::string& path) {
+    if (!IsPlainRelativePath(path)) return {};
+    const auto [folder, name] = HeldFolder::SplitLast(path);
+    const std::optional<FileStamp> stamp = RegularFileStamp(site.Inside(folder), std::string(name));
+    if (!stamp) return {};
+    return {true, stamp->device, stamp->inode, stamp->changed};
 }
 
 // The folder of a calendar's file as the page in pageFolder links it: empty when it lies beside
@@ -134,19 +135,24 @@ std::optional<std::string> PublishPage(const std::filesystem::path& site, const 
         calendar->IncludeFonts(fonts);
     }
 
-    const std::filesystem::path file = site / page.fileName;
+    // The site folder is reached as named; the page's folders inside it are made and walked
+    // without following a link.
     std::error_code ec;
-    std::filesystem::create_directories(file.parent_path(), ec);
-    if (ec)
-        return std::string(file.parent_path() == site ? "cannot create the site folder '"
-                                                      : "cannot create the folder '") +
-               file.parent_path().string() + "': " + ec.message();
+    std::filesystem::create_directories(site, ec);
+    const HeldFolder root(CString::FromUtf8(site.string()));
+    if (!root.ok())
+        return "cannot create the site folder '" + site.string() + "': " +
+               (ec ? ec.message() : root.reason());
+    const HeldFolder folder = root.Inside(
+        std::filesystem::path(page.fileName).lexically_normal().parent_path().generic_string(),
+        HeldFolder::Missing::Create);
+    if (!folder.ok()) return folder.error();
 
     // The scripts' files as the site holds them before the calendars copy theirs.
     std::vector<std::pair<std::string, FileIdentity>> scripts;
     for (const std::string& source : sources) {
         std::string script = (pageFolder / source).lexically_normal().string();
-        scripts.emplace_back(script, IdentityOf(site / script));
+        scripts.emplace_back(script, IdentityOf(root, script));
     }
     // The scripts go once into the site's own script folder, whatever folder the page is in.
     ClearLastWriteError();
@@ -156,7 +162,8 @@ std::optional<std::string> PublishPage(const std::filesystem::path& site, const 
         const std::filesystem::path own = item.calendarFile.empty()
                                               ? pageFolder / (item.elementId + ".ics")
                                               : std::filesystem::path(item.calendarFile);
-        calendarFiles.emplace_back(own.lexically_normal().string(), IdentityOf(site / own));
+        calendarFiles.emplace_back(own.lexically_normal().string(),
+                                   IdentityOf(root, own.lexically_normal().string()));
         HandPublishFolders(*item.calendar, "", own.parent_path().string());
         (*item.calendar)->CopyFiles(siteFolder, u"");
     }
@@ -165,7 +172,7 @@ std::optional<std::string> PublishPage(const std::filesystem::path& site, const 
     const std::string reason = LastWriteError();
     const size_t pageEntry = written.size();
     for (const auto& [script, before] : scripts) {
-        const FileIdentity after = IdentityOf(site / script);
+        const FileIdentity after = IdentityOf(root, script);
         if (after.exists && after != before) {
             AddOnce(written, script);
             continue;
@@ -178,7 +185,7 @@ std::optional<std::string> PublishPage(const std::filesystem::path& site, const 
     }
 
     // A reader never sees a half-written page.
-    AtomicFile out(CString::FromUtf8(file.string()));
+    AtomicFile out(folder, std::filesystem::path(page.fileName).filename().string());
     {
         PageText text(out);
         text << "<!DOCTYPE html>\r\n<html lang=\"" << HtmlText(page.language)
@@ -204,7 +211,7 @@ std::optional<std::string> PublishPage(const std::filesystem::path& site, const 
         written.insert(written.begin() + static_cast<std::ptrdiff_t>(pageEntry), page.fileName);
     // The calendars' own iCalendar files, beside the page.
     for (const auto& [own, before] : calendarFiles) {
-        const FileIdentity after = IdentityOf(site / own);
+        const FileIdentity after = IdentityOf(root, own);
         if (after.exists && after != before) AddOnce(written, own);
     }
     return std::nullopt;

@@ -28,6 +28,7 @@
 #include "host/report/script_report.h"
 #include "host/report/settings_report.h"
 #include "host/report/site_pages.h"
+#include "host/report/zone_report.h"
 #include "output/server_budget.h"
 #include "platform/ical_library.h"
 
@@ -45,6 +46,8 @@ struct Context {
     CSitewrightExtension& calendar;
     const SitePages& pages;
     EventColors& colors;
+    const CalendarZone& zone;
+    SourceReading reading;
 
     void Warn(const std::string& subject, const std::string& text) const {
         report.Warning(place.elementId, subject, text);
@@ -128,6 +131,8 @@ bool ReportEvent(const Context& context, const EventText& fields, Name name) {
         !fields.url.empty() && context.library.IsScriptUrl(CString::FromUtf8(fields.url)) != 0;
     for (const EventProblem& problem : CheckEventLink(fields, runsScript)) warn(problem.text);
     for (const EventProblem& problem : CheckEventColor(fields)) warn(problem.text);
+    if (!startUnread)
+        for (const std::string& problem : WallTimeProblems(context.zone, fields)) warn(problem);
     if (!runsScript)
         if (auto problem = context.pages.CheckLink(context.place.pageFile, fields.url))
             warn("url " + QuoteText(fields.url) + " " + *problem);
@@ -219,7 +224,9 @@ bool LooksLikeHeaderRow(const std::vector<KnownEvent>& events) {
 std::string CsvFile(const Context& context) {
     const std::string path = context.Text("localFilePath");
     std::string line = "local CSV file '" + path + "'";
-    if (!LocalFileReadable(context, path, "CSV file")) return line;
+    if (!LocalFileReadable(context, path, "CSV file") ||
+        context.reading == SourceReading::Unread)
+        return line;
     KnownEvents known = ReadEvents(context);
     if (known.events.empty()) {
         context.Warn("localFilePath",
@@ -267,7 +274,8 @@ std::string AccessTable(const Context& context) {
     const std::string path = context.Text("localFilePath");
     const std::string table = context.Text("accessTable");
     std::string line = "Access table '" + table + "' of '" + path + "'";
-    if (!LocalFileReadable(context, path, "database")) return line;
+    if (!LocalFileReadable(context, path, "database") || context.reading == SourceReading::Unread)
+        return line;
     CStringArray tables;
     CString message;
     if (!context.library.ListTables(CString::FromUtf8(path), &tables, &message)) {
@@ -327,7 +335,9 @@ std::string KeptEvents(const Context& context) {
 std::string CalendarFile(const Context& context) {
     const std::string path = context.Text("localFilePath");
     std::string line = "iCalendar file '" + path + "'";
-    if (!LocalFileReadable(context, path, "iCalendar file")) return line;
+    if (!LocalFileReadable(context, path, "iCalendar file") ||
+        context.reading == SourceReading::Unread)
+        return line;
     int events = 0, series = 0;
     CStringArray problems;
     CString message, lastDate;
@@ -605,9 +615,10 @@ std::string ReportSource(const Context& context, const DataSourceRow& source) {
 
 void ReportCalendar(Report& report, const CalendarPlace& place, const ExtensionLibrary& library,
                     CSitewrightExtension& calendar, const SitePages& pages,
-                    ScriptCompile compile) {
+                    ScriptCompile compile, SourceReading reading) {
     EventColors colors;
     bool eventsToCome = false;
+    const CalendarZone zone = ZoneOf(library, calendar);
     const Context context{report,
                           FirstMonth(library, calendar),
                           Today().value_or(CivilDate{1970, 1, 1}),
@@ -616,7 +627,9 @@ void ReportCalendar(Report& report, const CalendarPlace& place, const ExtensionL
                           library,
                           calendar,
                           pages,
-                          colors};
+                          colors,
+                          zone,
+                          reading};
     // The calendar's line comes first, though reading its source finds the problems.
     const size_t mark = report.Mark();
     const int dataSource = NumberSetting(library.settings, calendar, "dataSource");
@@ -631,12 +644,14 @@ void ReportCalendar(Report& report, const CalendarPlace& place, const ExtensionL
         source = ReportSource(context, *row);
     ReportSubscribeButton(context, row);
     ReportPastInitialDate(context, row, eventsToCome);
+    ReportZoneSettings(report, place.elementId, zone);
     ReportSettings(report, place.elementId, library, calendar);
     ReportContrast(report, place.elementId, library, calendar, colors);
     ReportCaptions(report, place.elementId, library.settings, calendar);
     ReportPageLanguage(report, place.elementId, library.settings, calendar, place.pageLanguage);
     if (compile == ScriptCompile::Yes)
-        ReportScript(report, place.elementId, library.settings, calendar);
+        ReportScript(report, place.elementId, library.settings, calendar,
+                     reading == SourceReading::Read);
     report.Calendar(mark, place.elementId + " on page '" + place.pageName + "' (" + place.pageFile +
-                              "): " + source);
+                              "): " + source + ZoneLineText(zone));
 }

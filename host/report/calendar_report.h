@@ -20,7 +20,13 @@ struct CalendarPlace {
 // code, so a check of other settings alone may leave it.
 enum class ScriptCompile { Yes, No };
 
+// Whether the calendar's local file or database is read: a command that holds the project's
+// lock (`set`, `edit`) only asks whether it is there, so that a large or costly file never
+// keeps other changes of the project waiting.
+enum class SourceReading { Read, Unread };
+
 // Adds the calendar's lines to the report; the library reads its events as publishing does.
 void ReportCalendar(Report& report, const CalendarPlace& place, const ExtensionLibrary& library,
                     CSitewrightExtension& calendar, const SitePages& pages,
-                    ScriptCompile compile = ScriptCompile::Yes);
+                    ScriptCompile compile = ScriptCompile::Yes,
+                    SourceReading reading = SourceReading::Read);

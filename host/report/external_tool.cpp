@@ -46,6 +46,14 @@ int Wait(pid_t child) {
 
 }  // namespace
 
+bool ChromiumUnsandboxed() { return ::geteuid() == 0; }
+
+std::vector<std::string> ChromiumCommand() {
+    std::vector<std::string> command = {"chromium", "--headless"};
+    if (ChromiumUnsandboxed()) command.push_back("--no-sandbox");
+    return command;
+}
+
 std::optional<std::string> FindOnPath(const std::string& name) {
     const char* path = std::getenv("PATH");
     const std::string dirs = path ? path : "";

@@ -15,6 +15,15 @@ struct ToolOutcome {
     std::string error;  // why it could not be run
 };
 
+// Chromium's command line: its name, "--headless", and "--no-sandbox" only when swhost runs as
+// root, where Chromium refuses to start with its sandbox (ChromiumUnsandboxed).
+std::vector<std::string> ChromiumCommand();
+bool ChromiumUnsandboxed();
+// What a report says when Chromium ran without its sandbox.
+inline constexpr const char* kChromiumUnsandboxed =
+    "headless Chromium ran without its sandbox: it refuses to start with it for root (run "
+    "swhost as another user to keep it)";
+
 // Runs program with args (args[0] is its name), standard input from /dev/null and standard
 // error discarded; waits for it and returns what it printed.
 ToolOutcome RunTool(const std::string& program, const std::vector<std::string>& args);

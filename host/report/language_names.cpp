@@ -1,66 +1,10 @@
 #include "host/report/language_names.h"
 
-#include <unicode/uchar.h>
-#include <unicode/uloc.h>
-#include <unicode/ustring.h>
-
 #include <array>
 
-#include "platform/system_library.h"
+#include "platform/icu_library.h"
 
 namespace {
-
-// ICU is opened only when a report names a language: few calendars need it.
-#define DAYLOOM_ICU_FUNCTIONS(X) \
-    X(u_strFromUTF8)             \
-    X(u_strToUTF8)               \
-    X(uloc_forLanguageTag)       \
-    X(uloc_getDisplayName)       \
-    X(u_strCaseCompare)
-
-struct IcuFunctions {
-    DAYLOOM_ICU_FUNCTIONS(DAYLOOM_LIBRARY_MEMBER)
-};
-
-bool Resolve(SystemLibrary& library, IcuFunctions& table) {
-    bool complete = true;
-    DAYLOOM_ICU_FUNCTIONS(DAYLOOM_LIBRARY_RESOLVE)
-    return complete;
-}
-
-LibraryFunctions<IcuFunctions>& IcuLibrary() {
-    static LibraryFunctions<IcuFunctions> icu(
-        "libicuuc.so." DAYLOOM_EXPANDED_TEXT(U_ICU_VERSION_MAJOR_NUM), Resolve);
-    return icu;
-}
-
-// Null when ICU cannot be used: then every language goes by its code.
-const IcuFunctions* Icu() { return IcuLibrary().Table(); }
-
-std::u16string FromUtf8(const std::string& text) {
-    const IcuFunctions* icu = Icu();
-    if (!icu) return {};
-    std::u16string out(text.size() + 1, u'\0');
-    int32_t length = 0;
-    UErrorCode status = U_ZERO_ERROR;
-    icu->u_strFromUTF8(reinterpret_cast<UChar*>(out.data()), static_cast<int32_t>(out.size()),
-                       &length, text.data(), static_cast<int32_t>(text.size()), &status);
-    out.resize(U_SUCCESS(status) ? static_cast<size_t>(length) : 0);
-    return out;
-}
-
-std::string ToUtf8(const std::u16string& text) {
-    const IcuFunctions* icu = Icu();
-    if (!icu) return {};
-    std::string out(text.size() * 3 + 1, '\0');
-    int32_t length = 0;
-    UErrorCode status = U_ZERO_ERROR;
-    icu->u_strToUTF8(out.data(), static_cast<int32_t>(out.size()), &length,
-                     reinterpret_cast<const UChar*>(text.data()), static_cast<int32_t>(text.size()),
-                     &status);
-    out.resize(U_SUCCESS(status) ? static_cast<size_t>(length) : 0);
-    return out;
-}
 
 // ICU's locale id of a language tag ("zh-tw" is "zh_TW").
 std::string LocaleId(const std::string& code) {
@@ -107,18 +51,18 @@ std::u16string WithoutRegion(const std::u16string& name) {
 }  // namespace
 
 std::string LanguageNamesMissing() {
-    const std::string& missing = IcuLibrary().Missing();
+    const std::string& missing = IcuMissing();
     return missing.empty() ? missing : LibraryMissingText("ICU", missing);
 }
 
 std::string LanguageName(const std::string& code) {
-    const std::string name = ToUtf8(DisplayName(LocaleId(code), "en"));
+    const std::string name = IcuToUtf8(DisplayName(LocaleId(code), "en"));
     return name.empty() ? code : name;
 }
 
 std::vector<std::string> CodesNamed(const std::string& name,
                                     const std::vector<std::string>& codes) {
-    const std::u16string typed = FromUtf8(name);
+    const std::u16string typed = IcuFromUtf8(name);
     std::vector<std::string> whole, partly;
     for (const std::string& code : codes) {
         const std::string id = LocaleId(code);

@@ -122,6 +122,7 @@ void ReportRenderedPages(Report& report, const std::filesystem::path& site,
     std::optional<LoopbackPhp> server;
     std::error_code ec;
     const std::filesystem::path profile = site / ".dayloom-render-profile";
+    bool toldUnsandboxed = false;
     for (const PageToRender& page : pages) {
         if (page.calendarIds.empty()) continue;
         if (!chromium) {
@@ -147,10 +148,15 @@ void ReportRenderedPages(Report& report, const std::filesystem::path& site,
             noteAll(page, "its published copy could not be read");
             continue;
         }
-        const ToolOutcome run = RunTool(
-            *chromium, {"chromium", "--headless", "--no-sandbox", "--disable-gpu",
-                        "--allow-file-access-from-files", "--user-data-dir=" + profile.string(),
-                        "--virtual-time-budget=5000", "--dump-dom", url});
+        std::vector<std::string> command = ChromiumCommand();
+        command.insert(command.end(), {"--disable-gpu", "--allow-file-access-from-files",
+                                       "--user-data-dir=" + profile.string(),
+                                       "--virtual-time-budget=5000", "--dump-dom", url});
+        const ToolOutcome run = RunTool(*chromium, command);
+        if (!toldUnsandboxed && ChromiumUnsandboxed()) {
+            report.Note(page.calendarIds.front(), "rendered", kChromiumUnsandboxed);
+            toldUnsandboxed = true;
+        }
         if (run.status != 0 || run.out.find("</html>") == std::string::npos) {
             noteAll(page, "chromium could not open it");
             continue;

@@ -1,6 +1,7 @@
 // The report of every calendar of a project, page by page.
 #pragma once
 
+#include "host/report/calendar_report.h"
 #include "host/report/report.h"
 
 class Project;
@@ -12,6 +13,7 @@ Report ReportProject(Project& project);
 struct ProjectCalendar;
 
 // The report of one calendar of the project, its links checked against the project's pages.
-// With the script compiled only when compileScript.
+// With the script compiled only when compileScript; a local file or database is read only
+// with SourceReading::Read.
 void ReportProjectCalendar(Report& report, Project& project, const ProjectCalendar& calendar,
-                           bool compileScript);
+                           bool compileScript, SourceReading reading);

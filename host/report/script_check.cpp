@@ -101,10 +101,10 @@ ScriptVerdict CompileWithChromium(const std::string& chromium, const ScratchFold
                                        "</script>\n<script>function dayloomNeverCalled() {" +
                                        script + "\n}</script>");
     if (page.empty()) return NotChecked("chromium", "the script could not be written for chromium");
-    const ToolOutcome run =
-        RunTool(chromium, {"chromium", "--headless", "--no-sandbox", "--disable-gpu",
-                           "--user-data-dir=" + folder.path() + "/profile", "--dump-dom",
-                           "file://" + page});
+    std::vector<std::string> command = ChromiumCommand();
+    command.insert(command.end(), {"--disable-gpu", "--user-data-dir=" + folder.path() + "/profile",
+                                   "--dump-dom", "file://" + page});
+    const ToolOutcome run = RunTool(chromium, command);
     if (run.status != 0 || run.out.find("</html>") == std::string::npos)
         return NotChecked("chromium", "chromium could not be run");
     const size_t open = run.out.find("<title>");

@@ -44,14 +44,21 @@ std::string WithoutEventObjects(std::string script) {
 }  // namespace
 
 void ReportScript(Report& report, const std::string& id, std::span<const Setting> table,
-                  CSitewrightExtension& calendar) {
+                  CSitewrightExtension& calendar, bool readSources) {
     // Only the typed options can break what the generators write; without them an engine's
     // start would be the whole cost of a check.
     const std::string options = TextSetting(table, calendar, "extraOptions").ToUtf8();
     if (options.empty()) return;
+    // A local source stands aside for the events kept in the project while the script is made:
+    // what is compiled is the same without the events, and the file is not read.
+    int* source = FindSetting(table, "dataSource")->Number(calendar);
+    const int dataSource = *source;
+    if (!readSources && (dataSource == CsvLocal || dataSource == AccessLocal || dataSource == IcsLocal))
+        *source = NoSource;
     // The object's virtual table is the host's interface (host/library/calendar_object.h).
     const std::string script = WithoutEventObjects(InlineScript(
         reinterpret_cast<ExtensionInterface&>(calendar).GetHeaderHtml().ToUtf8()));
+    *source = dataSource;
     const ScriptVerdict verdict = CompileScript(script);
     if (verdict.outcome == ScriptVerdict::Outcome::NotChecked) {
         report.Note(id, "script", "not checked for syntax errors: " + verdict.message);

@@ -10,5 +10,7 @@
 
 class Report;
 
+// Without readSources the script is made with the events of a local file or database left
+// out (only they are not compiled), so that the file is not read.
 void ReportScript(Report& report, const std::string& calendarId, std::span<const Setting> table,
-                  CSitewrightExtension& calendar);
+                  CSitewrightExtension& calendar, bool readSources = true);

@@ -33,9 +33,18 @@ bool Contains(const std::string& text, const std::string& part) {
 std::string full;
 std::set<int> fullFiles;
 
-int OpenNoting(const char* path, int flags, mode_t mode) {
-    const int fd = SystemFileCalls().open(path, flags, mode);
-    if (fd >= 0 && std::string(path).rfind(full, 0) == 0) fullFiles.insert(fd);
+// The whole path of a name opened in a folder held open.
+std::string PathIn(int folder, const char* path) {
+    if (folder == AT_FDCWD || path[0] == '/') return path;
+    char link[64];
+    std::snprintf(link, sizeof link, "/proc/self/fd/%d", folder);
+    std::error_code ec;
+    return std::filesystem::read_symlink(link, ec).string() + "/" + path;
+}
+
+int OpenNoting(int folder, const char* path, int flags, mode_t mode) {
+    const int fd = SystemFileCalls().openat(folder, path, flags, mode);
+    if (fd >= 0 && PathIn(folder, path).rfind(full, 0) == 0) fullFiles.insert(fd);
     return fd;
 }
 ssize_t WriteFull(int fd, const void* data, size_t size) {
@@ -50,7 +59,7 @@ int CloseNoting(int fd) {
 
 FileCalls FullDiskCalls() {
     FileCalls calls = SystemFileCalls();
-    calls.open = OpenNoting;
+    calls.openat = OpenNoting;
     calls.write = WriteFull;
     calls.close = CloseNoting;
     return calls;

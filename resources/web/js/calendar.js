@@ -8,6 +8,7 @@
    document.addEventListener('DOMContentLoaded', function()
    {
       /*@events@*/
+      /*@time_zone_script@*/
       /*@if narrow@*/
       var narrowBelow = Number('/*@narrow_width@*/');
       var narrowScreen = window.innerWidth < narrowBelow, wideView = 'dayGridMonth';
@@ -37,6 +38,9 @@
          /*@end@*/
          /*@if locale@*/
          locale: '/*@language@*/',
+         /*@end@*/
+         /*@if calendar_zone@*/
+         timeZone: '/*@time_zone@*/',
          /*@end@*/
          /*@button_text@*/
          /*@if subscribe@*/
@@ -88,4 +92,7 @@
       details.attach(calendar, calendarEl);
       /*@end@*/
       calendar.render();
+      /*@if zone_line@*/
+      showTimeZone('/*@language@*/');
+      /*@end@*/
    });

@@ -132,30 +132,36 @@
         }
     }
 
+    // A day of an all-day event ("2024-03-12", as FullCalendar writes it) as a Date at noon UTC.
+    function dayOf(text) {
+        var m = /^(\d{4})-(\d{2})-(\d{2})/.exec(text || '');
+        return m ? new Date(Date.UTC(+m[1], +m[2] - 1, +m[3], 12)) : null;
+    }
+
     // The event's date and time in words, as the browser writes them in the calendar's
-    // language; in the calendar's zone when it has one (FullCalendar's dates then hold its
-    // wall clock as UTC).
+    // language, in the zone FullCalendar shows (its dates are instants: with a named zone its
+    // plugin makes them so).
     function whenText(event, language, zone) {
-        var base = zone === 'local' ? {} : {timeZone: 'UTC'};
-        var day = function(date) {
-            return zone === 'local' ?
-                new Date(date.getFullYear(), date.getMonth(), date.getDate()) :
-                new Date(Date.UTC(date.getUTCFullYear(), date.getUTCMonth(), date.getUTCDate()));
-        };
-        var start = event.start, end = event.end;
-        if (!start) return '';
+        if (!event.start) return '';
         if (event.allDay) {
-            var dates =
-                new Intl.DateTimeFormat(locale(language), Object.assign({dateStyle: 'full'}, base));
-            if (!end) return dates.format(start);
-            var last = day(new Date(end.getTime() - 1));
-            return last.getTime() <= day(start).getTime() ? dates.format(start) :
-                                                            dates.formatRange(start, last);
+            var dates = new Intl.DateTimeFormat(locale(language), {dateStyle: 'full', timeZone: 'UTC'});
+            var first = dayOf(event.startStr), after = dayOf(event.endStr);
+            if (!first) return '';
+            var last = after && new Date(after.getTime() - 86400000);
+            return last && last > first ? dates.formatRange(first, last) : dates.format(first);
         }
-        var times = new Intl.DateTimeFormat(
-            locale(language), Object.assign({dateStyle: 'full', timeStyle: 'short'}, base));
-        return end && end.getTime() > start.getTime() ? times.formatRange(start, end) :
-                                                        times.format(start);
+        var options = {dateStyle: 'full', timeStyle: 'short'};
+        if (zone !== 'local') options.timeZone = zone;
+        var times;
+        try {
+            times = new Intl.DateTimeFormat(locale(language), options);
+        } catch (e) {
+            delete options.timeZone;
+            times = new Intl.DateTimeFormat(locale(language), options);
+        }
+        var end = event.end;
+        return end && end.getTime() > event.start.getTime() ? times.formatRange(event.start, end) :
+                                                              times.format(event.start);
     }
 
     // ---- one event as an iCalendar file (RFC 5545) ----
@@ -190,21 +196,15 @@
         return (n < 10 ? '0' : '') + n;
     }
 
-    function icsDate(date, zone) {
-        return zone === 'local' ?
-            date.getFullYear() + pad(date.getMonth() + 1) + pad(date.getDate()) :
-            date.getUTCFullYear() + pad(date.getUTCMonth() + 1) + pad(date.getUTCDate());
+    // A day of an all-day event as FullCalendar writes it, as a DATE value.
+    function icsDate(text) {
+        return String(text).slice(0, 10).replace(/-/g, '');
     }
 
+    // An instant as a UTC DATE-TIME.
     function icsUtc(date) {
         return date.getUTCFullYear() + pad(date.getUTCMonth() + 1) + pad(date.getUTCDate()) + 'T' +
-            pad(date.getUTCHours()) + pad(date.getUTCMinutes()) + pad(date.getUTCSeconds());
-    }
-
-    // A time as the visitor saw it: the instant in UTC on a calendar in the visitor's zone,
-    // the wall clock (floating) on one in another zone, whose dates hold it as UTC.
-    function icsTime(date, zone) {
-        return zone === 'local' ? icsUtc(date) + 'Z' : icsUtc(date);
+            pad(date.getUTCHours()) + pad(date.getUTCMinutes()) + pad(date.getUTCSeconds()) + 'Z';
     }
 
     function uidOf(event) {
@@ -215,17 +215,17 @@
             (location.hostname || 'localhost');
     }
 
-    function eventFile(event, zone) {
+    function eventFile(event) {
         var lines = [
             'BEGIN:VCALENDAR', 'VERSION:2.0', 'PRODID:-//Dayloom//Event//EN', 'CALSCALE:GREGORIAN',
-            'BEGIN:VEVENT', 'UID:' + uidOf(event), 'DTSTAMP:' + icsUtc(new Date()) + 'Z'
+            'BEGIN:VEVENT', 'UID:' + uidOf(event), 'DTSTAMP:' + icsUtc(new Date())
         ];
         if (event.allDay) {
-            lines.push('DTSTART;VALUE=DATE:' + icsDate(event.start, zone));
-            if (event.end) lines.push('DTEND;VALUE=DATE:' + icsDate(event.end, zone));
+            lines.push('DTSTART;VALUE=DATE:' + icsDate(event.startStr));
+            if (event.endStr) lines.push('DTEND;VALUE=DATE:' + icsDate(event.endStr));
         } else {
-            lines.push('DTSTART:' + icsTime(event.start, zone));
-            if (event.end) lines.push('DTEND:' + icsTime(event.end, zone));
+            lines.push('DTSTART:' + icsUtc(event.start));
+            if (event.end) lines.push('DTEND:' + icsUtc(event.end));
         }
         lines.push('SUMMARY:' + icsText(event.title));
         [['DESCRIPTION', 'description'], ['LOCATION', 'location'], ['CATEGORIES', 'category']].forEach(
@@ -246,8 +246,8 @@
         return (stem || 'event') + '.ics';
     }
 
-    function download(event, zone) {
-        var blob = new Blob([eventFile(event, zone)], {type: 'text/calendar;charset=utf-8'});
+    function download(event) {
+        var blob = new Blob([eventFile(event)], {type: 'text/calendar;charset=utf-8'});
         var link = document.createElement('a');
         link.href = URL.createObjectURL(blob);
         link.download = fileName(event);
@@ -406,7 +406,7 @@
             button.className = 'dayloom-details-add';
             button.textContent = words.add;
             button.addEventListener('click', function() {
-                download(event, zone());
+                download(event);
             });
             add.appendChild(button);
             dialog.appendChild(add);

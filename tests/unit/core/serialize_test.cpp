@@ -61,6 +61,7 @@ bool SameValue(const Setting& setting, const CSitewrightExtension& a,
 std::vector<bool> ItemsEqual(const CSitewrightExtension& calendar,
                              const CSitewrightExtension& source) {
     std::vector<bool> equal;
+    // The record's own items; the settings kept in the map come with it, at the end.
     for (const Setting& setting : SettingsTable())
         if (setting.kind != SettingKind::List && setting.kind != SettingKind::Map &&
             setting.storage == SettingStorage::Record)

@@ -205,6 +205,80 @@ TEST_F(PublishReport, AnICalendarFileIsCountedWithItsSeries) {
     EXPECT_TRUE(Contains(run.err, "\nno warnings\n")) << run.err;
 }
 
+// A calendar's zone on its line; the wall times its clocks skip or pass twice are warned with
+// the moment the visitor sees, on the calendar's clock or the visitor's own.
+TEST_F(PublishReport, TheZoneIsNamedAndItsSkippedAndDoubledTimesWarned) {
+    const struct {
+        const char* mode;
+        std::string line, skipped, doubled;
+    } cases[] = {
+        {"calendar", ", times in Europe/Berlin, shown on its clock\n",
+         "event 1 \"Gap\": starttime 02:30 on 2027-03-28 does not exist in Europe/Berlin: the "
+         "clocks jump over it from UTC+01:00 to UTC+02:00; the calendar shows 02:30, and the "
+         "calendar's file and a visitor's phone take it as 03:30 (UTC+02:00)\n",
+         "event 2 \"Twice\": endtime 02:45 on 2027-10-31 happens twice in Europe/Berlin, as the "
+         "clocks go back from UTC+02:00 to UTC+01:00: it is taken as the first, 02:45 "
+         "(UTC+02:00); the calendar shows 02:45 either way\n"},
+        {"visitor", ", times in Europe/Berlin, shown on each visitor's own clock\n",
+         "event 1 \"Gap\": starttime 02:30 on 2027-03-28 does not exist in Europe/Berlin: the "
+         "clocks jump over it from UTC+01:00 to UTC+02:00; it is taken as 03:30 (UTC+02:00), "
+         "and the visitor sees that moment on the own clock\n",
+         "event 2 \"Twice\": endtime 02:45 on 2027-10-31 happens twice in Europe/Berlin, as the "
+         "clocks go back from UTC+02:00 to UTC+01:00: it is taken as the first, 02:45 "
+         "(UTC+02:00), and the visitor sees that moment on the own clock\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        // 01:00 to 02:45 on the night the clocks go back: only the end is doubled; the
+        // training on the same days at 18:00 is not.
+        SwhostOutcome run = Run({"check", Project({"timeZone=Europe/Berlin",
+                                                   std::string("timesShownIn=") + c.mode,
+                                                   "initialDate=2027-03-01",
+                                                   "events=Gap|2027-03-28|02:30\n"
+                                                   "Twice|2027-10-31|01:00|2027-10-31|02:45\n"
+                                                   "Training|2027-03-28|18:00"})
+                                               .string()});
+        EXPECT_TRUE(Contains(run.err, "its own events, 3 events read" + c.line)) << run.err;
+        EXPECT_TRUE(Contains(run.err, "warning: dayloom1: " + c.skipped)) << run.err;
+        EXPECT_TRUE(Contains(run.err, "warning: dayloom1: " + c.doubled)) << run.err;
+        EXPECT_TRUE(Contains(run.err, "\n2 warnings\n")) << run.err;
+    }
+}
+
+// A zone the system does not know is refused where it is typed; one stored all the same (by
+// another machine, say) is warned, and the page shows floating times.
+TEST_F(PublishReport, AnUnknownZoneIsRefusedWhereTypedAndWarnedWhenStored) {
+    const fs::path project = Project({});
+    SwhostOutcome set = Run({"set", project.string(), "timeZone=Europe/Berln"});
+    EXPECT_EQ(2, set.status);
+    EXPECT_TRUE(Contains(set.err, "'Europe/Berln' is none of the")) << set.err;
+    EXPECT_TRUE(Contains(set.err, "(did you mean 'Europe/Berlin'?)")) << set.err;
+
+    SwhostOutcome map = Run({"set", project.string(), "breakpointData=-1=10\ntimeZone=Europe/Berln"});
+    ASSERT_EQ(0, map.status) << map.err;
+    SwhostOutcome run = Run({"check", project.string()});
+    EXPECT_TRUE(Contains(run.err, "warning: dayloom1: timeZone: \"Europe/Berln\" is no time zone "
+                                  "the system knows (did you mean 'Europe/Berlin'?): the page "
+                                  "shows the times floating, as without a zone\n"))
+        << run.err;
+}
+
+// Without zones, a site whose calendars mix floating times with an iCalendar file's zoned
+// ones is noted once; a zone on either calendar ends the note.
+TEST_F(PublishReport, NotesASiteThatMixesFloatingAndZonedTimesWithoutZones) {
+    const fs::path project = Project({});
+    ASSERT_EQ(0, Run({"calendars", project.string(), "add", "Events"}).status);
+    ASSERT_EQ(0, Run({"set", project.string(), "--calendar", "dayloom2", "dataSource=ics-file",
+                      "localFilePath=" + File("club.ics")})
+                     .status);
+    const std::string note =
+        "note: dayloom1: timeZone: its times are floating, shown as written on every visitor's "
+        "clock, while the iCalendar times of dayloom2 are shown on the visitor's own clock";
+    EXPECT_EQ(1, CountLines(Run({"check", project.string()}).err, note));
+    ASSERT_EQ(0, Run({"set", project.string(), "timeZone=Europe/Berlin"}).status);
+    EXPECT_EQ(0, CountLines(Run({"check", project.string()}).err, note));
+}
+
 // A repeating event: its rule in words and its count in the first month shown (initialDate,
 // else today's month); an exception date that is no occurrence is a note, not a warning.
 TEST_F(PublishReport, ARepeatingEventIsNotedWithItsRuleAndItsCountInTheFirstMonth) {

@@ -2,6 +2,7 @@
 // files found beside the project, and publishes that leave no stale file and never remove one
 // swhost did not write.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -35,6 +36,16 @@ std::vector<std::string> Files(const fs::path& folder) {
     for (const std::string& entry : FolderListing(folder))
         if (entry.back() != '/') files.push_back(entry);
     return files;
+}
+
+// The record's line of a file as swhost would have left it: size, modification time, entry.
+std::string RecordLine(const fs::path& file, const std::string& entry) {
+    struct stat status {};
+    lstat(file.c_str(), &status);
+    return std::to_string(status.st_size) + " " +
+           std::to_string(static_cast<long long>(status.st_mtim.tv_sec) * 1000000000LL +
+                          status.st_mtim.tv_nsec) +
+           " " + entry + "\n";
 }
 
 // A process id that no process has any more.
@@ -365,6 +376,103 @@ TEST_F(SitePages, AChangeThatWouldLoseOrClashIsRefusedAndChangesNothing) {
     }
 }
 
+// Names that some host the site is uploaded to cannot hold, or would take for another's: each
+// typed where it is refused, so no publish fails on it half-way.
+TEST_F(SitePages, NamesAHostCannotTellApartAreRefusedWhereTheyAreTyped) {
+    fs::create_directories(project_.parent_path());
+    MakeClub();
+    const std::string p = project_.string();
+    const std::string nfd = "Cafe\xCC\x81", nfc = "Caf\xC3\xA9";  // é decomposed, composed
+    Ok({"pages", p, "add", nfc, "--file", nfc + ".html"});
+    struct Case {
+        const char* why;
+        std::vector<std::string> args;
+        const char* verdict;  // nullptr: taken
+    } cases[] = {
+        {"a title longer than a file name can be", {"pages", p, "add", std::string(300, 'x')},
+         "is 300 bytes long, more than the 255"},
+        {"a title whose file name would be too long", {"pages", p, "add", std::string(252, 'x')},
+         "is 257 bytes long"},
+        {"a file name that long", {"pages", p, "add", "Long", "--file", std::string(251, 'y') + ".html"},
+         "is 256 bytes long"},
+        {"the longest file name", {"pages", p, "add", "Long", "--file", std::string(250, 'y') + ".html"},
+         nullptr},
+        {"a title that turns its line around", {"pages", p, "add", "Tra\xE2\x80\xAEining"},
+         "holds the bidirectional control U+202E"},
+        {"a file name that does", {"pages", p, "add", "Iso", "--file", "a\xE2\x81\xA7" "b.html"},
+         "holds the bidirectional control U+2067"},
+        {"a folder title that does", {"folders", p, "add", "\xE2\x80\x8FStaff"},
+         "holds the bidirectional control U+200F"},
+        {"a page beside its own name in capitals", {"pages", p, "add", "Start", "--file", "Index.html"},
+         "differ only in case"},
+        {"the same name decomposed", {"pages", p, "add", "Again", "--file", nfd + ".html"},
+         "differ only in case or Unicode form"},
+        {"a name with an accent and one without", {"pages", p, "add", "Plain", "--file", "cafe.html"},
+         nullptr},
+        {"a .php page beside the .html one", {"pages", p, "add", "Server", "--file", "index.php"},
+         "differ only in .html, .htm or .php"},
+        {"an .htm page beside it", {"pages", p, "add", "Old", "--file", "index.htm"},
+         "differ only in .html, .htm or .php"},
+        {"a page renamed onto another in capitals",
+         {"pages", p, "rename", "Home", "Home", "--file", "Fixtures.html"}, "differ only in case"},
+        {"the site's script folder in capitals", {"folders", p, "add", "Code", "--dir", "Scripts"},
+         "the site's own folder 'scripts/'"},
+        {"a folder beside another in capitals", {"folders", p, "add", "More", "--dir", "About-Us"},
+         "differ only in case"},
+        {"a folder where a page would be .php", {"folders", p, "add", "Odd", "--dir", "index.php"},
+         "differ only in case or Unicode form"},
+    };
+    for (const Case& c : cases) {
+        const std::string before = ReadFileBytes(project_);
+        const SwhostOutcome run = Run(c.args);
+        if (!c.verdict) {
+            EXPECT_EQ(0, run.status) << c.why << ": " << run.err;
+            continue;
+        }
+        EXPECT_EQ(1, run.status) << c.why;
+        EXPECT_TRUE(Contains(run.err, c.verdict)) << c.why << ": " << run.err;
+        EXPECT_TRUE(before == ReadFileBytes(project_)) << c.why;
+        EXPECT_EQ(std::string::npos, run.err.find("\xE2\x80\xAE")) << "shown escaped: " << run.err;
+    }
+    // The single-page publish takes its page's name as typed too.
+    ASSERT_EQ(0, Publish().status);
+    const SwhostOutcome twin = Run({"publish", site_.string(), "--page", "Index.html"});
+    EXPECT_EQ(2, twin.status);
+    EXPECT_TRUE(Contains(twin.err, "and 'index.html' in the site differ only in case")) << twin.err;
+    EXPECT_FALSE(fs::exists(site_ / "Index.html"));
+}
+
+// A project from before names were checked: its names are warned of, and its listing keeps its
+// columns whatever a title holds.
+TEST_F(SitePages, NamesOfAnOlderProjectAreWarnedOfAndListedSafely) {
+    fs::create_directories(project_.parent_path());
+    Ok({"new", project_.string(), "RightXleft", "Start"});
+    Ok({"pages", project_.string(), "rename", "Start", "Start", "--file", "jndex.html"});
+    // As an older swhost could save them: a right-to-left override in a title, and a file
+    // name that differs from another only in case.
+    std::string bytes = ReadFileBytes(project_);
+    auto patch = [&](const std::string& from, const std::string& to) {
+        const size_t at = bytes.find(from);
+        ASSERT_NE(std::string::npos, at) << from;
+        bytes.replace(at, from.size(), to);
+    };
+    patch(std::string("t\0X\0l\0", 6), std::string("t\0\x2E\x20l\0", 6));
+    patch(std::string("j\0n\0d\0", 6), std::string("I\0n\0d\0", 6));
+    std::ofstream(project_, std::ios::binary | std::ios::trunc) << bytes;
+
+    EXPECT_EQ("  Right\\u202Eleft              index.html\n"
+              "  Start                        Index.html\n",
+              Pages());
+    const SwhostOutcome check = Run({"check", project_.string()});
+    EXPECT_TRUE(Contains(check.err, "warning: site: page 'Right\\u202Eleft': its title holds the "
+                                    "bidirectional control U+202E"))
+        << check.err;
+    EXPECT_TRUE(Contains(check.err, "warning: site: names: the page 'Right\\u202Eleft' "
+                                    "(index.html) and the page 'Start' (Index.html) differ only "
+                                    "in case"))
+        << check.err;
+}
+
 TEST_F(SitePages, AProjectWhosePagesShowItsFoldersIsSavedAsBefore) {
     fs::create_directories(project_.parent_path());
     Ok({"new", project_.string()});
@@ -531,6 +639,112 @@ TEST_F(SitePages, APageOverTheSitesOwnFilesOrAFolderIsRefusedBeforeAnythingIsWri
     EXPECT_FALSE(fs::exists(site_ / "index.html") &&
                  ReadFileBytes(site_ / "index.html").find("<title>Home</title>") != std::string::npos)
         << "no page was written";
+}
+
+// A site comes with its record (an archive, a synced folder, a copy fetched back from the
+// server): entries that lead out of it are named and ignored, whatever they claim.
+TEST_F(SitePages, ACraftedRecordRemovesNothingOutsideTheSite) {
+    fs::create_directories(project_.parent_path());
+    MakeClub();
+    ASSERT_EQ(0, Publish().status);
+    // Each victim alone in its folder, which the removal of an empty folder would take too.
+    const fs::path outside = folder_.path() / "outside";
+    const fs::path absolute = outside / "a" / "hosts", up = outside / "b" / "up.txt",
+                   linked = outside / "c" / "linked.txt", deep = outside / "d" / "deep.txt";
+    for (const fs::path& file : {absolute, up, linked, deep}) WriteText(file, "not the site's");
+    fs::create_directory_symlink(outside / "c", site_ / "gallery");
+    fs::create_directories(site_ / "sub");
+    const std::vector<std::pair<fs::path, std::string>> entries = {
+        {absolute, absolute.string()},
+        {up, "../outside/b/up.txt"},
+        {linked, "gallery/linked.txt"},
+        {deep, "sub/../../outside/d/deep.txt"},
+    };
+    // As this project's own entries, which it no longer writes: what a publish tidies.
+    std::string record = ReadFileBytes(site_ / ".swhost-published");
+    const size_t publisher = record.find("publisher project ");
+    ASSERT_NE(std::string::npos, publisher) << record;
+    // And the address a calendar's file is kept at, through the link.
+    std::string crafted = "calendar dayloom1 gallery/dayloom1.ics\n";
+    for (const auto& [file, entry] : entries) crafted += RecordLine(file, entry);
+    record.insert(record.find('\n', publisher) + 1, crafted);
+    WriteText(site_ / ".swhost-published", record);
+
+    const SwhostOutcome run = Publish();
+    ASSERT_EQ(0, run.status) << run.err;
+    for (const auto& [file, entry] : entries) {
+        EXPECT_EQ("not the site's", ReadFileBytes(file)) << entry;
+        EXPECT_TRUE(fs::is_directory(file.parent_path())) << entry;
+        EXPECT_TRUE(Contains(run.err, "warning: site: .swhost-published: the entry '" + entry +
+                                          "' of the project 'club.swp'"))
+            << entry << ": " << run.err;
+    }
+    EXPECT_TRUE(Contains(run.err, "the calendar address 'gallery/dayloom1.ics' of the project "
+                                  "'club.swp' leads through a folder swhost does not enter"))
+        << run.err;
+    EXPECT_FALSE(Contains(run.out, "removed")) << run.out;
+    EXPECT_TRUE(fs::is_symlink(site_ / "gallery"));
+    EXPECT_EQ(std::vector<std::string>{"linked.txt"}, FolderListing(outside / "c"));
+    const SwhostOutcome again = Publish();
+    EXPECT_FALSE(Contains(again.err, ".swhost-published")) << "left out of the record: "
+                                                            << again.err;
+}
+
+// A folder the publish writes into that leads elsewhere: the publish is refused before it
+// writes anything, there or in the site.
+TEST_F(SitePages, ALinkedFolderOfTheSiteIsRefusedBeforeAnythingIsWritten) {
+    fs::create_directories(project_.parent_path());
+    MakeClub();
+    for (const char* folder : {"scripts", "styles", "about-us"}) {
+        const fs::path site = folder_.path() / ("site-" + std::string(folder));
+        const fs::path elsewhere = folder_.path() / ("elsewhere-" + std::string(folder));
+        fs::create_directories(elsewhere);
+        fs::create_directories(site);
+        fs::create_directory_symlink(elsewhere, site / folder);
+        for (const std::vector<std::string>& args :
+             {std::vector<std::string>{"publish", site.string()},
+              std::vector<std::string>{"publish", project_.string(), site.string()}}) {
+            if (std::string(folder) == "about-us" && args.size() == 2) continue;  // no such page
+            const SwhostOutcome run = Run(args);
+            EXPECT_EQ(1, run.status) << folder;
+            EXPECT_TRUE(Contains(run.err, "'" + std::string(folder) + "' is a symbolic link"))
+                << folder << ": " << run.err;
+            EXPECT_TRUE(Contains(run.err, "nothing was written")) << run.err;
+            EXPECT_EQ(std::vector<std::string>{folder + std::string("/")}, FolderListing(site))
+                << folder;
+            EXPECT_TRUE(FolderListing(elsewhere).empty()) << folder;
+        }
+    }
+}
+
+// Two projects publishing into one site: a page the other wrote is named and kept, unless the
+// designer insists.
+TEST_F(SitePages, APageAnotherProjectWroteIsKeptAndNamed) {
+    fs::create_directories(project_.parent_path());
+    MakeClub();
+    ASSERT_EQ(0, Publish().status);
+    const std::string home = ReadFileBytes(site_ / "index.html");
+    const fs::path second = folder_.path() / "second.swp";
+    Ok({"new", second.string(), "Start", "News"});
+
+    const SwhostOutcome kept = Run({"publish", second.string(), site_.string()});
+    ASSERT_EQ(0, kept.status) << kept.err;
+    EXPECT_TRUE(Contains(kept.err, "warning: site: index.html: was written by the project "
+                                   "'club.swp', not by this publish"))
+        << kept.err;
+    EXPECT_EQ(home, ReadFileBytes(site_ / "index.html"));
+    EXPECT_TRUE(fs::exists(site_ / "news.html")) << "its other pages are published";
+    EXPECT_EQ(1, Run({"publish", second.string(), site_.string(), "--strict"}).status);
+    // Nor does the single-page publish take the project's page.
+    const SwhostOutcome page = Run({"publish", site_.string()});
+    EXPECT_TRUE(Contains(page.err, "index.html: was written by the project 'club.swp'"))
+        << page.err;
+    EXPECT_EQ(home, ReadFileBytes(site_ / "index.html"));
+
+    const SwhostOutcome forced = Run({"publish", second.string(), site_.string(), "--force"});
+    ASSERT_EQ(0, forced.status) << forced.err;
+    EXPECT_FALSE(Contains(forced.err, "was written by")) << forced.err;
+    EXPECT_TRUE(Contains(ReadFileBytes(site_ / "index.html"), "<title>Start</title>"));
 }
 
 TEST_F(SitePages, APublishAfterAKilledOneLeavesNoTemporary) {

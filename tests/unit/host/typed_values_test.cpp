@@ -3,11 +3,13 @@
 // printing the report's lines of the settings they change and refusing a value that leaves
 // the visitor no calendar, and `check --render` opening the published pages in Chromium.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -206,6 +208,28 @@ TEST_F(TypedValues, SetPrintsTheLinesOfWhatItChangedAndRefusesANoCalendarValue) 
     EXPECT_TRUE(fs::exists(site / "index.html"));
 }
 
+// set holds the project while it changes it: the calendar's file is looked for, not read, so
+// that a costly one never keeps other changes of the project waiting ('check' reads it).
+TEST_F(TypedValues, SetLooksForTheCalendarsFileButDoesNotReadIt) {
+    const fs::path file = folder_.path() / "club.ics";
+    std::ofstream(file) << "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//t//t//EN\r\n"
+                           "BEGIN:VEVENT\r\nUID:a@t\r\nSUMMARY:No start\r\nEND:VEVENT\r\n"
+                           "END:VCALENDAR\r\n";
+    const fs::path project = Project({});
+    const SwhostOutcome set =
+        Run({"set", project.string(), "dataSource=ics-file", "localFilePath=" + file.string()});
+    EXPECT_EQ(0, set.status) << set.err;
+    EXPECT_EQ("", set.err) << "only reading the file tells of its event";
+    const SwhostOutcome check = Run({"check", project.string()});
+    EXPECT_TRUE(Contains(check.err, "\"No start\" cannot be read")) << check.err;
+
+    const SwhostOutcome missing = Run(
+        {"set", project.string(), "localFilePath=" + (folder_.path() / "none.ics").string()});
+    EXPECT_EQ(0, missing.status) << missing.err;
+    EXPECT_TRUE(Contains(missing.err, "none.ics' cannot be read (No such file or directory)"))
+        << missing.err;
+}
+
 TEST_F(TypedValues, CheckRenderOpensEachPageAsTheVisitorDoes) {
     REQUIRE_TOOL(OnPath("chromium") && OnPath("php"), "chromium and php");
     std::ofstream(folder_.path() / "events.csv") << "Meeting;2024-03-12\n";
@@ -242,6 +266,62 @@ TEST_F(TypedValues, CheckRenderOpensEachPageAsTheVisitorDoes) {
         for (size_t i = 0; i < warnings.size(); ++i)
             EXPECT_EQ(0u, warnings[i].rfind(c.lines[i], 0)) << c.name << "\n" << run.err;
         EXPECT_EQ(c.lines.empty() ? 0 : 1, run.status) << c.name << "\n" << run.err;
+    }
+}
+
+// Chromium keeps its sandbox, but for root, where it refuses to start with one: then the report
+// says it ran without. A stand-in on PATH notes the arguments the real one is given.
+TEST_F(TypedValues, CheckRenderKeepsChromiumsSandboxButForRoot) {
+    const std::optional<std::string> chromium = [] () -> std::optional<std::string> {
+        FILE* pipe = popen("command -v chromium", "r");
+        char path[4096] = {};
+        const bool found = pipe && std::fgets(path, sizeof path, pipe);
+        if (pipe) pclose(pipe);
+        if (!found) return std::nullopt;
+        std::string text = path;
+        text.erase(text.find_last_not_of('\n') + 1);
+        return text;
+    }();
+    REQUIRE_TOOL(chromium && OnPath("setpriv"), "chromium and setpriv");
+    // Everything the unprivileged run reads or writes is open to it.
+    const fs::path shared = folder_.path() / "shared";
+    fs::create_directories(shared / "bin");
+    fs::create_directories(shared / "home");
+    const fs::path log = shared / "arguments.log";
+    std::ofstream(shared / "bin" / "chromium")
+        << "#!/bin/sh\necho \"$@\" >> '" << log.string() << "'\nexec '" << *chromium << "' \"$@\"\n";
+    fs::permissions(folder_.path(), fs::perms(0755));
+    fs::permissions(shared / "bin" / "chromium", fs::perms(0755));
+    const fs::path project = shared / "site.swp";
+    fs::copy_file(clean_, project);
+    for (const fs::path& path : {shared, shared / "home", shared / "bin"})
+        fs::permissions(path, fs::perms(0777));
+    fs::permissions(project, fs::perms(0644));
+
+    struct Run {
+        const char* who;
+        std::string prefix;
+        bool unsandboxed;
+    };
+    std::vector<Run> runs = {{"an unprivileged user",
+                              "setpriv --reuid=nobody --regid=nogroup --clear-groups ", false}};
+    if (geteuid() == 0) runs.push_back({"root", "", true});
+    for (const Run& run : runs) {
+        fs::remove(log);
+        const fs::path err = folder_.path() / "err.txt";
+        const std::string command =
+            "cd " + ShellQuote(shared.string()) + " && HOME=" + ShellQuote((shared / "home").string()) +
+            " PATH=" + ShellQuote((shared / "bin").string()) + ":\"$PATH\" " + run.prefix +
+            ShellQuote(DAYLOOM_SWHOST) + " check --render site.swp >/dev/null 2>" +
+            ShellQuote(err.string());
+        const int status = std::system(command.c_str());
+        const std::string report = Bytes(err), arguments = Bytes(log);
+        EXPECT_EQ(0, WEXITSTATUS(status)) << run.who << "\n" << report;
+        EXPECT_TRUE(Contains(arguments, "--dump-dom")) << run.who << ": chromium was not run";
+        EXPECT_EQ(run.unsandboxed, Contains(arguments, "--no-sandbox")) << run.who << "\n" << arguments;
+        EXPECT_EQ(run.unsandboxed, Contains(report, "ran without its sandbox: it refuses to start "
+                                                    "with it for root"))
+            << run.who << "\n" << report;
     }
 }
 

@@ -180,6 +180,136 @@ TEST(ReadCalendarText, WhatTheVisitorMissesIsNamed) {
     EXPECT_NE(std::string::npos, content.cleaned.find("Mars"));
 }
 
+// Links and colours come from whoever wrote the file: one that would run script or that no
+// browser reads is named, and taken out of the page and of the calendar's download.
+TEST(ReadCalendarText, LinksThatRunScriptAndColoursNoBrowserReadsAreTakenOut) {
+    const struct {
+        const char* lines;
+        const char* url;    // what the occurrence keeps
+        const char* color;
+        const char* problem;  // nullptr: none
+    } cases[] = {
+        {"URL:https://club.example/cup\nCOLOR:turquoise\n", "https://club.example/cup",
+         "turquoise", nullptr},
+        {"URL:javascript:alert(1)\n", "", "", "URL \"javascript:alert(1)\" would run script"},
+        {"URL: JaVaScRiPt:alert(1)\n", "", "", "would run script in the page"},
+        {"URL:data:text/html,<script>alert(1)</script>\n", "", "", "URL \"data:text/html"},
+        {"COLOR:#3788d8\n", "", "#3788d8", nullptr},
+        {"COLOR:banana\n", "", "", "COLOR \"banana\" is no CSS colour"},
+        {"COLOR:red;background:url(x)\n", "", "", "is no CSS colour"},
+    };
+    for (const auto& c : cases) {
+        const CalendarFileContent content = ReadCalendarText(
+            Calendar(Event(std::string("DTSTART:20270310T180000\n") + c.lines)), kMarch2027);
+        ASSERT_EQ(1u, content.occurrences.size()) << c.lines;
+        EXPECT_EQ(c.url, content.occurrences[0].url) << c.lines;
+        EXPECT_EQ(c.color, content.occurrences[0].color) << c.lines;
+        if (!c.problem) {
+            EXPECT_EQ(std::vector<std::string>{}, content.problems) << c.lines;
+            continue;
+        }
+        ASSERT_EQ(1u, content.problems.size()) << c.lines;
+        EXPECT_EQ(0u, content.problems[0].find("event 1 \"E\": ")) << content.problems[0];
+        EXPECT_TRUE(HasProblem(content, c.problem)) << c.lines;
+        EXPECT_EQ(std::string::npos, content.cleaned.find("javascript")) << c.lines;
+        EXPECT_EQ(std::string::npos, content.cleaned.find("banana")) << c.lines;
+    }
+}
+
+// A time zone of the file: one observance from start, offset +01:00, changing by rule.
+std::string Zone(const std::string& tzid, const std::string& start, const std::string& rule) {
+    return "BEGIN:VTIMEZONE\nTZID:" + tzid + "\nBEGIN:STANDARD\nDTSTART:" + start + "\nRRULE:" +
+           rule + "\nTZOFFSETFROM:+0000\nTZOFFSETTO:+0100\nEND:STANDARD\nEND:VTIMEZONE\n";
+}
+
+std::string Series(int number, const std::string& start, const std::string& rule) {
+    return "BEGIN:VEVENT\nUID:s" + std::to_string(number) + "@t\nSUMMARY:S" +
+           std::to_string(number) + "\nDTSTART:" + start + "\nRRULE:" + rule + "\nEND:VEVENT\n";
+}
+
+// Small files that ask libical for years of work: each is read within the file's budget, says
+// what it leaves out, and still shows the rest.
+TEST(ReadCalendarText, AFileIsReadWithinItsBudget) {
+    const std::string plain = Event("DTSTART:20270310T180000\n");
+    std::string secondly, yearlyOften, costly;
+    for (int i = 0; i < 50; ++i)
+        secondly += Zone("Z" + std::to_string(i), "19700101T000000", "FREQ=SECONDLY");
+    for (int i = 0; i < 3; ++i) {
+        std::string days;
+        for (int d = 1; d <= 30; ++d) days += (d > 1 ? "," : "") + std::to_string(d);
+        yearlyOften += Zone("Y" + std::to_string(i), "16010101T000000", "FREQ=YEARLY;BYYEARDAY=" + days);
+    }
+    // Each a day's step through the range for a date that comes once in 28 years.
+    for (int i = 0; i < 400; ++i)
+        costly += Series(i, "20260301T100000", "FREQ=DAILY;BYMONTH=2;BYMONTHDAY=29;BYDAY=MO");
+    const struct {
+        const char* why;
+        std::string body;
+        std::vector<std::string> problems;
+        std::vector<std::string> starts;  // of the occurrences still drawn
+    } cases[] = {
+        {"a zone that changes every minute",
+         Zone("Minutely", "19700101T000000", "FREQ=MINUTELY") +
+             Event("DTSTART;TZID=Minutely:20270310T180000\n"),
+         {"the time zone \"Minutely\" changes its offset by a rule more often than yearly"},
+         {"2027-03-10T18:00:00 "}},
+        {"fifty zones that change every second",
+         secondly + Event("DTSTART;TZID=Z7:20270310T180000\n"),
+         {"changes its offset by a rule more often than yearly",
+          "and 40 more time zones are not worked out"},
+         {"2027-03-10T18:00:00 "}},
+        {"zones that change more often than any does",
+         yearlyOften + Event("DTSTART;TZID=Y1:20270310T180000\n"),
+         {"\"Y1\" would change its offset more than 10000 times"},
+         {"2027-03-10T18:00:00 "}},
+        {"a series by the second since 1970",
+         Series(1, "19700101T000000", "FREQ=SECONDLY") + plain,
+         {"event 1 \"S1\": drawing its repeats out from 1970-01-01 to 2030-03-01 takes about"},
+         {"2027-03-10T18:00:00 "}},
+        {"a rule by the hour whose next date never comes",
+         Series(1, "20270301T000000", "FREQ=HOURLY;COUNT=5;BYMONTH=2;BYMONTHDAY=30") + plain,
+         {},
+         {"2027-03-10T18:00:00 "}},
+        {"series that together ask for more than the budget", plain + costly,
+         {"takes about 1462 steps, more than the", "more series are not drawn out",
+          "asks for more work than the 500000 steps"},
+         {"2027-03-10T18:00:00 "}},
+    };
+    for (const auto& c : cases) {
+        const CalendarFileContent content = ReadCalendarText(Calendar(c.body), kMarch2027);
+        ASSERT_TRUE(content.read) << c.why;
+        EXPECT_LE(content.work, kCalendarFileBudget) << c.why;
+        EXPECT_GT(content.work, 0) << c.why;
+        for (const std::string& problem : c.problems)
+            EXPECT_TRUE(HasProblem(content, problem)) << c.why << ": " << problem;
+        if (c.problems.empty()) {
+            EXPECT_EQ(std::vector<std::string>{}, content.problems) << c.why;
+        }
+        EXPECT_EQ(c.starts, Starts(content)) << c.why;
+    }
+}
+
+// A zone as real calendars write it, from 1601 as some do, costs a few thousand steps at most.
+TEST(ReadCalendarText, RealZonesAndSeriesCostLittle) {
+    const std::string berlin =
+        "BEGIN:VTIMEZONE\nTZID:W. Europe Standard Time\n"
+        "BEGIN:STANDARD\nDTSTART:16010101T030000\nTZOFFSETFROM:+0200\nTZOFFSETTO:+0100\n"
+        "RRULE:FREQ=YEARLY;BYDAY=-1SU;BYMONTH=10\nEND:STANDARD\n"
+        "BEGIN:DAYLIGHT\nDTSTART:16010101T020000\nTZOFFSETFROM:+0100\nTZOFFSETTO:+0200\n"
+        "RRULE:FREQ=YEARLY;BYDAY=-1SU;BYMONTH=3\nEND:DAYLIGHT\nEND:VTIMEZONE\n";
+    const std::string body =
+        berlin +
+        "BEGIN:VEVENT\nUID:w@t\nSUMMARY:Training\n"
+        "DTSTART;TZID=W. Europe Standard Time:20100302T180000\nRRULE:FREQ=WEEKLY;BYDAY=TU\n"
+        "END:VEVENT\n";
+    const CalendarFileContent content = ReadCalendarText(Calendar(body), kMarch2027);
+    EXPECT_EQ(std::vector<std::string>{}, content.problems);
+    ASSERT_GT(content.occurrences.size(), 4u);
+    EXPECT_EQ("2026-03-03T17:00:00Z", content.occurrences.front().start) << "winter time, +01:00";
+    EXPECT_EQ("2026-03-31T16:00:00Z", content.occurrences[4].start) << "summer time, +02:00";
+    EXPECT_LT(content.work, 10000) << "the years before the range are not drawn out";
+}
+
 TEST(ReadCalendarText, EventsWithoutUidOrStampGetThemTheSameWayEachTime) {
     const std::string text = Calendar("BEGIN:VEVENT\nSUMMARY:A\nDTSTART;VALUE=DATE:20270301\nEND:VEVENT\n"
                                       "BEGIN:VEVENT\nSUMMARY:B\nDTSTART;VALUE=DATE:20270301\nEND:VEVENT\n");

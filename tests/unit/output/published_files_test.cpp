@@ -118,7 +118,7 @@ TEST_F(PublishedFiles, WriteResourceFileFailsWithoutALeftover) {
     // The rename fails: the old file stays and no temporary file remains.
     std::ofstream(site.path() / "fullcalendar.min.js", std::ios::binary) << "old";
     FileCalls calls = SystemFileCalls();
-    calls.rename = [](const char*, const char*) {
+    calls.renameat = [](int, const char*, int, const char*) {
         errno = EACCES;
         return -1;
     };

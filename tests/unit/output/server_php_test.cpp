@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/extension.h"
+#include "output/local_sources.h"
 #include "output/page_words.h"
 #include "output/server_budget.h"
 #include "output/server_events.h"
@@ -367,6 +368,88 @@ TEST_F(ServerFiles, CsvSeparatorsOfMoreThanOneByteSplitEveryLine) {
          "[{\"title\":\"\\\"A\",\"start\":\"B\\\"T2024-03-12\",\"end\":\"\"}]", u"\u00a7"},
     };
     for (const FileCase& c : cases) ExpectEvents(CsvOnline, c);
+}
+
+// The same file read on the designer's machine and on the web server gives the same fields,
+// quoted or not: each row the file's text, the separator, and the fields of each record.
+TEST_F(ServerFiles, TheLocalAndTheServerReaderReadQuotedFieldsAlike) {
+    struct Case {
+        const char* why;
+        std::string text;
+        const char16_t* separator;
+        std::vector<std::vector<std::string>> records;
+    };
+    const Case cases[] = {
+        {"no quotes", "Meeting;2024-03-12;10:30:00\n", u";", {{"Meeting", "2024-03-12", "10:30:00"}}},
+        {"a quote inside a field is text", "5\" floppy;2024-03-12\n", u";",
+         {{"5\" floppy", "2024-03-12"}}},
+        {"a separator inside quotes", "\"Lunch; team\";2024-03-12\n", u";",
+         {{"Lunch; team", "2024-03-12"}}},
+        {"a rule of several parts, the server's separator",
+         "Training;2024-03-12;18:00;;;;;\"FREQ=DAILY;COUNT=5\"\n", u";",
+         {{"Training", "2024-03-12", "18:00", "", "", "", "", "FREQ=DAILY;COUNT=5"}}},
+        {"a rule of several parts, the designer's separator",
+         "Training,2024-03-12,18:00,,,,,\"FREQ=WEEKLY;BYDAY=MO,WE\"\n", u",",
+         {{"Training", "2024-03-12", "18:00", "", "", "", "", "FREQ=WEEKLY;BYDAY=MO,WE"}}},
+        {"a doubled quote is one", "\"Say \"\"hi\"\"\";2024-03-12\n", u";",
+         {{"Say \"hi\"", "2024-03-12"}}},
+        {"text after the closing quote stays", "\"Cup\" final;2024-03-12\n", u";",
+         {{"Cup final", "2024-03-12"}}},
+        {"a backslash keeps itself and what follows", "\"a\\\"b\";2024-03-12\n", u";",
+         {{"a\\\"b", "2024-03-12"}}},
+        {"blanks before a quote", "x; \"y\";2024-03-12\n", u";", {{"x", "y", "2024-03-12"}}},
+        {"an empty quoted field", "A;\"\";2024-03-12\n", u";", {{"A", "", "2024-03-12"}}},
+        {"a field over two lines and a blank one",
+         "\"One\ntwo\n\nthree\";2024-03-12\nNext;2024-03-13\n", u";",
+         {{"One\ntwo\n\nthree", "2024-03-12"}, {"Next", "2024-03-13"}}},
+        {"Windows line ends", "\"a;b\";2024-03-12\r\nB;2024-03-13\r\n", u";",
+         {{"a;b", "2024-03-12"}, {"B", "2024-03-13"}}},
+        {"a quote never closed takes the rest", "A;2024-03-12\n\"open;2024-03-13\nB;x\n", u";",
+         {{"A", "2024-03-12"}, {"open;2024-03-13\nB;x\n"}}},
+    };
+    auto joined = [](const std::vector<std::string>& fields) {
+        std::string text;
+        for (size_t i = 0; i < 9; ++i) text += (i ? "|" : "") + (i < fields.size() ? fields[i] : "");
+        return text;
+    };
+    for (const Case& c : cases) {
+        const std::filesystem::path file = Write("events.csv", c.text);
+        std::vector<std::string> expected;
+        for (const auto& record : c.records) expected.push_back(joined(record));
+
+        CSitewrightExtension calendar;
+        calendar.dataSource = CsvLocal;
+        calendar.localFilePath = CString::FromUtf8(file.string());
+        calendar.csvSeparator = c.separator;
+        std::vector<std::string> local;
+        ForEachKnownEvent(
+            calendar,
+            [](void* read, int, const CString* fields) {
+                std::string text;
+                for (size_t i = 0; i < 9; ++i) text += (i ? "|" : "") + fields[i].ToUtf8();
+                static_cast<std::vector<std::string>*>(read)->push_back(text);
+            },
+            &local);
+        EXPECT_EQ(expected, local) << "on the designer's machine: " << c.why;
+
+        // The server's reader of the same file, from the page's own PHP.
+        calendar.dataSource = CsvOnline;
+        calendar.onlineFilePath = calendar.localFilePath;
+        const std::string rows =
+            "<?php $h = fopen('" + file.string() + "', 'rb');\n"
+            "while (($row = dayloom_csv_row($h, '" + CString(c.separator).ToUtf8() + "')) !== false)\n"
+            "   echo implode('|', array_slice(array_pad($row, 9, ''), 0, 9)), \"\\x1e\";\n";
+        const PhpResult run = RunPhp(Write("rows.php", Block(calendar).ToUtf8() + rows).string());
+        std::string printed = run.output.substr(run.output.find('\n') + 1);
+        std::vector<std::string> server;
+        for (size_t at = 0; at < printed.size();) {
+            const size_t end = printed.find('\x1e', at);
+            if (end == std::string::npos) break;
+            server.push_back(printed.substr(at, end - at));
+            at = end + 1;
+        }
+        EXPECT_EQ(expected, server) << "on the web server: " << c.why << "\n" << run.output;
+    }
 }
 
 // What is no readable file gives no events and prints nothing into the script: no notice, no

@@ -57,6 +57,33 @@ TEST(WriteFileAtomically, PathsAreUtf8) {
               folder.Listing());
 }
 
+// The temporary takes dots and numbers around the name: a name of the longest a file system
+// takes still has one, and a killed write's leftover of it is still found.
+TEST(WriteFileAtomically, TheLongestNameIsWrittenAndItsTemporariesFound) {
+    TempFolder folder;
+    const std::string name = std::string(250, 'n') + ".html";
+    std::string error;
+    ASSERT_TRUE(WriteFileAtomically(PathText(folder.path() / name), Bytes("page"), &error)) << error;
+    EXPECT_EQ("page", ReadFileBytes(folder.path() / name));
+    EXPECT_EQ(std::vector<std::string>{name}, folder.Listing());
+
+    AtomicFile unfinished(PathText(folder.path() / name));
+    ASSERT_TRUE(unfinished.Write(Bytes("half")));
+    const std::vector<std::string> listing = folder.Listing();
+    ASSERT_EQ(2u, listing.size());
+    const std::string temporary = listing[0];  // its leading "." sorts first
+    EXPECT_LE(temporary.size(), 255u);
+    // The same name, as a writer that has ended left it.
+    pid_t gone = fork();
+    if (gone == 0) _exit(0);
+    waitpid(gone, nullptr, 0);
+    const std::string left =
+        temporary.substr(0, temporary.find('.', 1)) + "." + std::to_string(gone) + ".0.0.tmp";
+    folder.Write(left, "half");
+    EXPECT_EQ(1, RemoveStaleTemporaries(PathText(folder.path() / name)));
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / left));
+}
+
 TEST(WriteFileAtomically, MissingFolderIsReported) {
     TempFolder folder;
     std::string error;
@@ -101,8 +128,8 @@ int FaultyClose(int fd) {
     errno = EIO;
     return -1;
 }
-int FaultyRename(const char* from, const char* to) {
-    if (!fault.failRename) return ::rename(from, to);
+int FaultyRename(int fromFolder, const char* from, int toFolder, const char* to) {
+    if (!fault.failRename) return ::renameat(fromFolder, from, toFolder, to);
     errno = EXDEV;
     return -1;
 }
@@ -112,7 +139,7 @@ FileCalls Faulty() {
     calls.write = FaultyWrite;
     calls.fsync = FaultyFsync;
     calls.close = FaultyClose;
-    calls.rename = FaultyRename;
+    calls.renameat = FaultyRename;
     return calls;
 }
 

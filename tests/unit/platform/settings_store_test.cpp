@@ -105,7 +105,7 @@ TEST(SettingsStore, AFailedWriteLeavesTheFileAndTheValuesAsTheyWere) {
     std::string before = ReadFileBytes(temp.path() / "store/settings.ini");
 
     FileCalls calls = SystemFileCalls();
-    calls.rename = [](const char*, const char*) {
+    calls.renameat = [](int, const char*, int, const char*) {
         errno = EIO;
         return -1;
     };
