@@ -85,6 +85,16 @@ DAYLOOM_EXPORT int GetCalendarFileName(CSitewrightExtension* calendar, CString* 
 // calendar's language or the designer's own; 0 when English stands in for some.
 DAYLOOM_EXPORT int GetSubscribeCaptions(CSitewrightExtension* calendar, CStringArray* captions);
 
+// What the calendar's page shows of its events' details: the categories of the events it
+// holds (own events, a local CSV file, an Access table, the occurrences of a local iCalendar
+// file) in the order of their names, appended to categories, with the number of events of
+// each, in decimal, appended to counts; and the words of the details view, the legend and the
+// cancelled label (and the line that says events could not be loaded, for a source read on the
+// server or from a feed) that the page shows in English, its language having none, appended to
+// english. 1 when the page carries the details' script, else 0.
+DAYLOOM_EXPORT int DescribeEventDetails(CSitewrightExtension* calendar, CStringArray* categories,
+                                        CStringArray* counts, CStringArray* english);
+
 // Whether the calendar opens on the day of its sample events (a new calendar does, until it
 // shows none of them); and, after an edit of one that did (openedOnSampleDay 1), clears
 // initialDate when it shows none of them any more, so it opens on the visitor's today: 1 when

@@ -33,11 +33,6 @@ class CXmlDocument;
 // which the published site's scripts go.
 inline constexpr const char16_t* kScriptFileName = u"x.js";
 
-// Where categoryLegend puts the legend of the events' categories.
-enum LegendPlace : int { LegendNone = 0, LegendAbove = 1, LegendBelow = 2 };
-// What cancelledEvents does with a cancelled event.
-enum CancelledShow : int { CancelledShown = 0, CancelledHidden = 1 };
-
 class DAYLOOM_EXPORT CSitewrightExtension {
 public:
     CSitewrightExtension();
@@ -93,8 +88,8 @@ public:
 
     // ---- settings: what the visitor learns about an event ----
     int eventDetails = 0;     // nonzero: a click on an event with details opens them
-    int categoryLegend = 0;   // LegendPlace
-    int cancelledEvents = 0;  // CancelledShow
+    int categoryLegend = 0;   // LegendPlace (core/settings_table.h)
+    int cancelledEvents = 0;  // CancelledShow (core/settings_table.h)
     CString categoryColors;   // NAME=COLOUR|NAME=COLOUR: a colour per category
 
     // ---- settings: the calendar as a file ----

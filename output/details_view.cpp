@@ -1,7 +1,9 @@
 #include "output/details_view.h"
 
+#include <map>
 #include <string_view>
 
+#include "calendar/calendar_event.h"
 #include "calendar/category_colors.h"
 #include "calendar/event_details.h"
 #include "core/extension.h"
@@ -33,6 +35,41 @@ bool RecordsHaveDetails(const CStringArray& records, std::u16string_view separat
 }
 
 }  // namespace
+
+std::vector<std::pair<std::u16string, int>> CategoryCounts(const CSitewrightExtension& calendar) {
+    std::map<std::u16string, int> counts;
+    const DataSourceRow* source = FindDataSource(calendar.dataSource);
+    if (source && source->events == EventsPart::CalendarFile) {
+        const CalendarFileContent content =
+            ReadCalendarFile(calendar.localFilePath, PageRange(calendar.initialDate));
+        for (const CalendarOccurrence& occurrence : content.occurrences)
+            if (!occurrence.category.empty())
+                ++counts[std::u16string(CString::FromUtf8(occurrence.category).view())];
+    } else if (source && source->eventsKnown) {
+        CStringArray records;
+        std::u16string_view separator;
+        ReadKnownRecords(calendar, records, separator);
+        for (const CString& record : records) {
+            const CalendarEvent event = EventOfRecord(record.view(), separator);
+            if (!event.category.empty()) ++counts[event.category];
+        }
+    }
+    return {counts.begin(), counts.end()};
+}
+
+std::vector<std::u16string_view> DetailsWordsInEnglish(const CSitewrightExtension& calendar) {
+    std::vector<std::u16string_view> english =
+        WordsInEnglish(calendar.language, {PageWord::Cancelled, PageWord::AddToCalendar,
+                                           PageWord::Close, PageWord::Location, PageWord::Category,
+                                           PageWord::Categories, PageWord::MoreInformation});
+    const DataSourceRow* source = FindDataSource(calendar.dataSource);
+    if (source && !source->eventsKnown)
+        for (std::u16string_view word : WordsInEnglish(
+                 calendar.language,
+                 {ReadsOnServer(*source) ? PageWord::SomeEventsMissing : PageWord::EventsMissing}))
+            english.push_back(word);
+    return english;
+}
 
 bool CalendarShowsDetails(const CSitewrightExtension& calendar) {
     const DataSourceRow* source = FindDataSource(calendar.dataSource);

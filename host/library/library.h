@@ -44,6 +44,7 @@ public:
     decltype(&::ShowControlsDemo) ShowControlsDemo = nullptr;
     decltype(&::GetCalendarFileName) GetCalendarFileName = nullptr;
     decltype(&::GetSubscribeCaptions) GetSubscribeCaptions = nullptr;
+    decltype(&::DescribeEventDetails) DescribeEventDetails = nullptr;
     decltype(&::OpensOnSampleDay) OpensOnSampleDay = nullptr;
     decltype(&::LeaveSampleDay) LeaveSampleDay = nullptr;
 
