@@ -615,10 +615,9 @@ void ReportEventDetails(const Context& context, const DataSourceRow* source) {
     std::string shown;
     for (const CString& word : english)
         shown += (shown.empty() ? "" : ", ") + QuoteText(word.ToUtf8());
-    context.Note("language",
-                 "the page's words for the details of events have none of their "
-                 "own in " +
-                     LanguageName(code) + ": the visitor reads " + shown);
+    context.Note("language", "the details view, the legend and the cancelled label have no "
+                             "words of their own in " +
+                                 LanguageName(code) + ": the visitor reads " + shown);
 }
 
 // The month of initialDate, or of today when the calendar opens on today.
