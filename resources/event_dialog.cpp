@@ -72,12 +72,24 @@ constexpr DialogItem kItems[] = {
     {IDC_EVENT_REPEAT_EXCEPT_LABEL, DialogItemKind::Label, u"E&xcept:", {12, 237, 44, 12}, 0},
     {IDC_EVENT_REPEAT_EXCEPT, DialogItemKind::Edit, u"", {60, 237, 286, 12}, kEdit},
     {IDC_EVENT_REPEAT_KEPT, DialogItemKind::Label, u"", {12, 255, 334, 12}, 0},
-    {IDOK, DialogItemKind::DefaultButton, u"OK", {251, 280, 50, 14}, WS_TABSTOP},
-    {IDCANCEL, DialogItemKind::PushButton, u"Cancel", {306, 280, 50, 14}, WS_TABSTOP},
+
+    // What the visitor reads in the event's details; the category box offers the categories
+    // of the other events.
+    {IDC_STATIC, DialogItemKind::GroupBox, u"Details", {6, 279, 350, 98}, 0},
+    {IDC_STATIC, DialogItemKind::Label, u"&Description:", {12, 292, 46, 12}, 0},
+    {IDC_EVENT_DESCRIPTION, DialogItemKind::Edit, u"", {60, 292, 286, 40}, ES_MULTILINE | ES_WANTRETURN | WS_VSCROLL | WS_TABSTOP},
+    {IDC_STATIC, DialogItemKind::Label, u"L&ocation:", {12, 338, 46, 12}, 0},
+    {IDC_EVENT_LOCATION, DialogItemKind::Edit, u"", {60, 338, 286, 12}, kEdit},
+    {IDC_STATIC, DialogItemKind::Label, u"Ca&tegory:", {12, 356, 46, 12}, 0},
+    {IDC_EVENT_CATEGORY, DialogItemKind::ComboEdit, u"", {60, 356, 140, 72}, CBS_AUTOHSCROLL | WS_TABSTOP},
+    {IDC_EVENT_CANCELLED, DialogItemKind::CheckBox, u"Ca&ncelled (shown struck through)", {210, 356, 136, 12}, WS_TABSTOP},
+    {IDOK, DialogItemKind::DefaultButton, u"OK", {251, 383, 50, 14}, WS_TABSTOP},
+    {IDCANCEL, DialogItemKind::PushButton, u"Cancel", {306, 383, 50, 14}, WS_TABSTOP},
 };
 // clang-format on
 
 }  // namespace
 
-const DialogTemplate kEventDialog = {IDD_EVENT, u"Event", 363, 303, u"MS Sans Serif", 8,
-                                     DS_MODALFRAME | WS_CAPTION | WS_SYSMENU, kItems};
+const DialogTemplate kEventDialog = {
+    IDD_EVENT, u"Event", 363, 406, u"MS Sans Serif", 8, DS_MODALFRAME | WS_CAPTION | WS_SYSMENU,
+    kItems};

@@ -3,10 +3,11 @@
 // checked), colour, and a link either to an outside address, typed into a box that remembers
 // earlier addresses, or to a page of the site, chosen in the page picker.
 //
-// The caller sets the first seven members, the rule and exception dates (rrule, exdate) and
+// The caller sets the first seven members, the rule and exception dates (rrule, exdate), the
+// details (description, location, category, cancelled), the categories to offer and
 // siteStructure, runs DoModal, and on IDOK reads them back. The Repeat group (ui/repeat_group.h)
-// makes the rule; OK with a repeat that does not read says why and keeps the dialog open. The link's target and alpha have no place in an event: those controls are
-// never read.
+// makes the rule; OK with a repeat that does not read says why and keeps the dialog open. The
+// link's target and alpha have no place in an event: those controls are never read.
 #pragma once
 
 // The tooltips of the end date and end time boxes.
@@ -19,6 +20,7 @@ inline constexpr const char* kEndTimeExplained =
 #include "controls/dialog.h"
 #include "platform/color.h"
 #include "platform/cstring.h"
+#include "platform/string_array.h"
 #include "ui/repeat_group.h"
 
 class CXmlDocument;
@@ -36,6 +38,12 @@ public:
     CString url;
     CString rrule;   // the recurrence rule, empty for an event that does not repeat
     CString exdate;  // its exception dates, YYYY-MM-DD separated by ","
+    CString description;  // plain text; its lines separated by LF
+    CString location;
+    CString category;
+    int cancelled = 0;  // 1: the event stays on the calendar, shown cancelled
+    // The categories the category box offers: those of the calendar's other events.
+    CStringArray categories;
     int linkType = 1;  // 0 "External web address", 1 "Page in this project"
     CString pageName;
     CXmlDocument* siteStructure = nullptr;  // not owned

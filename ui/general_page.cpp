@@ -77,11 +77,16 @@ unsigned SettingsOf(int dataSource) {
     return source ? source->settings : 0;
 }
 
-constexpr const char16_t* kColumns[kEventFieldCount + 1] = {
-    u"Name", u"Start Date", u"Start Time", u"End Date", u"End Time", u"Color", u"URL", u"Repeats"};
+constexpr const char16_t* kColumns[kEventFieldCount + 2] = {
+    u"Name",  u"Start Date", u"Start Time", u"End Date", u"End Time",
+    u"Color", u"URL",        u"Repeats",    u"Category"};
 // The list shows the rule in words; the rule and the exception dates themselves are kept
-// beside it, found by the row's item data.
+// beside it, found by the row's item data, and so are the details but the category.
 constexpr int kRepeatsColumn = kEventFieldCount;
+constexpr int kCategoryColumn = kEventFieldCount + 1;
+constexpr EventField kKeptFields[] = {EventField::Rule, EventField::ExceptDates};
+constexpr EventDetail kKeptDetails[] = {EventDetail::Description, EventDetail::Location,
+                                        EventDetail::Status};
 
 int SelectedRow(wxListCtrl* list) {
     return static_cast<int>(list->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED));
@@ -92,36 +97,60 @@ void ClearSelection(wxListCtrl* list) {
         list->SetItemState(row, 0, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
 }
 
-EventRow ReadRow(wxListCtrl* list, int row, const std::vector<RepeatCells>& repeats) {
+EventRow ReadRow(wxListCtrl* list, int row, const std::vector<KeptCells>& kept) {
     EventRow cells;
     for (size_t column = 0; column < kEventFieldCount; ++column)
         cells.cells[column] = FromWx(list->GetItemText(row, static_cast<int>(column)));
-    const size_t kept = static_cast<size_t>(list->GetItemData(row));
-    if (kept < repeats.size()) {
-        cells[EventField::Rule] = repeats[kept][0];
-        cells[EventField::ExceptDates] = repeats[kept][1];
+    cells[EventDetail::Category] = FromWx(list->GetItemText(row, kCategoryColumn));
+    const size_t at = static_cast<size_t>(list->GetItemData(row));
+    if (at < kept.size()) {
+        size_t k = 0;
+        for (EventField field : kKeptFields) cells[field] = kept[at][k++];
+        for (EventDetail detail : kKeptDetails) cells[detail] = kept[at][k++];
     }
     return cells;
 }
 
-void WriteCells(wxListCtrl* list, int row, const EventRow& cells,
-                std::vector<RepeatCells>& repeats) {
+void WriteCells(wxListCtrl* list, int row, const EventRow& cells, std::vector<KeptCells>& kept) {
     for (size_t column = 0; column < kEventFieldCount; ++column)
         list->SetItem(row, static_cast<int>(column), ToWx(cells.cells[column]));
     list->SetItem(row, kRepeatsColumn, ToWx(RepeatsText(cells)));
-    repeats.push_back({cells[EventField::Rule], cells[EventField::ExceptDates]});
-    list->SetItemData(row, static_cast<long>(repeats.size() - 1));
+    list->SetItem(row, kCategoryColumn, ToWx(cells[EventDetail::Category]));
+    KeptCells& entry = kept.emplace_back();
+    size_t k = 0;
+    for (EventField field : kKeptFields) entry[k++] = cells[field];
+    for (EventDetail detail : kKeptDetails) entry[k++] = cells[detail];
+    list->SetItemData(row, static_cast<long>(kept.size() - 1));
 }
 
-void InsertRow(wxListCtrl* list, int row, const EventRow& cells,
-               std::vector<RepeatCells>& repeats) {
+void InsertRow(wxListCtrl* list, int row, const EventRow& cells, std::vector<KeptCells>& kept) {
     list->InsertItem(row, ToWx(cells[EventField::Title]));
-    WriteCells(list, row, cells, repeats);
+    WriteCells(list, row, cells, kept);
 }
 
-// The Event editor over a row's cells; true (and the cells changed) when it ends with OK.
-bool EditInEventEditor(EventRow& cells, CXmlDocument* siteStructure) {
+// The categories of the list's rows, each once, in the order they first come: what the Event
+// editor offers.
+CStringArray ListedCategories(wxListCtrl* list) {
+    CStringArray names;
+    for (int row = 0; row < list->GetItemCount(); ++row) {
+        const CString name = FromWx(list->GetItemText(row, kCategoryColumn));
+        bool known = name.IsEmpty();
+        for (const CString& kept : names) known = known || kept == name;
+        if (!known) names.Add(name);
+    }
+    return names;
+}
+
+// The Event editor over a row's cells, offering the categories given; true (and the cells
+// changed) when it ends with OK.
+bool EditInEventEditor(EventRow& cells, CXmlDocument* siteStructure,
+                       const CStringArray& categories) {
     CAddDataSetDlg editor;
+    editor.description = cells[EventDetail::Description];
+    editor.location = cells[EventDetail::Location];
+    editor.category = cells[EventDetail::Category];
+    editor.cancelled = cells[EventDetail::Status].IsEmpty() ? 0 : 1;
+    editor.categories = categories;
     editor.title = cells[EventField::Title];
     editor.startdate = cells[EventField::StartDate];
     editor.starttime = cells[EventField::StartTime];
@@ -142,6 +171,10 @@ bool EditInEventEditor(EventRow& cells, CXmlDocument* siteStructure) {
     cells[EventField::Url] = editor.url;
     cells[EventField::Rule] = editor.rrule;
     cells[EventField::ExceptDates] = editor.exdate;
+    cells[EventDetail::Description] = editor.description;
+    cells[EventDetail::Location] = editor.location;
+    cells[EventDetail::Category] = editor.category;
+    cells[EventDetail::Status] = editor.cancelled ? CString(kCancelledStatus) : CString();
     return true;
 }
 
@@ -174,7 +207,8 @@ bool CPropertiesDlg::OnInitDialog() {
     wxListCtrl* list = GetEventList();
     for (int column = 0; column < static_cast<int>(std::size(kColumns)); ++column)
         list->InsertColumn(column, ToWx(kColumns[column]), wxLIST_FORMAT_LEFT);
-    for (int row = 0; row < events.GetSize(); ++row) InsertRow(list, row, RowOfRecord(events[row]), repeats_);
+    for (int row = 0; row < events.GetSize(); ++row)
+        InsertRow(list, row, RowOfRecord(events[row]), kept_);
     AutoSizeColumns(list);
     TrimToWholeRows(list);
 
@@ -249,17 +283,18 @@ void CPropertiesDlg::OnTableChosen() {
 
 void CPropertiesDlg::OnAdd() {
     EventRow cells;
-    if (!EditInEventEditor(cells, siteStructure)) return;
     wxListCtrl* list = GetEventList();
-    InsertRow(list, list->GetItemCount(), cells, repeats_);
+    if (!EditInEventEditor(cells, siteStructure, ListedCategories(list))) return;
+    InsertRow(list, list->GetItemCount(), cells, kept_);
 }
 
 void CPropertiesDlg::OnEdit() {
     wxListCtrl* list = GetEventList();
     const int row = SelectedRow(list);
     if (row < 0) return;
-    EventRow cells = ReadRow(list, row, repeats_);
-    if (EditInEventEditor(cells, siteStructure)) WriteCells(list, row, cells, repeats_);
+    EventRow cells = ReadRow(list, row, kept_);
+    if (EditInEventEditor(cells, siteStructure, ListedCategories(list)))
+        WriteCells(list, row, cells, kept_);
 }
 
 void CPropertiesDlg::OnDelete() {
@@ -274,9 +309,9 @@ void CPropertiesDlg::OnMoveUp() {
     wxListCtrl* list = GetEventList();
     const int row = SelectedRow(list);
     if (row <= 0) return;
-    EventRow cells = ReadRow(list, row, repeats_);
+    EventRow cells = ReadRow(list, row, kept_);
     list->DeleteItem(row);
-    InsertRow(list, row - 1, cells, repeats_);
+    InsertRow(list, row - 1, cells, kept_);
     ClearSelection(list);
     list->SetItemState(row - 1, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED,
                        wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
@@ -286,9 +321,9 @@ void CPropertiesDlg::OnMoveDown() {
     wxListCtrl* list = GetEventList();
     const int row = SelectedRow(list);
     if (row < 0 || row >= list->GetItemCount() - 1) return;
-    EventRow cells = ReadRow(list, row, repeats_);
+    EventRow cells = ReadRow(list, row, kept_);
     list->DeleteItem(row);
-    InsertRow(list, row + 1, cells, repeats_);
+    InsertRow(list, row + 1, cells, kept_);
     ClearSelection(list);
 }
 
@@ -296,7 +331,7 @@ void CPropertiesDlg::OnOK() {
     events.RemoveAll();
     wxListCtrl* list = GetEventList();
     for (int row = 0; row < list->GetItemCount(); ++row)
-        events.Add(RecordOfRow(ReadRow(list, row, repeats_)));
+        events.Add(RecordOfRow(ReadRow(list, row, kept_)));
     CBoundPage::OnOK();
 }
 
