@@ -122,6 +122,14 @@ CDatePickerButton* CDatePickerButton::AttachTo(wxTextCtrl* box) {
     auto* button = new CDatePickerButton(box, wxPoint(r.GetRight() + 1 - side, r.y), wxSize(side, side));
     button->MoveAfterInTabOrder(box);
     button->Show(box->IsShown());
+    // At the box's right end wherever a resizing dialog moves the box.
+    auto follow = [box, button](wxEvent& event) {
+        event.Skip();
+        const wxRect at = box->GetRect();
+        button->SetSize(at.GetRight() + 3, at.y, at.height, at.height);
+    };
+    box->Bind(wxEVT_MOVE, follow);
+    box->Bind(wxEVT_SIZE, follow);
     return button;
 }
 

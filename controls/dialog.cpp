@@ -1,7 +1,10 @@
 #include "controls/dialog.h"
 
 #include <wx/button.h>
+#include <wx/settings.h>
+#include <wx/sizer.h>
 
+#include "controls/dialog_area.h"
 #include "platform/window_front.h"
 
 namespace {
@@ -31,9 +34,23 @@ bool CDialog::CreateFromTemplate() {
     if (!Create(parent_, wxID_ANY, wxString::FromUTF8(CString(dialog->caption).ToUtf8()),
                 wxDefaultPosition, wxDefaultSize, FrameStyle(dialog->style)))
         return false;
-    wxSize client = BuildDialogItems(this, *dialog, factories_);
-    units_ = MeasureBaseUnits(this, GetFont());
+    area_ = new CDialogArea;
+    area_->Create(this);
+    const wxSize content = area_->BuildItems(*dialog, factories_);
+    SetFont(area_->GetFont());
+    units_ = MeasureBaseUnits(area_, area_->GetFont());
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    sizer->Add(area_, 1, wxEXPAND);
+    SetSizer(sizer);
+    // A screen too small for the dialog (or a large desktop font) scrolls its controls; one
+    // that scrolls up and down takes the width of the scroll bar where there is room.
+    wxSize client = ClientSizeOnScreen(this, content);
+    if (client.y < content.y)
+        client = ClientSizeOnScreen(
+            this,
+            wxSize(content.x + wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, this), content.y));
     SetClientSize(client);
+    KeepOnScreenWhenShown(this);
     Bind(wxEVT_INIT_DIALOG, [this](wxInitDialogEvent&) { OnInitDialog(); });
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnOK(); }, wxID_OK);
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnCancel(); }, wxID_CANCEL);

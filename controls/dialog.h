@@ -19,13 +19,15 @@
 //   };
 //
 // DoModal builds the window (once), runs OnInitDialog before the dialog shows, and returns
-// IDOK or IDCANCEL (or what EndDialog was given). The OK button (IDOK) runs OnOK, the Cancel
-// button, Escape and the window's close box run OnCancel.
+// IDOK or IDCANCEL (or what EndDialog was given). The controls lie in the dialog's area
+// (controls/dialog_area.h), which scrolls when the screen has no room for the whole dialog. The OK
+// button (IDOK) runs OnOK, the Cancel button, Escape and the window's close box run OnCancel.
 #pragma once
 
 #include <wx/dialog.h>
 
 #include "controls/data_exchange.h"
+#include "controls/dialog_area.h"
 #include "controls/dialog_builder.h"
 #include "platform/dialog_template.h"
 
@@ -51,6 +53,8 @@ public:
 
     // The control with the template id, or null.
     wxWindow* GetDlgItem(int templateId) const { return ::GetDlgItem(this, templateId); }
+    // The window that holds the controls and fills the dialog; null before it is built.
+    CDialogArea* GetArea() const { return area_; }
     DialogBaseUnits GetBaseUnits() const { return units_; }
 
     // The control with the template id is made by factory instead of by its kind. Must be
@@ -71,6 +75,7 @@ private:
     wxWindow* parent_;
     ControlFactories factories_;
     DialogBaseUnits units_;
+    CDialogArea* area_ = nullptr;
     bool built_ = false;
 };
 

@@ -14,10 +14,13 @@
 #include <wx/treectrl.h>
 
 #include <algorithm>
+#include <vector>
 
-#include "platform/font.h"
-#include "controls/wx_text.h"
+#include "controls/access_keys.h"
+#include "controls/dialog_area.h"
 #include "controls/up_down.h"
+#include "controls/wx_text.h"
+#include "platform/font.h"
 
 namespace {
 
@@ -127,17 +130,79 @@ wxWindow* CreateByKind(const DialogControlPlace& place) {
     return nullptr;
 }
 
-// Room for the text beside check marks.
+// Room for the text beside check marks; a combo box as tall as its text in the dialog's font
+// needs (measured in that font: the height it was made with was the desktop font's).
 void FitToToolkit(wxWindow* window, const DialogItem& item, const wxSize& size) {
+    window->InvalidateBestSize();
     wxSize best = window->GetBestSize();
     switch (item.kind) {
         case DialogItemKind::CheckBox:
         case DialogItemKind::RadioButton:
             window->SetSize(std::max(size.x, best.x), size.y);
             break;
+        case DialogItemKind::ComboList:
+        case DialogItemKind::ComboEdit:
+            // A list's box asks too little for a large desktop font: its text would be cut.
+            window->SetSize(size.x, std::max(best.y, window->GetCharHeight() + 6));
+            break;
         default:
             break;
     }
+}
+
+// A label of one line beside a control stands on the control's own line: as tall as the
+// control, its text centred in it as the control centres its own (the host's templates put
+// both at the same top, for boxes of the label's height).
+void AlignToControl(wxWindow* label, const DialogItem& item, wxWindow* control) {
+    if (!control || item.rect.cy > 14) return;
+    const wxRect beside = control->GetRect();
+    // Beside a box of several lines, on its first.
+    const int oneLine = label->GetCharHeight() + 6;
+    const int line = beside.height > 2 * oneLine ? oneLine : beside.height;
+    label->SetSize(label->GetPosition().x, beside.y, label->GetSize().x, line);
+    if (auto* widget = GTK_LABEL(label->GetHandle())) gtk_label_set_yalign(widget, 0.5);
+}
+
+// The control a label stands beside: the first of its run, or for a label after a box ("1
+// weeks") the box before it on its row.
+int ControlBeside(const DialogTemplate& dialog, size_t index) {
+    const std::vector<size_t> run = KeyTargets(dialog, index);
+    if (!run.empty()) return static_cast<int>(run.front());
+    const DialogItem& label = dialog.items[index];
+    for (size_t i = index; i-- > 0;) {
+        const DialogItem& before = dialog.items[i];
+        if (before.rect.y != label.rect.y) break;
+        if (TakesFocus(before)) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+// A label's key: the toolkit finds the label by it, and the label hands the focus to the
+// first control of its run that is shown and enabled (controls/access_keys.h).
+struct KeyRun {
+    wxWindow* parent;
+    std::vector<int> targets;  // template ids
+};
+
+gboolean ActivateRun(GtkWidget*, gboolean, gpointer data) {
+    const KeyRun& run = *static_cast<KeyRun*>(data);
+    for (int id : run.targets) {
+        wxWindow* control = GetDlgItem(run.parent, id);
+        if (control && control->IsShownOnScreen() && control->IsEnabled()) {
+            control->SetFocus();
+            break;
+        }
+    }
+    // Handled even when no control takes it: the toolkit would look for one itself.
+    return TRUE;
+}
+
+void HandKeyToRun(wxWindow* label, const DialogTemplate& dialog, size_t index) {
+    auto* run = new KeyRun{label->GetParent(), {}};
+    for (size_t target : KeyTargets(dialog, index)) run->targets.push_back(dialog.items[target].id);
+    g_signal_connect_data(
+        label->GetHandle(), "mnemonic-activate", G_CALLBACK(ActivateRun), run,
+        [](gpointer data, GClosure*) { delete static_cast<KeyRun*>(data); }, GConnectFlags(0));
 }
 
 }  // namespace
@@ -186,6 +251,10 @@ wxWindow* GetDlgItem(const wxWindow* dialog, int templateId) {
     if (!dialog || id == wxID_ANY) return nullptr;
     for (wxWindow* child : dialog->GetChildren())
         if (child->GetId() == id) return child;
+    // A dialog's controls lie in its area.
+    for (wxWindow* child : dialog->GetChildren())
+        if (dynamic_cast<CDialogArea*>(child))
+            if (wxWindow* control = GetDlgItem(child, templateId)) return control;
     return nullptr;
 }
 
@@ -208,7 +277,9 @@ wxSize BuildDialogItems(wxWindow* parent, const DialogTemplate& dialog,
     UseTemplateStyle(parent);
     wxFont font = DialogFont(dialog);
     DialogBaseUnits units = MeasureBaseUnits(parent, font);
-    for (const DialogItem& item : dialog.items) {
+    std::vector<wxWindow*> windows(dialog.items.size(), nullptr);
+    for (size_t index = 0; index < dialog.items.size(); ++index) {
+        const DialogItem& item = dialog.items[index];
         wxPoint position(ToPixelsX(item.rect.x, units), ToPixelsY(item.rect.y, units));
         wxSize size(ToPixelsX(item.rect.cx, units), ToPixelsY(item.rect.cy, units));
         // A combo box's template height is its list's; the box takes the toolkit's own.
@@ -220,6 +291,7 @@ wxSize BuildDialogItems(wxWindow* parent, const DialogTemplate& dialog,
         wxWindow* window =
             factory != factories.end() ? factory->second(place) : CreateByKind(place);
         if (!window) continue;
+        windows[index] = window;
         window->SetFont(font);
         if (auto* list = dynamic_cast<wxItemContainer*>(window))
             for (const char16_t* entry : item.listItems) list->Append(ToWx(entry));
@@ -228,6 +300,13 @@ wxSize BuildDialogItems(wxWindow* parent, const DialogTemplate& dialog,
         if (item.kind == DialogItemKind::DefaultButton)
             if (auto* button = dynamic_cast<wxButton*>(window)) button->SetDefault();
         if (item.style & WS_DISABLED) window->Disable();
+        if (item.kind == DialogItemKind::Label && AccessKeyOf(item.text))
+            HandKeyToRun(window, dialog, index);
+    }
+    for (size_t index = 0; index < dialog.items.size(); ++index) {
+        if (dialog.items[index].kind != DialogItemKind::Label || !windows[index]) continue;
+        const int beside = ControlBeside(dialog, index);
+        if (beside >= 0) AlignToControl(windows[index], dialog.items[index], windows[beside]);
     }
     // Only now: children made after it would inherit the font without the toolkit applying
     // it to them, and setting the same font again is ignored (GTK's text views and wx's

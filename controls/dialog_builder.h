@@ -36,7 +36,8 @@ inline constexpr int kWindowIdOffset = 10000;
 int WindowIdOf(int templateId);
 int TemplateIdOf(int windowId);
 
-// The child of dialog that has the template id, or null.
+// The child of dialog that has the template id, or the control of its area (controls/
+// dialog_area.h) that has it; null when there is none.
 wxWindow* GetDlgItem(const wxWindow* dialog, int templateId);
 
 // What a factory gets: where and how the builder would create the item's window.

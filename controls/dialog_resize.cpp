@@ -2,21 +2,27 @@
 
 #include <gtk/gtk.h>
 
+#include <algorithm>
+
 #include "controls/size_grip.h"
 
 // The layout's view of the dialog's controls, by template id.
 class CDialogResize::Target : public ResizeTarget {
 public:
     explicit Target(CDialogResize& dialog) : dialog_(dialog) {}
+    // The grip lies on the dialog, over its area; the controls in the area, which begins at
+    // the dialog's top-left corner.
     std::optional<CRect> ControlRect(int id) const override {
-        wxWindow* control = dialog_.GetDlgItem(id);
-        if (!control) return std::nullopt;
-        wxRect r = control->GetRect();
+        if (id != GRIP_CONTROL_ID) return dialog_.GetArea()->ControlRect(id);
+        wxWindow* grip = dialog_.GetGripWindow();
+        if (!grip) return std::nullopt;
+        wxRect r = grip->GetRect();
         return CRect{r.x, r.y, r.x + r.width, r.y + r.height};
     }
     void MoveControl(int id, const CRect& r) override {
-        if (wxWindow* control = dialog_.GetDlgItem(id))
-            control->SetSize(r.left, r.top, r.Width(), r.Height());
+        if (id != GRIP_CONTROL_ID) return dialog_.GetArea()->MoveControl(id, r);
+        if (wxWindow* grip = dialog_.GetGripWindow())
+            grip->SetSize(r.left, r.top, r.Width(), r.Height());
     }
     void InvalidateControl(int id) override {
         if (wxWindow* control = dialog_.GetDlgItem(id)) control->Refresh();
@@ -54,7 +60,10 @@ void CDialogResize::InitResizing(bool addGrip, bool useMinSize, unsigned forcedS
     }
     resizeData_.clear();
     wxSize client = GetClientSize();
-    initialClientSize_ = {client.x, client.y};
+    // The layout starts from the template's size, also where the screen had room for less.
+    wxSize initial = client;
+    initial.IncTo(GetArea()->GetContentSize());
+    initialClientSize_ = {initial.x, initial.y};
     hasGrip_ = false;
     if (addGrip && !GetDlgItem(GRIP_CONTROL_ID)) {
         wxSize size = CSizeGrip::StandardSize();
@@ -67,6 +76,7 @@ void CDialogResize::InitResizing(bool addGrip, bool useMinSize, unsigned forcedS
                                {r.x, r.y, r.x + r.width, r.y + r.height}});
     }
     keepMinimum_ = useMinSize;
+    minimumClient_ = client;
     KeepMinimum();
     Target target(*this);
     AddResizeRecords(GetResizeMap(), target, resizeData_);
@@ -77,8 +87,9 @@ void CDialogResize::KeepMinimum() {
     // and does not always move it when a window manager measures the frame anew (a size event
     // follows): a limit short of the frame lets the client area shrink below where it opened.
     if (!keepMinimum_) return;
-    const wxSize initial(initialClientSize_.cx, initialClientSize_.cy);
-    if (GetMinClientSize() != initial) SetMinClientSize(initial);
+    // Nor larger than the screen leaves, the frame as measured now.
+    const wxSize least = ClientSizeOnScreen(this, minimumClient_);
+    if (GetMinClientSize() != least) SetMinClientSize(least);
 }
 
 CSize CDialogResize::GetMinTrackSize() const {
@@ -87,6 +98,8 @@ CSize CDialogResize::GetMinTrackSize() const {
 }
 
 void CDialogResize::UpdateLayout(int cx, int cy) {
+    cx = std::max(cx, initialClientSize_.cx);
+    cy = std::max(cy, initialClientSize_.cy);
     Target target(*this);
     UpdateResizeLayout(resizeData_, initialClientSize_, cx, cy, target);
 }

@@ -50,6 +50,7 @@ private:
     std::vector<AfxResizeData> resizeData_;
     CSize initialClientSize_;
     bool keepMinimum_ = false;  // the initial client size is the smallest
+    wxSize minimumClient_;
     bool hasGrip_ = false;
     wxWindow* gripWindow_ = nullptr;
 

@@ -16,8 +16,7 @@ void CPropertyPage::SetControlFactory(int templateId, ControlFactory factory) {
 bool CPropertyPage::CreatePage(wxWindow* parent) {
     const DialogTemplate* dialog = GetTemplate();
     if (!dialog) return false;
-    if (!Create(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL))
-        return false;
+    if (!CDialogArea::Create(parent)) return false;
     SetFont(DialogFont(*dialog));
     return true;
 }
@@ -26,11 +25,18 @@ bool CPropertyPage::BuildControls() {
     if (built_) return true;
     const DialogTemplate* dialog = GetTemplate();
     if (!dialog || !GetHandle()) return false;
-    BuildDialogItems(this, *dialog, factories_);
+    BuildItems(*dialog, factories_);
     units_ = MeasureBaseUnits(this, GetFont());
     built_ = true;
     OnInitDialog();
+    // Where OnInitDialog left the controls is where the layout starts from.
+    StartLayout(GetResizeMap());
     return true;
+}
+
+const ResizeMapEntry* CPropertyPage::GetResizeMap() const {
+    static const ResizeMapEntry map[] = {RESIZE_MAP_END};
+    return map;
 }
 
 bool CPropertyPage::UpdateData(bool saveAndValidate) {

@@ -3,9 +3,10 @@
 //
 // The page's window is made empty when the sheet opens, and its controls only the first time
 // the page is shown: a page the user never shows has no controls, and its members come back
-// as they were given. A derived page names its template in its constructor, may give
-// factories for controls of its own classes, and overrides OnInitDialog, DoDataExchange and
-// the notification handlers as needed.
+// as they were given. The page is a dialog area (controls/dialog_area.h): it scrolls in a
+// sheet too small for it and lays its controls out by its resize map in a larger one. A derived
+// page names its template in its constructor, may give factories for controls of its own classes,
+// and overrides OnInitDialog, DoDataExchange and the notification handlers as needed.
 //
 // The sheet tells the page what happens through OnNotify, whose base dispatches the codes to
 // the handlers: PSN_SETACTIVE (OnSetActive), PSN_KILLACTIVE (OnKillActive), PSN_APPLY (OnOK),
@@ -13,9 +14,8 @@
 // handler of its own.
 #pragma once
 
-#include <wx/panel.h>
-
 #include "controls/data_exchange.h"
+#include "controls/dialog_area.h"
 #include "controls/dialog_builder.h"
 #include "platform/dialog_template.h"
 
@@ -29,7 +29,7 @@ inline constexpr int PSN_HELP = -205;
 // Page flags: the sheet's Help button is enabled while a page with PSP_HASHELP is shown.
 inline constexpr unsigned PSP_HASHELP = 0x20;
 
-class CPropertyPage : public wxPanel {
+class CPropertyPage : public CDialogArea {
 public:
     explicit CPropertyPage(int templateId);
 
@@ -57,6 +57,10 @@ public:
 
     // The control with the template id is made by factory instead of by its kind.
     void SetControlFactory(int templateId, ControlFactory factory);
+
+    // The page's resize map (controls/resize_layout.h): which controls follow the page's
+    // right and bottom edges when the sheet is made larger. The base's holds only the end.
+    virtual const ResizeMapEntry* GetResizeMap() const;
 
     // The sheet's notifications; returns the handler's answer (false refuses a page change
     // or the OK). The base dispatches to the handlers below.

@@ -3,12 +3,16 @@
 #include <wx/button.h>
 #include <wx/notebook.h>
 #include <wx/panel.h>
+#include <wx/settings.h>
 #include <wx/sizer.h>
 
 #include <algorithm>
+#include <cstdio>
 
+#include "controls/dialog_area.h"
 #include "controls/dialog_builder.h"
 #include "controls/property_page.h"
+#include "platform/application_profile.h"
 #include "platform/window_front.h"
 
 namespace {
@@ -38,6 +42,24 @@ DialogTemplate ButtonRow(const DialogTemplate& page, bool withHelp) {
             page.pointSize,
             0,
             std::span<const DialogItem>(kButtonsWithHelp, count)};
+}
+
+// The size the designer last gave the sheet, among the running application's settings.
+constexpr const char16_t* kSection = u"Settings";
+constexpr const char16_t* kSizeEntry = u"PropertySheetSize";
+
+wxSize RememberedSize() {
+    int width = 0, height = 0;
+    if (std::sscanf(GetProfileString(kSection, kSizeEntry).ToUtf8().c_str(), "%dx%d", &width,
+                    &height) != 2)
+        return wxSize(0, 0);
+    return wxSize(width, height);
+}
+
+void RememberSize(const wxSize& client) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%dx%d", client.x, client.y);
+    WriteProfileString(kSection, kSizeEntry, CString::FromUtf8(text));
 }
 
 }  // namespace
@@ -75,7 +97,8 @@ bool CPropertySheet::Build() {
         if (!page->GetTemplate()) return false;
     const DialogTemplate& first = *pages_.front()->GetTemplate();
     if (!Create(parent_, wxID_ANY, wxString::FromUTF8(caption_.ToUtf8()), wxDefaultPosition,
-                wxDefaultSize, wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX))
+                wxDefaultSize,
+                wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER | wxMAXIMIZE_BOX))
         return false;
     SetFont(DialogFont(first));
     const DialogBaseUnits units = MeasureBaseUnits(this, GetFont());
@@ -100,7 +123,21 @@ bool CPropertySheet::Build() {
     auto* column = new wxBoxSizer(wxVERTICAL);
     column->Add(tabs_, 1, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, margin);
     column->Add(buttons, 0, wxALIGN_RIGHT | wxALL, margin);
-    SetSizerAndFit(column);
+    SetSizer(column);
+    // The pages' own size when the screen has room for it, never smaller; else the screen's,
+    // and the pages scroll. Larger when the designer made it so.
+    const wxSize natural = column->ComputeFittingClientSize(this);
+    tabs_->SetMinSize(wxSize(0, 0));
+    wxSize least = ClientSizeOnScreen(this, natural);
+    // Pages that scroll up and down take the width of their scroll bar where there is room.
+    if (least.y < natural.y)
+        least = ClientSizeOnScreen(
+            this, natural + wxSize(wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, this), 0));
+    SetMinClientSize(least);
+    wxSize wanted = least;
+    wanted.IncTo(RememberedSize());
+    SetClientSize(ClientSizeOnScreen(this, wanted));
+    KeepOnScreenWhenShown(this);
 
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnOK(); }, wxID_OK);
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnCancel(); }, wxID_CANCEL);
@@ -142,6 +179,7 @@ void CPropertySheet::OnPageChanged(wxBookCtrlEvent& event) {
 int CPropertySheet::DoModal() {
     if (!Build()) return -1;
     int result = ShowModal();
+    if (!IsMaximized()) RememberSize(GetClientSize());
     GiveFocusBack(GetParent());
     return result == wxID_OK ? IDOK : result == wxID_CANCEL ? IDCANCEL : result;
 }
@@ -151,6 +189,14 @@ void CPropertySheet::OnOK() {
     if (shown && shown->IsBuilt() && !shown->OnNotify(PSN_KILLACTIVE)) return;
     for (CPropertyPage* page : pages_)
         if (page->IsBuilt()) page->OnNotify(PSN_APPLY);
+    switch (confirmOk ? confirmOk() : Confirm::Close) {
+        case Confirm::Stay:
+            return;
+        case Confirm::Cancel:
+            return OnCancel();
+        case Confirm::Close:
+            break;
+    }
     EndModal(wxID_OK);
 }
 

@@ -7,10 +7,16 @@
 // tells every page whose controls were made (PSN_APPLY); Cancel, Escape and the close box
 // tell them PSN_RESET. Help (or F1) tells the shown page PSN_HELP; it is enabled while the
 // shown page has PSP_HASHELP.
+//
+// The sheet opens as large as its largest page asks, or as the screen allows (the pages then
+// scroll), and the designer may make it larger, or maximise it: the pages lay their controls
+// out by their resize maps. It remembers its size among the running application's settings
+// (section "Settings", entry "PropertySheetSize") and opens at that size next time.
 #pragma once
 
 #include <wx/dialog.h>
 
+#include <functional>
 #include <vector>
 
 #include "platform/cstring.h"
@@ -44,6 +50,12 @@ public:
     int DoModal();
 
     unsigned headerFlags = 0;  // PSH_ flags
+
+    // What OK asks once the pages have taken their controls' values (PSN_APPLY), before the
+    // sheet closes: Close (it ends with IDOK), Stay (it stays open, where the hook left it) or
+    // Cancel (it ends as Cancel ends it). Without a hook OK closes.
+    enum class Confirm { Close, Stay, Cancel };
+    std::function<Confirm()> confirmOk;
 
 protected:
     virtual void OnOK();

@@ -10,7 +10,25 @@
 #include "platform/string_array.h"
 
 class CSitewrightExtension;
+class CWnd;
 class CXmlDocument;
+
+// What a host says of the settings a designer confirmed on the property sheet, before they
+// are kept (EditCalendarChecked): keep them and close the sheet, take the designer back to
+// the sheet (to the place named), or cancel every change.
+inline constexpr int SHEET_KEEP = 0;
+inline constexpr int SHEET_GO_BACK = 1;
+inline constexpr int SHEET_CANCEL = 2;
+// The host's check, run while the sheet stays open: calendar holds the confirmed settings,
+// sheetWindow is the sheet's window (the parent of a box the host shows), askedSubjects the
+// contrast pairs ("textColor on backgroundColor") whose colours the sheet has just asked
+// about, which the host need not name again. For SHEET_GO_BACK it names where to: a setting
+// (its member name) in *setting, or an event kept in the settings by its number from 1 in
+// *eventNumber with the field at fault ("startdate", "url", ...) in *field; all empty: the
+// sheet as it was.
+using SheetCheck = int (*)(void* context, CSitewrightExtension* calendar, void* sheetWindow,
+                           const CStringArray* askedSubjects, CString* setting, int* eventNumber,
+                           CString* field);
 
 extern "C" {
 DAYLOOM_EXPORT CSitewrightExtension* CreateExtensionObject();
@@ -72,6 +90,11 @@ DAYLOOM_EXPORT void DescribeNumberEffect(const char* setting, int value, CString
 
 // 1 when publishing leaves the event link url out because it would run script in the page.
 DAYLOOM_EXPORT int IsScriptUrl(const char16_t* url);
+
+// The calendar's property sheet over parent, as Properties runs it, with the host's check of
+// what the designer confirms (null: none). Needs a running GUI application.
+DAYLOOM_EXPORT void EditCalendarChecked(CSitewrightExtension* calendar, CWnd* parent,
+                                        SheetCheck check, void* context);
 
 // The calendar's own iCalendar file as publishing names it (calendarFileName when that is a
 // plain file name, else its name on the page or dayloomN, with ".ics") into *name, and into

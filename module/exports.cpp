@@ -134,6 +134,11 @@ int IsScriptUrl(const char16_t* url) {
     return url && IsScriptLink(std::u16string_view(url)) ? 1 : 0;
 }
 
+void EditCalendarChecked(CSitewrightExtension* calendar, CWnd* parent, SheetCheck check,
+                         void* context) {
+    if (calendar) EditCalendar(*calendar, parent, check, context);
+}
+
 int GetCalendarFileName(CSitewrightExtension* calendar, CString* name, int* asked) {
     if (!calendar) return 0;
     if (name) *name = CalendarFileName(*calendar);

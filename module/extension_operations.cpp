@@ -20,7 +20,9 @@ void CSitewrightExtension::GetMinimumSize(int& width, int& height) {
 }
 void CSitewrightExtension::Move(const CRect&) {}
 
-void CSitewrightExtension::Properties(CWnd* parent) { EditCalendar(*this, parent); }
+void CSitewrightExtension::Properties(CWnd* parent) {
+    EditCalendar(*this, parent, nullptr, nullptr);
+}
 
 CString CSitewrightExtension::GetHtml(const char16_t*) { return CalendarMarkup(); }
 CString CSitewrightExtension::GetHeaderHtml() { return HeaderScript(*this); }

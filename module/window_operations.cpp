@@ -8,8 +8,8 @@ void DrawCalendar(const CSitewrightExtension& calendar, CDC* dc, const CRect& re
     DrawPlaceholder(calendar, dc, rect);
 }
 
-void EditCalendar(CSitewrightExtension& calendar, CWnd* parent) {
-    RunPropertySheet(calendar, parent);
+void EditCalendar(CSitewrightExtension& calendar, CWnd* parent, SheetCheck check, void* context) {
+    RunPropertySheet(calendar, parent, check, context);
 }
 
 int ShowControlsWindow(void* parent, int closeAfterMs) {

@@ -4,6 +4,7 @@
 // (module/window_part.h) the first time one is asked for, and the tests' archive links them.
 #pragma once
 
+#include "core/exports.h"
 #include "platform/rect.h"
 
 class CDC;
@@ -11,6 +12,7 @@ class CSitewrightExtension;
 class CWnd;
 
 void DrawCalendar(const CSitewrightExtension& calendar, CDC* dc, const CRect& rect);
-void EditCalendar(CSitewrightExtension& calendar, CWnd* parent);
+// check may be null (Properties passes none).
+void EditCalendar(CSitewrightExtension& calendar, CWnd* parent, SheetCheck check, void* context);
 // The result of the controls window; -1 when it cannot be shown.
 int ShowControlsWindow(void* parent, int closeAfterMs);

@@ -34,8 +34,8 @@ void DrawCalendar(const CSitewrightExtension& calendar, CDC* dc, const CRect& re
     if (const WindowPart* part = LoadedPart()) part->draw(calendar, dc, rect);
 }
 
-void EditCalendar(CSitewrightExtension& calendar, CWnd* parent) {
-    if (const WindowPart* part = LoadedPart()) part->edit(calendar, parent);
+void EditCalendar(CSitewrightExtension& calendar, CWnd* parent, SheetCheck check, void* context) {
+    if (const WindowPart* part = LoadedPart()) part->edit(calendar, parent, check, context);
 }
 
 int ShowControlsWindow(void* parent, int closeAfterMs) {

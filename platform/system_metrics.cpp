@@ -1,5 +1,6 @@
 #include "platform/system_metrics.h"
 
+#include <gtk/gtk.h>
 #include <wx/dcscreen.h>
 #include <wx/settings.h>
 
@@ -22,7 +23,12 @@ COLORREF FromColour(const wxColour& colour) {
 int GetScreenPixelsPerInch() {
     static int ppi = [] {
         int x = wxScreenDC().GetPPI().x;
-        return x > 0 ? x : 96;
+        if (x <= 0) return 96;
+        // The toolkit gives the screen's own pixels; windows are laid out in pixels of the
+        // desktop's scale (two screen pixels each at GDK_SCALE=2).
+        GdkWindow* root = gdk_get_default_root_window();
+        const int scale = root ? gdk_window_get_scale_factor(root) : 1;
+        return scale > 1 ? x / scale : x;
     }();
     return ppi;
 }

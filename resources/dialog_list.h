@@ -23,6 +23,9 @@ extern const DialogTemplate kGeneralPageDialog;
 inline constexpr int IDD_GENERAL_PAGE = 32745;
 inline constexpr int IDC_GENERAL_DATA_SOURCE = 5053;
 inline constexpr int IDC_GENERAL_FILE_LABEL = 5058;
+// Its texts: the template's, and the one the online file sources give it.
+inline constexpr const char16_t* kGeneralFileLabel = u"&Filename:";
+inline constexpr const char16_t* kGeneralUrlLabel = u"&URL:";
 inline constexpr int IDC_GENERAL_FILE = 5032;
 inline constexpr int IDC_GENERAL_URL = 5033;
 inline constexpr int IDC_GENERAL_BROWSE = 5054;
@@ -64,6 +67,19 @@ inline constexpr int IDC_GENERAL_TIME_ZONE_LABEL = 5120;
 inline constexpr int IDC_GENERAL_TIME_ZONE = 5121;
 inline constexpr int IDC_GENERAL_TIMES_SHOWN_LABEL = 5122;
 inline constexpr int IDC_GENERAL_TIMES_SHOWN = 5123;
+// Ids of their own, so that they can follow the page's edges.
+inline constexpr int IDC_GENERAL_SOURCE_GROUP = 5340;
+inline constexpr int IDC_GENERAL_CALENDAR_GROUP = 5341;
+inline constexpr int IDC_GENERAL_WEEK_LABEL = 5342;
+inline constexpr int IDC_GENERAL_LIST_LABEL = 5343;
+inline constexpr int IDC_GENERAL_DAY_LABEL = 5344;
+inline constexpr int IDC_GENERAL_MONTH_LABEL = 5345;
+inline constexpr int IDC_GENERAL_TODAY_LABEL = 5346;
+inline constexpr int IDC_GENERAL_INITIAL_DATE_LABEL = 5347;
+inline constexpr int IDC_GENERAL_LANGUAGE_LABEL = 5348;
+inline constexpr int IDC_GENERAL_VIEWS_LABEL = 5349;
+inline constexpr int IDC_GENERAL_NAVIGATION_LABEL = 5350;
+inline constexpr int IDC_GENERAL_EXTRA_OPTIONS_LABEL = 5351;
 
 // The Event editor.
 extern const DialogTemplate kEventDialog;
@@ -78,11 +94,18 @@ inline constexpr int IDC_EVENT_ALPHA = 5104;
 inline constexpr int IDC_EVENT_ALPHA_SPIN = 5089;
 inline constexpr int IDC_EVENT_LINK_TYPE = 5015;
 inline constexpr int IDC_EVENT_LINK_LABEL = 205;
+// Its texts: the template's and the link to an address's, and the link to a page's.
+inline constexpr const char16_t* kEventUrlLabel = u"&URL:";
+inline constexpr const char16_t* kEventPageLabel = u"&Page:";
 inline constexpr int IDC_EVENT_URL = 5033;
 inline constexpr int IDC_EVENT_PAGE = 434;
 inline constexpr int IDC_EVENT_SELECT = 192;
 inline constexpr int IDC_EVENT_TARGET_LABEL = 426;
 inline constexpr int IDC_EVENT_TARGET = 150;
+inline constexpr int IDC_EVENT_DATE_NOTE = 5327;
+inline constexpr int IDC_EVENT_DATE_FIX = 5328;
+// The note's text while every date box reads.
+inline constexpr const char16_t* kEventDateHint = u"Dates as YYYY-MM-DD, times as HH:MM.";
 // The Repeat group.
 inline constexpr int IDC_EVENT_REPEAT = 5300;
 inline constexpr int IDC_EVENT_REPEAT_EVERY_LABEL = 5301;
@@ -104,6 +127,7 @@ inline constexpr int IDC_EVENT_REPEAT_UNTIL = 5322;
 inline constexpr int IDC_EVENT_REPEAT_EXCEPT_LABEL = 5323;
 inline constexpr int IDC_EVENT_REPEAT_EXCEPT = 5324;
 inline constexpr int IDC_EVENT_REPEAT_KEPT = 5325;
+inline constexpr int IDC_EVENT_REPEAT_DAYS_LABEL = 5326;
 // The Details group: what the visitor reads when the event is clicked.
 inline constexpr int IDC_EVENT_DESCRIPTION = 5360;
 inline constexpr int IDC_EVENT_LOCATION = 5361;

@@ -12,6 +12,7 @@
 #include "platform/message_box.h"
 #include "resources/dialog_list.h"
 #include "site/xml_document.h"
+#include "ui/date_entry.h"
 #include "ui/page_links.h"
 #include "ui/select_page_dialog.h"
 
@@ -19,6 +20,25 @@ namespace {
 
 constexpr int kExternal = 0;
 constexpr int kPage = 1;
+constexpr int kDateBoxes[] = {IDC_EVENT_START_DATE, IDC_EVENT_END_DATE, IDC_EVENT_REPEAT_UNTIL};
+
+// The box of an EventRecord field; a page link's field is the page's.
+int BoxOfField(const std::string& field) {
+    static const std::pair<const char*, int> kBoxes[] = {
+        {"title", IDC_EVENT_NAME},
+        {"startdate", IDC_EVENT_START_DATE},
+        {"starttime", IDC_EVENT_START_TIME},
+        {"enddate", IDC_EVENT_END_DATE},
+        {"endtime", IDC_EVENT_END_TIME},
+        {"color", IDC_EVENT_COLOR},
+        {"url", IDC_EVENT_URL},
+        {"rrule", IDC_EVENT_REPEAT},
+        {"exdate", IDC_EVENT_REPEAT_EXCEPT},
+    };
+    for (const auto& [name, box] : kBoxes)
+        if (field == name) return box;
+    return IDC_EVENT_START_DATE;
+}
 
 }  // namespace
 
@@ -73,27 +93,35 @@ bool CAddDataSetDlg::OnInitDialog() {
     // A new start date takes the rule along once the designer leaves the box.
     GetDlgItem(IDC_EVENT_START_DATE)->Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent& event) {
         event.Skip();
-        CallAfter([this] {
-            repeat.StartChanged(CString::FromUtf8(
-                dynamic_cast<wxTextCtrl*>(GetDlgItem(IDC_EVENT_START_DATE))->GetValue().utf8_string()));
-        });
+        CallAfter([this] { repeat.StartChanged(StartDateText()); });
     });
+    // A date box left holding a date the calendar does not read says so, with the ISO form.
+    for (int id : kDateBoxes)
+        GetDlgItem(id)->Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent& event) {
+            event.Skip();
+            CallAfter([this] { CheckDates(); });
+        });
+    Bind(
+        wxEVT_BUTTON, [this](wxCommandEvent&) { TakeDateSuggestion(); },
+        WindowIdOf(IDC_EVENT_DATE_FIX));
+    CheckDates();
 
     Bind(wxEVT_CHOICE, [this](wxCommandEvent&) { OnLinkTypeChanged(); },
          WindowIdOf(IDC_EVENT_LINK_TYPE));
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnSelectPage(); }, WindowIdOf(IDC_EVENT_SELECT));
-    // Whatever the link logic focused, the dialog opens in the first box.
-    GetDlgItem(IDC_EVENT_START_DATE)->SetFocus();
+    // Whatever the link logic focused, the dialog opens in the first box, or in the one asked.
+    wxWindow* first = GetDlgItem(BoxOfField(focusField.ToUtf8()));
+    if (first && !first->IsShown() && focusField == u"url") first = GetDlgItem(IDC_EVENT_SELECT);
+    if (!first || !first->IsShown()) first = GetDlgItem(IDC_EVENT_START_DATE);
+    first->SetFocus();
     return true;
 }
 
 void CAddDataSetDlg::ShowLinkControls(bool page) {
-    GetDlgItem(IDC_EVENT_TARGET_LABEL)->Enable();
-    GetDlgItem(IDC_EVENT_TARGET)->Enable();
     GetDlgItem(IDC_EVENT_SELECT)->Show(page);
     GetDlgItem(IDC_EVENT_PAGE)->Show(page);
     GetDlgItem(IDC_EVENT_URL)->Show(!page);
-    GetDlgItem(IDC_EVENT_LINK_LABEL)->SetLabel(page ? "&Page:" : "&URL:");
+    GetDlgItem(IDC_EVENT_LINK_LABEL)->SetLabel(ToWx(page ? kEventPageLabel : kEventUrlLabel));
 }
 
 void CAddDataSetDlg::DetectLinkType() {
@@ -147,7 +175,47 @@ void CAddDataSetDlg::OnSelectPage() {
     UpdateData(false);
 }
 
+void CAddDataSetDlg::CheckDates() {
+    static constexpr const char* kNames[] = {"Start date", "End date", "Ends on"};
+    auto* note = dynamic_cast<wxStaticText*>(GetDlgItem(IDC_EVENT_DATE_NOTE));
+    wxWindow* fix = GetDlgItem(IDC_EVENT_DATE_FIX);
+    wxString text = ToWx(kEventDateHint);
+    suggestion_ = {};
+    for (size_t i = 0; i < std::size(kDateBoxes); ++i) {
+        auto* box = dynamic_cast<wxTextCtrl*>(GetDlgItem(kDateBoxes[i]));
+        // The end of a repeat counts only while the group asks for one.
+        if (!box->IsShown() || !box->IsEnabled()) continue;
+        const std::string typed = box->GetValue().utf8_string();
+        const DateEntryCheck check = CheckDateEntry(typed);
+        if (check.reads) continue;
+        text = wxString::FromUTF8(std::string(kNames[i]) + " \"") +
+               wxControl::EscapeMnemonics(wxString::FromUTF8(typed)) +
+               wxString::FromUTF8("\" " + check.problem + ".");
+        suggestion_ = {kDateBoxes[i], check.suggestion};
+        break;
+    }
+    note->SetLabel(text);
+    note->Wrap(note->GetSize().x);
+    fix->SetLabel(wxString::FromUTF8("Chan&ge to " + suggestion_.text));
+    fix->Show(!suggestion_.text.empty());
+}
+
+void CAddDataSetDlg::TakeDateSuggestion() {
+    if (suggestion_.text.empty()) return;
+    auto* box = dynamic_cast<wxTextCtrl*>(GetDlgItem(suggestion_.box));
+    box->ChangeValue(wxString::FromUTF8(suggestion_.text));
+    box->SetFocus();
+    if (suggestion_.box == IDC_EVENT_START_DATE) repeat.StartChanged(StartDateText());
+    CheckDates();
+}
+
+CString CAddDataSetDlg::StartDateText() const {
+    return FromWx(dynamic_cast<wxTextCtrl*>(GetDlgItem(IDC_EVENT_START_DATE))->GetValue());
+}
+
 void CAddDataSetDlg::OnOK() {
+    // Enter in the start box confirms before the box is left.
+    repeat.StartChanged(StartDateText());
     CString reason;
     if (!repeat.Read(rrule, exdate, reason)) {
         AfxMessageBox(reason, MB_ICONEXCLAMATION);

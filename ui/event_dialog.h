@@ -6,9 +6,21 @@
 // The caller sets the first seven members, the rule and exception dates (rrule, exdate), the
 // details (description, location, category, cancelled), the categories to offer and
 // siteStructure, runs DoModal, and on IDOK reads them back. The Repeat group (ui/repeat_group.h)
-// makes the rule; OK with a repeat that does not read says why and keeps the dialog open. The
-// link's target and alpha have no place in an event: those controls are never read.
+// makes the rule; OK with a repeat that does not read says why and keeps the dialog open. A
+// date box left with a date in a form the visitor's calendar does not read says so below the
+// dates and offers the ISO form (ui/date_entry.h); what is typed is kept unless it is taken.
+//
+// An event has no place for a link's target or an alpha: their controls stay disabled and are
+// never read, so no choice is offered that would be lost.
 #pragma once
+
+#include <string>
+
+#include "controls/dialog.h"
+#include "platform/color.h"
+#include "platform/cstring.h"
+#include "platform/string_array.h"
+#include "ui/repeat_group.h"
 
 // The tooltips of the end date and end time boxes.
 inline constexpr const char* kEndDateExplained =
@@ -16,12 +28,6 @@ inline constexpr const char* kEndDateExplained =
     "2027-03-29 shows 27-28 March; for three days use 2027-03-30.";
 inline constexpr const char* kEndTimeExplained =
     "An end time without an end date ends on the start date.";
-
-#include "controls/dialog.h"
-#include "platform/color.h"
-#include "platform/cstring.h"
-#include "platform/string_array.h"
-#include "ui/repeat_group.h"
 
 class CXmlDocument;
 
@@ -47,6 +53,9 @@ public:
     int linkType = 1;  // 0 "External web address", 1 "Page in this project"
     CString pageName;
     CXmlDocument* siteStructure = nullptr;  // not owned
+    // The field whose box has the focus at opening (an EventRecord field name, "enddate");
+    // empty: Start date.
+    CString focusField;
     RepeatGroup repeat{*this};
 
 protected:
@@ -62,4 +71,14 @@ private:
     void ShowLinkControls(bool page);
     void OnLinkTypeChanged();
     void OnSelectPage();
+    CString StartDateText() const;
+    // The note below the dates: the first date box (start, end, a repeat's end) that holds
+    // no date the calendar reads, and the ISO form "Change to" puts there.
+    void CheckDates();
+    void TakeDateSuggestion();
+
+    struct DateSuggestion {
+        int box = 0;
+        std::string text;
+    } suggestion_;
 };

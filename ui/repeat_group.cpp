@@ -2,15 +2,17 @@
 
 #include <wx/checkbox.h>
 #include <wx/choice.h>
-#include <wx/msgdlg.h>  // before the generic box, which needs its base
 #include <wx/generic/msgdlgg.h>
+#include <wx/msgdlg.h>  // before the generic box, which needs its base
 #include <wx/radiobut.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "controls/date_picker_button.h"
 #include "controls/dialog.h"
 #include "platform/window_front.h"
 #include "resources/dialog_list.h"
+#include "ui/exception_dates.h"
 
 namespace {
 
@@ -35,7 +37,7 @@ int NumberOf(wxString text, int otherwise) {
 
 void RepeatGroup::Init(const CString& rule, const CString& exdate, const CString& startdate) {
     start_ = DateOf(startdate);
-    const CivilDate start = start_.value_or(CivilDate{2000, 1, 3});
+    const CivilDate start = start_.value_or(kNoStartYet);
     std::optional<RepeatChoice> choice = ChoiceOfRule(rule.ToUtf8(), start);
     if (!choice) {
         keptRule_ = rule.ToUtf8();
@@ -49,7 +51,9 @@ void RepeatGroup::Init(const CString& rule, const CString& exdate, const CString
     }
     dynamic_cast<wxTextCtrl*>(dialog_.GetDlgItem(IDC_EVENT_REPEAT_EXCEPT))
         ->ChangeValue(wxString::FromUTF8(exdate.ToUtf8()));
-    dynamic_cast<wxTextCtrl*>(dialog_.GetDlgItem(IDC_EVENT_REPEAT_UNTIL))->SetHint("YYYY-MM-DD");
+    auto* until = dynamic_cast<wxTextCtrl*>(dialog_.GetDlgItem(IDC_EVENT_REPEAT_UNTIL));
+    until->SetHint("YYYY-MM-DD");
+    untilPicker_ = CDatePickerButton::AttachTo(until);
     dynamic_cast<wxTextCtrl*>(dialog_.GetDlgItem(IDC_EVENT_REPEAT_EXCEPT))
         ->SetHint("YYYY-MM-DD, YYYY-MM-DD");
     Show(*choice);
@@ -143,6 +147,7 @@ void RepeatGroup::UpdateRows() {
                    IDC_EVENT_REPEAT_END_AFTER, IDC_EVENT_REPEAT_COUNT, IDC_EVENT_REPEAT_TIMES,
                    IDC_EVENT_REPEAT_END_ON, IDC_EVENT_REPEAT_UNTIL})
         show(id, repeats);
+    show(IDC_EVENT_REPEAT_DAYS_LABEL, weekly);
     for (int i = 0; i < 7; ++i) show(IDC_EVENT_REPEAT_MONDAY + i, weekly);
     for (int id : {IDC_EVENT_REPEAT_ON_DAY, IDC_EVENT_REPEAT_MONTH_DAY,
                    IDC_EVENT_REPEAT_ON_WEEKDAY, IDC_EVENT_REPEAT_WEEK_NUMBER,
@@ -154,6 +159,8 @@ void RepeatGroup::UpdateRows() {
     dialog_.GetDlgItem(IDC_EVENT_REPEAT_UNIT)->SetLabel(kUnits[static_cast<int>(c.frequency)]);
     dialog_.GetDlgItem(IDC_EVENT_REPEAT_COUNT)->Enable(c.end == End::After);
     dialog_.GetDlgItem(IDC_EVENT_REPEAT_UNTIL)->Enable(c.end == End::OnDate);
+    untilPicker_->Show(repeats);
+    untilPicker_->Enable(c.end == End::OnDate);
     dialog_.GetDlgItem(IDC_EVENT_REPEAT_MONTH_DAY)->Enable(!c.monthlyByWeekday);
     dialog_.GetDlgItem(IDC_EVENT_REPEAT_WEEK_NUMBER)->Enable(c.monthlyByWeekday);
     dialog_.GetDlgItem(IDC_EVENT_REPEAT_WEEKDAY)->Enable(c.monthlyByWeekday);
@@ -188,19 +195,39 @@ bool RepeatGroup::Read(CString& rule, CString& exdate, CString& reason) const {
 
 void RepeatGroup::StartChanged(const CString& startdate) {
     const std::optional<CivilDate> now = DateOf(startdate);
-    if (!now || !start_ || *now == *start_ || keptRule_) {
+    if (!now || now == start_ || keptRule_) {
         if (now) start_ = now;
         return;
     }
     RepeatChoice c = ChoiceOfControls();
-    const CivilDate old = *start_;
+    std::string unused;
+    const std::string oldRule = RuleOfChoice(c, unused);
+    // Without a start so far the days came from none the designer gave: they follow unasked.
+    const bool asked = start_.has_value();
+    const CivilDate old = start_.value_or(kNoStartYet);
     start_ = now;
     if (FollowStart(c, old, *now)) {
         const std::string question = std::string("The event repeats weekly on ") +
                                      kDayNames[WeekdayIndex(old)] + ", the day it started on. Repeat on " +
                                      kDayNames[WeekdayIndex(*now)] + " instead?";
-        if (askMove(CString::FromUtf8(question))) MoveWeekday(c, *now);
+        if (!asked || askMove(CString::FromUtf8(question))) MoveWeekday(c, *now);
     }
     Show(c);
     UpdateRows();
+    FollowExceptions(oldRule, old, RuleOfChoice(c, unused), *now);
+}
+
+void RepeatGroup::FollowExceptions(const std::string& oldRule, CivilDate oldStart,
+                                   const std::string& newRule, CivilDate newStart) {
+    auto* box = dynamic_cast<wxTextCtrl*>(dialog_.GetDlgItem(IDC_EVENT_REPEAT_EXCEPT));
+    std::vector<CivilDate> dates;
+    std::string reason;
+    if (!ReadExceptionDates(box->GetValue().utf8_string(), dates, reason)) return;
+    const std::vector<CivilDate> followed =
+        FollowExceptionDates(dates, oldRule, oldStart, newRule, newStart);
+    if (followed == dates) return;
+    std::string joined;
+    for (const CivilDate& date : followed)
+        joined += (joined.empty() ? "" : ", ") + FormatIsoDate(date);
+    box->ChangeValue(wxString::FromUTF8(joined));
 }

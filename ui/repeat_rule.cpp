@@ -121,21 +121,18 @@ std::string RuleOfChoice(const RepeatChoice& choice, std::string& reason) {
 }
 
 bool FollowStart(RepeatChoice& choice, CivilDate oldStart, CivilDate newStart) {
-    using F = RepeatChoice::Frequency;
-    if (choice.frequency == F::Monthly) {
-        if (!choice.monthlyByWeekday && choice.monthDay == oldStart.day)
-            choice.monthDay = newStart.day;
-        if (choice.monthlyByWeekday && choice.weekday == WeekdayIndex(oldStart) &&
-            choice.weekNumber == WeekNumberOf(oldStart)) {
-            choice.weekday = WeekdayIndex(newStart);
-            choice.weekNumber = WeekNumberOf(newStart);
-        }
-        return false;
+    if (choice.monthDay == oldStart.day) choice.monthDay = newStart.day;
+    if (choice.weekday == WeekdayIndex(oldStart) && choice.weekNumber == WeekNumberOf(oldStart)) {
+        choice.weekday = WeekdayIndex(newStart);
+        choice.weekNumber = WeekNumberOf(newStart);
     }
-    if (choice.frequency != F::Weekly || WeekdayIndex(oldStart) == WeekdayIndex(newStart)) return false;
+    if (WeekdayIndex(oldStart) == WeekdayIndex(newStart)) return false;
     for (size_t i = 0; i < 7; ++i)
         if (choice.weekdays[i] != (static_cast<int>(i) == WeekdayIndex(oldStart))) return false;
-    return true;
+    if (choice.frequency == RepeatChoice::Frequency::Weekly) return true;
+    // Not shown: the day a weekly repeat would start with.
+    MoveWeekday(choice, newStart);
+    return false;
 }
 
 void MoveWeekday(RepeatChoice& choice, CivilDate newStart) {

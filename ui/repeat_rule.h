@@ -33,9 +33,14 @@ std::optional<RepeatChoice> ChoiceOfRule(const std::string& rule, CivilDate star
 // that is no date, a weekly rule without a day).
 std::string RuleOfChoice(const RepeatChoice& choice, std::string& reason);
 
-// What a new start date does to the choice: a monthly rule on the old start's day or weekday
-// follows the new one. A weekly rule only on the old start's weekday is for the designer to
-// decide: true when it is (the editor asks), and MoveWeekday does the change.
+// The start the group's days come from while an event has none yet (a Monday): the first
+// start typed replaces it, as FollowStart does, without a question.
+inline constexpr CivilDate kNoStartYet{2000, 1, 3};
+
+// What a new start date does to the choice: every day it took from the old start (the weekday
+// ticked, the day of the month, the Nth weekday), whether its frequency shows it or not, follows
+// the new one. A weekly rule on the old start's weekday alone is for the designer to decide:
+// true when it is (the editor asks), and MoveWeekday does the change.
 bool FollowStart(RepeatChoice& choice, CivilDate oldStart, CivilDate newStart);
 void MoveWeekday(RepeatChoice& choice, CivilDate newStart);
 

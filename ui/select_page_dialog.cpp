@@ -1,6 +1,5 @@
 #include "ui/select_page_dialog.h"
 
-#include <wx/dcscreen.h>
 #include <wx/imagbmp.h>
 #include <wx/mstream.h>
 #include <wx/treectrl.h>
@@ -11,6 +10,7 @@
 #include "controls/wx_text.h"
 #include "platform/application_profile.h"
 #include "platform/resources.h"
+#include "platform/system_metrics.h"
 #include "resources/dialog_list.h"
 #include "site/xml_document.h"
 #include "ui/page_links.h"
@@ -86,7 +86,7 @@ CXmlElement* CSelectPageDlg::ElementOf(const wxTreeItemId& item) const {
 }
 
 void CSelectPageDlg::LoadIcons() {
-    const int side = PickerIconSize(wxScreenDC().GetPPI().x);
+    const int side = PickerIconSize(GetScreenPixelsPerInch());
     iconList_.Create(side, side, true, 1);
     for (int resource : kIconResources) iconList_.Add(wxBitmap(LoadIcon(resource, side)));
     GetPageTree()->SetImageList(&iconList_);
@@ -112,6 +112,7 @@ bool CSelectPageDlg::OnInitDialog() {
     } else if (wxTreeItemId item = FindItemByText(preselectName); item.IsOk()) {
         tree->SelectItem(item);
     }
+    UpdateOkButton();
     // Bound only now: opening the outline is not the user's expanding or choosing.
     tree->Bind(wxEVT_TREE_ITEM_EXPANDED, &CSelectPageDlg::OnItemExpanded, this);
     tree->Bind(wxEVT_TREE_SEL_CHANGED, &CSelectPageDlg::OnSelectionChanged, this);
@@ -179,13 +180,12 @@ void CSelectPageDlg::OnItemExpanded(wxTreeEvent& event) {
     WriteProfileString(kSection, kLastExpanded, FromWx(tree->GetItemText(item)));
 }
 
-void CSelectPageDlg::OnSelectionChanged(wxTreeEvent& event) {
-    wxTreeCtrl* tree = GetPageTree();
-    const wxTreeItemId item = event.GetItem();
-    if (!item.IsOk() || !tree->IsSelected(item)) return;
-    CXmlElement* element = ElementOf(item);
-    if (!element) return;
-    GetDlgItem(IDOK)->Enable(!IsFolder(*element));
+void CSelectPageDlg::OnSelectionChanged(wxTreeEvent&) { UpdateOkButton(); }
+
+void CSelectPageDlg::UpdateOkButton() {
+    // OK takes pages only: with nothing, "Web Site" or a folder selected it would do nothing.
+    CXmlElement* element = ElementOf(GetSelectedItem());
+    GetDlgItem(IDOK)->Enable(element && !IsFolder(*element));
 }
 
 wxTreeItemId CSelectPageDlg::GetSelectedItem() const {

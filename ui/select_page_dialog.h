@@ -5,7 +5,7 @@
 // when no page is to be preselected. The dialog can be resized: the tree grows with it.
 //
 // The caller sets siteStructure and preselectName, runs DoModal, and on IDOK reads
-// selectedElement, which then is always a page.
+// selectedElement, which then is always a page. OK is enabled only while a page is selected.
 #pragma once
 
 #include <wx/imaglist.h>
@@ -51,4 +51,5 @@ private:
     CXmlElement* ElementOf(const wxTreeItemId& item) const;
     void OnItemExpanded(wxTreeEvent& event);
     void OnSelectionChanged(wxTreeEvent& event);
+    void UpdateOkButton();
 };

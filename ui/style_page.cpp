@@ -1,8 +1,12 @@
 #include "ui/style_page.h"
 
-#include "platform/message_box.h"
+#include <wx/generic/msgdlgg.h>
+#include <wx/msgdlg.h>  // before the generic box, which needs its base
+
+#include "controls/color_messages.h"
+#include "controls/dialog_area.h"
+#include "platform/window_front.h"
 #include "resources/dialog_list.h"
-#include "ui/style_contrast.h"
 
 namespace {
 
@@ -32,14 +36,54 @@ const PageBinding kBindings[] = {
 
 std::span<const PageBinding> StylePageBindings() { return kBindings; }
 
-CStylePage::CStylePage() : CBoundPage(IDD_STYLE_PAGE, SettingPage::Style, kBindings) {}
+CStylePage::CStylePage() : CBoundPage(IDD_STYLE_PAGE, SettingPage::Style, kBindings) {
+    askChange = [this](const CString& question) {
+        wxGenericMessageDialog box(wxGetTopLevelParent(this), wxString::FromUTF8(question.ToUtf8()),
+                                   "Dayloom", wxYES_NO | wxYES_DEFAULT | wxICON_WARNING);
+        box.SetYesNoLabels("&Change colours", "&Keep colours");
+        return ShowModalInFront(box) == wxID_YES;
+    };
+}
 
-bool CStylePage::OnKillActive() {
-    if (!CBoundPage::OnKillActive()) return false;
-    const CString question = StyleContrastQuestion(
-        {copies.Color("textColor"), copies.Color("backgroundColor"), copies.Color("titleColor"),
-         copies.Color("buttonTextColor"), copies.Color("buttonBackgroundColor"),
-         copies.Color("buttonHoverColor"), copies.Color("eventTextColor"),
-         copies.Color("eventBackgroundColor")});
-    return question.IsEmpty() || AfxMessageBox(question, MB_YESNO | MB_ICONEXCLAMATION) != IDYES;
+namespace {
+
+ContrastColors ColorsOf(SettingCopies& copies) {
+    return {copies.Color("textColor"),
+            copies.Color("backgroundColor"),
+            copies.Color("titleColor"),
+            copies.Color("buttonTextColor"),
+            copies.Color("buttonBackgroundColor"),
+            copies.Color("buttonHoverColor"),
+            copies.Color("eventTextColor"),
+            copies.Color("eventBackgroundColor")};
+}
+
+}  // namespace
+
+bool CStylePage::OnInitDialog() {
+    CBoundPage::OnInitDialog();
+    opened_ = ColorsOf(copies);
+    for (const PageBinding& binding : kBindings) {
+        if (binding.exchange != Exchange::Color) continue;
+        const CString setting = CString::FromUtf8(binding.setting);
+        Bind(
+            EVT_COLORMSG_ACCEPTED,
+            [this, setting](CColorMessageEvent& event) {
+                event.Skip();
+                touched_.push_back(setting);
+            },
+            WindowIdOf(binding.control));
+    }
+    return true;
+}
+
+ContrastQuestion CStylePage::QuestionOnOk() const {
+    if (!IsBuilt()) return {};
+    return StyleContrastQuestion(ColorsOf(const_cast<SettingCopies&>(copies)), opened_, touched_);
+}
+
+void CStylePage::FocusSetting(const CString& setting) {
+    for (const PageBinding& binding : kBindings)
+        if (setting == CString::FromUtf8(binding.setting))
+            if (wxWindow* control = GetDlgItem(binding.control)) control->SetFocus();
 }

@@ -8,18 +8,32 @@
 // chooses another. fontSize is the size of the breakpoint current when the sheet opened.
 #pragma once
 
+#include <functional>
 #include <span>
+#include <vector>
 
 #include "ui/bound_page.h"
+#include "ui/style_contrast.h"
 
 class CStylePage : public CBoundPage {
 public:
     CStylePage();
 
+    // What OK asks of the colours the designer chose on the page (ui/style_contrast.h);
+    // nothing when the page was never shown.
+    ContrastQuestion QuestionOnOk() const;
+    // Asks the question; true: change the colours (the sheet stays), false: keep them. A box
+    // with those two buttons unless a test sets it.
+    std::function<bool(const CString& question)> askChange;
+    // Moves the focus to the colour button of the setting.
+    void FocusSetting(const CString& setting);
+
 protected:
-    // Leaving the page, or OK while it is shown, with colours hard to read for anyone asks
-    // whether to go back (the page stays) or keep them.
-    bool OnKillActive() override;
+    bool OnInitDialog() override;
+
+private:
+    ContrastColors opened_{};
+    std::vector<CString> touched_;  // the colours chosen, the last one last
 };
 
 // The page's settings and their controls.

@@ -8,12 +8,59 @@
 #include "host/gui/gui_session.h"
 #include "host/gui/page_editor.h"
 #include "host/gui/warnings_box.h"
+#include "host/gui/warnings_text.h"
 #include "host/library/calendar_object.h"
 #include "host/project/project.h"
 #include "host/project/project_edit.h"
 #include "host/project/project_outline.h"
 #include "host/report/project_report.h"
 #include "host/report/typed_settings.h"
+
+namespace {
+
+// What the page editor's check of a confirmed sheet needs: the calendar's report before the
+// sheet opened, to tell the warnings the new settings bring.
+struct SheetCheckContext {
+    const ExtensionLibrary& library;
+    Project& project;
+    ProjectCalendar& item;
+    const std::vector<uint8_t>& record;
+    const Report& before;
+};
+
+// The new warnings, over the sheet, which stays open behind them; those about colours the
+// sheet has just asked about are not named again.
+int CheckConfirmedSheet(void* context, CSitewrightExtension*, void* sheetWindow,
+                        const CStringArray* asked, CString* setting, int* eventNumber,
+                        CString* field) {
+    auto& c = *static_cast<SheetCheckContext*>(context);
+    if (c.item.calendar.Record() == c.record) return SHEET_KEEP;
+    Report after;
+    ReportProjectCalendar(after, c.project, c.item, true, SourceReading::Unread);
+    std::vector<std::string> warnings;
+    for (const std::string& line : NewWarnings(c.before, after)) {
+        const std::string subject = WarningSubject(line);
+        bool answered = false;
+        for (const CString& pair : *asked) answered = answered || pair.ToUtf8() == subject;
+        if (!answered) warnings.push_back(line);
+    }
+    if (warnings.empty()) return SHEET_KEEP;
+    switch (AskAboutWarnings(static_cast<wxWindow*>(sheetWindow), warnings)) {
+        case WarningsAnswer::Keep:
+            return SHEET_KEEP;
+        case WarningsAnswer::Cancel:
+            return SHEET_CANCEL;
+        case WarningsAnswer::GoBack:
+            break;
+    }
+    const WarningPlace place = PlaceOfWarning(warnings.front(), c.library.settings);
+    *setting = CString::FromUtf8(place.setting);
+    *eventNumber = place.eventNumber;
+    *field = CString::FromUtf8(place.field);
+    return SHEET_GO_BACK;
+}
+
+}  // namespace
 
 int RunEditWindow(CommandContext& context) {
     constexpr Option kOptions[] = {{"--calendar", "a value"}};
@@ -45,24 +92,16 @@ int RunEditWindow(CommandContext& context) {
         Report reportBefore;
         // The project is held while the sheet is open: its calendar's file is not read.
         ReportProjectCalendar(reportBefore, project, *item, true, SourceReading::Unread);
-        WarningsAnswer answer = WarningsAnswer::Keep;
         {
             PageEditor editor(calendar,
                               "swhost - " + projectPath + " - " + project.PageOf(*item)->name);
-            // The warnings that the confirmed settings bring are shown before they are kept;
-            // the designer may go back to the sheet, which opens on what was typed.
-            do {
-                calendar->Properties(&editor.window());
-                changed = calendar.Record() != before;
-                if (!changed) break;
-                Report reportAfter;
-                ReportProjectCalendar(reportAfter, project, *item, true, SourceReading::Unread);
-                const std::vector<std::string> warnings = NewWarnings(reportBefore, reportAfter);
-                answer = warnings.empty() ? WarningsAnswer::Keep
-                                          : AskAboutWarnings(editor.window(), warnings);
-            } while (answer == WarningsAnswer::GoBack);
+            // The warnings that the confirmed settings bring are shown before they are kept,
+            // over the sheet; the designer may go back to the value at fault.
+            SheetCheckContext check{library, project, *item, before, reportBefore};
+            library.EditCalendarChecked(&calendar.object(), &editor.window(), &CheckConfirmedSheet,
+                                        &check);
         }
-        if (answer == WarningsAnswer::Cancel) changed = false;
+        changed = calendar.Record() != before;
         return changed ? 0 : kLeaveProjectUnsaved;
     });
     if (status == 0) std::printf(changed ? "saved %s\n" : "%s unchanged\n", projectPath.c_str());

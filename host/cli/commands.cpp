@@ -38,14 +38,16 @@ const std::vector<Command>& Commands() {
          "    swhost new club.swp Home Fixtures \"About us/Contact\"\n"
          "    swhost calendars club.swp add Fixtures\n"
          "    swhost calendars club.swp add Contact\n"
-         "    swhost set club.swp --calendar dayloom1 dataSource=csv-file localFilePath=fixtures.csv\n"
+         "    swhost set club.swp --calendar dayloom1 dataSource=csv-file "
+         "localFilePath=fixtures.csv\n"
          "    swhost publish club.swp site\n"
          "    swhost open club.swp\n"
          "  (see also 'swhost pages', 'swhost folders' and 'swhost calendars').\n",
          RunNew},
         {"pages", "list, add, rename, move or remove the pages of a project",
          "pages PROJECT [add TITLE [--folder FOLDER] [--file NAME.html] |\n"
-         "                      rename PAGE TITLE [--file NAME.html] | move PAGE FOLDER | remove PAGE]\n"
+         "                      rename PAGE TITLE [--file NAME.html] | move PAGE FOLDER | remove "
+         "PAGE]\n"
          "  Without an action lists the outline: folders with the site folder they are\n"
          "  published in, pages with their address and calendars. add puts a page at the end\n"
          "  of FOLDER (default: the top); its file is NAME.html or made of its title\n"
@@ -120,8 +122,12 @@ const std::vector<Command>& Commands() {
          "  Opens the page editor window with the placeholder of the calendar ID (default:\n"
          "  the first) and, over it, the calendar's property sheet, as the designer's host\n"
          "  does. OK saves the project when a setting changed; Cancel, Escape or closing\n"
-         "  the sheet leaves the file as it was. Needs a display (DISPLAY). Help opens\n"
-         "  the library's help document with xdg-open, or $DAYLOOM_OPEN_COMMAND.\n",
+         "  the sheet leaves the file as it was. When the new settings bring warnings\n"
+         "  (see 'swhost check'), a box over the sheet lists them: Go back returns to the\n"
+         "  sheet with the focus in the value at fault (an event's in its Event editor),\n"
+         "  Keep saves, Cancel drops every change. The sheet can be resized and opens at\n"
+         "  the size last given. Needs a display (DISPLAY). Help opens the library's help\n"
+         "  document with xdg-open, or $DAYLOOM_OPEN_COMMAND.\n",
          RunEdit},
         {"settings", "list every setting with its kind, default and choices",
          "settings\n"

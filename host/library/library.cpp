@@ -49,6 +49,7 @@ ExtensionLibrary::ExtensionLibrary(const std::string& path) : path_(path) {
     Resolve(handle_, "DescribeCalendarFile", DescribeCalendarFile, error_);
     Resolve(handle_, "DescribeNumberEffect", DescribeNumberEffect, error_);
     Resolve(handle_, "ShowControlsDemo", ShowControlsDemo, error_);
+    Resolve(handle_, "EditCalendarChecked", EditCalendarChecked, error_);
     Resolve(handle_, "GetCalendarFileName", GetCalendarFileName, error_);
     Resolve(handle_, "GetSubscribeCaptions", GetSubscribeCaptions, error_);
     Resolve(handle_, "DescribeEventDetails", DescribeEventDetails, error_);

@@ -42,6 +42,8 @@ public:
     decltype(&::DescribeCalendarFile) DescribeCalendarFile = nullptr;
     decltype(&::DescribeNumberEffect) DescribeNumberEffect = nullptr;
     decltype(&::ShowControlsDemo) ShowControlsDemo = nullptr;
+    decltype(&::EditCalendarChecked) EditCalendarChecked = nullptr;
+
     decltype(&::GetCalendarFileName) GetCalendarFileName = nullptr;
     decltype(&::GetSubscribeCaptions) GetSubscribeCaptions = nullptr;
     decltype(&::DescribeEventDetails) DescribeEventDetails = nullptr;

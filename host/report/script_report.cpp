@@ -3,11 +3,12 @@
 #include <string>
 #include <string_view>
 
-#include "host/report/report.h"
-#include "host/report/script_check.h"
+#include "host/library/extension_interface.h"
 #include "host/library/setting_text.h"
 #include "host/library/setting_values.h"
-#include "host/library/extension_interface.h"
+#include "host/report/external_tool.h"
+#include "host/report/report.h"
+#include "host/report/script_check.h"
 
 namespace {
 
@@ -60,6 +61,8 @@ void ReportScript(Report& report, const std::string& id, std::span<const Setting
         reinterpret_cast<ExtensionInterface&>(calendar).GetHeaderHtml().ToUtf8()));
     *source = dataSource;
     const ScriptVerdict verdict = CompileScript(script);
+    if (verdict.engine == "chromium" && ChromiumUnsandboxed())
+        report.Note(id, "script", kChromiumUnsandboxed);
     if (verdict.outcome == ScriptVerdict::Outcome::NotChecked) {
         report.Note(id, "script", "not checked for syntax errors: " + verdict.message);
         return;

@@ -17,8 +17,8 @@
 
 namespace {
 
-CDatePickerButton* PickerOf(wxWindow* dialog, wxWindow* box) {
-    for (wxWindow* child : dialog->GetChildren())
+CDatePickerButton* PickerOf(wxWindow*, wxWindow* box) {
+    for (wxWindow* child : box->GetParent()->GetChildren())
         if (auto* button = dynamic_cast<CDatePickerButton*>(child); button && button->box() == box)
             return button;
     return nullptr;

@@ -1,5 +1,3 @@
-#include "controls/dialog_builder.h"
-
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>
 #include <wx/button.h>
@@ -14,11 +12,13 @@
 #include <wx/treectrl.h>
 #include <wx/uiaction.h>
 
+#include <map>
 #include <typeinfo>
 
-#include "platform/application_profile.h"
 #include "controls/dialog.h"
+#include "controls/dialog_builder.h"
 #include "controls/up_down.h"
+#include "platform/application_profile.h"
 #include "tests/support/gui_app.h"
 #include "tests/support/temp_folder.h"
 
@@ -118,13 +118,23 @@ TEST_F(DialogBuilderTest, EveryItemStandsAtItsRectangleWithItsKindAndMovedId) {
         ASSERT_NE(nullptr, window) << k.id;
         EXPECT_EQ(std::string(k.type.name()), typeid(*window).name()) << k.id;
     }
+    // A label beside a box stands on the box's line, as tall as the box, whatever its template
+    // says; one beside nothing ("Right") keeps its rectangle.
+    const std::map<int, int> beside = {{5000, kTitle}, {5001, kKind}, {5002, kUrl}};
     for (const DialogItem& item : kItems) {
         SCOPED_TRACE(item.id);
         wxWindow* window = dialog.GetDlgItem(item.id);
         ASSERT_NE(nullptr, window);
+        wxSize size = window->GetSize();
+        if (auto box = beside.find(item.id); box != beside.end()) {
+            const wxRect line = dialog.GetDlgItem(box->second)->GetRect();
+            EXPECT_EQ(wxRect(ToPixelsX(item.rect.x, units), line.y, ToPixelsX(item.rect.cx, units),
+                             line.height),
+                      window->GetRect());
+            continue;
+        }
         EXPECT_EQ(wxPoint(ToPixelsX(item.rect.x, units), ToPixelsY(item.rect.y, units)),
                   window->GetPosition());
-        wxSize size = window->GetSize();
         if (item.kind == DialogItemKind::ComboList || item.kind == DialogItemKind::ComboEdit) {
             EXPECT_EQ(ToPixelsX(item.rect.cx, units), size.x);
             EXPECT_LT(size.y, ToPixelsY(item.rect.cy, units)) << "the list's height is not the box's";

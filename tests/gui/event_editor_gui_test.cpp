@@ -63,10 +63,11 @@ LinkView ViewOf(CAddDataSetDlg* editor) {
     return view;
 }
 
-const LinkView kPagePrompt{1, "&Page:", false, true, true, "Click 'Select' to choose a page"};
-LinkView External(const std::string& url) { return {0, "&URL:", true, false, true, url}; }
-LinkView Page(const std::string& name) { return {1, "&Page:", false, true, true, name}; }
-LinkView Initial(const std::string& url) { return {1, "URL:", true, false, false, url}; }
+// The target has no place in an event: its box stays disabled in every state, as Alpha does.
+const LinkView kPagePrompt{1, "&Page:", false, true, false, "Click 'Select' to choose a page"};
+LinkView External(const std::string& url) { return {0, "&URL:", true, false, false, url}; }
+LinkView Page(const std::string& name) { return {1, "&Page:", false, true, false, name}; }
+LinkView Initial(const std::string& url) { return {1, "&URL:", true, false, false, url}; }
 
 class EventEditorTest : public GuiTest {
 protected:
@@ -391,11 +392,46 @@ TEST_F(EventEditorTest, OkWithARepeatThatDoesNotReadSaysWhy) {
     EXPECT_EQ(CString(), editor.exdate) << "no exception dates without a rule";
 }
 
+// A new event: the repeat is chosen first, the start typed after it.
+TEST_F(EventEditorTest, TheRepeatGroupFollowsTheFirstStartTyped) {
+    CAddDataSetDlg editor;
+    editor.repeat.askMove = [](const CString& question) {
+        ADD_FAILURE() << "asked: " << question.ToUtf8();
+        return false;
+    };
+    auto ticked = [](CAddDataSetDlg* dialog) {
+        std::string days;
+        for (int i = 0; i < 7; ++i)
+            days +=
+                ControlOf<wxCheckBox>(dialog, IDC_EVENT_REPEAT_MONDAY + i)->GetValue() ? '1' : '0';
+        return days;
+    };
+    Run(editor, [&](CAddDataSetDlg* dialog) {
+        ChooseByKeys(ControlOf<wxChoice>(dialog, IDC_EVENT_REPEAT), 2);
+        TypeInto(FindControl(dialog, IDC_EVENT_START_DATE), "2027-03-02");  // a Tuesday
+        ClickOn(FindControl(dialog, IDC_EVENT_NAME));
+        EXPECT_TRUE(PumpUntil([&] { return ticked(dialog) == "0100000"; })) << ticked(dialog);
+        ChooseByKeys(ControlOf<wxChoice>(dialog, IDC_EVENT_REPEAT), 3);
+        EXPECT_EQ("2", Utf8(ControlOf<wxTextCtrl>(dialog, IDC_EVENT_REPEAT_MONTH_DAY)->GetValue()))
+            << "On day 2";
+        ClickOn(FindControl(dialog, IDC_EVENT_REPEAT_ON_WEEKDAY));
+        EXPECT_EQ(
+            "1st",
+            Utf8(ControlOf<wxChoice>(dialog, IDC_EVENT_REPEAT_WEEK_NUMBER)->GetStringSelection()));
+        EXPECT_EQ(
+            "Tuesday",
+            Utf8(ControlOf<wxChoice>(dialog, IDC_EVENT_REPEAT_WEEKDAY)->GetStringSelection()));
+        PressOk(dialog);
+    });
+    EXPECT_EQ(CString(u"FREQ=MONTHLY;BYDAY=1TU"), editor.rrule);
+}
+
 TEST_F(EventEditorTest, ANewStartDateAsksBeforeMovingAWeeklyRule) {
     for (bool yes : {true, false}) {
         CAddDataSetDlg editor;
         editor.startdate = u"2027-03-09";
         editor.rrule = u"FREQ=WEEKLY;BYDAY=TU";
+        editor.exdate = u"2027-03-23";
         std::string asked;
         editor.repeat.askMove = [&](const CString& question) {
             asked = question.ToUtf8();
@@ -410,6 +446,8 @@ TEST_F(EventEditorTest, ANewStartDateAsksBeforeMovingAWeeklyRule) {
         EXPECT_EQ("The event repeats weekly on Tue, the day it started on. Repeat on Thu instead?",
                   asked);
         EXPECT_EQ(CString(yes ? u"FREQ=WEEKLY;BYDAY=TH" : u"FREQ=WEEKLY;BYDAY=TU"), editor.rrule);
+        EXPECT_EQ(CString(yes ? u"2027-03-25" : u"2027-03-23"), editor.exdate)
+            << "an exception date moves with the series, to the same week";
     }
 }
 
@@ -426,6 +464,71 @@ TEST_F(EventEditorTest, ARuleTheGroupCannotShowIsKept) {
     EXPECT_EQ(CString(u"FREQ=MONTHLY;BYDAY=MO,TU,WE,TH,FR;BYSETPOS=-1"), editor.rrule);
 }
 
+// A date box left with a date in another form says so below the dates and offers the ISO
+// form, which the button (or its key) puts in; what was typed stays until then.
+TEST_F(EventEditorTest, ADateInAnotherFormIsNamedWithItsIsoForm) {
+    CAddDataSetDlg editor;
+    Run(editor, [&](CAddDataSetDlg* dialog) {
+        wxWindow* note = FindControl(dialog, IDC_EVENT_DATE_NOTE);
+        wxWindow* fix = FindControl(dialog, IDC_EVENT_DATE_FIX);
+        const std::string hint = Utf8(note->GetLabel());
+        EXPECT_FALSE(fix->IsShown());
+        TypeInto(FindControl(dialog, IDC_EVENT_END_DATE), "31/12/2026");
+        ClickOn(FindControl(dialog, IDC_EVENT_NAME));
+        EXPECT_TRUE(PumpUntil([&] { return fix->IsShown(); })) << "said when the box is left";
+        EXPECT_NE(std::string::npos, Utf8(note->GetLabel()).find("End date \"31/12/2026\""))
+            << Utf8(note->GetLabel());
+        EXPECT_EQ("Chan&ge to 2026-12-31", Utf8(fix->GetLabel()));
+        ExpectEverythingInSight(dialog);
+        MovePointerAway();
+        SaveScreenshot(dialog, "event-editor-date-note");
+        PressKey('g', wxMOD_ALT);
+        auto* end = ControlOf<wxTextCtrl>(dialog, IDC_EVENT_END_DATE);
+        // A button's key presses it for a moment before it clicks.
+        EXPECT_TRUE(PumpUntil([&] { return end->GetValue() == "2026-12-31"; }))
+            << Utf8(end->GetValue());
+        EXPECT_FALSE(fix->IsShown());
+        EXPECT_EQ(hint, Utf8(note->GetLabel()));
+
+        TypeInto(FindControl(dialog, IDC_EVENT_START_DATE), "03/04/2026");
+        ClickOn(FindControl(dialog, IDC_EVENT_NAME));
+        EXPECT_TRUE(PumpUntil([&] { return Utf8(note->GetLabel()) != hint; }));
+        EXPECT_NE(std::string::npos, Utf8(note->GetLabel()).find("2026-04-03"))
+            << "both readings are named";
+        EXPECT_FALSE(fix->IsShown()) << "and none is offered for the designer";
+        PressOk(dialog);
+    });
+    EXPECT_EQ(CString(u"03/04/2026"), editor.startdate) << "kept as typed";
+    EXPECT_EQ(CString(u"2026-12-31"), editor.enddate);
+}
+
+// A label's key moves the focus to its control, or to the one of its place that is shown.
+TEST_F(EventEditorTest, AccessKeysReachTheControlsTheirLabelsName) {
+    CAddDataSetDlg editor;
+    editor.rrule = u"FREQ=WEEKLY;BYDAY=TU";
+    editor.startdate = u"2027-03-09";
+    Run(editor, [&](CAddDataSetDlg* dialog) {
+        const struct {
+            char key;
+            int focused;
+        } cases[] = {
+            {'t', IDC_EVENT_START_TIME},
+            {'m', IDC_EVENT_NAME},
+            {'c', IDC_EVENT_COLOR},
+            {'p', IDC_EVENT_PAGE},           // a new event links to a page: the page field
+            {'a', IDC_EVENT_REPEAT_MONDAY},  // the row of days
+            {'v', IDC_EVENT_REPEAT_INTERVAL},
+            {'d', IDC_EVENT_START_DATE},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.key);
+            PressKey(c.key, wxMOD_ALT);
+            EXPECT_EQ(FindControl(dialog, c.focused), wxWindow::FindFocus());
+        }
+        PressCancel(dialog);
+    });
+}
+
 // Also the user guide's picture.
 TEST_F(EventEditorTest, EverythingIsInSight) {
     CAddDataSetDlg editor;
@@ -438,6 +541,11 @@ TEST_F(EventEditorTest, EverythingIsInSight) {
     editor.url = u"./home.html";
     editor.rrule = u"FREQ=WEEKLY;BYDAY=FR;UNTIL=20240830";
     editor.exdate = u"2024-08-02";
+    editor.description = u"Music and food in the garden.\nBring a chair.";
+    editor.location = u"Town hall garden";
+    editor.category = u"Festival";
+    editor.categories.Add(u"Festival");
+    editor.categories.Add(u"Concert");
     Run(editor, [&](CAddDataSetDlg* dialog) {
         ExpectEverythingInSight(dialog);
         MovePointerAway();

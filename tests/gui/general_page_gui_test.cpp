@@ -1,7 +1,6 @@
-#include "ui/general_page.h"
-
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>
+#include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/combobox.h>
 #include <wx/filedlg.h>
@@ -24,6 +23,7 @@
 #include "tests/support/temp_folder.h"
 #include "ui/event_dialog.h"
 #include "ui/event_rows.h"
+#include "ui/general_page.h"
 
 namespace {
 
@@ -105,29 +105,29 @@ TEST_F(GeneralPageTest, EachSourceShowsItsControlsAndHidesTheOthers) {
         {CsvLocal,
          {IDC_GENERAL_FILE_LABEL, IDC_GENERAL_FILE, IDC_GENERAL_BROWSE, IDC_GENERAL_SEPARATOR_LABEL,
           IDC_GENERAL_SEPARATOR},
-         "Filename:"},
+         "&Filename:"},
         {CsvOnline,
          {IDC_GENERAL_FILE_LABEL, IDC_GENERAL_URL, IDC_GENERAL_SEPARATOR_LABEL,
           IDC_GENERAL_SEPARATOR},
-         "URL:"},
+         "&URL:"},
         {MySqlOnline,
          {IDC_GENERAL_MYSQL_HOST_LABEL, IDC_GENERAL_MYSQL_HOST, IDC_GENERAL_MYSQL_DATABASE_LABEL,
           IDC_GENERAL_MYSQL_DATABASE, IDC_GENERAL_MYSQL_USER_LABEL, IDC_GENERAL_MYSQL_USER,
           IDC_GENERAL_MYSQL_PASSWORD_LABEL, IDC_GENERAL_MYSQL_PASSWORD,
           IDC_GENERAL_MYSQL_TABLE_LABEL, IDC_GENERAL_MYSQL_TABLE, IDC_GENERAL_MYSQL_FILTER_LABEL,
           IDC_GENERAL_MYSQL_FILTER},
-         "Filename:"},
+         "&Filename:"},
         {AccessLocal,
          {IDC_GENERAL_FILE_LABEL, IDC_GENERAL_FILE, IDC_GENERAL_BROWSE, IDC_GENERAL_TABLE_LABEL,
           IDC_GENERAL_TABLE},
-         "Filename:"},
-        {JsonOnline, {IDC_GENERAL_FILE_LABEL, IDC_GENERAL_URL}, "URL:"},
+         "&Filename:"},
+        {JsonOnline, {IDC_GENERAL_FILE_LABEL, IDC_GENERAL_URL}, "&URL:"},
         {NoSource,
          {IDC_GENERAL_EVENTS, IDC_GENERAL_ADD, IDC_GENERAL_EDIT, IDC_GENERAL_DELETE,
           IDC_GENERAL_MOVE_UP, IDC_GENERAL_MOVE_DOWN},
-         "Filename:"},
-        {IcsLocal, {IDC_GENERAL_FILE_LABEL, IDC_GENERAL_FILE, IDC_GENERAL_BROWSE}, "Filename:"},
-        {IcsOnline, {IDC_GENERAL_FILE_LABEL, IDC_GENERAL_URL}, "URL:"},
+         "&Filename:"},
+        {IcsLocal, {IDC_GENERAL_FILE_LABEL, IDC_GENERAL_FILE, IDC_GENERAL_BROWSE}, "&Filename:"},
+        {IcsOnline, {IDC_GENERAL_FILE_LABEL, IDC_GENERAL_URL}, "&URL:"},
     };
     auto calendar = NewCalendar();
     RunSheet(*calendar, [&](CPropertySheet& sheet) {
@@ -298,6 +298,69 @@ TEST_F(GeneralPageTest, TheTableListShowsTheTablesOfTheAccessFile) {
     }
 }
 
+// The arrow keys walk the sources one by one, past the Access source, whose file is no
+// database: nothing reads it until its table list is opened.
+TEST_F(GeneralPageTest, ArrowingThroughTheSourcesReadsNoFile) {
+    TempFolder folder;
+    folder.Write("notes.mdb", "not a database at all\n");
+    auto calendar = NewCalendar();
+    calendar->localFilePath = CString::FromUtf8(folder.str() + "/notes.mdb");
+    calendar->accessTable = u"Holidays";
+    MessageCapture messages;
+    RunSheet(*calendar, [&](CPropertySheet& sheet) {
+        CPropertiesDlg* page = GeneralPageOf(&sheet);
+        auto* source = ControlOf<wxChoice>(page, IDC_GENERAL_DATA_SOURCE);
+        source->SetFocus();
+        Pump();
+        std::vector<int> walked;
+        for (int key : {WXK_UP, WXK_UP, WXK_UP, WXK_UP, WXK_UP, WXK_DOWN, WXK_DOWN, WXK_DOWN,
+                        WXK_DOWN, WXK_DOWN, WXK_DOWN, WXK_DOWN, WXK_UP, WXK_UP, WXK_UP, WXK_UP}) {
+            PressKey(key);
+            walked.push_back(source->GetSelection());
+        }
+        EXPECT_EQ((std::vector<int>{4, 3, 2, 1, 0, 1, 2, 3, 4, 5, 6, 7, 6, 5, 4, 3}), walked)
+            << "every key moves one source on";
+        EXPECT_TRUE(messages.shown().empty()) << "no box about the file on the way";
+        wxChoice* tables = page->GetTableList();
+        ASSERT_EQ(1u, tables->GetCount());
+        EXPECT_EQ("Holidays", Utf8(tables->GetString(0))) << "the stored table, unread";
+
+        ClickOn(tables);
+        EXPECT_TRUE(PumpUntil([&] { return messages.shown().size() == 1; }))
+            << "opening the list reads the file, which says what is wrong with it";
+        EXPECT_TRUE(tables->IsEmpty());
+        PressCancel(&sheet);
+    });
+}
+
+TEST_F(GeneralPageTest, OkReadsTheTablesOfAFileNotListedYet) {
+    REQUIRE_ACCESS_DRIVER();
+    auto calendar = NewCalendar();
+    calendar->localFilePath = CString::FromUtf8(AccessFixturesDir() + "/events.mdb");
+    calendar->accessTable = u"holidays";
+    for (bool opened : {true, false}) {
+        SCOPED_TRACE(opened ? "the list opened first" : "OK at once");
+        calendar->dataSource = NoSource;
+        calendar->accessTable = u"holidays";
+        RunSheet(*calendar, [&](CPropertySheet& sheet) {
+            CPropertiesDlg* page = GeneralPageOf(&sheet);
+            ChooseByKeys(ControlOf<wxChoice>(page, IDC_GENERAL_DATA_SOURCE), AccessLocal);
+            if (opened) {
+                wxChoice* tables = page->GetTableList();
+                ClickOn(tables);
+                EXPECT_TRUE(PumpUntil([&] { return tables->GetCount() == 6; }));
+                EXPECT_EQ("Holidays", Utf8(tables->GetStringSelection()));
+                PressKey(WXK_ESCAPE);
+                Pump();
+                ASSERT_TRUE(sheet.IsModal()) << "Escape closes the list, not the sheet";
+            }
+            PressOk(&sheet);
+        });
+        EXPECT_EQ(AccessLocal, calendar->dataSource);
+        EXPECT_EQ(CString(u"Holidays"), calendar->accessTable) << "the file's own spelling";
+    }
+}
+
 TEST_F(GeneralPageTest, ChoosingATableStoresIt) {
     REQUIRE_ACCESS_DRIVER();
     auto calendar = NewCalendar();
@@ -325,15 +388,21 @@ TEST_F(GeneralPageTest, TheEventListMovesAndDeletesRowsByTheSelection) {
         EXPECT_EQ("D|2024-01-04|||||x|eighth", start[3])
             << "an eighth field is the rule: shown as stored when it does not read";
 
-        // Without a selection the buttons do nothing.
-        for (int id : {IDC_GENERAL_DELETE, IDC_GENERAL_MOVE_UP, IDC_GENERAL_MOVE_DOWN})
-            Click(page, id);
-        EXPECT_EQ(start, Rows(list));
+        // Which of Edit, Delete, Move Up and Move Down would do something.
+        auto enabled = [&] {
+            std::string buttons;
+            for (int id :
+                 {IDC_GENERAL_EDIT, IDC_GENERAL_DELETE, IDC_GENERAL_MOVE_UP, IDC_GENERAL_MOVE_DOWN})
+                buttons += FindControl(page, id)->IsEnabled() ? '1' : '0';
+            return buttons;
+        };
+        EXPECT_EQ("0000", enabled()) << "without a selection";
 
         ClickRow(list, 0);
         EXPECT_EQ(std::vector<int>{0}, SelectedRows(list));
-        Click(page, IDC_GENERAL_MOVE_UP);
-        EXPECT_EQ(start, Rows(list)) << "the first row cannot move up";
+        EXPECT_EQ("1101", enabled()) << "the first row cannot move up";
+        ClickRow(list, 3);
+        EXPECT_EQ("1110", enabled()) << "the last row cannot move down";
 
         ClickRow(list, 2);
         Click(page, IDC_GENERAL_MOVE_UP);
@@ -345,23 +414,19 @@ TEST_F(GeneralPageTest, TheEventListMovesAndDeletesRowsByTheSelection) {
 
         Click(page, IDC_GENERAL_MOVE_DOWN);
         EXPECT_EQ((std::vector<std::string>{start[0], start[2], start[1], start[3]}), Rows(list));
-        EXPECT_TRUE(SelectedRows(list).empty()) << "Move Down leaves no row selected";
+        EXPECT_EQ(std::vector<int>{1}, SelectedRows(list)) << "Move Down keeps it selected too";
         Click(page, IDC_GENERAL_MOVE_DOWN);
-        EXPECT_EQ((std::vector<std::string>{start[0], start[2], start[1], start[3]}), Rows(list))
-            << "a second Move Down needs a new selection";
-
-        ClickRow(list, 3);
-        Click(page, IDC_GENERAL_MOVE_DOWN);
-        EXPECT_EQ((std::vector<std::string>{start[0], start[2], start[1], start[3]}), Rows(list))
-            << "the last row cannot move down";
+        EXPECT_EQ((std::vector<std::string>{start[0], start[1], start[2], start[3]}), Rows(list))
+            << "so a second Move Down moves it on";
 
         ClickRow(list, 0);
         Click(page, IDC_GENERAL_DELETE);
-        EXPECT_EQ((std::vector<std::string>{start[2], start[1], start[3]}), Rows(list));
+        EXPECT_EQ((std::vector<std::string>{start[1], start[2], start[3]}), Rows(list));
         EXPECT_TRUE(SelectedRows(list).empty()) << "no row is selected after a delete";
+        EXPECT_EQ("0000", enabled());
         PressOk(&sheet);
     });
-    EXPECT_EQ((std::vector<std::string>{"C|2024-01-03|||||", "B|2024-01-02|10:00||||./index.html",
+    EXPECT_EQ((std::vector<std::string>{"B|2024-01-02|10:00||||./index.html", "C|2024-01-03|||||",
                                         "D|2024-01-04|||||x|eighth|"}),
               Records(calendar->events))
         << "every record has seven fields: a six-field one gains one; one with a rule keeps it";
@@ -402,11 +467,13 @@ TEST_F(GeneralPageTest, AddAndEditGoThroughTheEventEditor) {
         [&](CPropertySheet& sheet) {
             CPropertiesDlg* page = GeneralPageOf(&sheet);
             wxListCtrl* list = page->GetEventList();
-            const int widthBefore = list->GetColumnWidth(0);
+            // A column dragged narrow by hand.
+            list->SetColumnWidth(1, 20);
             Click(page, IDC_GENERAL_ADD);
             EXPECT_EQ(3, list->GetItemCount());
-            EXPECT_TRUE(SelectedRows(list).empty()) << "the added row is not selected";
-            EXPECT_EQ(widthBefore, list->GetColumnWidth(0)) << "columns are fitted once";
+            EXPECT_EQ(std::vector<int>{2}, SelectedRows(list)) << "the added row is selected";
+            EXPECT_GE(list->GetColumnWidth(1), list->GetTextExtent("2024-05-01").x)
+                << "the columns are fitted to the new rows";
             Click(page, IDC_GENERAL_ADD);
             EXPECT_EQ(3, list->GetItemCount()) << "a cancelled editor adds nothing";
             for (int row : {0, 1, 2}) {
@@ -432,6 +499,100 @@ TEST_F(GeneralPageTest, AddAndEditGoThroughTheEventEditor) {
                                         "Named|2024-01-02||||#FF0000|", "a|b|2024-05-01|||||"}),
               Records(calendar->events))
         << "confirmed colours are written upper case; a typed '|' is stored as it is";
+}
+
+// An event's details go through the list and the editor: the category in a column of its own
+// once an event has one, offered to the other events; the rest kept beside the list, as they
+// were, through moves and edits.
+TEST_F(GeneralPageTest, TheDetailsOfEventsGoThroughTheListAndTheEditor) {
+    auto calendar = NewCalendar();
+    calendar->events = Events({u"Plain|2024-01-01||||||",
+                               u"Match|2024-01-02|15:00|||||||"
+                               u"Home game\\nbring your pass|Park \\| Gate 3|Home|cancelled",
+                               u"Derby|2024-01-03||||||||||Away"});
+    std::vector<std::vector<std::string>> offered;
+    std::vector<std::string> opened;
+    RunSheet(
+        *calendar,
+        [&](CPropertySheet& sheet) {
+            CPropertiesDlg* page = GeneralPageOf(&sheet);
+            wxListCtrl* list = page->GetEventList();
+            ASSERT_EQ(9, list->GetColumnCount());
+            wxListItem header;
+            header.SetMask(wxLIST_MASK_TEXT);
+            list->GetColumn(8, header);
+            EXPECT_EQ("Category", Utf8(header.GetText()));
+            EXPECT_EQ("Match|2024-01-02|15:00||||||Home", Rows(list)[1]);
+            ClickRow(list, 1);
+            Click(page, IDC_GENERAL_MOVE_UP);
+            ClickRow(list, 0);
+            Click(page, IDC_GENERAL_EDIT);  // the match, unchanged
+            ClickRow(list, 2);
+            Click(page, IDC_GENERAL_EDIT);  // the derby: a category typed
+            PressOk(&sheet);
+        },
+        [&](wxDialog* dialog) {
+            auto* editor = dynamic_cast<CAddDataSetDlg*>(dialog);
+            ASSERT_NE(nullptr, editor);
+            auto* box = ControlOf<wxComboBox>(editor, IDC_EVENT_CATEGORY);
+            std::vector<std::string> items;
+            for (unsigned i = 0; i < box->GetCount(); ++i) items.push_back(Utf8(box->GetString(i)));
+            offered.push_back(items);
+            opened.push_back(
+                Utf8(ControlOf<wxTextCtrl>(editor, IDC_EVENT_DESCRIPTION)->GetValue()) + "|" +
+                Utf8(ControlOf<wxTextCtrl>(editor, IDC_EVENT_LOCATION)->GetValue()) + "|" +
+                Utf8(box->GetValue()) + "|" +
+                (ControlOf<wxCheckBox>(editor, IDC_EVENT_CANCELLED)->GetValue() ? "x" : ""));
+            if (editor->title == u"Derby") {
+                TypeInto(box, "Cup");
+                ClickOn(FindControl(editor, IDC_EVENT_CANCELLED));
+            }
+            PressOk(editor);
+        });
+    EXPECT_EQ(
+        (std::vector<std::string>{"Home game\nbring your pass|Park | Gate 3|Home|x", "||Away|"}),
+        opened);
+    EXPECT_EQ((std::vector<std::vector<std::string>>{{"Home", "Away"}, {"Home", "Away"}}), offered)
+        << "the categories of the list, each once";
+    EXPECT_EQ((std::vector<std::string>{
+                  "Match|2024-01-02|15:00|||||||Home game\\nbring your pass|Park \\| Gate 3|Home|"
+                  "cancelled",
+                  "Plain|2024-01-01|||||", "Derby|2024-01-03||||||||||Cup|cancelled"}),
+              Records(calendar->events));
+}
+
+// A list whose events have no categories keeps the columns it had.
+TEST_F(GeneralPageTest, NoCategoryNoColumn) {
+    auto calendar = NewCalendar();
+    RunSheet(*calendar, [&](CPropertySheet& sheet) {
+        EXPECT_EQ(8, GeneralPageOf(&sheet)->GetEventList()->GetColumnCount());
+        PressCancel(&sheet);
+    });
+}
+
+TEST_F(GeneralPageTest, AnAddedRowIsSelectedAndScrolledIntoSight) {
+    auto calendar = NewCalendar();
+    for (int i = 0; i < 30; ++i) calendar->events.Add(u"Training|2024-01-01|||||");
+    RunSheet(
+        *calendar,
+        [&](CPropertySheet& sheet) {
+            CPropertiesDlg* page = GeneralPageOf(&sheet);
+            wxListCtrl* list = page->GetEventList();
+            Click(page, IDC_GENERAL_ADD);
+            const int added = list->GetItemCount() - 1;
+            EXPECT_EQ(std::vector<int>{added}, SelectedRows(list));
+            Pump();
+            wxRect row;
+            ASSERT_TRUE(list->GetItemRect(added, row));
+            EXPECT_TRUE(wxRect(list->GetClientSize()).Contains(row))
+                << "the new row is in sight, not below the list's end";
+            EXPECT_TRUE(FindControl(page, IDC_GENERAL_EDIT)->IsEnabled());
+            PressOk(&sheet);
+        },
+        [&](wxDialog* dialog) {
+            DriveEditor(dialog, {"Party", "2024-05-01"});
+        });
+    EXPECT_EQ("Party|2024-05-01|||||", calendar->events[calendar->events.GetSize() - 1].ToUtf8());
 }
 
 TEST_F(GeneralPageTest, StoredTextsOfTheEditableListsStayAsTheyWere) {

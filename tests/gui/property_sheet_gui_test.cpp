@@ -1,5 +1,3 @@
-#include "ui/properties.h"
-
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <wx/choice.h>
@@ -28,8 +26,10 @@
 #include "tests/support/gui_input.h"
 #include "tests/support/scoped_env.h"
 #include "tests/support/temp_folder.h"
+#include "ui/event_dialog.h"
 #include "ui/general_page.h"
 #include "ui/help_file.h"
+#include "ui/properties.h"
 #include "ui/style_page.h"
 
 namespace {
@@ -119,7 +119,7 @@ TEST_F(PropertySheetTest, OkWithoutChangesKeepsEverySettingAndStoresTheBreakpoin
         SCOPED_TRACE(showStyle ? "Style page shown" : "Style page never shown");
         auto calendar = CalendarWithEverySettingChanged();
         std::vector<std::string> before = Settings(*calendar);
-        // Its colours are all alike: OK on the Style page asks whether to go back; No.
+        // Its colours are all alike, but were so before the sheet opened: OK asks nothing.
         static int questions;
         questions = 0;
         const MessageBoxHook previous = SetMessageBoxHook([](const CString&, unsigned) {
@@ -131,7 +131,7 @@ TEST_F(PropertySheetTest, OkWithoutChangesKeepsEverySettingAndStoresTheBreakpoin
             PressOk(&sheet);
         });
         SetMessageBoxHook(previous);
-        EXPECT_EQ(showStyle ? 1 : 0, questions);
+        EXPECT_EQ(0, questions);
         CString stored;
         ASSERT_TRUE(calendar->breakpointData.Lookup(u"2", stored)) << "OK stores the breakpoint";
         EXPECT_EQ(CString(u"14"), stored);
@@ -250,6 +250,102 @@ TEST_F(PropertySheetTest, HelpOnEitherPageOpensTheDocumentBesideTheLibrary) {
     EXPECT_EQ((std::vector<std::string>{document, document}), lines());
 }
 
+// The sheet made larger: the event list takes the room, the options below it move down with
+// the buttons beside it at the right edge; the sheet opens at that size next time.
+TEST_F(PropertySheetTest, ALargerSheetGrowsTheEventListAndIsRemembered) {
+    auto calendar = NewCalendar();
+    const wxSize more(200, 150);
+    wxSize enlarged;
+    RunSheet(*calendar, [&](CPropertySheet& sheet) {
+        CPropertiesDlg* page = GeneralPageOf(&sheet);
+        wxWindow* list = page->GetEventList();
+        wxWindow* add = FindControl(page, IDC_GENERAL_ADD);
+        wxWindow* week = FindControl(page, IDC_GENERAL_WEEK_TEXT);
+        const wxRect listBefore = list->GetRect(), addBefore = add->GetRect(),
+                     weekBefore = week->GetRect();
+        const wxSize client = sheet.GetClientSize();
+        EXPECT_EQ(client, sheet.GetMinClientSize()) << "no smaller than it opened";
+        sheet.SetClientSize(client + more);
+        ASSERT_TRUE(PumpUntil([&] { return list->GetSize() == listBefore.GetSize() + more; }))
+            << list->GetSize().x << "x" << list->GetSize().y;
+        EXPECT_EQ(addBefore.GetPosition() + wxPoint(more.x, 0), add->GetPosition());
+        EXPECT_EQ(wxRect(weekBefore.GetPosition() + wxPoint(0, more.y), weekBefore.GetSize()),
+                  week->GetRect());
+        ExpectEverythingInSight(&sheet);
+        enlarged = sheet.GetClientSize();
+        PressCancel(&sheet);
+    });
+    RunSheet(*calendar, [&](CPropertySheet& sheet) {
+        EXPECT_EQ(enlarged, sheet.GetClientSize()) << "remembered";
+        PressCancel(&sheet);
+    });
+}
+
+// The host's check of a confirmed sheet: the sheet stays open while it asks; Go back leads to
+// the value at fault (an event's: its Event editor, that box focused) with the calendar as it
+// was, and what is confirmed then is kept.
+TEST_F(PropertySheetTest, TheHostsCheckLeadsBackToTheValueAtFault) {
+    auto calendar = NewCalendar();
+    calendar->events.RemoveAll();
+    calendar->events.Add(u"Training|2024-01-01|||||");
+    calendar->events.Add(u"Party|31/12/2024|||||");
+    struct Check {
+        std::vector<int> verdicts = {SHEET_GO_BACK, SHEET_GO_BACK, SHEET_KEEP};
+        std::vector<std::string> seen;  // the calendar's first today text at each check
+        bool sheetOpen = true;
+    } check;
+    auto ask = [](void* context, CSitewrightExtension* held, void* sheet, const CStringArray*,
+                  CString* setting, int* eventNumber, CString* field) {
+        auto& c = *static_cast<Check*>(context);
+        c.seen.push_back(held->buttonTextToday.ToUtf8());
+        c.sheetOpen = c.sheetOpen && static_cast<wxWindow*>(sheet)->IsShown();
+        const int verdict = c.verdicts[c.seen.size() - 1];
+        if (c.seen.size() == 1) *setting = u"buttonTextToday";
+        if (c.seen.size() == 2) {
+            *eventNumber = 2;
+            *field = u"startdate";
+        }
+        return verdict;
+    };
+    CPropertySheet* open = nullptr;
+    bool onToday = false, onStartDate = false;
+    int editorRow = -1;
+    ModalDriver driver([&](wxDialog* dialog) {
+        if (CPropertySheet* sheet = SheetOf(dialog)) {
+            open = sheet;
+            CPropertiesDlg* general = GeneralPageOf(sheet);
+            TypeInto(FindControl(general, IDC_GENERAL_TODAY_TEXT), "heute");
+            PressOk(sheet);
+            ASSERT_TRUE(sheet->IsModal()) << "Go back: the same sheet, open";
+            onToday = wxWindow::FindFocus() == FindControl(general, IDC_GENERAL_TODAY_TEXT);
+            EXPECT_EQ(CString(u"today"), calendar->buttonTextToday) << "the calendar as it was";
+            PressOk(sheet);  // back to the event: its editor opens, and ends with OK
+            ASSERT_TRUE(PumpUntil([&] { return editorRow >= 0; }));
+            Pump();
+            PressOk(sheet);
+            return;
+        }
+        if (auto* editor = dynamic_cast<CAddDataSetDlg*>(dialog)) {
+            onStartDate = wxWindow::FindFocus() == FindControl(editor, IDC_EVENT_START_DATE);
+            wxListCtrl* list = GeneralPageOf(open)->GetEventList();
+            editorRow =
+                static_cast<int>(list->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED));
+            TypeInto(FindControl(editor, IDC_EVENT_START_DATE), "2024-12-31");
+            PressOk(editor);
+            return;
+        }
+        EndDialog(dialog, wxID_CANCEL);
+    });
+    RunPropertySheet(*calendar, nullptr, ask, &check);
+    EXPECT_EQ((std::vector<std::string>{"heute", "heute", "heute"}), check.seen);
+    EXPECT_TRUE(check.sheetOpen);
+    EXPECT_EQ(CString(u"heute"), calendar->buttonTextToday) << "kept at the last check";
+    EXPECT_EQ(CString(u"Party|2024-12-31|||||"), calendar->events[1]);
+    EXPECT_EQ(1, editorRow) << "the event at fault is selected";
+    EXPECT_TRUE(onToday) << "the focus in the setting at fault";
+    EXPECT_TRUE(onStartDate) << "and in the event's box at fault";
+}
+
 // Both pages as a designer sees them, also the user guide's pictures: a new calendar (its
 // sample events of a fixed month and a repeating one), with a font family this machine has.
 TEST_F(PropertySheetTest, EverythingIsInSightOnBothPages) {
@@ -259,8 +355,6 @@ TEST_F(PropertySheetTest, EverythingIsInSightOnBothPages) {
     calendar->events.InsertAt(0, u"Training|2024-06-04|18:00|||#3788d8||"
                                  u"FREQ=WEEKLY;UNTIL=20240730;BYDAY=TU");
     RunSheet(*calendar, [&](CPropertySheet& sheet) {
-        EXPECT_TRUE(wxDisplay(&sheet).GetClientArea().Contains(sheet.GetScreenRect()))
-            << "the sheet runs off the screen";
         ExpectEverythingInSight(&sheet);
         MovePointerAway();
         SaveScreenshot(&sheet, "general-page");

@@ -146,8 +146,8 @@ TEST_F(SelectPageTest, WithoutAPageToSelectTheRememberedItemOpens) {
             wxTreeCtrl* tree = dialog->GetPageTree();
             EXPECT_EQ(c.lines, Lines(tree));
             EXPECT_FALSE(dialog->GetSelectedItem().IsOk());
-            PressOk(dialog);
-            EXPECT_TRUE(dialog->IsModal()) << "OK without a selection does nothing";
+            EXPECT_FALSE(dialog->FindWindow(wxID_OK)->IsEnabled())
+                << "OK would do nothing without a page";
             PressCancel(dialog);
         });
         EXPECT_EQ(nullptr, picker.selectedElement);
@@ -176,17 +176,18 @@ TEST_F(SelectPageTest, FoldersCannotBeChosen) {
     int result = Run(picker, [&](CSelectPageDlg* dialog) {
         wxTreeCtrl* tree = dialog->GetPageTree();
         wxWindow* ok = dialog->FindWindow(wxID_OK);
+        EXPECT_FALSE(ok->IsEnabled()) << "nothing selected yet";
         ClickItem(tree, Item(tree, {0}));
-        EXPECT_FALSE(ok->IsEnabled()) << "a folder disables OK";
+        EXPECT_FALSE(ok->IsEnabled()) << "a folder is no page to choose";
         DoubleClickItem(tree, Item(tree, {0}));
         EXPECT_TRUE(dialog->IsModal()) << "a double click on a folder only opens it";
         EXPECT_TRUE(tree->IsExpanded(Item(tree, {0})));
         ClickItem(tree, Item(tree, {1}));
         EXPECT_TRUE(ok->IsEnabled()) << "a page enables OK";
         ClickItem(tree, Item(tree, {}));
-        EXPECT_TRUE(ok->IsEnabled()) << "Web Site leaves OK as it was";
-        PressOk(dialog);
-        EXPECT_TRUE(dialog->IsModal()) << "OK refuses Web Site";
+        EXPECT_FALSE(ok->IsEnabled()) << "nor is Web Site";
+        PressKey(WXK_RETURN);
+        EXPECT_TRUE(dialog->IsModal()) << "Enter on Web Site does not end the dialog";
         DoubleClickItem(tree, Item(tree, {0, 0}));
     });
     EXPECT_EQ(IDOK, result);

@@ -69,6 +69,8 @@ protected:
         RunSheet(calendar, [&](CPropertySheet& sheet) {
             ClickTab(sheet, 1);
             ASSERT_EQ(1, sheet.GetActiveIndex()) << "the Style tab was clicked";
+            // Colours these tests choose may be hard to read: they are kept.
+            StylePageOf(&sheet)->askChange = [](const CString&) { return false; };
             steps(StylePageOf(&sheet));
             PressOk(&sheet);
         });
@@ -214,43 +216,63 @@ TEST_F(StylePageTest, TheListsAndTheCheckBoxStoreTheirState) {
 
 // Colours hard to read for anyone: OK asks, with the report's warnings; Yes goes back to the
 // page, No keeps them. Colours that read well close the sheet without a question.
-TEST_F(StylePageTest, OkWithTextHardToReadAsksWhetherToGoBack) {
+// Colours the designer makes hard to read are asked about once, on OK, in the page's own
+// words, with a colour near the one chosen last; leaving the page asks nothing. "Change
+// colours" keeps the sheet open on that colour's button, "Keep colours" keeps them.
+TEST_F(StylePageTest, OkAsksOnceAboutColoursTheDesignerMadeHardToRead) {
+    int yellow = -1;
+    for (int i = 0; i < static_cast<int>(std::size(namedColors)); ++i)
+        if (CString(namedColors[i].name) == u"Yellow") yellow = i;
+    ASSERT_GE(yellow, 0);
     auto calendar = NewCalendar();
-    calendar->textColor = 0xEEEEEE;
-    calendar->buttonBackgroundColor = 0xE0E0E0;
-    answers_ = {IDYES, IDNO};
-    int stayed = 0;
+    std::vector<std::string> asked;
+    std::vector<bool> change = {true, false};
+    wxWindow* focused = nullptr;
     EXPECT_EQ(1, RunSheet(*calendar, [&](CPropertySheet& sheet) {
                   ClickTab(sheet, 1);
-                  PressOk(&sheet);  // Yes: the sheet stays, on the Style page
-                  Pump();
-                  stayed += sheet.IsModal() && sheet.GetActiveIndex() == 1;
-                  ClickTab(sheet, 0);  // leaving the page asks too; No goes on
-                  PumpUntil([&] { return sheet.GetActiveIndex() == 0; });
-                  EXPECT_EQ(0, sheet.GetActiveIndex());
-                  PressOk(&sheet);
-              }));
-    EXPECT_EQ(1, stayed);
-    ASSERT_EQ(2u, questions_.size());
-    EXPECT_EQ(MB_YESNO | MB_ICONEXCLAMATION, questions_[0].type);
-    EXPECT_EQ(
-        "Some text of the calendar is hard to read for anyone:\n\n"
-        "textColor on backgroundColor: #EEEEEE on #FFFFFF is 1.16:1, below 3:1: hard to read "
-        "for anyone; textColor=#767676 reads at 4.54:1\n\n"
-        "buttonTextColor on buttonBackgroundColor: #FFFFFF on #E0E0E0 is 1.32:1, below 3:1: "
-        "hard to read for anyone; buttonBackgroundColor=#767676 reads at 4.54:1\n\n"
-        "Go back to the Style page and change the colours? No keeps them.",
-        questions_[0].text);
-    EXPECT_EQ(0xEEEEEEu, calendar->textColor) << "No keeps the colours";
-
-    // FullCalendar's event colour with white text reads below 4.5:1, but not below 3:1.
-    questions_.clear();
-    auto readable = NewCalendar();
-    EXPECT_EQ(1, RunSheet(*readable, [&](CPropertySheet& sheet) {
+                  CStylePage* page = StylePageOf(&sheet);
+                  page->askChange = [&](const CString& question) {
+                      asked.push_back(question.ToUtf8());
+                      const bool answer = change.front();
+                      change.erase(change.begin());
+                      return answer;
+                  };
+                  PickInPopup(ControlOf<CColorPicker>(page, IDC_STYLE_EVENT_BACKGROUND), yellow);
+                  ClickTab(sheet, 0);
                   ClickTab(sheet, 1);
+                  EXPECT_TRUE(asked.empty()) << "switching tabs asks nothing";
+                  PressOk(&sheet);
+                  Pump();
+                  EXPECT_TRUE(sheet.IsModal()) << "Change colours: the sheet stays";
+                  EXPECT_EQ(1, sheet.GetActiveIndex());
+                  focused = wxWindow::FindFocus();
+                  EXPECT_EQ(FindControl(page, IDC_STYLE_EVENT_BACKGROUND), focused)
+                      << "on the colour chosen last";
                   PressOk(&sheet);
               }));
-    EXPECT_TRUE(questions_.empty()) << questions_.front().text;
+    ASSERT_EQ(2u, asked.size()) << "asked at each OK, not on the way";
+    EXPECT_NE(std::string::npos,
+              asked[0].find("Events: Text #FFFFFF on Events: Background #FFFF00 reads at 1.07:1"))
+        << asked[0];
+    EXPECT_NE(std::string::npos, asked[0].find("Events: Background #7A7A00 would read at"))
+        << asked[0];
+    EXPECT_TRUE(questions_.empty()) << "no other box";
+    EXPECT_EQ(0x0000FFFFu, calendar->eventBackgroundColor) << "Keep colours keeps them";
+
+    // FullCalendar's event colour with white text reads below 4.5:1, but not below 3:1; and
+    // a colour stored so before the sheet opened is not asked about again.
+    asked.clear();
+    auto stored = NewCalendar();
+    stored->textColor = 0xEEEEEE;
+    EXPECT_EQ(1, RunSheet(*stored, [&](CPropertySheet& sheet) {
+                  ClickTab(sheet, 1);
+                  StylePageOf(&sheet)->askChange = [&](const CString& question) {
+                      asked.push_back(question.ToUtf8());
+                      return false;
+                  };
+                  PressOk(&sheet);
+              }));
+    EXPECT_TRUE(asked.empty()) << asked.front();
 }
 
 }  // namespace

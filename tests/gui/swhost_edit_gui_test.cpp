@@ -174,8 +174,9 @@ TEST_F(SwhostEditTest, BrowseOpensInTheProjectsFolderWhileNoFileIsTyped) {
         << "the picker opened in the project's folder, not the current one";
 }
 
-// OK on settings the report warns about shows the warnings; the designer goes back to the
-// sheet, which still holds what was typed, keeps them, or cancels every change.
+// OK on settings the report warns about shows the warnings over the sheet, which stays open
+// behind them; Go back returns to it with the focus in the value at fault, Keep keeps the
+// settings, Cancel every change.
 TEST_F(SwhostEditTest, OkShowsTheWarningsOfTheNewSettingsAndTheDesignerChooses) {
     const std::string before = ReadFileBytes(Project());
     // The JSON source chosen, its URL left empty, and OK.
@@ -186,17 +187,30 @@ TEST_F(SwhostEditTest, OkShowsTheWarningsOfTheNewSettingsAndTheDesignerChooses) 
         keys.insert(keys.end(), more.begin(), more.end());
         return keys;
     };
-    SwhostOutcome kept = Edit(then({"shot:swhost-edit-warnings", "Return", "focus:Dayloom",
-                                    "Return", "focus:Dayloom warnings", "alt+k"}));
+    // Go back: the empty URL has the focus; what is typed there is what OK saves.
+    SwhostOutcome mended = Edit(
+        then({"shot:swhost-edit-warnings", "Return", "focus:1", "type:events.json", "Return"}));
     const std::string box = InFront("Dayloom warnings");
-    EXPECT_EQ(InFront(1) + box + InFront("Dayloom") + box, Focused())
-        << "the warnings in front of the editor, then the sheet again";
+    EXPECT_EQ(InFront(1) + box + InFront(1), Focused())
+        << "the warnings in front of the sheet, then the same sheet again";
+    ASSERT_EQ(0, mended.status) << mended.err;
+    EXPECT_EQ("saved " + Project() + "\n", mended.out);
+    SwhostOutcome show = RunSwhost(folder_.path(), {"show", Project()});
+    EXPECT_NE(std::string::npos, show.out.find("4 json-online"));
+    EXPECT_NE(std::string::npos, show.out.find("onlineFilePath         \"events.json\""))
+        << show.out;
+
+    // The URL emptied again for the next two.
+    ASSERT_EQ(
+        0,
+        RunSwhost(folder_.path(), {"set", Project(), "dataSource=none", "onlineFilePath="}).status);
+    SwhostOutcome kept = Edit(then({"alt+k"}));
     ASSERT_EQ(0, kept.status) << kept.err;
     EXPECT_EQ("saved " + Project() + "\n", kept.out);
-    EXPECT_NE(std::string::npos,
-              RunSwhost(folder_.path(), {"show", Project()}).out.find("4 json-online"));
 
-    ASSERT_EQ(0, RunSwhost(folder_.path(), {"set", Project(), "dataSource=none"}).status);
+    ASSERT_EQ(
+        0,
+        RunSwhost(folder_.path(), {"set", Project(), "dataSource=none", "onlineFilePath="}).status);
     const std::string none = ReadFileBytes(Project());
     SwhostOutcome cancelled = Edit(then({"Escape"}));
     ASSERT_EQ(0, cancelled.status) << cancelled.err;

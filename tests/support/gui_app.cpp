@@ -5,21 +5,23 @@
 #include <gtk/gtk.h>
 #include <signal.h>
 #include <spawn.h>
-#include <sys/wait.h>
 #include <stdlib.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <wx/app.h>
 #include <wx/bookctrl.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/dcclient.h>
-#include <wx/radiobut.h>
-#include <wx/stattext.h>
 #include <wx/dialog.h>
+#include <wx/display.h>
 #include <wx/evtloop.h>
-#include <wx/listctrl.h>
 #include <wx/init.h>
+#include <wx/listctrl.h>
 #include <wx/msgdlg.h>
+#include <wx/radiobut.h>
+#include <wx/scrolwin.h>
+#include <wx/stattext.h>
 #include <wx/timer.h>
 #include <wx/window.h>
 
@@ -28,6 +30,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <sstream>
+#include <utility>
+#include <vector>
 
 #include "tests/support/temp_folder.h"
 
@@ -90,8 +95,81 @@ private:
     pid_t pid_ = 0;
 };
 
+// An X server of this process's own, for a screen of another size than the shared display's
+// (ended with the process's last test).
+class PrivateScreen {
+public:
+    // Starts Xvfb with a screen of size ("1440x900") and points DISPLAY at it; false (and a
+    // test failure) when it does not start.
+    bool Start(const std::string& size) {
+        int fds[2];
+        if (pipe(fds) != 0) return false;
+        const std::string fd = std::to_string(fds[1]);
+        const std::string screen = size + "x24";
+        char* argv[] = {const_cast<char*>("Xvfb"),
+                        const_cast<char*>("-displayfd"),
+                        const_cast<char*>(fd.c_str()),
+                        const_cast<char*>("-screen"),
+                        const_cast<char*>("0"),
+                        const_cast<char*>(screen.c_str()),
+                        const_cast<char*>("-nolisten"),
+                        const_cast<char*>("tcp"),
+                        nullptr};
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addclose(&actions, fds[0]);
+        if (posix_spawnp(&pid_, argv[0], &actions, nullptr, argv, environ) != 0) pid_ = 0;
+        posix_spawn_file_actions_destroy(&actions);
+        close(fds[1]);
+        // Xvfb writes the display's number once it accepts clients.
+        std::string number;
+        char c = 0;
+        while (pid_ && read(fds[0], &c, 1) == 1 && c != '\n') number += c;
+        close(fds[0]);
+        if (number.empty()) {
+            ADD_FAILURE() << "Xvfb did not start a screen of " << size;
+            return false;
+        }
+        setenv("DISPLAY", (":" + number).c_str(), 1);
+        return true;
+    }
+
+    ~PrivateScreen() {
+        if (pid_ <= 0) return;
+        kill(pid_, SIGTERM);
+        waitpid(pid_, nullptr, 0);
+    }
+
+private:
+    pid_t pid_ = 0;
+};
+
+// Where the tests run: DAYLOOM_WINDOW_MANAGER names a window manager for the shared display;
+// DAYLOOM_TEST_DESKTOP="1440x900 openbox GDK_SCALE=2" a screen of the process's own, the
+// window manager on it and the variables the toolkit reads.
+struct Desktop {
+    std::string screen;
+    std::string windowManager;
+    std::vector<std::pair<std::string, std::string>> environment;
+};
+
+Desktop TestDesktop() {
+    Desktop desktop;
+    if (const char* manager = std::getenv("DAYLOOM_WINDOW_MANAGER"))
+        desktop.windowManager = manager;
+    const char* text = std::getenv("DAYLOOM_TEST_DESKTOP");
+    std::istringstream words(text ? text : "");
+    words >> desktop.screen;
+    if (std::string manager; words >> manager) desktop.windowManager = manager;
+    for (std::string word; words >> word;)
+        if (const size_t eq = word.find('='); eq != std::string::npos)
+            desktop.environment.emplace_back(word.substr(0, eq), word.substr(eq + 1));
+    return desktop;
+}
+
 struct Application {
     TempFolder config;
+    std::unique_ptr<PrivateScreen> screen;
     std::unique_ptr<WindowManager> windowManager;
     std::unique_ptr<wxGUIEventLoop> loop;
     std::unique_ptr<wxEventLoopActivator> active;
@@ -113,6 +191,7 @@ public:
         wxTheApp->OnExit();
         wxEntryCleanup();
         application.windowManager.reset();
+        application.screen.reset();
         application.started = false;
     }
 };
@@ -126,11 +205,18 @@ const testing::Environment* const environment =
 bool StartGuiApplication() {
     Application& application = TheApplication();
     if (application.started) return true;
+    const Desktop desktop = TestDesktop();
+    if (!desktop.screen.empty()) {
+        application.screen = std::make_unique<PrivateScreen>();
+        if (!application.screen->Start(desktop.screen)) return false;
+        for (const auto& [name, value] : desktop.environment)
+            setenv(name.c_str(), value.c_str(), 1);
+    }
     if (!HasDisplay()) return false;
     setenv("XDG_CONFIG_HOME", application.config.str().c_str(), 1);
-    if (const char* manager = std::getenv("DAYLOOM_WINDOW_MANAGER"); manager && *manager) {
+    if (!desktop.windowManager.empty()) {
         application.windowManager = std::make_unique<WindowManager>();
-        if (!application.windowManager->Start(manager)) return false;
+        if (!application.windowManager->Start(desktop.windowManager)) return false;
     }
     // GTK's settings stay in memory: no desktop settings service runs under Xvfb.
     setenv("GSETTINGS_BACKEND", "memory", 1);
@@ -149,7 +235,7 @@ bool StartGuiApplication() {
 }
 
 void GuiTest::SetUp() {
-    if (!HasDisplay()) {
+    if (!HasDisplay() && TestDesktop().screen.empty()) {
         if (UnderCi()) FAIL() << "no display: window tests need one (run under xvfb-run)";
         GTEST_SKIP() << "no display (run under xvfb-run)";
     }
@@ -343,7 +429,22 @@ void ExpectColumnsInSight(wxListCtrl* list, const std::string& name) {
 }  // namespace
 
 void ExpectEverythingInSight(wxWindow* window) {
-    const wxRect area(wxPoint(0, 0), window->GetClientSize());
+    if (window->IsTopLevel()) {
+        const wxRect screen = wxDisplay(window).GetClientArea();
+        // A window manager's frame is measured after the window maps; the window fits itself
+        // to it then.
+        PumpUntil([&] { return screen.Contains(window->GetScreenRect()); });
+        const wxRect frame = window->GetScreenRect();
+        EXPECT_TRUE(screen.Contains(frame))
+            << "'" << window->GetLabel() << "' runs off the screen: " << frame.x << "," << frame.y
+            << " " << frame.width << "x" << frame.height << " on " << screen.width << "x"
+            << screen.height;
+    }
+    // A dialog's area, or the text of a box, scrolls: what it holds lies in its content, which
+    // scrolling brings into sight.
+    auto* scrolled = dynamic_cast<wxScrolled<wxPanel>*>(window);
+    const wxRect area(wxPoint(0, 0),
+                      scrolled ? scrolled->GetVirtualSize() : window->GetClientSize());
     for (wxWindow* child : window->GetChildren()) {
         if (!child->IsShown() || child->IsTopLevel()) continue;
         const std::string name = wxString(child->GetClassInfo()->GetClassName()).utf8_string() + " '" +
@@ -351,7 +452,9 @@ void ExpectEverythingInSight(wxWindow* window) {
                                  std::to_string(child->GetId()) + ")";
         // A book's pages are placed by the book, below its tabs.
         if (!dynamic_cast<wxBookCtrlBase*>(window)) {
-            EXPECT_TRUE(area.Contains(child->GetRect())) << name << " lies outside its parent";
+            wxRect place = child->GetRect();
+            if (scrolled) place.SetPosition(scrolled->CalcUnscrolledPosition(place.GetPosition()));
+            EXPECT_TRUE(area.Contains(place)) << name << " lies outside its parent";
         }
         const bool text = dynamic_cast<wxStaticText*>(child) || dynamic_cast<wxButton*>(child) ||
                           dynamic_cast<wxCheckBox*>(child) || dynamic_cast<wxRadioButton*>(child);
@@ -360,7 +463,9 @@ void ExpectEverythingInSight(wxWindow* window) {
             dc.SetFont(child->GetFont());
             wxString label = child->GetLabel();
             label.Replace("&", "");
-            EXPECT_LE(dc.GetTextExtent(label).x, child->GetSize().x) << name << " cuts its text";
+            const wxSize extent = dc.GetMultiLineTextExtent(label);
+            EXPECT_LE(extent.x, child->GetSize().x) << name << " cuts its text";
+            EXPECT_LE(extent.y, child->GetSize().y) << name << " cuts its text at the bottom";
         }
         if (auto* list = dynamic_cast<wxListCtrl*>(child)) ExpectColumnsInSight(list, name);
         ExpectEverythingInSight(child);

@@ -6,7 +6,10 @@
 // With DAYLOOM_WINDOW_MANAGER=openbox (or another window manager's program) the process starts
 // that window manager on the display before the application and ends it after the last test:
 // the same tests then run as on a desktop, where windows are placed, stacked and focused by
-// the manager.
+// the manager. With DAYLOOM_TEST_DESKTOP="1440x900 openbox GDK_SCALE=2" it first starts an X
+// server of its own with a screen of that size (so such tests need no shared display and run
+// beside others), the window manager on it, and sets the variables that follow (the toolkit's
+// scale, its font scale) before the toolkit starts.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -68,10 +71,12 @@ private:
 // The colour the screen shows at a point (screen coordinates), 0x00BBGGRR.
 unsigned ScreenPixel(int x, int y);
 
-// What a user must see of a shown window: every shown control inside its parent's client
-// area (none cut off at a page's or the dialog's edge), and the text of every label, button,
-// check box and radio button wide enough for its text, and every column of a report list in
-// sight with its header and cells in full. Failures name the control.
+// What a user must see of a shown window: a top-level window inside the screen's work area;
+// every shown control inside its parent's client area (none cut off at a page's or the
+// dialog's edge; in a window that scrolls, a dialog's area, inside its content), and the text of
+// every label, button, check box and radio button wide and tall enough for its text, and every
+// column of a report list in sight with its header and cells in full. Failures name the
+// control.
 void ExpectEverythingInSight(wxWindow* window);
 
 // Saves what the screen shows of window (its frame included) as

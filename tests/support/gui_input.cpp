@@ -1,13 +1,27 @@
 #include "tests/support/gui_input.h"
 
-#include <wx/window.h>
+#include <wx/gdicmn.h>
 #include <wx/textentry.h>
 #include <wx/uiaction.h>
-#include <wx/gdicmn.h>
+#include <wx/window.h>
 
+#include "controls/dialog_area.h"
 #include "tests/support/gui_app.h"
 
+namespace {
+
+// As a user would, the part of a dialog that holds the window is scrolled into sight first.
+void BringIntoSight(wxWindow* window) {
+    if (CDialogArea* area = CDialogArea::Of(window)) {
+        area->ShowControl(window);
+        Pump();
+    }
+}
+
+}  // namespace
+
 void ClickAt(wxWindow* window, int x, int y) {
+    BringIntoSight(window);
     wxUIActionSimulator input;
     input.MouseMove(window->ClientToScreen(wxPoint(x, y)));
     Pump();
@@ -21,6 +35,7 @@ void ClickOn(wxWindow* window) {
 }
 
 void DoubleClickAt(wxWindow* window, int x, int y) {
+    BringIntoSight(window);
     wxUIActionSimulator input;
     input.MouseMove(window->ClientToScreen(wxPoint(x, y)));
     Pump();

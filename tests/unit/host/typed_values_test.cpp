@@ -272,8 +272,8 @@ TEST_F(TypedValues, CheckRenderOpensEachPageAsTheVisitorDoes) {
 // Chromium keeps its sandbox, but for root, where it refuses to start with one: then the report
 // says it ran without. A stand-in on PATH notes the arguments the real one is given.
 TEST_F(TypedValues, CheckRenderKeepsChromiumsSandboxButForRoot) {
-    const std::optional<std::string> chromium = [] () -> std::optional<std::string> {
-        FILE* pipe = popen("command -v chromium", "r");
+    const auto which = [](const std::string& name) -> std::optional<std::string> {
+        FILE* pipe = popen(("command -v " + name).c_str(), "r");
         char path[4096] = {};
         const bool found = pipe && std::fgets(path, sizeof path, pipe);
         if (pipe) pclose(pipe);
@@ -281,8 +281,9 @@ TEST_F(TypedValues, CheckRenderKeepsChromiumsSandboxButForRoot) {
         std::string text = path;
         text.erase(text.find_last_not_of('\n') + 1);
         return text;
-    }();
-    REQUIRE_TOOL(chromium && OnPath("setpriv"), "chromium and setpriv");
+    };
+    const std::optional<std::string> chromium = which("chromium"), setpriv = which("setpriv");
+    REQUIRE_TOOL(chromium && setpriv, "chromium and setpriv");
     // Everything the unprivileged run reads or writes is open to it.
     const fs::path shared = folder_.path() / "shared";
     fs::create_directories(shared / "bin");
@@ -292,8 +293,9 @@ TEST_F(TypedValues, CheckRenderKeepsChromiumsSandboxButForRoot) {
         << "#!/bin/sh\necho \"$@\" >> '" << log.string() << "'\nexec '" << *chromium << "' \"$@\"\n";
     fs::permissions(folder_.path(), fs::perms(0755));
     fs::permissions(shared / "bin" / "chromium", fs::perms(0755));
+    // Options make check compile the calendar's script; with no node on PATH Chromium does it.
     const fs::path project = shared / "site.swp";
-    fs::copy_file(clean_, project);
+    fs::copy_file(Project({"extraOptions=weekNumbers: true"}), project);
     for (const fs::path& path : {shared, shared / "home", shared / "bin"})
         fs::permissions(path, fs::perms(0777));
     fs::permissions(project, fs::perms(0644));
@@ -302,26 +304,39 @@ TEST_F(TypedValues, CheckRenderKeepsChromiumsSandboxButForRoot) {
         const char* who;
         std::string prefix;
         bool unsandboxed;
+        std::string check;  // the command's arguments before the project
+        std::string path;   // what PATH holds besides the stand-in
+        const char* why;    // the report's item for the run without a sandbox
     };
-    std::vector<Run> runs = {{"an unprivileged user",
-                              "setpriv --reuid=nobody --regid=nogroup --clear-groups ", false}};
-    if (geteuid() == 0) runs.push_back({"root", "", true});
+    const std::string unprivileged =
+        ShellQuote(*setpriv) + " --reuid=nobody --regid=nogroup --clear-groups ";
+    std::vector<Run> runs = {
+        {"an unprivileged user rendering", unprivileged, false, "check --render", "\"$PATH\"",
+         "rendered"},
+        {"an unprivileged user compiling", unprivileged, false, "check", "", "script"}};
+    if (geteuid() == 0) {
+        runs.push_back({"root rendering", "", true, "check --render", "\"$PATH\"", "rendered"});
+        runs.push_back({"root compiling", "", true, "check", "", "script"});
+    }
     for (const Run& run : runs) {
         fs::remove(log);
         const fs::path err = folder_.path() / "err.txt";
-        const std::string command =
-            "cd " + ShellQuote(shared.string()) + " && HOME=" + ShellQuote((shared / "home").string()) +
-            " PATH=" + ShellQuote((shared / "bin").string()) + ":\"$PATH\" " + run.prefix +
-            ShellQuote(DAYLOOM_SWHOST) + " check --render site.swp >/dev/null 2>" +
-            ShellQuote(err.string());
+        const std::string command = "cd " + ShellQuote(shared.string()) +
+                                    " && HOME=" + ShellQuote((shared / "home").string()) +
+                                    " PATH=" + ShellQuote((shared / "bin").string()) + ":" +
+                                    run.path + " " + run.prefix + ShellQuote(DAYLOOM_SWHOST) + " " +
+                                    run.check + " site.swp >/dev/null 2>" +
+                                    ShellQuote(err.string());
         const int status = std::system(command.c_str());
         const std::string report = Bytes(err), arguments = Bytes(log);
         EXPECT_EQ(0, WEXITSTATUS(status)) << run.who << "\n" << report;
         EXPECT_TRUE(Contains(arguments, "--dump-dom")) << run.who << ": chromium was not run";
         EXPECT_EQ(run.unsandboxed, Contains(arguments, "--no-sandbox")) << run.who << "\n" << arguments;
-        EXPECT_EQ(run.unsandboxed, Contains(report, "ran without its sandbox: it refuses to start "
-                                                    "with it for root"))
-            << run.who << "\n" << report;
+        EXPECT_EQ(run.unsandboxed,
+                  Contains(report, std::string(run.why) + ": headless Chromium ran without its "
+                                                          "sandbox: it refuses to start with it"))
+            << run.who << "\n"
+            << report;
     }
 }
 

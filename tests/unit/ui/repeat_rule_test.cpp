@@ -62,4 +62,33 @@ TEST(RepeatRule, ANewStartMovesWhatFollowedTheOldOne) {
     EXPECT_FALSE(FollowStart(two, kTuesday, thursday)) << "days chosen by hand stay";
 }
 
+// What the group shows for a repeat chosen before the first start was typed, and for the
+// frequencies that do not show every day: each follows the start once it is known.
+TEST(RepeatRule, TheDaysOfEveryFrequencyFollowTheStart) {
+    const CivilDate tuesday{2027, 3, 2};  // the first Tuesday of March 2027
+    const struct {
+        const char* why;
+        RepeatChoice::Frequency frequency;
+        CivilDate from;
+        bool asks;
+    } cases[] = {
+        {"weekly, chosen before any start", RepeatChoice::Frequency::Weekly, kNoStartYet, true},
+        {"monthly, chosen before any start", RepeatChoice::Frequency::Monthly, kNoStartYet, false},
+        {"no repeat yet: the hidden rows follow", RepeatChoice::Frequency::Never, kTuesday, false},
+        {"daily: so would a weekly one later", RepeatChoice::Frequency::Daily, kNoStartYet, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        RepeatChoice choice = *ChoiceOfRule("", c.from);
+        choice.frequency = c.frequency;
+        EXPECT_EQ(c.asks, FollowStart(choice, c.from, tuesday));
+        if (c.asks) MoveWeekday(choice, tuesday);
+        EXPECT_EQ((std::array<bool, 7>{false, true, false, false, false, false, false}),
+                  choice.weekdays);
+        EXPECT_EQ(2, choice.monthDay) << "On day 2";
+        EXPECT_EQ(1, choice.weekNumber) << "On the 1st Tuesday";
+        EXPECT_EQ(1, choice.weekday);
+    }
+}
+
 }  // namespace

@@ -7,28 +7,43 @@
 
 namespace {
 
-// Only what is hard to read for anyone stops the designer; a note is the report's alone.
-TEST(StyleContrast, AsksOnlyAboutPairsBelowThreeToOne) {
+TEST(StyleContrast, ThePagesOwnWordsNameTheColours) {
+    EXPECT_EQ(CString(u"Events: Text"), StyleLabelOf(u"eventTextColor"));
+    EXPECT_EQ(CString(u"Buttons: Background - hover"), StyleLabelOf(u"buttonHoverColor"));
+    EXPECT_EQ(CString(u"Header: Text"), StyleLabelOf(u"titleColor"));
+}
+
+// Only what the designer changed, and only what is hard to read for anyone, is asked about;
+// the suggestion changes the colour the designer chose last.
+TEST(StyleContrast, AsksAboutPairsTheDesignerMadeHardToRead) {
     FixedToday today;
     CSitewrightExtension calendar;
-    EXPECT_EQ(CString(), StyleContrastQuestion(ContrastColorsOf(calendar)))
-        << "white on FullCalendar's blue is 3.69:1";
+    const ContrastColors opened = ContrastColorsOf(calendar);
+    EXPECT_EQ(CString(), StyleContrastQuestion(opened, opened, {}).text)
+        << "white on FullCalendar's blue is 3.69:1, a note and no question";
 
-    calendar.titleColor = 0xF5F5F5;
-    calendar.eventBackgroundColor = 0x00FFFF;  // yellow
-    const std::string question = StyleContrastQuestion(ContrastColorsOf(calendar)).ToUtf8();
-    EXPECT_EQ(0u, question.find("Some text of the calendar is hard to read for anyone:\n\n"
-                                "titleColor on backgroundColor: #F5F5F5 on #FFFFFF is 1.09:1"))
-        << question;
-    const size_t event = question.find(
-        "\n\neventTextColor on eventBackgroundColor: #FFFFFF on "
-        "#FFFF00 is 1.07:1");
-    EXPECT_NE(std::string::npos, event) << question;
-    EXPECT_EQ(std::string::npos, question.find("textColor on backgroundColor")) << "21:1";
-    EXPECT_TRUE(
-        question.ends_with("\n\nGo back to the Style page and change the colours? No "
-                           "keeps them."))
-        << question;
+    ContrastColors now = opened;
+    now.eventBackgroundColor = 0x00FFFF;  // yellow under the white event text
+    const ContrastQuestion background =
+        StyleContrastQuestion(now, opened, {u"eventBackgroundColor"});
+    EXPECT_EQ(CString(u"Some text of the calendar would be hard to read for anyone:\n\n"
+                      u"Events: Text #FFFFFF on Events: Background #FFFF00 reads at 1.07:1, "
+                      u"below 3:1. Events: Background #7A7A00 would read at 4.55:1.\n\n"
+                      u"Change the colours, or keep them as they are?"),
+              background.text)
+        << background.text.ToUtf8();
+    EXPECT_EQ(std::vector<CString>{u"eventTextColor on eventBackgroundColor"}, background.subjects);
+    EXPECT_EQ(CString(u"eventBackgroundColor"), background.change);
+
+    const ContrastQuestion text =
+        StyleContrastQuestion(now, opened, {u"eventBackgroundColor", u"eventTextColor"});
+    EXPECT_EQ(CString(u"eventTextColor"), text.change) << "the text was chosen last";
+    EXPECT_NE(-1, text.text.Find(u"Events: Text #")) << text.text.ToUtf8();
+
+    ContrastColors untouched = opened;
+    untouched.titleColor = 0xF5F5F5;
+    EXPECT_TRUE(StyleContrastQuestion(untouched, untouched, {}).text.IsEmpty())
+        << "stored so before the sheet opened: not asked again";
 }
 
 }  // namespace

@@ -1,0 +1,119 @@
+#include "host/gui/warnings_text.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace {
+
+// The subject and the text of "warning: <calendar>: <subject>: <text>"; a line without a
+// subject has its text only.
+struct Parts {
+    std::string subject, text;
+};
+Parts Split(const std::string& line) {
+    Parts parts;
+    size_t at = line.find(": ");
+    if (line.rfind("warning: ", 0) == 0 || line.rfind("note: ", 0) == 0)
+        at = line.find(": ", at + 2);  // after the calendar's id
+    if (at == std::string::npos) return {"", line};
+    const std::string rest = line.substr(at + 2);
+    // A subject may hold ": " itself only inside quotes ("event 3 \"Lunch: talk\"").
+    bool quoted = false;
+    for (size_t i = 0; i + 1 < rest.size(); ++i) {
+        if (rest[i] == '"' && (i == 0 || rest[i - 1] != '\\')) quoted = !quoted;
+        if (!quoted && rest[i] == ':' && rest[i + 1] == ' ') {
+            parts.subject = rest.substr(0, i);
+            parts.text = rest.substr(i + 2);
+            return parts;
+        }
+    }
+    return {"", rest};
+}
+
+bool IsField(const std::string& word) {
+    for (const char* field : {"title", "startdate", "starttime", "enddate", "endtime", "color",
+                              "url", "rrule", "exdate"})
+        if (word == field) return true;
+    return false;
+}
+
+// The number after "event " at the start of text, or 0.
+int EventNumberAt(std::string_view text) {
+    if (text.rfind("event ", 0) != 0) return 0;
+    int number = 0;
+    for (size_t i = 6; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])); ++i)
+        number = number * 10 + (text[i] - '0');
+    return number;
+}
+
+}  // namespace
+
+std::string WarningSubject(const std::string& reportLine) { return Split(reportLine).subject; }
+
+std::string WarningParagraph(const std::string& reportLine) {
+    const Parts parts = Split(reportLine);
+    return parts.subject.empty() ? parts.text : parts.subject + ": " + parts.text;
+}
+
+std::string WrapText(std::string_view text, int width,
+                     const std::function<int(std::string_view)>& measure) {
+    std::string out;
+    size_t start = 0;
+    while (start <= text.size()) {
+        const size_t end = std::min(text.find('\n', start), text.size());
+        std::string line;
+        std::string_view paragraph = text.substr(start, end - start);
+        while (!paragraph.empty()) {
+            const size_t blank = paragraph.find(' ');
+            std::string_view word = paragraph.substr(0, blank);
+            paragraph =
+                blank == std::string_view::npos ? std::string_view() : paragraph.substr(blank + 1);
+            const std::string joined =
+                line.empty() ? std::string(word) : line + " " + std::string(word);
+            if (measure(joined) <= width || line.empty()) {
+                line = joined;
+            } else {
+                out += line + "\n";
+                line = std::string(word);
+            }
+            // A word wider than the line: broken after its last "/" that fits, else where it fits.
+            while (measure(line) > width && line.size() > 1) {
+                size_t cut = line.size() - 1;
+                while (cut > 1 && measure(std::string_view(line).substr(0, cut)) > width) --cut;
+                const size_t slash = line.rfind('/', cut - 1);
+                if (slash != std::string::npos && slash > 0) cut = slash + 1;
+                out += line.substr(0, cut) + "\n";
+                line = line.substr(cut);
+            }
+        }
+        out += line;
+        if (end >= text.size()) break;
+        out += "\n";
+        start = end + 1;
+    }
+    return out;
+}
+
+WarningPlace PlaceOfWarning(const std::string& reportLine, std::span<const Setting> settings) {
+    const Parts parts = Split(reportLine);
+    WarningPlace place;
+    // "event 3 \"Lunch\"", or "eventTextColor on the colour of event 3 \"Lunch\"".
+    const size_t event = parts.subject.find("event ");
+    if (const int number =
+            event == std::string::npos ? 0 : EventNumberAt(parts.subject.substr(event))) {
+        place.eventNumber = number;
+        if (event > 0) {
+            place.field = "color";
+        } else {
+            std::string word = parts.text.substr(0, parts.text.find_first_of(" :"));
+            if (parts.text.rfind("the event ends", 0) == 0) word = "enddate";
+            if (IsField(word)) place.field = word;
+        }
+        return place;
+    }
+    // A setting, or a pair of colours ("textColor on backgroundColor"): its first.
+    const std::string name = parts.subject.substr(0, parts.subject.find(" on "));
+    for (const Setting& setting : settings)
+        if (name == setting.name) place.setting = name;
+    return place;
+}

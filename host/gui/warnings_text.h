@@ -1,0 +1,35 @@
+// What the warnings box says and where Go back leads, from the report's lines, as plain text:
+// the lines as paragraphs in a designer's reading (the report's "warning: <calendar>: " cut),
+// wrapped to the box's width, and the place a line names: a setting, or an event with a field.
+#pragma once
+
+#include <functional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/settings_table.h"
+
+// The subject of a report line ("textColor on backgroundColor", "event 3 \"Lunch\""), or
+// empty for a line without one.
+std::string WarningSubject(const std::string& reportLine);
+
+// The paragraph of a report line: "startdate \"2024-3-12\" is not a date ..." after its subject.
+std::string WarningParagraph(const std::string& reportLine);
+
+// text wrapped at blanks into lines no wider than width as measure counts it; a word wider than
+// that (a long path) goes on a line of its own, broken after a "/" where it can be, else cut.
+// Paragraph breaks ("\n") stay.
+std::string WrapText(std::string_view text, int width,
+                     const std::function<int(std::string_view)>& measure);
+
+// Where Go back takes the designer for a warning: the setting (its member name) the line is
+// about, or the number (from 1) of an event kept in the settings and the field at fault; all
+// empty for a line about a file's lines or rows.
+struct WarningPlace {
+    std::string setting;
+    int eventNumber = 0;
+    std::string field;
+};
+WarningPlace PlaceOfWarning(const std::string& reportLine, std::span<const Setting> settings);

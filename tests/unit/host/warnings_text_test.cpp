@@ -1,0 +1,71 @@
+#include "host/gui/warnings_text.h"
+
+#include <gtest/gtest.h>
+
+#include "core/settings_table.h"
+
+namespace {
+
+// One letter, one unit: the lines' lengths show the wrapping.
+int Letters(std::string_view text) { return static_cast<int>(text.size()); }
+
+TEST(WarningsText, ParagraphsAreWrappedToTheBoxsWidth) {
+    const struct {
+        const char* why;
+        const char* text;
+        int width;
+        const char* wrapped;
+    } cases[] = {
+        {"at blanks", "the visitor sees no calendar at all", 16,
+         "the visitor sees\nno calendar at\nall"},
+        {"a paragraph break stays", "one two\n\nthree", 20, "one two\n\nthree"},
+        {"a long path after its last slash that fits", "file /home/designer/club/events.csv", 16,
+         "file\n/home/designer/\nclub/events.csv"},
+        {"a word without a slash is cut", "abcdefghij", 4, "abcd\nefgh\nij"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        EXPECT_EQ(c.wrapped, WrapText(c.text, c.width, Letters));
+    }
+}
+
+TEST(WarningsText, ALineLeadsBackToItsSettingOrEvent) {
+    const std::span<const Setting> settings = SettingsTable();
+    const struct {
+        const char* line;
+        const char* paragraph;
+        WarningPlace place;
+    } cases[] = {
+        {"warning: dayloom1: onlineFilePath: is empty: the page opens no JSON document",
+         "onlineFilePath: is empty: the page opens no JSON document",
+         {"onlineFilePath", 0, ""}},
+        {"warning: dayloom1: event 3 \"Lunch: talk\": startdate \"31/12/2026\" is not a date",
+         "event 3 \"Lunch: talk\": startdate \"31/12/2026\" is not a date",
+         {"", 3, "startdate"}},
+        {"warning: dayloom1: event 12 \"x\": exdate: exception date 'y' is not a date",
+         "event 12 \"x\": exdate: exception date 'y' is not a date",
+         {"", 12, "exdate"}},
+        {"warning: dayloom1: eventTextColor on the colour of event 2 \"Party\": #FFFFFF on "
+         "#FFFF00 is 1.07:1",
+         "",
+         {"", 2, "color"}},
+        {"warning: dayloom1: textColor on backgroundColor: #EEEEEE on #FFFFFF is 1.16:1",
+         "",
+         {"textColor", 0, ""}},
+        {"warning: dayloom1: events.csv line 4 \"Meeting\": url \"javascript:x\" runs script",
+         "",
+         {"", 0, ""}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        if (*c.paragraph) {
+            EXPECT_EQ(c.paragraph, WarningParagraph(c.line));
+        }
+        const WarningPlace place = PlaceOfWarning(c.line, settings);
+        EXPECT_EQ(c.place.setting, place.setting);
+        EXPECT_EQ(c.place.eventNumber, place.eventNumber);
+        EXPECT_EQ(c.place.field, place.field);
+    }
+}
+
+}  // namespace
