@@ -2,8 +2,8 @@
 
 #include <wx/checkbox.h>
 #include <wx/choice.h>
-#include <wx/generic/msgdlgg.h>
 #include <wx/msgdlg.h>  // before the generic box, which needs its base
+#include <wx/generic/msgdlgg.h>
 #include <wx/radiobut.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>

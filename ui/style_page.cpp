@@ -1,7 +1,8 @@
 #include "ui/style_page.h"
 
-#include <wx/generic/msgdlgg.h>
 #include <wx/msgdlg.h>  // before the generic box, which needs its base
+
+#include <wx/generic/msgdlgg.h>
 
 #include "controls/color_messages.h"
 #include "controls/dialog_area.h"

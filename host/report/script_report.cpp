@@ -3,12 +3,12 @@
 #include <string>
 #include <string_view>
 
-#include "host/library/extension_interface.h"
-#include "host/library/setting_text.h"
-#include "host/library/setting_values.h"
 #include "host/report/external_tool.h"
 #include "host/report/report.h"
 #include "host/report/script_check.h"
+#include "host/library/setting_text.h"
+#include "host/library/setting_values.h"
+#include "host/library/extension_interface.h"
 
 namespace {
 

@@ -1,3 +1,5 @@
+#include "ui/general_page.h"
+
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>
 #include <wx/checkbox.h>
@@ -23,7 +25,6 @@
 #include "tests/support/temp_folder.h"
 #include "ui/event_dialog.h"
 #include "ui/event_rows.h"
-#include "ui/general_page.h"
 
 namespace {
 
