@@ -35,7 +35,7 @@ protected:
     // titled Dayloom, in the order they opened, has the keyboard focus and notes in
     // Focused() whether it was there, and under a window manager whether it stood on top;
     // "focus:TITLE" does the same for the first window of that title; "shot:NAME" takes a
-    // screenshot into the build tree's screenshots/NAME.png). Keys go out without pauses:
+    // screenshot into ScreenshotFolder()/NAME.png). Keys go out without pauses:
     // the program reads them in order. swhost runs in the folder `from` when given.
     SwhostOutcome Edit(const std::vector<std::string>& keys, const std::string& project = "",
                        const std::string& from = "") {
@@ -62,10 +62,8 @@ protected:
             if (key.rfind("focus:", 0) == 0)
                 driver += "focus " + FocusArguments(key.substr(6));
             else if (key.rfind("shot:", 0) == 0)
-                driver += "mkdir -p " + ShellQuote(std::string(DAYLOOM_BUILD_DIR) + "/screenshots") +
-                          " && import -window root " +
-                          ShellQuote(std::string(DAYLOOM_BUILD_DIR) + "/screenshots/" +
-                                     key.substr(5) + ".png");
+                driver += "import -window root " +
+                          ShellQuote(ScreenshotFolder() + "/" + key.substr(5) + ".png");
             else if (key.rfind("type:", 0) == 0)
                 driver += "xdotool type --delay 20 " + ShellQuote(key.substr(5));
             else

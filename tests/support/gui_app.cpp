@@ -34,6 +34,7 @@
 #include <utility>
 #include <vector>
 
+#include "tests/support/private_display.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -95,55 +96,6 @@ private:
     pid_t pid_ = 0;
 };
 
-// An X server of this process's own, for a screen of another size than the shared display's
-// (ended with the process's last test).
-class PrivateScreen {
-public:
-    // Starts Xvfb with a screen of size ("1440x900") and points DISPLAY at it; false (and a
-    // test failure) when it does not start.
-    bool Start(const std::string& size) {
-        int fds[2];
-        if (pipe(fds) != 0) return false;
-        const std::string fd = std::to_string(fds[1]);
-        const std::string screen = size + "x24";
-        char* argv[] = {const_cast<char*>("Xvfb"),
-                        const_cast<char*>("-displayfd"),
-                        const_cast<char*>(fd.c_str()),
-                        const_cast<char*>("-screen"),
-                        const_cast<char*>("0"),
-                        const_cast<char*>(screen.c_str()),
-                        const_cast<char*>("-nolisten"),
-                        const_cast<char*>("tcp"),
-                        nullptr};
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addclose(&actions, fds[0]);
-        if (posix_spawnp(&pid_, argv[0], &actions, nullptr, argv, environ) != 0) pid_ = 0;
-        posix_spawn_file_actions_destroy(&actions);
-        close(fds[1]);
-        // Xvfb writes the display's number once it accepts clients.
-        std::string number;
-        char c = 0;
-        while (pid_ && read(fds[0], &c, 1) == 1 && c != '\n') number += c;
-        close(fds[0]);
-        if (number.empty()) {
-            ADD_FAILURE() << "Xvfb did not start a screen of " << size;
-            return false;
-        }
-        setenv("DISPLAY", (":" + number).c_str(), 1);
-        return true;
-    }
-
-    ~PrivateScreen() {
-        if (pid_ <= 0) return;
-        kill(pid_, SIGTERM);
-        waitpid(pid_, nullptr, 0);
-    }
-
-private:
-    pid_t pid_ = 0;
-};
-
 // Where the tests run: DAYLOOM_WINDOW_MANAGER names a window manager for the shared display;
 // DAYLOOM_TEST_DESKTOP="1440x900 openbox GDK_SCALE=2" a screen of the process's own, the
 // window manager on it and the variables the toolkit reads.
@@ -168,8 +120,8 @@ Desktop TestDesktop() {
 }
 
 struct Application {
+    std::unique_ptr<PrivateDisplay> display;  // ends last: the clients below are on it
     TempFolder config;
-    std::unique_ptr<PrivateScreen> screen;
     std::unique_ptr<WindowManager> windowManager;
     std::unique_ptr<wxGUIEventLoop> loop;
     std::unique_ptr<wxEventLoopActivator> active;
@@ -185,14 +137,15 @@ class GuiEnvironment : public testing::Environment {
 public:
     void TearDown() override {
         Application& application = TheApplication();
-        if (!application.started) return;
-        application.active.reset();
-        application.loop.reset();
-        wxTheApp->OnExit();
-        wxEntryCleanup();
+        if (application.started) {
+            application.active.reset();
+            application.loop.reset();
+            wxTheApp->OnExit();
+            wxEntryCleanup();
+            application.started = false;
+        }
         application.windowManager.reset();
-        application.screen.reset();
-        application.started = false;
+        application.display.reset();
     }
 };
 
@@ -205,14 +158,9 @@ const testing::Environment* const environment =
 bool StartGuiApplication() {
     Application& application = TheApplication();
     if (application.started) return true;
+    if (!TestDisplayProblem().empty()) return false;
     const Desktop desktop = TestDesktop();
-    if (!desktop.screen.empty()) {
-        application.screen = std::make_unique<PrivateScreen>();
-        if (!application.screen->Start(desktop.screen)) return false;
-        for (const auto& [name, value] : desktop.environment)
-            setenv(name.c_str(), value.c_str(), 1);
-    }
-    if (!HasDisplay()) return false;
+    for (const auto& [name, value] : desktop.environment) setenv(name.c_str(), value.c_str(), 1);
     setenv("XDG_CONFIG_HOME", application.config.str().c_str(), 1);
     if (!desktop.windowManager.empty()) {
         application.windowManager = std::make_unique<WindowManager>();
@@ -234,10 +182,24 @@ bool StartGuiApplication() {
     return true;
 }
 
+std::string TestDisplayProblem() {
+    Application& application = TheApplication();
+    static std::string problem;
+    // A desktop of another size always gets a server of its own.
+    const std::string screen = TestDesktop().screen;
+    if ((PrivateDisplay::Wanted() || !screen.empty()) && !application.display) {
+        application.display = std::make_unique<PrivateDisplay>();
+        if (!application.display->Start(screen.empty() ? "1280x1024" : screen))
+            problem = application.display->error();
+    }
+    if (problem.empty() && !HasDisplay()) problem = "no display (run under xvfb-run)";
+    return problem;
+}
+
 void GuiTest::SetUp() {
-    if (!HasDisplay() && TestDesktop().screen.empty()) {
-        if (UnderCi()) FAIL() << "no display: window tests need one (run under xvfb-run)";
-        GTEST_SKIP() << "no display (run under xvfb-run)";
+    if (const std::string problem = TestDisplayProblem(); !problem.empty()) {
+        if (UnderCi()) FAIL() << problem << ", and CI=true";
+        GTEST_SKIP() << problem;
     }
     ASSERT_TRUE(StartGuiApplication()) << "cannot start the GUI application";
     // What an earlier test remembered (a folder, a page, an address) is not this test's.
@@ -477,11 +439,19 @@ std::string SaveScreenshot(wxWindow* window, const std::string& name) {
     return SaveScreenshot(window->GetScreenRect(), name);
 }
 
-std::string SaveScreenshot(const wxRect& rect, const std::string& name) {
+std::string ScreenshotFolder() {
     namespace fs = std::filesystem;
     fs::path folder = fs::path(DAYLOOM_BUILD_DIR) / "screenshots";
-    fs::create_directories(folder);
-    std::string path = (folder / (name + ".png")).string();
+    // The runs with and without a window manager go side by side and take the same pictures.
+    if (const char* manager = std::getenv("DAYLOOM_WINDOW_MANAGER"); manager && *manager)
+        folder /= "wm";
+    std::error_code ignored;  // another test may make it at the same moment
+    fs::create_directories(folder, ignored);
+    return folder.string();
+}
+
+std::string SaveScreenshot(const wxRect& rect, const std::string& name) {
+    std::string path = ScreenshotFolder() + "/" + name + ".png";
     Pump();
     GdkPixbuf* pixels = gdk_pixbuf_get_from_window(gdk_get_default_root_window(), rect.x, rect.y,
                                                    rect.width, rect.height);

@@ -3,6 +3,9 @@
 // a modal box and the test would hang) and a private configuration folder, emptied before
 // each test, so that no test touches the user's own settings or sees another test's.
 //
+// With DAYLOOM_PRIVATE_DISPLAY=1 (as ctest runs them) the process first starts an X server of
+// its own (tests/support/private_display.h), so window tests run side by side.
+//
 // With DAYLOOM_WINDOW_MANAGER=openbox (or another window manager's program) the process starts
 // that window manager on the display before the application and ends it after the last test:
 // the same tests then run as on a desktop, where windows are placed, stacked and focused by
@@ -33,6 +36,10 @@ protected:
 
 // Whether a window manager runs on the display (one holds the screen's WM_S0 selection).
 bool WindowManagerRuns();
+
+// Why the process has no display to test on (its own X server did not start, or $DISPLAY is
+// unset); empty when it has one. The first call starts the private display when asked for.
+std::string TestDisplayProblem();
 
 // Starts the application once; false when there is no display or it cannot start.
 bool StartGuiApplication();
@@ -79,8 +86,10 @@ unsigned ScreenPixel(int x, int y);
 // control.
 void ExpectEverythingInSight(wxWindow* window);
 
+// <build>/screenshots, or <build>/screenshots/wm under a window manager; made when missing.
+std::string ScreenshotFolder();
 // Saves what the screen shows of window (its frame included) as
-// <build>/screenshots/<name>.png and returns the file's path.
+// ScreenshotFolder()/<name>.png and returns the file's path.
 std::string SaveScreenshot(wxWindow* window, const std::string& name);
 // The same for a rectangle of the screen.
 std::string SaveScreenshot(const wxRect& screen, const std::string& name);

@@ -40,8 +40,12 @@ export async function startMariaDb() {
     const data = join(dir, 'data');
     const socket = join(dir, 'sock');
     const userOption = root ? ['--user=root'] : [];
+    // The server's temporary tables go into the test's own folder: in the shared /tmp they
+    // are named by process id, and a server of another test run could remove them.
+    const tmpOption = [`--tmpdir=${dir}`];
     const install = run(program('mariadb-install-db'), [
-        '--no-defaults', `--datadir=${data}`, ...userOption, '--auth-root-authentication-method=socket',
+        '--no-defaults', `--datadir=${data}`, ...userOption, ...tmpOption,
+        '--auth-root-authentication-method=socket',
         `--auth-root-socket-user=${admin}`,
         '--skip-test-db', '--skip-name-resolve',
     ]);
@@ -51,7 +55,8 @@ export async function startMariaDb() {
     for (let attempt = 1; ; ++attempt) {
         const port = await freePort();
         const server = startProcess(program('mariadbd'), [
-            '--no-defaults', `--datadir=${data}`, ...userOption, `--socket=${socket}`, `--port=${port}`,
+            '--no-defaults', `--datadir=${data}`, ...userOption, ...tmpOption, `--socket=${socket}`,
+            `--port=${port}`,
             '--bind-address=127.0.0.1', '--skip-name-resolve', `--pid-file=${join(dir, 'pid')}`,
             `--log-error=${join(dir, 'error.log')}`, '--general-log=1', `--general-log-file=${join(dir, 'general.log')}`,
             '--character-set-server=utf8mb4', '--collation-server=utf8mb4_unicode_ci',
