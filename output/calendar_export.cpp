@@ -85,6 +85,28 @@ void AddZone(icalcomponent* calendar, const std::string& zone) {
     Ical().icalcomponent_add_component(calendar, copy);
 }
 
+// libical writes a CATEGORIES value as it is given, commas unescaped, so a category holding one
+// would read as two; it is given with a character no text holds where each comma stands, which
+// the written text then has as the escaped comma.
+constexpr std::string_view kCategoryComma = "\xEF\xBF\xBF";  // U+FFFF, a noncharacter
+
+std::string CategoryValue(std::u16string_view category) {
+    std::string value = ToUtf8(category);
+    for (size_t at = value.find(kCategoryComma); at != std::string::npos;
+         at = value.find(kCategoryComma, at))
+        value.erase(at, kCategoryComma.size());
+    for (size_t at = value.find(','); at != std::string::npos; at = value.find(',', at))
+        value.replace(at, 1, kCategoryComma);
+    return value;
+}
+
+std::string WithCategoryCommas(std::string text) {
+    for (size_t at = text.find(kCategoryComma); at != std::string::npos;
+         at = text.find(kCategoryComma, at))
+        text.replace(at, kCategoryComma.size(), "\\,");
+    return text;
+}
+
 }  // namespace
 
 bool HasCalendarFile(const CSitewrightExtension& calendar) {
@@ -209,7 +231,7 @@ std::string RecordsCalendarText(std::span<const CString> records, std::u16string
                 event, Ical().icalproperty_new_location(ToUtf8(e.location).c_str()));
         if (!e.category.empty())
             Ical().icalcomponent_add_property(
-                event, Ical().icalproperty_new_categories(ToUtf8(e.category).c_str()));
+                event, Ical().icalproperty_new_categories(CategoryValue(e.category).c_str()));
         if (e.cancelled)
             Ical().icalcomponent_add_property(
                 event, Ical().icalproperty_new_status(ICAL_STATUS_CANCELLED));
@@ -237,7 +259,7 @@ std::string RecordsCalendarText(std::span<const CString> records, std::u16string
         Ical().icalcomponent_add_component(calendar.get(), event);
     }
     if (zoned) AddZone(calendar.get(), zone);
-    return CalendarText(calendar.get());
+    return WithCategoryCommas(CalendarText(calendar.get()));
 }
 
 std::string CalendarFileText(const CSitewrightExtension& calendar) {
