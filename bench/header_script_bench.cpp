@@ -1,5 +1,7 @@
 // The header script of a calendar with many events, beside a builder that reserves the
 // script's size and appends the same UTF-16 text, event by event: the cost of the bytes alone.
+// From kRangeLoadedEvents on the page holds no events (publish_bench and visitor_bench measure
+// those calendars), so the largest page here is of one event fewer.
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -7,6 +9,7 @@
 #include <vector>
 
 #include "core/extension.h"
+#include "output/event_periods.h"
 #include "output/event_script.h"
 #include "support/side_by_side.h"
 
@@ -53,7 +56,8 @@ Case& CaseOf(int count) {
     size_t at = start;
     for (int i = 0; i < count; ++i) {
         CString object;
-        AppendEventObject(object, c.calendar.events[i], u"|", i + 1 == count);
+        AppendEventObject(object, c.calendar.events[i], u"|",
+                          PageRange(c.calendar.initialDate), i + 1 == count);
         c.pieces.push_back(object.str());
         at += object.GetLength();
     }
@@ -88,10 +92,12 @@ void BM_GetHeaderHtml(benchmark::State& state) {
     state.counters["script_bytes"] = static_cast<double>(c.units * 2);
 }
 
+constexpr int kLargest = static_cast<int>(kRangeLoadedEvents) - 1;
+
 BENCHMARK(BM_GetHeaderHtml)
+    ->Arg(100)
     ->Arg(1000)
-    ->Arg(10000)
-    ->Arg(100000)
+    ->Arg(kLargest)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
     ->MinTime(1.0);
@@ -100,13 +106,16 @@ BENCHMARK(BM_GetHeaderHtml)
 
 int main(int argc, char** argv) {
     return side_by_side::Main(argc, argv, [] {
-        for (int count : {1000, 10000, 100000}) {
+        for (int count : {100, 1000, kLargest}) {
             char path[64];
             std::snprintf(path, sizeof path, "GetHeaderHtml, %d events", count);
             side_by_side::CompareTimes(path, Name("ours/", count), Name("builder/", count),
                                        "reserve + append", 2.0);
         }
-        side_by_side::CompareTimes("GetHeaderHtml, 100000 events / 10000", "ours/100000",
-                                   "ours/10000", "10000 events", 11.0);
+        // Twice the events, twice the time.
+        char path[64];
+        std::snprintf(path, sizeof path, "GetHeaderHtml, %d events / 1000", kLargest);
+        side_by_side::CompareTimes(path, Name("ours/", kLargest), "ours/1000", "1000 events",
+                                   2.2);
     });
 }

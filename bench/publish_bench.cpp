@@ -107,7 +107,11 @@ struct Project {
             std::ofstream(copy, std::ios::binary) << bytes;
             floorArgs.insert(floorArgs.end(), {copy.string(), path.string()});
         }
+        // A calendar of many events is range-loaded: its events are in the month files.
         pageBytes = static_cast<double>(fs::file_size(site / "index.html"));
+        std::error_code none;
+        for (const auto& entry : fs::directory_iterator(site / "dayloom1-events", none))
+            pageBytes += static_cast<double>(entry.file_size());
     }
     ~Project() {
         std::error_code ignored;
@@ -195,7 +199,8 @@ int main(int argc, char** argv) {
         }
         constexpr double kMB = 1 << 20;
         side_by_side::CompareValues("swhost publish, 100000 events: peak memory", peak / kMB,
-                                    "the page", project.pageBytes / kMB, "MB", 3.0);
+                                    "the page and its month files", project.pageBytes / kMB, "MB",
+                                    2.0);
         char note[160];
         std::snprintf(note, sizeof note,
                       "A swhost that only loads the library ('swhost info') peaks at %.1f MB.",

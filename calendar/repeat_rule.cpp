@@ -241,45 +241,69 @@ std::optional<icalrecurrencetype> Parse(const std::string& rule) {
 // The grammar. INTERVAL and COUNT stop where the server pages have always stopped them: an
 // interval of 9,999 days is 27 years, and the plugin counts every occurrence from the first
 // to draw a month, so a count of 99,999 daily events (270 years) is already more than a page
-// should walk; a rule beyond them shows its event once wherever it is read.
+// should walk; a rule beyond them shows its event once wherever it is read. Numbers may have
+// leading zeros and a "+", as RFC 5545 writes them; they are stored without.
+constexpr const char* kTimeParts =
+    "BYHOUR, BYMINUTE and BYSECOND are not kept: the event's start time is its time";
+constexpr const char* kYearParts =
+    "BYYEARDAY and BYWEEKNO are not drawn the same by the page's calendar";
+constexpr const char* kScaleParts = "RSCALE and SKIP are not drawn by the page's calendar";
+
+#define LIST(item) "(?:" item ")(?:,(?:" item "))*"
+
 constexpr RulePart kRuleParts[] = {
-    {"FREQ", kEveryFrequency, "(?:DAILY|WEEKLY|MONTHLY|YEARLY)", "DAILY, WEEKLY, MONTHLY or YEARLY",
-     true, nullptr},
-    {"FREQ", kEveryFrequency, "(?:HOURLY|MINUTELY|SECONDLY)", "", false,
+    {"FREQ", kDaily | kWeekly, "(?:DAILY|WEEKLY)", "DAILY, WEEKLY, MONTHLY or YEARLY",
+     RuleDrawing::Drawn,
+     "their dates are worked out here: libical 3.0.16 ignores their BYSETPOS, gives no date for a "
+     "negative BYMONTHDAY and starts a weekly INTERVAL a week late from some starts",
+     true},
+    {"FREQ", kMonthly | kYearly, "(?:MONTHLY|YEARLY)", "DAILY, WEEKLY, MONTHLY or YEARLY",
+     RuleDrawing::Drawn, nullptr},
+    {"FREQ", kEveryFrequency, "(?:HOURLY|MINUTELY|SECONDLY)", "", RuleDrawing::Refused,
      "an event repeats at most daily: its time of day is the event's start time"},
-    {"INTERVAL", kEveryFrequency, "[1-9][0-9]{0,3}", "1 to 9999", true, nullptr},
-    {"COUNT", kEveryFrequency, "[1-9][0-9]{0,4}", "1 to 99999", true, nullptr},
-    {"UNTIL", kEveryFrequency, "[0-9]{8}(?:T[0-9]{6})?",
-     "a date YYYYMMDD or a local time YYYYMMDDTHHMMSS, as the event's times are local", true,
-     nullptr},
-    {"BYDAY", kMonthly | kYearly, "(?:[+-]?[1-5]?{DAY})(?:,[+-]?[1-5]?{DAY})*",
+    {"INTERVAL", kEveryFrequency, "0*[1-9][0-9]{0,3}", "1 to 9999", RuleDrawing::Drawn, nullptr},
+    {"COUNT", kEveryFrequency, "0*[1-9][0-9]{0,4}", "1 to 99999", RuleDrawing::Drawn, nullptr},
+    {"UNTIL", kEveryFrequency, "[0-9]{8}(?:T[0-9]{6}Z?)?",
+     "a date YYYYMMDD or a time YYYYMMDDTHHMMSS", RuleDrawing::Drawn,
+     "a time in UTC (Z) is read as a local time, as the event's times are local"},
+    {"BYDAY", kMonthly, LIST("(?:[+-]?0?[1-5])?{DAY}"),
      "weekdays MO to SU, each with a week of the month 1 to 5 or -1 to -5 before it or none",
-     true, nullptr},
-    {"BYDAY", kDaily | kWeekly, "{DAY}(?:,{DAY})*", "weekdays MO to SU", true, nullptr},
-    {"BYDAY", kDaily | kWeekly, "(?:[+-]?[0-9]*{DAY})(?:,[+-]?[0-9]*{DAY})*", "", false,
+     RuleDrawing::Drawn, nullptr},
+    {"BYDAY", kYearly, LIST("(?:[+-]?(?:0?[1-9]|[1-4][0-9]|5[0-3]))?{DAY}"),
+     "weekdays MO to SU, each with a week of the year 1 to 53 or -1 to -53 before it or none",
+     RuleDrawing::Drawn, "with BYMONTH the number counts the weeks of those months"},
+    {"BYDAY", kDaily | kWeekly, LIST("{DAY}"), "weekdays MO to SU", RuleDrawing::Drawn, nullptr},
+    {"BYDAY", kDaily | kWeekly, LIST("[+-]?[0-9]*{DAY}"), "", RuleDrawing::Refused,
      "a numbered weekday (such as 2TU) needs a monthly or yearly rule"},
-    {"BYMONTHDAY", kEveryFrequency, "-?(?:[1-9]|[12][0-9]|3[01])(?:,-?(?:[1-9]|[12][0-9]|3[01]))*",
-     "days 1 to 31 or -1 to -31", true, nullptr},
-    {"BYMONTH", kEveryFrequency, "(?:[1-9]|1[0-2])(?:,(?:[1-9]|1[0-2]))*", "months 1 to 12", true,
+    {"BYMONTHDAY", kDaily | kMonthly, LIST("[+-]?0?(?:[1-9]|[12][0-9]|3[01])"),
+     "days 1 to 31 or -1 to -31", RuleDrawing::Drawn, nullptr},
+    {"BYMONTHDAY", kYearly, LIST("[+-]?0?(?:[1-9]|[12][0-9]|3[01])"), "days 1 to 31 or -1 to -31",
+     RuleDrawing::Drawn,
+     "without BYMONTH the days are those of the start's month, as RFC 5545 has it: the page is "
+     "given that BYMONTH, as its calendar would take every month"},
+    {"BYMONTHDAY", kWeekly, ".*", "", RuleDrawing::Refused,
+     "a weekly rule has no BYMONTHDAY in RFC 5545 (libical gives no date, the page's calendar "
+     "the days of every month): use a monthly or daily rule"},
+    {"BYMONTH", kEveryFrequency, LIST("0?(?:[1-9]|1[0-2])"), "months 1 to 12", RuleDrawing::Drawn,
      nullptr},
-    {"BYSETPOS", kEveryFrequency,
-     "-?(?:[1-9][0-9]?|[12][0-9]{2}|3[0-5][0-9]|36[0-6])(?:,-?(?:[1-9][0-9]?|[12][0-9]{2}|3[0-5][0-9]|36[0-6]))*",
-     "positions 1 to 366 or -1 to -366", true, "the plugin stops on a position beyond a year's days"},
-    {"WKST", kEveryFrequency, "{DAY}", "a weekday MO to SU", true, nullptr},
-    {"BYHOUR", kEveryFrequency, ".*", "", false,
-     "BYHOUR, BYMINUTE and BYSECOND are not kept: the event's start time is its time"},
-    {"BYMINUTE", kEveryFrequency, ".*", "", false,
-     "BYHOUR, BYMINUTE and BYSECOND are not kept: the event's start time is its time"},
-    {"BYSECOND", kEveryFrequency, ".*", "", false,
-     "BYHOUR, BYMINUTE and BYSECOND are not kept: the event's start time is its time"},
-    {"BYYEARDAY", kEveryFrequency, ".*", "", false,
-     "BYYEARDAY and BYWEEKNO are not drawn the same by the page's calendar"},
-    {"BYWEEKNO", kEveryFrequency, ".*", "", false,
-     "BYYEARDAY and BYWEEKNO are not drawn the same by the page's calendar"},
-    {"RSCALE", kEveryFrequency, ".*", "", false,
-     "RSCALE and SKIP are not drawn by the page's calendar"},
-    {"SKIP", kEveryFrequency, ".*", "", false, "RSCALE and SKIP are not drawn by the page's calendar"},
+    {"BYSETPOS", kDaily | kMonthly | kYearly, LIST("[+-]?0*(?:[1-9][0-9]?|[12][0-9]{2}|3[0-5][0-9]|36[0-6])"),
+     "positions 1 to 366 or -1 to -366", RuleDrawing::Drawn,
+     "RFC 5545 counts to 366, and the plugin stops on a position beyond"},
+    {"BYSETPOS", kWeekly, LIST("[+-]?0*(?:[1-9][0-9]?|[12][0-9]{2}|3[0-5][0-9]|36[0-6])"),
+     "positions 1 to 366 or -1 to -366", RuleDrawing::Expanded,
+     "the page's calendar counts a weekly BYSETPOS from the start's day, not from the week's "
+     "first day (WKST), so it would show other dates in the first week"},
+    {"WKST", kEveryFrequency, "{DAY}", "a weekday MO to SU", RuleDrawing::Drawn, nullptr},
+    {"BYHOUR", kEveryFrequency, ".*", "", RuleDrawing::Refused, kTimeParts},
+    {"BYMINUTE", kEveryFrequency, ".*", "", RuleDrawing::Refused, kTimeParts},
+    {"BYSECOND", kEveryFrequency, ".*", "", RuleDrawing::Refused, kTimeParts},
+    {"BYYEARDAY", kEveryFrequency, ".*", "", RuleDrawing::Refused, kYearParts},
+    {"BYWEEKNO", kEveryFrequency, ".*", "", RuleDrawing::Refused, kYearParts},
+    {"RSCALE", kEveryFrequency, ".*", "", RuleDrawing::Refused, kScaleParts},
+    {"SKIP", kEveryFrequency, ".*", "", RuleDrawing::Refused, kScaleParts},
 };
+
+#undef LIST
 
 // The rows' patterns, compiled once.
 const std::vector<std::regex>& Patterns() {
@@ -301,11 +325,11 @@ unsigned FrequencyBit(std::string_view freq) {
     if (freq == "WEEKLY") return kWeekly;
     if (freq == "MONTHLY") return kMonthly;
     if (freq == "YEARLY") return kYearly;
-    return kEveryFrequency;  // no frequency of a drawn row: the FREQ row says why
+    return kEveryFrequency;  // no frequency of a kept row: the FREQ row says why
 }
 
 // The grammar's reason against the parts (NAME=VALUE, upper case): empty when every part is
-// a drawn row's with a value it takes, once, with a frequency and not both ends.
+// a kept row's with a value it takes, once, with a frequency and not both ends.
 std::string GrammarReason(const std::vector<std::string>& parts) {
     std::string freq;
     bool hasCount = false, hasUntil = false;
@@ -335,10 +359,10 @@ std::string GrammarReason(const std::vector<std::string>& parts) {
         for (size_t i = 0; i < std::size(kRuleParts) && !takes; ++i) {
             const RulePart& row = kRuleParts[i];
             if (name != row.name || !(row.frequencies & frequency)) continue;
-            if (row.drawn && !values) values = row.values;
+            if (row.drawing != RuleDrawing::Refused && !values) values = row.values;
             if (std::regex_match(value, Patterns()[i])) takes = &row;
         }
-        if (takes && !takes->drawn) return takes->reason;
+        if (takes && takes->drawing == RuleDrawing::Refused) return takes->reason;
         if (takes) continue;
         if (name == "FREQ")
             return "'" + part + "' is not a frequency (FREQ=DAILY, WEEKLY, MONTHLY or YEARLY)";
@@ -370,6 +394,28 @@ std::vector<std::string> SplitParts(std::string_view upper) {
     }
     if (!part.empty()) parts.push_back(part);
     return parts;
+}
+
+// The row that takes each part of a stored rule; empty when a part has none.
+std::vector<const RulePart*> RowsOf(std::string_view rule) {
+    std::vector<const RulePart*> rows;
+    const std::vector<std::string> parts = SplitParts(Upper(rule));
+    unsigned frequency = 0;
+    for (const std::string& part : parts)
+        if (part.rfind("FREQ=", 0) == 0) frequency = FrequencyBit(std::string_view(part).substr(5));
+    for (const std::string& part : parts) {
+        const size_t eq = part.find('=');
+        if (eq == std::string::npos) return {};
+        const std::string name = part.substr(0, eq), value = part.substr(eq + 1);
+        const RulePart* takes = nullptr;
+        for (size_t i = 0; i < std::size(kRuleParts) && !takes; ++i)
+            if (name == kRuleParts[i].name && (kRuleParts[i].frequencies & frequency) &&
+                std::regex_match(value, Patterns()[i]))
+                takes = &kRuleParts[i];
+        if (!takes) return {};
+        rows.push_back(takes);
+    }
+    return rows;
 }
 
 Weekday WeekdayOfIcal(int sundayFirst) { return static_cast<Weekday>((sundayFirst + 5) % 7); }
@@ -423,6 +469,7 @@ RuleReading ReadRecurrenceRule(std::string_view text) {
 }
 
 bool LooksLikeRecurrenceRule(std::string_view text) {
+    if (text.empty()) return false;  // most events: asked of every one
     const std::string lower = Lower(Trim(text));
     if (lower.find("freq=") != std::string::npos) return true;
     const std::string first = lower.substr(0, lower.find_first_of(" \t,"));
@@ -519,47 +566,123 @@ std::string PageRule(std::string_view rule, const RuleStart& start) {
         }
         parsed->until.zone = nullptr;  // floating, as the start is
     }
+    if (parsed->freq == ICAL_YEARLY_RECURRENCE &&
+        parsed->by_month_day[0] != ICAL_RECURRENCE_ARRAY_MAX &&
+        parsed->by_month[0] == ICAL_RECURRENCE_ARRAY_MAX) {
+        parsed->by_month[0] = static_cast<short>(start.date.month);
+        parsed->by_month[1] = ICAL_RECURRENCE_ARRAY_MAX;
+    }
     char* written = Ical().icalrecurrencetype_as_string_r(&*parsed);
     std::string text = written ? written : std::string(rule);
     Ical().icalmemory_free_buffer(written);
     return text;
 }
 
+RuleDrawing PageDrawing(std::string_view rule, std::string* reason) {
+    const std::vector<const RulePart*> rows = RowsOf(rule);
+    if (rows.empty()) return RuleDrawing::Refused;
+    RuleDrawing drawing = RuleDrawing::Drawn;
+    for (const RulePart* row : rows) {
+        if (row->drawing == RuleDrawing::Refused) return RuleDrawing::Refused;
+        if (row->drawing == RuleDrawing::Expanded && drawing == RuleDrawing::Drawn) {
+            drawing = RuleDrawing::Expanded;
+            if (reason) *reason = row->reason;
+        }
+    }
+    return drawing;
+}
+
+std::optional<DayRule> DayRuleOf(std::string_view rule) {
+    const std::vector<const RulePart*> rows = RowsOf(rule);
+    const bool own = std::any_of(rows.begin(), rows.end(), [](const RulePart* row) {
+        return row->ownDates;
+    });
+    const bool kept = std::none_of(rows.begin(), rows.end(), [](const RulePart* row) {
+        return row->drawing == RuleDrawing::Refused;
+    });
+    if (rows.empty() || !own || !kept) return std::nullopt;
+    const std::optional<icalrecurrencetype> parsed = Parse(std::string(rule));
+    if (!parsed) return std::nullopt;
+    const icalrecurrencetype& r = *parsed;
+    DayRule day;
+    day.weekly = r.freq == ICAL_WEEKLY_RECURRENCE;
+    day.interval = r.interval;
+    day.count = r.count > 0 ? r.count : 0;
+    if (!Ical().icaltime_is_null_time(r.until)) {
+        day.untilDate = CivilDate{r.until.year, r.until.month, r.until.day};
+        if (!r.until.is_date) day.untilSecond = r.until.hour * 3600 + r.until.minute * 60 + r.until.second;
+    }
+    for (int i = 0; i < ICAL_BY_DAY_SIZE && r.by_day[i] != ICAL_RECURRENCE_ARRAY_MAX; ++i)
+        day.days.push_back(WeekdayOfIcal(Ical().icalrecurrencetype_day_day_of_week(r.by_day[i])));
+    auto list = [](const short* from, int size, std::vector<int>& to) {
+        for (int i = 0; i < size && from[i] != ICAL_RECURRENCE_ARRAY_MAX; ++i) to.push_back(from[i]);
+    };
+    list(r.by_month_day, ICAL_BY_MONTHDAY_SIZE, day.monthDays);
+    list(r.by_month, ICAL_BY_MONTH_SIZE, day.months);
+    list(r.by_set_pos, ICAL_BY_SETPOS_SIZE, day.positions);
+    day.weekStart = WeekdayOfIcal(r.week_start);
+    return day;
+}
+
+namespace {
+
+int SecondOfDay(const RuleStart& start) {
+    return start.timed ? start.hour * 3600 + start.minute * 60 + start.second : 0;
+}
+
+// Calls take(start) for the rule's starts from the first on until it returns false; starts
+// before `from` may be skipped when they cannot count towards a COUNT.
+template <typename Take>
+bool EachDate(const std::string& pageRule, const RuleStart& start, CivilDate from, Take take) {
+    if (std::optional<DayRule> day = DayRuleOf(pageRule)) {
+        DayRuleDates dates(*day, start.date, SecondOfDay(start));
+        dates.SkipTo(from);
+        for (RuleStart next = start; std::optional<CivilDate> date = dates.Next();) {
+            next.date = *date;
+            if (!take(next)) break;
+        }
+        return true;
+    }
+    std::optional<icalrecurrencetype> parsed = Parse(pageRule);
+    if (!parsed) return false;
+    icalrecur_iterator* it = Ical().icalrecur_iterator_new(*parsed, TimeOf(start));
+    Ical().icalerror_clear_errno();
+    if (it == nullptr) return true;
+    for (icaltimetype t = Ical().icalrecur_iterator_next(it); !Ical().icaltime_is_null_time(t);
+         t = Ical().icalrecur_iterator_next(it))
+        if (!take(RuleStart{{t.year, t.month, t.day}, start.timed, t.hour, t.minute, t.second}))
+            break;
+    Ical().icalrecur_iterator_free(it);
+    return true;
+}
+
+}  // namespace
+
 RuleOutcome CheckRecurrence(std::string_view rule, const RuleStart& start) {
-    std::optional<icalrecurrencetype> parsed = Parse(PageRule(rule, start));
+    const std::string pageRule = PageRule(rule, start);
+    std::optional<icalrecurrencetype> parsed = Parse(pageRule);
     if (!parsed) return RuleOutcome::NeverOccurs;
     if (!Ical().icaltime_is_null_time(parsed->until) &&
         CivilDate{parsed->until.year, parsed->until.month, parsed->until.day} < start.date)
         return RuleOutcome::EndsBeforeStart;
-    icalrecur_iterator* it = Ical().icalrecur_iterator_new(*parsed, TimeOf(start));
-    Ical().icalerror_clear_errno();
-    if (it == nullptr) return RuleOutcome::NeverOccurs;
-    const icaltimetype first = Ical().icalrecur_iterator_next(it);
-    Ical().icalrecur_iterator_free(it);
-    return Ical().icaltime_is_null_time(first) ? RuleOutcome::NeverOccurs : RuleOutcome::Repeats;
+    bool any = false;
+    EachDate(pageRule, start, start.date, [&](const RuleStart&) { return !(any = true); });
+    return any ? RuleOutcome::Repeats : RuleOutcome::NeverOccurs;
 }
 
 std::vector<RuleStart> ExpandRecurrence(std::string_view rule, const RuleStart& start,
                                         const std::vector<CivilDate>& exceptions, CivilDate from,
                                         CivilDate to, std::size_t most) {
     std::vector<RuleStart> starts;
-    std::optional<icalrecurrencetype> parsed = Parse(PageRule(rule, start));
-    if (!parsed) return starts;
-    icalrecur_iterator* it = Ical().icalrecur_iterator_new(*parsed, TimeOf(start));
-    Ical().icalerror_clear_errno();
-    if (it == nullptr) return starts;
-    // The iterator walks from the start; a rule without an end is cut at `to`.
-    for (icaltimetype t = Ical().icalrecur_iterator_next(it); !Ical().icaltime_is_null_time(t);
-         t = Ical().icalrecur_iterator_next(it)) {
-        const CivilDate date{t.year, t.month, t.day};
-        if (!(date < to) || starts.size() >= most) break;
-        if (date < from) continue;
-        bool excepted = false;
-        for (const CivilDate& exception : exceptions) excepted = excepted || exception == date;
-        if (excepted) continue;
-        starts.push_back({date, start.timed, t.hour, t.minute, t.second});
-    }
-    Ical().icalrecur_iterator_free(it);
+    // The dates walk from the start; a rule without an end is cut at `to`.
+    EachDate(PageRule(rule, start), start, from, [&](const RuleStart& occurrence) {
+        if (!(occurrence.date < to) || starts.size() >= most) return false;
+        if (occurrence.date < from) return true;
+        for (const CivilDate& exception : exceptions)
+            if (exception == occurrence.date) return true;
+        starts.push_back(occurrence);
+        return true;
+    });
     return starts;
 }
 

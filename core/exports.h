@@ -74,19 +74,37 @@ DAYLOOM_EXPORT void CheckContrast(CSitewrightExtension* calendar, const CStringA
                                   void (*visit)(void* context, int level, const CString* subject,
                                                 const CString* text),
                                   void* context);
+// The level CheckContrast gives eventTextColor on each of eventColors, into levels (as many):
+// 2 below 3:1, 1 below 4.5:1, 0 when it reads well or CheckContrast leaves the colour out (not
+// an opaque colour, the calendar's event colour, or one rated before). Without the words and the
+// colour that passes, which a report of thousands of colours prints only for a few.
+DAYLOOM_EXPORT void RateEventColors(CSitewrightExtension* calendar, const CStringArray* eventColors,
+                                    int* levels);
 // What the calendar's local iCalendar file (source 6) gives its page, read as publishing reads
-// it: 1 with the events and the repeating series among them in *events and *series and a line
-// per event, zone or series the visitor will not see as the file means it appended to
-// problems, and the date (YYYY-MM-DD) of the last occurrence the page draws in *lastDate
-// (empty when there is none); 0 with the reason in *message ("is empty", "is not an iCalendar
-// file ...").
-DAYLOOM_EXPORT int DescribeCalendarFile(CSitewrightExtension* calendar, int* events, int* series,
-                                        CStringArray* problems, CString* message,
-                                        CString* lastDate);
+// it: 1 with the events the page draws and the repeating series among them in *events and
+// *series, the calendar objects of the file in *objects and the events it holds that give the
+// page nothing in *outside, a line per event, zone or series the visitor will not see as the
+// file means it appended to problems, a line per property left out appended to notes, and the
+// date (YYYY-MM-DD) of the last occurrence the page draws in *lastDate (empty when there is
+// none); 0 with the reason in *message ("is empty", "is not an iCalendar file ..."). Null
+// pointers are left alone.
+struct CalendarFileCounts {
+    int events = 0, series = 0, objects = 0, outside = 0;
+};
+DAYLOOM_EXPORT int DescribeCalendarFile(CSitewrightExtension* calendar, CalendarFileCounts* counts,
+                                        CStringArray* problems, CStringArray* notes,
+                                        CString* message, CString* lastDate);
 // What the page makes of value for the number setting named setting (a member name) when the
 // value is none of the setting's choices, in words from the rule its generator applies ("the
 // week starts on Monday, as for every value but 0"), into *effect.
 DAYLOOM_EXPORT void DescribeNumberEffect(const char* setting, int value, CString* effect);
+
+// Whether the calendar's page loads its events by the month, from files beside the page (a
+// calendar of many events): 1 with the number of events in *events, of month files in *files,
+// of events the page holds itself in *held and the files' folder beside the page
+// ("dayloom1-events/") in *folder; else 0.
+DAYLOOM_EXPORT int DescribeRangeLoading(CSitewrightExtension* calendar, int* events, int* files,
+                                        int* held, CString* folder);
 
 // 1 when publishing leaves the event link url out because it would run script in the page.
 DAYLOOM_EXPORT int IsScriptUrl(const char16_t* url);

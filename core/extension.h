@@ -140,6 +140,9 @@ public:
     // The folder of the project the calendar belongs to, given by SetRootFolder: Browse opens
     // there while no file is typed.
     CString rootFolder;
+    // What the page's generator made of the events last (output/local_sources.h), kept while
+    // they stay the same, so that the report, the page and its files read them once.
+    mutable std::shared_ptr<const void> eventsRead;
 };
 
 // Field `index` of text split at `separator`; false (and empty) when there is no such field.

@@ -1,7 +1,7 @@
 #include "core/exports.h"
 
 #include <algorithm>
-#include <set>
+#include <unordered_set>
 #include <string>
 #include <string_view>
 
@@ -12,6 +12,7 @@
 #include "output/calendar_file.h"
 #include "output/contrast_report.h"
 #include "output/details_view.h"
+#include "output/event_periods.h"
 #include "output/header_script.h"
 #include "output/local_sources.h"
 #include "output/script_link.h"
@@ -73,6 +74,19 @@ int ReadKnownEvents(CSitewrightExtension* calendar,
     return calendar && visit ? ForEachKnownEvent(*calendar, visit, context) : 0;
 }
 
+int DescribeRangeLoading(CSitewrightExtension* calendar, int* events, int* files, int* held,
+                         CString* folder) {
+    if (!calendar) return 0;
+    const std::shared_ptr<const KnownRecords> known = KnownRecordsOf(*calendar);
+    if (!RangeLoaded(*known)) return 0;
+    const EventPeriods& plan = PeriodsOf(*known);
+    if (events) *events = static_cast<int>(known->records.size());
+    if (files) *files = static_cast<int>(plan.periods.size());
+    if (held) *held = static_cast<int>(plan.always.size());
+    if (folder) *folder = PeriodFolderName(*calendar) + u"/";
+    return 1;
+}
+
 void CheckContrast(CSitewrightExtension* calendar, const CStringArray* eventColors,
                    const CStringArray* eventNames,
                    void (*visit)(void* context, int level, const CString* subject,
@@ -81,7 +95,7 @@ void CheckContrast(CSitewrightExtension* calendar, const CStringArray* eventColo
     if (!calendar || !visit) return;
     std::vector<ContrastPair> pairs = CalendarContrastPairs(*calendar);
     if (eventColors && eventNames) {
-        std::set<unsigned> named;
+        std::unordered_set<unsigned> named;
         const int count = std::min(eventColors->GetSize(), eventNames->GetSize());
         for (int i = 0; i < count; ++i) {
             auto pair = EventContrastPair(*calendar, (*eventColors)[i].view(), (*eventNames)[i]);
@@ -96,8 +110,23 @@ void CheckContrast(CSitewrightExtension* calendar, const CStringArray* eventColo
     }
 }
 
-int DescribeCalendarFile(CSitewrightExtension* calendar, int* events, int* series,
-                         CStringArray* problems, CString* message, CString* lastDate) {
+void RateEventColors(CSitewrightExtension* calendar, const CStringArray* eventColors,
+                     int* levels) {
+    if (!calendar || !eventColors || !levels) return;
+    std::unordered_set<unsigned> rated;
+    const CString unnamed;
+    for (int i = 0; i < eventColors->GetSize(); ++i) {
+        const auto pair = EventContrastPair(*calendar, (*eventColors)[i].view(), unnamed);
+        levels[i] = 0;
+        if (!pair || !rated.insert(pair->background).second) continue;
+        const ContrastLevel level = ContrastLevelOf(*pair);
+        levels[i] = level == ContrastLevel::Warning ? 2 : level == ContrastLevel::Note ? 1 : 0;
+    }
+}
+
+int DescribeCalendarFile(CSitewrightExtension* calendar, CalendarFileCounts* counts,
+                         CStringArray* problems, CStringArray* notes, CString* message,
+                         CString* lastDate) {
     if (!calendar) return 0;
     const CalendarFileContent content =
         ReadCalendarFile(calendar->localFilePath, PageRange(calendar->initialDate));
@@ -105,10 +134,11 @@ int DescribeCalendarFile(CSitewrightExtension* calendar, int* events, int* serie
         if (message) *message = CString::FromUtf8(content.error);
         return 0;
     }
-    if (events) *events = content.events;
-    if (series) *series = content.series;
+    if (counts) *counts = {content.events, content.series, content.objects, content.outside};
     if (problems)
         for (const std::string& problem : content.problems) problems->Add(CString::FromUtf8(problem));
+    if (notes)
+        for (const std::string& note : content.notes) notes->Add(CString::FromUtf8(note));
     if (lastDate) {
         std::string last;
         for (const CalendarOccurrence& occurrence : content.occurrences)

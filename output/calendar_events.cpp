@@ -34,8 +34,8 @@ void AppendTime(CString& record, const std::string& time) {
 void AppendCalendarFileEvents(const CSitewrightExtension& calendar, CString& script,
                               size_t roomAfter) {
     script += u"   var events = [\r\n"sv;
-    const CalendarFileContent content =
-        ReadCalendarFile(calendar.localFilePath, PageRange(calendar.initialDate));
+    const CalendarRange range = PageRange(calendar.initialDate);
+    const CalendarFileContent content = ReadCalendarFile(calendar.localFilePath, range);
     std::vector<CString> records;
     records.reserve(content.occurrences.size());
     for (const CalendarOccurrence& occurrence : content.occurrences) {
@@ -65,6 +65,6 @@ void AppendCalendarFileEvents(const CSitewrightExtension& calendar, CString& scr
     std::vector<std::u16string_view> views;
     views.reserve(records.size());
     for (const CString& record : records) views.push_back(record.view());
-    AppendEventObjects(script, views, std::u16string_view(&kSeparator, 1), roomAfter + 16);
+    AppendEventObjects(script, views, std::u16string_view(&kSeparator, 1), range, roomAfter + 16);
     script += u"      ];\r\n"sv;
 }

@@ -4,8 +4,11 @@
 #include <cstdio>
 #include <ctime>
 #include <map>
+#include <optional>
+#include <vector>
 
 #include "calendar/calendar_event.h"
+#include "calendar/css_color.h"
 #include "calendar/repeat_rule.h"
 #include "core/extension.h"
 #include "output/calendar_file.h"
@@ -47,24 +50,85 @@ icaltimetype RecordTime(const std::string& date, const std::string& clock) {
     return time;
 }
 
-// A colour name as RFC 7986 wants it; "#rrggbb" has no place in COLOR.
-bool IsColorName(const std::string& color) {
-    if (color.empty()) return false;
-    for (unsigned char c : color)
-        if (!std::isalpha(c)) return false;
-    return true;
+// The colour as COLOR takes it (RFC 7986: a CSS colour name): a name as a name, any other
+// opaque colour the browser takes as #rrggbb, which the readers of COLOR take as its text; none
+// for a colour the browser would refuse or that has no one value.
+std::string ColorValue(const std::string& color) {
+    const CssColor read = ReadCssColor(color);
+    if (read.reading != CssColorReading::Taken || !read.rgb) return {};
+    std::string lower = color;
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (NamedCssColor(lower)) return lower;
+    char hex[8];
+    std::snprintf(hex, sizeof hex, "#%02x%02x%02x", *read.rgb & 0xFF, (*read.rgb >> 8) & 0xFF,
+                  (*read.rgb >> 16) & 0xFF);
+    return hex;
 }
 
-// The rule as the record keeps it (an RRULE value, its parts split at ";" or blanks, or a
-// readable form), with its UNTIL of the start's kind; no rule when the page would not draw it.
-bool ReadRule(const std::string& text, icaltimetype start, icalrecurrencetype& rule) {
+RuleStart StartOf(icaltimetype time) {
+    return {{time.year, time.month, time.day}, !time.is_date, time.hour, time.minute, time.second};
+}
+
+icaltimetype TimeOf(const RuleStart& start) {
+    icaltimetype time = Ical().icaltime_null_date();
+    time.year = start.date.year;
+    time.month = start.date.month;
+    time.day = start.date.day;
+    if (start.timed) {
+        time.is_date = 0;
+        time.hour = start.hour;
+        time.minute = start.minute;
+        time.second = start.second;
+    }
+    return time;
+}
+
+// A repeating event as the page draws it: the rule as the page gets it, or its dates where the
+// page is given them, and the first date it shows, which is the start only when the rule gives
+// it (the page shows no start the rule does not give, where a reader of the file would).
+struct Repeat {
+    std::optional<icalrecurrencetype> rule;
+    bool expanded = false;         // given as its dates:
+    std::vector<RuleStart> dates;  // those in the page's range
+    std::optional<RuleStart> first;
+};
+
+Repeat ReadRepeat(const std::string& text, const RuleStart& start,
+                  const std::vector<CivilDate>& exceptions, const CalendarRange& range) {
+    Repeat repeat;
     const RuleReading reading = ReadRecurrenceRule(text);
-    if (reading.rule.empty()) return false;
-    RuleStart first{{start.year, start.month, start.day}, !start.is_date, start.hour, start.minute,
-                    start.second};
-    rule = Ical().icalrecurrencetype_from_string(PageRule(reading.rule, first).c_str());
+    if (reading.rule.empty() || CheckRecurrence(reading.rule, start) != RuleOutcome::Repeats)
+        return repeat;
+    CivilDate first, last;
+    if (PageDrawing(reading.rule) == RuleDrawing::Expanded) {
+        repeat.expanded = true;
+        if (ReadIsoDate(range.first, first) && ReadIsoDate(range.last, last))
+            repeat.dates = ExpandRecurrence(reading.rule, start, exceptions, first,
+                                            AddDays(last, 1), kMaxOccurrences);
+        if (!repeat.dates.empty()) repeat.first = repeat.dates.front();
+        return repeat;
+    }
+    const std::vector<RuleStart> firstDate =
+        ExpandRecurrence(reading.rule, start, {}, start.date, {9999, 12, 31}, 1);
+    if (firstDate.empty()) return repeat;
+    repeat.first = firstDate.front();
+    icalrecurrencetype rule =
+        Ical().icalrecurrencetype_from_string(PageRule(reading.rule, start).c_str());
     Ical().icalerror_clear_errno();
-    return rule.freq != ICAL_NO_RECURRENCE;
+    if (rule.freq != ICAL_NO_RECURRENCE) repeat.rule = rule;
+    return repeat;
+}
+
+std::vector<CivilDate> ExceptionDates(const std::string& text) {
+    std::vector<CivilDate> dates;
+    for (size_t at = 0; at <= text.size();) {
+        size_t comma = text.find(',', at);
+        if (comma == std::string::npos) comma = text.size();
+        CivilDate date;
+        if (ReadIsoDate(Trimmed(text.substr(at, comma - at)), date)) dates.push_back(date);
+        at = comma + 1;
+    }
+    return dates;
 }
 
 // A property of a wall time of the zone (none: floating) carries the zone's TZID; a date never.
@@ -185,7 +249,8 @@ CString CalendarFileName(const CSitewrightExtension& calendar) {
 }
 
 std::string RecordsCalendarText(std::span<const CString> records, std::u16string_view separator,
-                                std::string_view uidSeed, std::string_view timeZone) {
+                                std::string_view uidSeed, const CalendarRange& range,
+                                std::string_view timeZone) {
     if (!IcalMissing().empty()) return {};
     IcalCalendar calendar = NewIcalCalendar();
     const std::string zone(timeZone);
@@ -195,29 +260,45 @@ std::string RecordsCalendarText(std::span<const CString> records, std::u16string
     std::map<std::string, int> seen;  // equal records get UIDs of their own
     for (const CString& record : records) {
         const CalendarEvent e = EventOfRecord(record.view(), separator);
-        const icaltimetype start = RecordTime(Trimmed(e.startDate), Trimmed(e.startTime));
+        icaltimetype start = RecordTime(Trimmed(e.startDate), Trimmed(e.startTime));
         if (Ical().icaltime_is_null_time(start)) continue;
+        // An end the page's calendar would not take is no end; an end time alone ends on the
+        // start's day.
+        const std::string endTime = Trimmed(e.endTime);
+        const std::string endDate = e.endDate.empty() && !endTime.empty() ? Trimmed(e.startDate)
+                                                                           : Trimmed(e.endDate);
+        icaltimetype end =
+            RecordTime(endDate, start.is_date ? "" : endTime.empty() ? "00:00" : endTime);
+        const bool ends = !Ical().icaltime_is_null_time(end) && end.is_date == start.is_date &&
+                          Ical().icaltime_compare(end, start) > 0;
+        const std::vector<CivilDate> exceptions = ExceptionDates(Trimmed(e.exceptDates));
+        const Repeat repeat = e.rule.empty() ? Repeat{}
+                                             : ReadRepeat(Trimmed(e.rule), StartOf(start),
+                                                          exceptions, range);
+        if (repeat.expanded && repeat.dates.empty()) continue;  // none in the page's range
+        if (repeat.first) {
+            // Every occurrence lasts as long as the first.
+            const icaltimetype first = TimeOf(*repeat.first);
+            if (ends) end = Ical().icaltime_add(first, Ical().icaltime_subtract(end, start));
+            start = first;
+        }
+
         icalcomponent* event = Ical().icalcomponent_new(ICAL_VEVENT_COMPONENT);
         const std::string identity = std::string(uidSeed) + "\n" + record.ToUtf8();
-        const int repeat = seen[identity]++;
+        const int copy = seen[identity]++;
         Ical().icalcomponent_add_property(
             event, Ical().icalproperty_new_uid(
-                       StableUid(identity + "\n" + std::to_string(repeat)).c_str()));
+                       StableUid(identity + "\n" + std::to_string(copy)).c_str()));
         Ical().icalcomponent_add_property(event, Ical().icalproperty_new_dtstamp(now));
         Ical().icalcomponent_add_property(
             event, Ical().icalproperty_new_summary(ToUtf8(e.title).c_str()));
         Ical().icalcomponent_add_property(
             event, InZone(Ical().icalproperty_new_dtstart(start), start, zone));
         zoned = zoned || (!zone.empty() && !start.is_date);
-        // An end the page's calendar would not take is no end.
-        const std::string endTime = Trimmed(e.endTime);
-        icaltimetype end =
-            RecordTime(Trimmed(e.endDate), start.is_date ? "" : endTime.empty() ? "00:00" : endTime);
-        if (!Ical().icaltime_is_null_time(end) && end.is_date == start.is_date &&
-            Ical().icaltime_compare(end, start) > 0)
+        if (ends)
             Ical().icalcomponent_add_property(
                 event, InZone(Ical().icalproperty_new_dtend(end), end, zone));
-        if (const std::string color = Trimmed(e.color); IsColorName(color))
+        if (const std::string color = ColorValue(Trimmed(e.color)); !color.empty())
             Ical().icalcomponent_add_property(event, Ical().icalproperty_new_color(color.c_str()));
         if (const std::string url = Trimmed(e.url);
             !url.empty() && !IsScriptLink(CString::FromUtf8(url).view()))
@@ -235,25 +316,22 @@ std::string RecordsCalendarText(std::span<const CString> records, std::u16string
         if (e.cancelled)
             Ical().icalcomponent_add_property(
                 event, Ical().icalproperty_new_status(ICAL_STATUS_CANCELLED));
-        icalrecurrencetype rule;
-        if (ReadRule(Trimmed(e.rule), start, rule)) {
-            Ical().icalcomponent_add_property(event, Ical().icalproperty_new_rrule(rule));
-            std::string dates = Trimmed(e.exceptDates);
-            for (size_t at = 0; at <= dates.size();) {
-                size_t comma = dates.find(',', at);
-                if (comma == std::string::npos) comma = dates.size();
-                icaltimetype day = RecordTime(Trimmed(dates.substr(at, comma - at)), "");
-                if (!Ical().icaltime_is_null_time(day)) {
-                    if (!start.is_date) {
-                        day.is_date = 0;
-                        day.hour = start.hour;
-                        day.minute = start.minute;
-                        day.second = start.second;
-                    }
-                    Ical().icalcomponent_add_property(
-                        event, InZone(Ical().icalproperty_new_exdate(day), day, zone));
-                }
-                at = comma + 1;
+        // The first is DTSTART, and an RDATE as well: RFC 5545 takes it once, and ical.js
+        // draws a series of dates alone without its DTSTART.
+        for (size_t i = 0; i < repeat.dates.size(); ++i) {
+            icaldatetimeperiodtype date{};
+            date.time = TimeOf(repeat.dates[i]);
+            date.period = Ical().icalperiodtype_null_period();
+            Ical().icalcomponent_add_property(
+                event, InZone(Ical().icalproperty_new_rdate(date), date.time, zone));
+        }
+        if (repeat.rule) {
+            Ical().icalcomponent_add_property(event, Ical().icalproperty_new_rrule(*repeat.rule));
+            for (const CivilDate& date : exceptions) {
+                RuleStart skipped = StartOf(start);
+                skipped.date = date;
+                Ical().icalcomponent_add_property(
+                    event, InZone(Ical().icalproperty_new_exdate(TimeOf(skipped)), TimeOf(skipped), zone));
             }
         }
         Ical().icalcomponent_add_component(calendar.get(), event);
@@ -276,5 +354,5 @@ std::string CalendarFileText(const CSitewrightExtension& calendar) {
     ReadKnownRecords(calendar, records, separator);
     std::vector<CString> list(records.begin(), records.end());
     return RecordsCalendarText(list, separator, CalendarFileName(calendar).ToUtf8(),
-                               PageTimeZone(calendar).ToUtf8());
+                               PageRange(calendar.initialDate), PageTimeZone(calendar).ToUtf8());
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "output/calendar_file.h"
 #include "platform/cstring.h"
 
 class CSitewrightExtension;
@@ -40,11 +41,15 @@ CString CalendarFileName(const CSitewrightExtension& calendar);
 std::string CalendarFileText(const CSitewrightExtension& calendar);
 
 // The iCalendar text of event records (title|startdate|starttime|enddate|endtime|color|url,
-// then the repeat rule and the exception dates, then the details, split at separator): the
-// details as DESCRIPTION, LOCATION, CATEGORIES and STATUS:CANCELLED; empty when libical
-// cannot be used. Times are floating, as the page shows them, or with a timeZone (an IANA
-// name libical knows) its wall times, DTSTART;TZID=..., with the zone's VTIMEZONE; a record
-// whose start is no date is left out, as the page's calendar leaves it out. uidSeed keeps the
-// UIDs of two calendars apart.
+// then the repeat rule and the exception dates, then the details, split at separator), as the
+// page draws them, the details as DESCRIPTION, LOCATION, CATEGORIES and STATUS:CANCELLED;
+// empty when libical cannot be used. Times are floating, as the page shows them, or with a
+// timeZone (an IANA name libical knows) its wall times, DTSTART;TZID=..., with the zone's
+// VTIMEZONE; a record whose start is no date is left out, as the page's calendar leaves it
+// out; an end time alone ends on the start's day; a repeating event starts on the first date
+// the page shows, and a rule the page is given the dates of (PageDrawing Expanded) is written
+// as those dates in range (RDATE). COLOR holds a colour's name, or #rrggbb for another colour
+// the browser takes as one. uidSeed keeps the UIDs of two calendars apart.
 std::string RecordsCalendarText(std::span<const CString> records, std::u16string_view separator,
-                                std::string_view uidSeed, std::string_view timeZone = {});
+                                std::string_view uidSeed, const CalendarRange& range,
+                                std::string_view timeZone = {});

@@ -4,6 +4,7 @@
 #include "output/js_string.h"
 #include "output/page_words.h"
 #include "output/php_literal.h"
+#include "output/rule_allow_list.h"
 #include "resources/web_glue.h"
 
 using namespace std::string_view_literals;
@@ -69,7 +70,10 @@ void AppendFeedEvents(const CSitewrightExtension& calendar, CString& script) {
     } else if (kind == FeedAddress::SameServer) {
         AppendJsStringContent(quotedAddress, address);
     }
-    WebGlue::File(u"js/feed_events.js").Write(script);
+    // The feed's rules are checked as the server pages check theirs.
+    const std::u16string ruleValues = RuleAllowListJs();
+    const WebValue fill[] = {{u"rule_values", ruleValues}};
+    WebGlue::File(u"js/feed_events.js").Write(script, fill);
     CString missing;
     AppendJsStringContent(missing, PageWordIn(calendar.language, PageWord::EventsMissing));
     const WebValue values[] = {{u"relayed", relayed.view()},

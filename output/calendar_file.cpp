@@ -11,6 +11,8 @@
 
 #include "calendar/civil_date.h"
 #include "calendar/css_color.h"
+#include "calendar/repeat_rule.h"
+#include "output/ical_repair.h"
 #include "output/ical_support.h"
 #include "output/script_link.h"
 #include "platform/file_read.h"
@@ -132,16 +134,14 @@ bool IsRealTime(icaltimetype time) {
     return time.is_date || (time.hour < 24 && time.minute < 60 && time.second < 61);
 }
 
-// Why an event cannot be shown, or empty.
-std::string Unreadable(icalcomponent* event, icaltimetype start) {
-    for (icalproperty* error =
-             Ical().icalcomponent_get_first_property(event, ICAL_XLICERROR_PROPERTY);
-         error; error = Ical().icalcomponent_get_next_property(event, ICAL_XLICERROR_PROPERTY)) {
-        const char* text = Ical().icalproperty_get_xlicerror(error);
-        return std::string("libical: ") + (text ? text : "unreadable property");
-    }
-    if (!Ical().icalcomponent_get_first_property(event, ICAL_DTSTART_PROPERTY))
+// Why an event cannot be shown, or empty; lost are the properties libical left out of it.
+std::string Unreadable(icalcomponent* event, icaltimetype start,
+                       const std::vector<LostProperty>& lost) {
+    if (!Ical().icalcomponent_get_first_property(event, ICAL_DTSTART_PROPERTY)) {
+        for (const LostProperty& property : lost)
+            if (property.name == "DTSTART") return LostPropertyNote(property);
         return "it has no start (DTSTART)";
+    }
     if (!IsRealTime(start)) return "its start (DTSTART) is no date";
     return {};
 }
@@ -164,10 +164,13 @@ public:
         const std::string uid = TextProperty(event, ICAL_UID_PROPERTY);
         const bool repeats = Ical().icalcomponent_get_first_property(event, ICAL_RRULE_PROPERTY) ||
                              Ical().icalcomponent_get_first_property(event, ICAL_RDATE_PROPERTY);
-        ++content.events;
-        if (repeats) ++content.series;
         if (!repeats) {
-            if (InRange(start) && budget_.Spend()) Emit(event, start, /*master=*/true);
+            if (InRange(start) && budget_.Spend()) {
+                Emit(event, start, /*master=*/true);
+                Count(uid, false);
+            } else if (!InRange(start)) {
+                ++content.outside;
+            }
             return;
         }
         std::set<std::string> excluded;
@@ -220,6 +223,10 @@ public:
             ++shown;
             Emit(event, time, false, start);
         }
+        if (shown > 0)
+            Count(uid, true);
+        else
+            ++content.outside;
         if (cut)
             content.problems.push_back(
                 EventName(event, number) + ": repeats only from " + range_.first + " to " +
@@ -234,9 +241,14 @@ public:
         if (InRange(start)) moved_.push_back({event, start});
     }
 
+    // The moved occurrences; one whose series the file does not hold, or draws nowhere else,
+    // counts as an event of its own.
     void EmitMoved() {
         for (const Instance& instance : moved_)
-            if (budget_.Spend()) Emit(instance.event, instance.start, true);
+            if (budget_.Spend()) {
+                Emit(instance.event, instance.start, true);
+                Count(TextProperty(instance.event, ICAL_UID_PROPERTY), false);
+            }
     }
 
     // The series past those named that were not drawn out.
@@ -253,6 +265,13 @@ public:
     }
 
 private:
+    // An event the page draws, once a UID (a series and its moved occurrences are one event).
+    void Count(const std::string& uid, bool repeats) {
+        if (!uid.empty() && !counted_.insert(uid).second) return;
+        ++reader_.content.events;
+        if (repeats) ++reader_.content.series;
+    }
+
     bool InRange(icaltimetype time) const {
         const std::string date = IcalDate(time);
         return date >= range_.first && date <= range_.last;
@@ -281,6 +300,13 @@ private:
         const icaltimetype last = Like(start, range_.last, "T235959");
         if (Ical().icaltime_is_null_time(rule.until) || Ical().icaltime_compare(rule.until, last) > 0)
             rule.until = last;
+        if (std::optional<DayRule> day = DayRuleOfFile(rule, start)) {
+            // Its dates are walked here from the range's start, a day or a week a step.
+            cost = RuleCost(rule, day->count > 0 || Ical().icaltime_compare(start, first) > 0 ? start : first, last);
+            if (!budget_.Take(cost)) return Drawn::Unaffordable;
+            RepeatDays(*day, start, starts, wanted);
+            return Drawn::Whole;
+        }
         icalrecur_iterator* it = Ical().icalrecur_iterator_new(rule, start);
         if (!it) return Drawn::Whole;
         // libical's start of a rule by the second, minute or hour loses the rule's rhythm.
@@ -311,6 +337,42 @@ private:
         return cut ? Drawn::Cut : Drawn::Whole;
     }
 
+    // A daily or weekly rule as calendar/day_rule walks it, its UNTIL on the start's clock;
+    // none for any other rule.
+    static std::optional<DayRule> DayRuleOfFile(icalrecurrencetype rule, icaltimetype start) {
+        icaltimetype until = rule.until;
+        rule.until = Ical().icaltime_null_time();
+        char* text = Ical().icalrecurrencetype_as_string_r(&rule);
+        std::optional<DayRule> day = DayRuleOf(text ? text : "");
+        Ical().icalmemory_free_buffer(text);
+        if (!day || Ical().icaltime_is_null_time(until)) return day;
+        if (!until.is_date && Ical().icaltime_is_utc(until) && start.zone && !start.is_date)
+            until = Ical().icaltime_convert_to_zone(until, const_cast<icaltimezone*>(start.zone));
+        day->untilDate = CivilDate{until.year, until.month, until.day};
+        day->untilSecond =
+            until.is_date ? -1 : until.hour * 3600 + until.minute * 60 + until.second;
+        return day;
+    }
+
+    // The rule's dates in the range, at the start's time of day, up to wanted of them.
+    void RepeatDays(const DayRule& rule, icaltimetype start, std::vector<icaltimetype>& starts,
+                    size_t wanted) {
+        DayRuleDates dates(rule, {start.year, start.month, start.day},
+                           start.is_date ? 0 : start.hour * 3600 + start.minute * 60 + start.second);
+        CivilDate first;
+        if (ReadIsoDate(range_.first, first)) dates.SkipTo(first);
+        while (starts.size() < wanted) {
+            const std::optional<CivilDate> date = dates.Next();
+            if (!date) break;
+            icaltimetype next = start;
+            next.year = date->year;
+            next.month = date->month;
+            next.day = date->day;
+            if (IcalDate(next) > range_.last) break;
+            if (InRange(next)) starts.push_back(next);
+        }
+    }
+
     void Emit(icalcomponent* event, icaltimetype start, bool own,
               icaltimetype seriesStart = Ical().icaltime_null_time()) {
         CalendarOccurrence occurrence;
@@ -334,6 +396,8 @@ private:
             end = start;
             Ical().icaltime_adjust(&end, 1, 0, 0, 0);
         }
+        if (!Ical().icaltime_is_null_time(end) && (!IsRealTime(end) || Ical().icaltime_compare(end, start) <= 0))
+            end = Ical().icaltime_null_time();  // the page would drop the event for it
         if (!Ical().icaltime_is_null_time(end)) {
             end.zone = start.zone;
             end.is_date = start.is_date;
@@ -355,28 +419,24 @@ private:
     Budget& budget_;
     std::set<std::pair<std::string, std::string>> overridden_;
     std::vector<Instance> moved_;
+    std::set<std::string> counted_;
     int unaffordable_ = 0;  // series that cost more than was left
 };
 
 }  // namespace
 
 CalendarRange PageRange(const CString& initialDate) {
-    if (!IcalMissing().empty()) return {};
-    icaltimetype day = Ical().icaltime_today();
-    if (const std::optional<CivilDate> today = Today()) {
-        day.year = today->year;
-        day.month = today->month;
-        day.day = today->day;
-    }
+    CivilDate day = Today().value_or(CivilDate{1970, 1, 1});
     const std::string initial = initialDate.ToUtf8();
-    if (initial.size() >= 10) {
-        const icaltimetype given = Ical().icaltime_from_string(initial.substr(0, 10).c_str());
-        if (IsRealTime(given)) day = given;
-    }
-    icaltimetype first = day, last = day;
-    first.year -= 1;
-    last.year += 3;
-    return {IcalDate(Ical().icaltime_normalize(first)), IcalDate(Ical().icaltime_normalize(last))};
+    CivilDate given;
+    if (initial.size() >= 10 && ReadIsoDate(initial.substr(0, 10), given)) day = given;
+    // A year before and three after, 29 February falling to the 28th of a common year.
+    auto shifted = [&](int years) {
+        CivilDate date{day.year + years, day.month, day.day};
+        if (!IsRealDate(date)) date.day = DaysInMonth(date.year, date.month);
+        return FormatIsoDate(date);
+    };
+    return {shifted(-1), shifted(3)};
 }
 
 CalendarFileContent ReadCalendarFile(const CString& path, const CalendarRange& range) {
@@ -495,14 +555,19 @@ struct FileReading {
             content.error = "is empty";
             return false;
         }
-        calendar = ParseCalendar(text);
-        text.clear();
+        calendar = ParseCalendar(text, &content.objects);
         if (!calendar) {
             content.error = "is not an iCalendar file (it has no BEGIN:VCALENDAR)";
             return false;
         }
         content.read = true;
         reader.root = calendar.get();
+        // libical reads some values that break the grammar as others: they are left out as
+        // those it cannot read, where the file's events stand in the order the text has them.
+        const MalformedValues malformed = FindMalformedValues(text);
+        text.clear();
+        const std::vector<std::string> zones = RepairZones(calendar.get(), malformed.zones);
+        content.notes.insert(content.notes.end(), zones.begin(), zones.end());
         if (checkZones) RefuseCostlyZones(budget);
 
         std::vector<icalcomponent*> events;
@@ -514,8 +579,18 @@ struct FileReading {
         int number = 0;
         for (icalcomponent* event : events) {
             ++number;
+            std::vector<LostProperty> lost = TakeLostProperties(event);
+            if (malformed.events.size() == events.size())
+                for (const LostProperty& property : malformed.events[static_cast<size_t>(number - 1)]) {
+                    LeaveOut(event, property);
+                    lost.push_back(property);
+                }
             const icaltimetype start = reader.Time(event, ICAL_DTSTART_PROPERTY);
-            const std::string why = Unreadable(event, start);
+            const std::string why = Unreadable(event, start, lost);
+            if (why.empty())
+                for (const LostProperty& property : lost)
+                    if (const std::string note = LostPropertyNote(property); !note.empty())
+                        content.notes.push_back(Expander::EventName(event, number) + ": " + note);
             if (!why.empty()) {
                 content.problems.push_back(Expander::EventName(event, number) +
                                            " cannot be read: " + why +
@@ -532,8 +607,36 @@ struct FileReading {
             else
                 masters.push_back({event, start, number});
         }
+        // The download: with the zones it names that the page takes from the system, so its
+        // readers read the times the page shows, and without libical's own properties.
+        BorrowZones();
+        StripLibicalProperties(calendar.get());
         content.cleaned = CalendarText(calendar.get());
         return true;
+    }
+
+    // The system's zones of the TZIDs the events name that the file does not define (nor one
+    // that was refused), added to the file.
+    void BorrowZones() {
+        std::set<std::string> named;
+        for (icalcomponent* event =
+                 Ical().icalcomponent_get_first_component(calendar.get(), ICAL_VEVENT_COMPONENT);
+             event; event = Ical().icalcomponent_get_next_component(calendar.get(), ICAL_VEVENT_COMPONENT))
+            for (icalproperty* p = Ical().icalcomponent_get_first_property(event, ICAL_ANY_PROPERTY); p;
+                 p = Ical().icalcomponent_get_next_property(event, ICAL_ANY_PROPERTY))
+                if (const char* tzid = TzidOf(p)) named.insert(tzid);
+        for (const std::string& tzid : named) {
+            if (Ical().icalcomponent_get_timezone(calendar.get(), tzid.c_str()) || reader.refused.count(tzid))
+                continue;
+            icaltimezone* zone = Ical().icaltimezone_get_builtin_timezone(tzid.c_str());
+            if (!zone) zone = Ical().icaltimezone_get_builtin_timezone_from_tzid(tzid.c_str());
+            icalcomponent* own = zone ? Ical().icaltimezone_get_component(zone) : nullptr;
+            if (!own) continue;
+            icalcomponent* copy = Ical().icalcomponent_new_clone(own);
+            if (icalproperty* id = Ical().icalcomponent_get_first_property(copy, ICAL_TZID_PROPERTY))
+                Ical().icalproperty_set_tzid(id, tzid.c_str());
+            Ical().icalcomponent_add_component(calendar.get(), copy);
+        }
     }
 
     // What another party wrote that the page must not take as it stands: a link that would run
@@ -649,6 +752,7 @@ CalendarFileContent ReadCalendarText(std::string text, const CalendarRange& rang
     FileReading rebuilt;
     rebuilt.reader.refused = first.reader.refused;
     rebuilt.takenOut = first.takenOut;
+    rebuilt.content.notes = first.content.notes;
     const bool mended = rebuilt.Prepare(first.content.cleaned, budget, false) &&
                         rebuilt.masters.size() != first.masters.size();
     FileReading& chosen = mended ? rebuilt : first;

@@ -39,11 +39,18 @@ inline constexpr int kMaxZoneChanges = 10000;
 struct CalendarFileContent {
     bool read = false;  // false: the file could not be opened or holds no calendar (error)
     std::string error;  // "is empty", "is not an iCalendar file (no BEGIN:VCALENDAR)", ...
-    int events = 0;     // events read, moved or cancelled occurrences not counted
-    int series = 0;     // of them, those that repeat (RRULE or RDATE)
+    int objects = 0;    // the calendar objects (VCALENDAR) of the file, all read
+    // The events the page draws, each at least once in the range: a series counts once, an
+    // occurrence moved from a series the file does not hold counts as an event.
+    int events = 0;
+    int series = 0;   // of them, those that repeat (RRULE or RDATE)
+    int outside = 0;  // events read that give the range nothing, cancelled ones not counted
     // What the visitor will not see as the file means it, one line each: an event that could
     // not be read and why, a zone that could not be resolved, a series cut at the range.
     std::vector<std::string> problems;
+    // What was left out that the visitor may miss: a property of an event that could not be
+    // read, and what the visitor sees without it; a zone read as the system's.
+    std::vector<std::string> notes;
     std::vector<CalendarOccurrence> occurrences;  // in start order
     long long work = 0;  // the steps of the budget the file took (at most kCalendarFileBudget)
     // The calendar again as iCalendar text without the events that could not be read; every

@@ -60,6 +60,12 @@ std::optional<ContrastPair> EventContrastPair(const CSitewrightExtension& calend
     return pair;
 }
 
+ContrastLevel ContrastLevelOf(const ContrastPair& pair) {
+    const double ratio = TruncatedRatio(ContrastRatio(pair.text, pair.background));
+    if (ratio >= kReadable) return ContrastLevel::Fine;
+    return ratio < kHardForAnyone ? ContrastLevel::Warning : ContrastLevel::Note;
+}
+
 ContrastFinding CheckContrast(const ContrastPair& pair) {
     ContrastFinding finding;
     finding.ratio = TruncatedRatio(ContrastRatio(pair.text, pair.background));

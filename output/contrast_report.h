@@ -50,3 +50,6 @@ struct ContrastFinding {
 };
 
 ContrastFinding CheckContrast(const ContrastPair& pair);
+
+// The level CheckContrast gives the pair, without its words or a colour that passes.
+ContrastLevel ContrastLevelOf(const ContrastPair& pair);

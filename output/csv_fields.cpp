@@ -1,8 +1,10 @@
 #include "output/csv_fields.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/file_read.h"
 #include "platform/unit_search.h"
 
 namespace {
@@ -78,14 +80,28 @@ std::vector<std::u16string> ReadRecord(std::u16string_view text, size_t& at, cha
 
 int ReadCsvRecords(const char16_t* path, std::u16string_view separator, FileLines& lines,
                    bool withNumbers) {
-    const int read = ReadFileLines(path, lines, withNumbers);
+    std::optional<std::string> bytes = ReadWholeFile(CString(path));
+    if (!bytes) {
+        lines.lines.clear();
+        lines.numbers.clear();
+        lines.mended.clear();
+        lines.separator = separator;
+        return 0;
+    }
+    SplitCsvRecords(std::move(*bytes), separator, lines, withNumbers);
+    return 1;
+}
+
+void SplitCsvRecords(std::string bytes, std::u16string_view separator, FileLines& lines,
+                     bool withNumbers) {
+    SplitFileLines(std::move(bytes), lines, withNumbers);
     lines.separator = separator;
-    if (!read || separator.size() != 1 || separator[0] >= 0x80 || separator[0] == u'"') return read;
+    if (separator.size() != 1 || separator[0] >= 0x80 || separator[0] == u'"') return;
     const char16_t split = separator[0];
     bool quoted = false;
     for (std::u16string_view line : lines.lines)
         if ((quoted = OpensQuotedField(line, split))) break;
-    if (!quoted) return read;
+    if (!quoted) return;
 
     // Read again from the text: a quoted field may go on over line feeds and blank lines.
     std::u16string text(lines.text.view());
@@ -133,5 +149,4 @@ int ReadCsvRecords(const char16_t* path, std::u16string_view separator, FileLine
         at = next + 1;
         ++number;
     }
-    return read;
 }

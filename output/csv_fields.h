@@ -3,6 +3,7 @@
 // hold the separator: "FREQ=DAILY;COUNT=5" repeats in a file split at ";" on both.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "output/text_lines.h"
@@ -20,3 +21,7 @@
 // does. Returns as ReadFileLines does.
 int ReadCsvRecords(const char16_t* path, std::u16string_view separator, FileLines& lines,
                    bool withNumbers = false);
+
+// The same of a file's bytes, read already.
+void SplitCsvRecords(std::string bytes, std::u16string_view separator, FileLines& lines,
+                     bool withNumbers = false);

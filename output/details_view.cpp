@@ -1,6 +1,7 @@
 #include "output/details_view.h"
 
 #include <map>
+#include <memory>
 #include <string_view>
 
 #include "calendar/calendar_event.h"
@@ -20,9 +21,9 @@ CString Content(std::u16string_view text) {
     return content;
 }
 
-bool RecordsHaveDetails(const CStringArray& records, std::u16string_view separator) {
-    for (const CString& record : records) {
-        const EventFields fields = SplitEventRecord(record.view(), separator);
+bool RecordsHaveDetails(const KnownRecords& known) {
+    for (std::u16string_view record : known.records) {
+        const EventFields fields = SplitEventRecord(record, known.separator);
         if (fields.details.empty()) continue;
         const EventDetailTexts details = ReadEventDetails(fields.details, fields.separator());
         for (size_t k = 0; k < kEventDetailCount; ++k) {
@@ -46,11 +47,9 @@ std::vector<std::pair<std::u16string, int>> CategoryCounts(const CSitewrightExte
             if (!occurrence.category.empty())
                 ++counts[std::u16string(CString::FromUtf8(occurrence.category).view())];
     } else if (source && source->eventsKnown) {
-        CStringArray records;
-        std::u16string_view separator;
-        ReadKnownRecords(calendar, records, separator);
-        for (const CString& record : records) {
-            const CalendarEvent event = EventOfRecord(record.view(), separator);
+        const std::shared_ptr<const KnownRecords> known = KnownRecordsOf(calendar);
+        for (std::u16string_view record : known->records) {
+            const CalendarEvent event = EventOfRecord(record, known->separator);
             if (!event.category.empty()) ++counts[event.category];
         }
     }
@@ -91,10 +90,7 @@ bool CalendarShowsDetails(const CSitewrightExtension& calendar) {
         case EventsPart::LocalRecords:
             break;
     }
-    CStringArray records;
-    std::u16string_view separator;
-    ReadKnownRecords(calendar, records, separator);
-    return RecordsHaveDetails(records, separator);
+    return RecordsHaveDetails(*KnownRecordsOf(calendar));
 }
 
 DetailsSetup DetailsSetupOf(const CSitewrightExtension& calendar) {

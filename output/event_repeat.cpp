@@ -60,14 +60,6 @@ std::u16string StartText(const RuleStart& start, bool compact) {
     return out;
 }
 
-void FindRepeats(void* context, int, const CString* fields) {
-    bool& repeats = *static_cast<bool*>(context);
-    if (repeats || fields[static_cast<size_t>(EventField::Rule)].IsEmpty()) return;
-    EventFields split;
-    for (size_t i = 0; i < kEventRecordFieldCount; ++i) split.fields[i] = fields[i].view();
-    repeats = !RepeatProperties(EventOfFields(split)).empty();
-}
-
 }  // namespace
 
 bool ReadEventStart(std::u16string_view date, std::u16string_view time, RuleStart& start) {
@@ -75,9 +67,9 @@ bool ReadEventStart(std::u16string_view date, std::u16string_view time, RuleStar
     if (date.size() != 10 || date[4] != u'-' || date[7] != u'-' || !Digits(date, 0, 4, y) ||
         !Digits(date, 5, 2, m) || !Digits(date, 8, 2, d))
         return false;
-    char text[40];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d", y, m, d);
-    if (!ReadIsoDate(text, start.date)) return false;
+    // The years 1 to 9999, as ReadIsoDate takes them.
+    start.date = {y, m, d};
+    if (y < 1 || !IsRealDate(start.date)) return false;
     start.timed = !time.empty();
     start.hour = start.minute = start.second = 0;
     if (!start.timed) return true;
@@ -88,7 +80,25 @@ bool ReadEventStart(std::u16string_view date, std::u16string_view time, RuleStar
     return start.hour < 24 && start.minute < 60 && start.second < 60;
 }
 
-std::u16string RepeatProperties(const CalendarEvent& event) {
+namespace {
+
+// The dates the rule gives in the page's range, exceptions left out, for a rule the page's
+// library would draw otherwise: "RDATE:" and the starts in the rule's compact form.
+std::u16string ExpandedDates(const std::string& rule, const RuleStart& start,
+                             const std::vector<CivilDate>& exceptions,
+                             const CalendarRange& range) {
+    CivilDate first, last;
+    if (!ReadIsoDate(range.first, first) || !ReadIsoDate(range.last, last)) return u"RDATE:";
+    std::u16string dates;
+    for (const RuleStart& date : ExpandRecurrence(rule, start, exceptions, first, AddDays(last, 1),
+                                                  static_cast<size_t>(kMaxOccurrences)))
+        dates += (dates.empty() ? u"" : u",") + StartText(date, true);
+    return u"RDATE:" + dates;
+}
+
+}  // namespace
+
+std::u16string RepeatProperties(const CalendarEvent& event, const CalendarRange& range) {
     const std::u16string_view ruleText = event.rule;
     if (ruleText.empty()) return {};
     RuleStart start;
@@ -100,9 +110,12 @@ std::u16string RepeatProperties(const CalendarEvent& event) {
 
     std::u16string text;
     RuleStart end;
-    if (ReadEventStart(event.endDate, event.endTime, end) &&
-        Seconds(end) > Seconds(start))
+    // An end time alone ends on the start's day, as the page takes an event without a rule.
+    const std::u16string_view endDate =
+        event.endDate.empty() && !event.endTime.empty() ? event.startDate : event.endDate;
+    if (ReadEventStart(endDate, event.endTime, end) && Seconds(end) > Seconds(start))
         text += u"',\r\n         duration: '" + DurationText(Seconds(end) - Seconds(start));
+    std::vector<CivilDate> skippedDates;
     // Each exception date in the start's own form, as the plugin compares them.
     std::u16string exceptions;
     std::u16string_view rest = event.exceptDates;
@@ -113,6 +126,7 @@ std::u16string RepeatProperties(const CalendarEvent& event) {
         while (!item.empty() && item.front() == u' ') item.remove_prefix(1);
         while (!item.empty() && item.back() == u' ') item.remove_suffix(1);
         if (ReadEventStart(item, {}, skipped)) {
+            skippedDates.push_back(skipped.date);
             skipped.timed = start.timed;
             skipped.hour = start.hour;
             skipped.minute = start.minute;
@@ -122,17 +136,12 @@ std::u16string RepeatProperties(const CalendarEvent& event) {
         if (comma == std::u16string_view::npos) break;
         rest.remove_prefix(comma + 1);
     }
-    if (!exceptions.empty()) text += u"',\r\n         exdate: [" + exceptions + u"],\r\n";
+    const bool expanded = PageDrawing(reading.rule) == RuleDrawing::Expanded;
+    if (!exceptions.empty() && !expanded) text += u"',\r\n         exdate: [" + exceptions + u"],\r\n";
     else text += u"',\r\n";
-    text += u"         rrule: 'DTSTART:" + StartText(start, true) + u"\\nRRULE:";
+    text += u"         rrule: 'DTSTART:" + StartText(start, true) + u"\\n";
+    if (expanded) return text + ExpandedDates(reading.rule, start, skippedDates, range);
+    text += u"RRULE:";
     for (char ch : PageRule(reading.rule, start)) text += static_cast<char16_t>(ch);
     return text;
-}
-
-bool CalendarRepeats(const CSitewrightExtension& calendar) {
-    const DataSourceRow* source = FindDataSource(calendar.dataSource);
-    if (source && ReadsOnServer(*source)) return true;
-    bool repeats = false;
-    ForEachKnownEvent(calendar, FindRepeats, &repeats);
-    return repeats;
 }

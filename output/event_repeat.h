@@ -8,6 +8,7 @@
 
 #include "calendar/repeat_rule.h"
 #include "calendar/calendar_event.h"
+#include "output/calendar_file.h"
 
 class CSitewrightExtension;
 
@@ -18,10 +19,8 @@ bool ReadEventStart(std::u16string_view date, std::u16string_view time, RuleStar
 // The properties after the object's last value, from the "'," that closes that value to the
 // rule's text without its closing quote; empty when the event has no rule, a rule that does not
 // read, a start the rule cannot take, or a rule that never occurs from that start (the event
-// then shows once, as without a rule). Exception dates that are no dates are left out.
-std::u16string RepeatProperties(const CalendarEvent& event);
-
-// Whether the calendar's page needs the rrule plugin: an event of its own or of its local
-// source with a rule that reaches the page, or a source read on the web server (whose
-// events may hold rules).
-bool CalendarRepeats(const CSitewrightExtension& calendar);
+// then shows once, as without a rule). Exception dates that are no dates are left out. Every
+// occurrence lasts as long as the first, whose end time without an end date is on its start's
+// day. A rule the plugin would draw otherwise (PageDrawing Expanded) is given as its dates in
+// range instead (RDATE, at most kMaxOccurrences of them).
+std::u16string RepeatProperties(const CalendarEvent& event, const CalendarRange& range);

@@ -144,11 +144,12 @@ struct Split {
     std::u16string repeat;
 };
 
-Split SplitObject(std::u16string_view record, std::u16string_view separator) {
+Split SplitObject(std::u16string_view record, std::u16string_view separator,
+                  const CalendarRange& range) {
     Split split{EventOfFields(separator.size() == 1 ? SplitEventRecordAtUnit(record, separator[0])
                                                     : SplitEventRecord(record, separator)),
                 {}};
-    if (!split.event.rule.empty()) split.repeat = RepeatProperties(split.event);
+    if (!split.event.rule.empty()) split.repeat = RepeatProperties(split.event, range);
     return split;
 }
 
@@ -197,6 +198,7 @@ char16_t* PutObject(char16_t* out, std::u16string_view record, const Split& spli
 struct Objects {
     std::span<const std::u16string_view> records;
     std::u16string_view separator;
+    const CalendarRange& range;
     size_t next = 0;  // the first record not yet written
     bool repeats = false;  // an object with a rule was written
 
@@ -212,7 +214,7 @@ size_t PutFitting(void* context, char16_t* room, size_t most) {
         const std::u16string_view record = objects.records[objects.next];
         // Most records fit without a look at their fields; the split is made once either way.
         if (static_cast<size_t>(end - out) < ObjectRoom(record.size())) break;
-        const Split split = SplitObject(record, objects.separator);
+        const Split split = SplitObject(record, objects.separator, objects.range);
         if (static_cast<size_t>(end - out) < ObjectRoom(record, split)) break;
         objects.repeats = objects.repeats || !split.repeat.empty();
         out = PutObject(out, record, split, objects.Last());
@@ -223,12 +225,12 @@ size_t PutFitting(void* context, char16_t* room, size_t most) {
 }  // namespace
 
 void AppendEventObject(CString& script, const CString& record, std::u16string_view separator,
-                       bool last) {
+                       const CalendarRange& range, bool last) {
     struct Single {
         std::u16string_view record, separator;
         bool last;
         Split split;
-    } single{record.view(), separator, last, SplitObject(record.view(), separator)};
+    } single{record.view(), separator, last, SplitObject(record.view(), separator, range)};
     script.AppendWritten(
         ObjectRoom(single.record, single.split),
         [](void* context, char16_t* room, size_t) {
@@ -239,13 +241,14 @@ void AppendEventObject(CString& script, const CString& record, std::u16string_vi
 }
 
 bool AppendEventObjects(CString& script, std::span<const std::u16string_view> records,
-                        std::u16string_view separator, size_t roomAfter) {
+                        std::u16string_view separator, const CalendarRange& range,
+                        size_t roomAfter) {
     // Room for them all, unless their fields hold escapes: then the text grows as it must.
     size_t estimate = roomAfter;
     for (std::u16string_view record : records) estimate += PlainObjectRoom(record.size());
     script.Preallocate(static_cast<int>(script.GetLength() + estimate));
 
-    Objects objects{records, separator, 0};
+    Objects objects{records, separator, range, 0};
     std::u16string alone;
     while (objects.next < records.size()) {
         script.AppendWritten(static_cast<size_t>(script.GetAllocLength() - script.GetLength()),
@@ -254,7 +257,7 @@ bool AppendEventObjects(CString& script, std::span<const std::u16string_view> re
         // The room left may be too little for the next object at its largest: it is written
         // aside, and the script takes more room only if it needs it.
         const std::u16string_view record = records[objects.next];
-        const Split split = SplitObject(record, separator);
+        const Split split = SplitObject(record, separator, range);
         objects.repeats = objects.repeats || !split.repeat.empty();
         alone.resize(ObjectRoom(record, split));
         alone.resize(static_cast<size_t>(

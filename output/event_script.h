@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "calendar/event_record.h"
+#include "output/calendar_file.h"
 #include "platform/cstring.h"
 
 // Appends the object for one record (title|startdate|starttime|enddate|endtime|color|url,
@@ -18,12 +19,14 @@
 // literals; a link that would run script (IsScriptLink) is left out, so the event shows
 // without one.
 void AppendEventObject(CString& script, const CString& record, std::u16string_view separator,
-                       bool last);
+                       const CalendarRange& range, bool last);
 
 // Appends the objects of all records, the last without a comma after it: the same text as
 // AppendEventObject record by record, written straight into the script's storage, which takes
 // room for them (and for roomAfter units more, for what follows) once. True when an object
 // repeats (has the properties of output/event_repeat.h), so the page needs the rrule plugin.
+// range is the page's (PageRange), where a rule the plugin would draw otherwise has its dates.
 bool AppendEventObjects(CString& script, std::span<const std::u16string_view> records,
-                        std::u16string_view separator, size_t roomAfter = 0);
+                        std::u16string_view separator, const CalendarRange& range,
+                        size_t roomAfter = 0);
 

@@ -1,5 +1,7 @@
 #include "output/header_script.h"
 
+#include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -8,10 +10,12 @@
 #include "output/calendar_feed.h"
 #include "output/calendar_zone.h"
 #include "output/details_view.h"
+#include "output/event_periods.h"
 #include "output/event_script.h"
 #include "output/js_string.h"
 #include "output/local_sources.h"
 #include "output/narrow_view.h"
+#include "output/page_words.h"
 #include "output/server_events.h"
 #include "output/subscribe_button.h"
 #include "output/subscribe_words.h"
@@ -20,6 +24,12 @@
 using namespace std::string_view_literals;  // fixed fragments with their lengths known
 
 namespace {
+
+CString StringContent(const CString& value) {
+    CString content;
+    AppendJsStringContent(content, value.view());
+    return content;
+}
 
 void AppendLibraryScript(CString& script, const CString& folder, std::u16string_view fileName) {
     script += u"<script type=\"text/javascript\" src=\""sv;
@@ -31,14 +41,42 @@ void AppendLibraryScript(CString& script, const CString& folder, std::u16string_
     script += u"\"></script>\r\n"sv;
 }
 
-bool AppendSettingsEvents(const CStringArray& events, CString& script, size_t roomAfter) {
+bool AppendSettingsEvents(const KnownRecords& known, CString& script, size_t roomAfter) {
     script += u"      var events = [\r\n"sv;
-    std::vector<std::u16string_view> records;
-    records.reserve(static_cast<size_t>(events.GetSize()));
-    for (const CString& event : events) records.push_back(event.view());
-    const bool repeats = AppendEventObjects(script, records, u"|", roomAfter + 16);
+    const bool repeats =
+        AppendEventObjects(script, known.records, u"|", known.range, roomAfter + 16);
     script += u"      ];\r\n"sv;
     return repeats;
+}
+
+// A calendar of many events: the loader of its months' files, with the events no month holds.
+bool AppendPeriodLoader(CSitewrightExtension& calendar, const KnownRecords& known,
+                        CString& script, size_t roomAfter) {
+    const EventPeriods& plan = PeriodsOf(known);
+    CString folder = calendar.GetPublishSubFolder(u"x.ics");
+    if (!folder.IsEmpty()) folder += u'/';
+    folder += PeriodFolderName(calendar) + u"/";
+    CString periods, numbers;
+    for (const auto& [month, events] : plan.periods)
+        periods += (periods.IsEmpty() ? CString() : CString(u" ")) + PeriodName(month);
+    std::vector<std::u16string_view> held;
+    for (size_t event : plan.always) {
+        if (!held.empty()) numbers += u',';
+        for (char digit : std::to_string(event)) numbers += static_cast<char16_t>(digit);
+        held.push_back(known.records[event]);
+    }
+    const CString folderText = StringContent(folder);
+    CString missing;
+    AppendJsStringContent(missing, PageWordIn(calendar.language, PageWord::SomeEventsMissing));
+    const WebValue values[] = {{u"folder", folderText.view()},
+                               {u"periods", periods.view()},
+                               {u"numbers", numbers.view()},
+                               {u"some_events_missing", missing.view()}};
+    const WebGlue& glue = WebGlue::File(u"js/period_events.js");
+    glue.Write(script, values, {}, {}, u"objects");
+    AppendEventObjects(script, held, known.separator, known.range, roomAfter + 16);
+    glue.Write(script, values, {}, u"objects");
+    return plan.repeats;
 }
 
 // The rrule library and FullCalendar's plugin for it, after the bundles they extend.
@@ -71,12 +109,6 @@ bool EndsWithLineTerminator(std::u16string_view text) {
     if (text.empty()) return false;
     const char16_t last = text.back();
     return last == u'\n' || last == u'\r' || last == u'\u2028' || last == u'\u2029';
-}
-
-CString StringContent(const CString& value) {
-    CString content;
-    AppendJsStringContent(content, value.view());
-    return content;
 }
 
 // The calendar's script (resources/web/js/calendar.js) before its events, or from them on;
@@ -195,8 +227,11 @@ CString HeaderScript(CSitewrightExtension& calendar) {
     if (source && ReadsOnServer(*source)) script += RepeatScripts(folder);
     const int libraryEnd = script.GetLength();
     bool repeats = false;
-    if (source && source->events == EventsPart::Feed)
+    // A feed is read with ical.js, its repeats drawn by the rrule library, as the page's own are.
+    if (source && source->events == EventsPart::Feed) {
         AppendLibraryScript(script, folder, u"ical.min.js"sv);
+        AppendLibraryScript(script, folder, u"rrule.min.js"sv);
+    }
 
     script += u"<SCRIPT type=\"text/javascript\">\r\n"sv;
     AppendCalendarScript(script, calendar, english, false);
@@ -204,11 +239,16 @@ CString HeaderScript(CSitewrightExtension& calendar) {
     // An unknown source leaves `events` undefined.
     if (source) switch (source->events) {
         case EventsPart::LocalRecords:
-            repeats = AppendLocalEvents(calendar, script, roomAfter);
+        case EventsPart::SettingsEvents: {
+            const std::shared_ptr<const KnownRecords> known = KnownRecordsOf(calendar);
+            if (RangeLoaded(*known))
+                repeats = AppendPeriodLoader(calendar, *known, script, roomAfter);
+            else if (source->events == EventsPart::LocalRecords)
+                repeats = AppendLocalEvents(*known, script, roomAfter);
+            else
+                repeats = AppendSettingsEvents(*known, script, roomAfter);
             break;
-        case EventsPart::SettingsEvents:
-            repeats = AppendSettingsEvents(calendar.events, script, roomAfter);
-            break;
+        }
         case EventsPart::CalendarFile:
             AppendCalendarFileEvents(calendar, script, roomAfter);
             break;

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <vector>
 
 namespace {
 
@@ -49,8 +50,9 @@ struct LineSource {
 
 }  // namespace
 
-IcalCalendar ParseCalendar(const std::string& text) {
+IcalCalendar ParseCalendar(const std::string& text, int* objects) {
     QuietErrors();
+    if (objects) *objects = 0;
     const std::string_view whole(text.c_str());  // to the first NUL, as a C string ends
     LineSource source{whole.data(), whole.data() + whole.size()};
     icalparser* parser = Ical().icalparser_new();
@@ -61,14 +63,40 @@ IcalCalendar ParseCalendar(const std::string& text) {
     Ical().icalerror_set_error_state(ICAL_MALFORMEDDATA_ERROR, state);
     Ical().icalparser_free(parser);
     if (!parsed) return nullptr;
-    if (Ical().icalcomponent_isa(parsed) == ICAL_VCALENDAR_COMPONENT) return IcalCalendar(parsed);
-    // Several components at the top arrive wrapped in an XROOT.
+    if (Ical().icalcomponent_isa(parsed) == ICAL_VCALENDAR_COMPONENT) {
+        if (objects) *objects = 1;
+        return IcalCalendar(parsed);
+    }
+    // Several components at the top arrive wrapped in an XROOT: a stream of calendar objects,
+    // read as one, each zone once.
     IcalCalendar wrapper(parsed);
-    icalcomponent* calendar =
-        Ical().icalcomponent_get_first_component(parsed, ICAL_VCALENDAR_COMPONENT);
-    if (!calendar) return nullptr;
-    Ical().icalcomponent_remove_component(parsed, calendar);
-    return IcalCalendar(calendar);
+    std::vector<icalcomponent*> calendars;
+    for (icalcomponent* c = Ical().icalcomponent_get_first_component(parsed, ICAL_VCALENDAR_COMPONENT);
+         c; c = Ical().icalcomponent_get_next_component(parsed, ICAL_VCALENDAR_COMPONENT))
+        calendars.push_back(c);
+    if (calendars.empty()) return nullptr;
+    if (objects) *objects = static_cast<int>(calendars.size());
+    IcalCalendar calendar(calendars.front());
+    Ical().icalcomponent_remove_component(parsed, calendars.front());
+    for (size_t i = 1; i < calendars.size(); ++i) {
+        std::vector<icalcomponent*> parts;
+        for (icalcomponent* c = Ical().icalcomponent_get_first_component(calendars[i], ICAL_ANY_COMPONENT);
+             c; c = Ical().icalcomponent_get_next_component(calendars[i], ICAL_ANY_COMPONENT))
+            parts.push_back(c);
+        for (icalcomponent* part : parts) {
+            Ical().icalcomponent_remove_component(calendars[i], part);
+            icalproperty* tzid = Ical().icalcomponent_isa(part) == ICAL_VTIMEZONE_COMPONENT
+                                     ? Ical().icalcomponent_get_first_property(part, ICAL_TZID_PROPERTY)
+                                     : nullptr;
+            const char* id = tzid ? Ical().icalproperty_get_value_as_string(tzid) : nullptr;
+            if (id && Ical().icalcomponent_get_timezone(calendar.get(), id)) {
+                Ical().icalcomponent_free(part);
+                continue;
+            }
+            Ical().icalcomponent_add_component(calendar.get(), part);
+        }
+    }
+    return calendar;
 }
 
 IcalCalendar NewIcalCalendar() {

@@ -12,10 +12,12 @@ struct IcalFree {
 };
 using IcalCalendar = std::unique_ptr<icalcomponent, IcalFree>;
 
-// The first VCALENDAR of the text, or null when it holds none; the text is read in time linear
-// in its length, however long its lines. libical's errors stay in the components as
-// X-LIC-ERROR properties; none of them stops the program.
-IcalCalendar ParseCalendar(const std::string& text);
+// The calendar of the text, or null when it holds none: a stream of several VCALENDAR objects
+// (RFC 5545 allows one) is read as one, each zone once; *objects, when given, is their number.
+// The text is read in time linear in its length, however long its lines. libical's errors stay
+// in the components as X-LIC-ERROR properties (output/ical_repair.h); none of them stops the
+// program.
+IcalCalendar ParseCalendar(const std::string& text, int* objects = nullptr);
 
 // A new VCALENDAR with VERSION 2.0 and this program's PRODID.
 IcalCalendar NewIcalCalendar();

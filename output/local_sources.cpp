@@ -1,14 +1,21 @@
 #include "output/local_sources.h"
 
+#include <bit>
+#include <cstdint>
+#include <cstring>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
+#include "calendar/calendar_event.h"
 #include "calendar/event_record.h"
 #include "core/extension.h"
 #include "output/access_rows.h"
 #include "output/csv_fields.h"
+#include "output/event_periods.h"
+#include "output/event_repeat.h"
 #include "output/event_script.h"
-#include "output/text_lines.h"
 #include "platform/file_read.h"
 
 using namespace std::string_view_literals;
@@ -21,102 +28,189 @@ EventsPart PartOf(const CSitewrightExtension& calendar) {
     return source ? source->events : EventsPart::Feed;
 }
 
-// The lines of a local source and the separator of their fields; numbers receives each
-// line's place. Returns the reader's result.
-int ReadLocalLines(const CSitewrightExtension& calendar, CStringArray& lines,
-                   std::u16string_view& separator, std::vector<int>* numbers) {
-    if (calendar.dataSource == AccessLocal) {
-        separator = u";";
-        const int read = ReadAccessRows(calendar.localFilePath, calendar.accessTable, lines);
-        if (numbers)
-            for (int i = 0; i < lines.GetSize(); ++i) numbers->push_back(i + 1);
-        return read;
-    }
-    FileLines records;
-    const int read = ReadCsvRecords(calendar.localFilePath,
-                                    CsvSeparator(calendar.csvSeparator.view(), CsvReader::Local),
-                                    records, numbers != nullptr);
-    separator = records.separator;  // the setting's, or one that outlives records
-    lines.Reserve(lines.GetSize() + static_cast<int>(records.lines.size()));
-    for (std::u16string_view line : records.lines) lines.Add(CString(line));
-    if (numbers) numbers->insert(numbers->end(), records.numbers.begin(), records.numbers.end());
-    return read;
+// Mixes value into key (the 64-bit step of boost's hash_combine).
+void Mix(size_t& key, size_t value) {
+    key ^= value + 0x9E3779B97F4A7C15ull + (key << 12) + (key >> 4);
 }
 
-// The fields of one record handed to visit, in texts kept from record to record, so their
-// storage is taken once.
-void Visit(const CString& record, std::u16string_view separator, int place, EventVisitor visit,
-           void* context, CString (&fields)[kVisitedEventTexts]) {
-    const EventFields split = SplitEventRecord(record.view(), separator);
-    for (size_t i = 0; i < kEventRecordFieldCount; ++i) {
-        fields[i].Empty();
-        fields[i] += split.fields[i];
+// A key of bytes, eight at a time: the events of a calendar are keyed on every call, so this
+// is a multiply and a rotation a word (the step of a word-wise FNV), not a general hash.
+size_t BytesKey(const void* data, size_t size) {
+    const unsigned char* bytes = static_cast<const unsigned char*>(data);
+    uint64_t key = 0xCBF29CE484222325ull ^ size;
+    size_t at = 0;
+    for (; at + 8 <= size; at += 8) {
+        uint64_t word;
+        std::memcpy(&word, bytes + at, 8);
+        key = std::rotl((key ^ word) * 0x100000001B3ull, 29);
     }
-    const EventDetailTexts details = ReadEventDetails(split.details, split.separator());
-    for (size_t k = 0; k < kEventDetailCount; ++k) {
-        CString& text = fields[kEventRecordFieldCount + k];
-        text.Empty();
-        if (static_cast<EventDetail>(k) != EventDetail::Status)
-            text += std::u16string_view(details[k]);
-        else if (IsCancelledStatus(details[k]))
-            text += kCancelledStatus;
+    uint64_t tail = 0;
+    std::memcpy(&tail, bytes + at, size - at);
+    return static_cast<size_t>(std::rotl((key ^ tail) * 0x100000001B3ull, 29));
+}
+
+size_t TextKey(std::u16string_view text) {
+    return BytesKey(text.data(), text.size() * sizeof(char16_t));
+}
+
+// What the calendar's settings that choose the records give the key.
+size_t SettingsKey(const CSitewrightExtension& calendar) {
+    size_t key = static_cast<size_t>(calendar.dataSource);
+    Mix(key, TextKey(calendar.localFilePath.view()));
+    Mix(key, TextKey(calendar.accessTable.view()));
+    Mix(key, TextKey(calendar.csvSeparator.view()));
+    return key;
+}
+
+std::shared_ptr<KnownRecords> ReadLocalRecords(const CSitewrightExtension& calendar,
+                                               std::optional<std::string> bytes) {
+    auto known = std::make_shared<KnownRecords>();
+    if (calendar.dataSource == AccessLocal) {
+        known->separatorText = u";";
+        known->separator = known->separatorText;
+        known->read = ReadAccessRows(calendar.localFilePath, calendar.accessTable, known->rows);
+        known->records.reserve(static_cast<size_t>(known->rows.GetSize()));
+        for (int i = 0; i < known->rows.GetSize(); ++i) {
+            known->records.push_back(known->rows[i].view());
+            known->places.push_back(i + 1);
+        }
+        return known;
     }
-    visit(context, place, fields);
+    known->separatorText = CsvSeparator(calendar.csvSeparator.view(), CsvReader::Local);
+    known->separator = known->separatorText;
+    if (!bytes) return known;
+    SplitCsvRecords(std::move(*bytes), known->separatorText, known->file, true);
+    // The fields of a file with quoted fields are joined anew at a separator of their own.
+    std::u16string joined(known->file.separator);
+    known->separatorText = std::move(joined);
+    known->separator = known->separatorText;
+    known->read = 1;
+    known->records = known->file.lines;
+    known->places = known->file.numbers;
+    return known;
 }
 
 }  // namespace
 
-bool AppendLocalEvents(const CSitewrightExtension& calendar, CString& script, size_t roomAfter) {
+std::shared_ptr<const KnownRecords> KnownRecordsOf(const CSitewrightExtension& calendar) {
+    std::shared_ptr<const void>& kept = calendar.eventsRead;
+    auto last = std::static_pointer_cast<const KnownRecords>(kept);
+    const EventsPart part = PartOf(calendar);
+    size_t key = SettingsKey(calendar);
+    // The page's range, where the events of a rule the page is given the dates of lie.
+    const CalendarRange range = PageRange(calendar.initialDate);
+    Mix(key, TextKey(CString::FromUtf8(range.first + range.last).view()));
+    if (part == EventsPart::SettingsEvents) {
+        for (const CString& event : calendar.events) Mix(key, TextKey(event.view()));
+        if (last && last->key == key) return last;
+        auto known = std::make_shared<KnownRecords>();
+        known->key = key;
+        known->range = range;
+        known->separator = u"|";
+        known->read = 1;
+        known->records.reserve(static_cast<size_t>(calendar.events.GetSize()));
+        for (int i = 0; i < calendar.events.GetSize(); ++i) {
+            known->records.push_back(calendar.events[i].view());
+            known->places.push_back(i + 1);
+        }
+        kept = known;
+        return known;
+    }
+    kept.reset();
+    if (part != EventsPart::LocalRecords) return std::make_shared<KnownRecords>();
+    // The bytes tell whether the records made last are still the file's (the database's).
+    std::optional<std::string> bytes = ReadWholeFile(calendar.localFilePath);
+    if (bytes) {
+        Mix(key, bytes->size());
+        Mix(key, BytesKey(bytes->data(), bytes->size()));
+        if (last && last->key == key) {
+            kept = last;
+            return last;
+        }
+    }
+    std::shared_ptr<KnownRecords> known =
+        ReadLocalRecords(calendar, calendar.dataSource == AccessLocal ? std::nullopt : std::move(bytes));
+    known->key = key;
+    known->range = range;
+    // A source that failed is read again, so its failure is told again.
+    if (known->read) kept = known;
+    return known;
+}
+
+const EventPeriods& PeriodsOf(const KnownRecords& known) {
+    if (!known.periods) {
+        known.periods = PlanEventPeriods(known.records, known.separator, known.range);
+        known.repeats = known.periods->repeats;
+    }
+    return *known.periods;
+}
+
+bool RepeatsOf(const KnownRecords& known) {
+    if (known.repeats) return *known.repeats;
+    bool repeats = false;
+    for (size_t i = 0; i < known.records.size() && !repeats; ++i) {
+        const CalendarEvent event = EventOfRecord(known.records[i], known.separator);
+        repeats = !event.rule.empty() && !RepeatProperties(event, known.range).empty();
+    }
+    known.repeats = repeats;
+    return repeats;
+}
+
+bool AppendLocalEvents(const KnownRecords& known, CString& script, size_t roomAfter) {
     script += u"   var events = [\r\n"sv;
     // The closing line is part of what follows the objects.
-    roomAfter += 16;
-    bool repeats = false;
-    if (calendar.dataSource == AccessLocal) {
-        CStringArray rows;
-        ReadAccessRows(calendar.localFilePath, calendar.accessTable, rows);
-        std::vector<std::u16string_view> records;
-        records.reserve(static_cast<size_t>(rows.GetSize()));
-        for (const CString& row : rows) records.push_back(row.view());
-        repeats = AppendEventObjects(script, records, u";", roomAfter);
-    } else {
-        // The file's lines stay views into it: no text of its own for each.
-        FileLines lines;
-        ReadCsvRecords(calendar.localFilePath,
-                       CsvSeparator(calendar.csvSeparator.view(), CsvReader::Local), lines);
-        repeats = AppendEventObjects(script, lines.lines, lines.separator, roomAfter);
-    }
+    const bool repeats =
+        AppendEventObjects(script, known.records, known.separator, known.range, roomAfter + 16);
     script += u"      ];\r\n"sv;
     return repeats;
 }
 
+bool AppendLocalEvents(const CSitewrightExtension& calendar, CString& script, size_t roomAfter) {
+    return AppendLocalEvents(*KnownRecordsOf(calendar), script, roomAfter);
+}
+
+bool RangeLoaded(const KnownRecords& known) { return known.records.size() >= kRangeLoadedEvents; }
+
 int ForEachKnownEvent(const CSitewrightExtension& calendar, EventVisitor visit, void* context) {
-    CString fields[kVisitedEventTexts];
     const EventsPart part = PartOf(calendar);
-    if (part == EventsPart::SettingsEvents) {
-        for (int i = 0; i < calendar.events.GetSize(); ++i)
-            Visit(calendar.events[i], u"|", i + 1, visit, context, fields);
-        return 1;
+    if (part != EventsPart::SettingsEvents && part != EventsPart::LocalRecords) return 0;
+    const std::shared_ptr<const KnownRecords> known = KnownRecordsOf(calendar);
+    // The fields go to visit in texts kept from record to record, so their storage is taken
+    // once.
+    CString fields[kVisitedEventTexts];
+    for (size_t i = 0; i < known->records.size(); ++i) {
+        const EventFields split = SplitEventRecord(known->records[i], known->separator);
+        for (size_t f = 0; f < kEventRecordFieldCount; ++f) {
+            fields[f].Empty();
+            fields[f] += split.fields[f];
+        }
+        const EventDetailTexts details = ReadEventDetails(split.details, split.separator());
+        for (size_t k = 0; k < kEventDetailCount; ++k) {
+            CString& text = fields[kEventRecordFieldCount + k];
+            text.Empty();
+            if (static_cast<EventDetail>(k) != EventDetail::Status)
+                text += std::u16string_view(details[k]);
+            else if (IsCancelledStatus(details[k]))
+                text += kCancelledStatus;
+        }
+        visit(context, known->places[i], fields);
     }
-    if (part != EventsPart::LocalRecords) return 0;
-    CStringArray lines;
-    std::u16string_view separator;
-    std::vector<int> numbers;
-    const int read = ReadLocalLines(calendar, lines, separator, &numbers);
-    for (int i = 0; i < lines.GetSize(); ++i)
-        Visit(lines[i], separator, numbers[static_cast<size_t>(i)], visit, context, fields);
-    return read;
+    return known->read;
 }
 
 int ReadKnownRecords(const CSitewrightExtension& calendar, CStringArray& records,
                      std::u16string_view& separator) {
     const EventsPart part = PartOf(calendar);
-    if (part == EventsPart::SettingsEvents) {
-        separator = u"|";
-        for (const CString& event : calendar.events) records.Add(event);
-        return 1;
-    }
-    if (part != EventsPart::LocalRecords) return 0;
-    return ReadLocalLines(calendar, records, separator, nullptr);
+    if (part != EventsPart::SettingsEvents && part != EventsPart::LocalRecords) return 0;
+    const std::shared_ptr<const KnownRecords> known = KnownRecordsOf(calendar);
+    // The separator outlives the list: it is one of the fixed texts or the setting's own.
+    separator = calendar.dataSource == AccessLocal ? u";"
+                : part == EventsPart::SettingsEvents
+                    ? u"|"
+                    : CsvSeparator(calendar.csvSeparator.view(), CsvReader::Local);
+    records.Reserve(records.GetSize() + static_cast<int>(known->records.size()));
+    for (std::u16string_view record : known->records) records.Add(CString(record));
+    return known->read;
 }
 
 int PathExists(const char16_t* path, int wantFolder) {

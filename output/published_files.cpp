@@ -1,10 +1,15 @@
 #include "output/published_files.h"
 
+#include <memory>
+#include <string>
+
 #include "core/extension.h"
 #include "output/calendar_export.h"
 #include "output/calendar_zone.h"
 #include "output/details_view.h"
+#include "output/event_periods.h"
 #include "output/event_repeat.h"
+#include "output/local_sources.h"
 #include "output/subscribe_button.h"
 #include "platform/file_write.h"
 #include "platform/held_folder.h"
@@ -42,6 +47,26 @@ HeldFolder SiteFolder(const char16_t* siteFolder) {
     return HeldFolder(CString(siteFolder));
 }
 
+// The months' files of a range-loaded calendar, in its folder inside the one of iCalendar
+// files, each written as UTF-8 as it is made.
+void WritePeriodFiles(CSitewrightExtension& calendar, const HeldFolder& site,
+                      const KnownRecords& known) {
+    const HeldFolder folder = SubFolder(calendar, site, u"x.ics")
+                                  .Inside(PeriodFolderName(calendar).ToUtf8(),
+                                          HeldFolder::Missing::Create);
+    for (const auto& [month, events] : PeriodsOf(known).periods) {
+        AtomicFile file(folder, (PeriodName(month) + u".js").ToUtf8());
+        WritePeriodText(
+            known.records, known.separator, known.range, events,
+            [](void* context, std::string_view utf8) {
+                static_cast<AtomicFile*>(context)->Write(std::span(
+                    reinterpret_cast<const unsigned char*>(utf8.data()), utf8.size()));
+            },
+            &file);
+        file.Commit();
+    }
+}
+
 }  // namespace
 
 int WriteResourceFile(const char16_t* name, const char16_t* type, const char16_t* folder) {
@@ -74,17 +99,23 @@ int CopyCalendarFiles(CSitewrightExtension& calendar, const char16_t* siteFolder
         written &= WriteResourceIn(scripts, u"luxon.min.js", u"JS");
         written &= WriteResourceIn(scripts, u"fullcalendar-luxon.min.js", u"JS");
     }
-    if (CalendarRepeats(calendar)) {
+    // Read once for the plugins and the months.
+    const std::shared_ptr<const KnownRecords> known = KnownRecordsOf(calendar);
+    const DataSourceRow* source = FindDataSource(calendar.dataSource);
+    if ((source && ReadsOnServer(*source)) || RepeatsOf(*known)) {
         written &= WriteResourceIn(scripts, u"rrule.min.js", u"JS");
         written &= WriteResourceIn(scripts, u"fullcalendar-rrule.min.js", u"JS");
     }
-    const DataSourceRow* source = FindDataSource(calendar.dataSource);
-    if (source && source->events == EventsPart::Feed)
+    if (source && source->events == EventsPart::Feed) {
         written &= WriteResourceIn(scripts, u"ical.min.js", u"JS");
+        written &= WriteResourceIn(scripts, u"rrule.min.js", u"JS");
+    }
     if (ShowsSubscribeButton(calendar))
         written &= WriteResourceIn(scripts, kSubscribeScriptName, u"JS");
     if (CalendarShowsDetails(calendar))
         written &= WriteResourceIn(scripts, kDetailsScriptName, u"JS");
+    // A range-loaded calendar's months go into a folder where its own file goes.
+    if (written && RangeLoaded(*known)) WritePeriodFiles(calendar, site, *known);
     // The calendar's own file goes where the host puts the page's iCalendar files; a page that
     // lacks its scripts is not published, so neither is its file.
     if (written && WritesCalendarFile(calendar)) {

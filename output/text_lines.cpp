@@ -34,13 +34,23 @@ std::u16string_view TrimmedPiece(std::u16string_view piece) {
 }  // namespace
 
 int ReadFileLines(const char16_t* path, FileLines& lines, bool withNumbers) {
+    std::optional<std::string> bytes = ReadWholeFile(CString(path));
+    if (!bytes) {
+        lines.lines.clear();
+        lines.numbers.clear();
+        lines.mended.clear();
+        return 0;
+    }
+    SplitFileLines(std::move(*bytes), lines, withNumbers);
+    return 1;
+}
+
+void SplitFileLines(std::string bytes, FileLines& lines, bool withNumbers) {
     lines.lines.clear();
     lines.numbers.clear();
     lines.mended.clear();
-    std::optional<std::string> bytes = ReadWholeFile(CString(path));
-    if (!bytes) return 0;
-    lines.text = DecodeText(*bytes);
-    bytes.reset();
+    lines.text = DecodeText(bytes);
+    bytes = std::string();
     const char16_t* at = lines.text.view().data();
     const char16_t* const end = at + lines.text.view().size();
     for (int number = 1;; ++number) {
@@ -60,7 +70,6 @@ int ReadFileLines(const char16_t* path, FileLines& lines, bool withNumbers) {
         if (feed == end) break;
         at = feed + 1;
     }
-    return 1;
 }
 
 int ReadTextLines(const char16_t* path, CStringArray& lines, std::vector<int>* lineNumbers) {

@@ -28,6 +28,9 @@ struct FileLines {
 // report can point into the file.
 int ReadFileLines(const char16_t* path, FileLines& lines, bool withNumbers = false);
 
+// The same of a file's bytes, read already.
+void SplitFileLines(std::string bytes, FileLines& lines, bool withNumbers = false);
+
 // The same lines appended to lines, each as a text of its own; lineNumbers, when given,
 // receives their numbers.
 int ReadTextLines(const char16_t* path, CStringArray& lines,

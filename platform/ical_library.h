@@ -54,6 +54,7 @@
     X(icalproperty_get_value_as_string)            \
     X(icalproperty_get_xlicerror)                  \
     X(icalproperty_new_categories)                 \
+    X(icalproperty_get_property_name)              \
     X(icalproperty_new_color)                      \
     X(icalproperty_new_description)                \
     X(icalproperty_new_dtend)                      \
@@ -61,7 +62,9 @@
     X(icalproperty_new_dtstart)                    \
     X(icalproperty_new_exdate)                     \
     X(icalproperty_new_location)                   \
+    X(icalperiodtype_null_period)                  \
     X(icalproperty_new_prodid)                     \
+    X(icalproperty_new_rdate)                      \
     X(icalproperty_new_rrule)                      \
     X(icalproperty_new_status)                     \
     X(icalproperty_new_summary)                    \

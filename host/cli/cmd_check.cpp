@@ -50,7 +50,7 @@ void RenderProject(Project& project, const std::string& projectPath, Report& rep
     std::filesystem::remove_all(folder, ec);
 }
 
-constexpr Option kOptions[] = {{"--render"}};
+constexpr Option kOptions[] = {{"--render"}, {"--all"}};
 
 }  // namespace
 
@@ -67,7 +67,7 @@ int RunCheck(CommandContext& context) {
     }
     HandProjectOutline(project);
     ReadAssetsBesideProject(project, args.words()[0]);
-    Report report = ReportProject(project);
+    Report report = ReportProject(project, args.Has("--all"));
     if (args.Has("--render")) RenderProject(project, args.words()[0], report);
     report.Print();
     return report.warnings() > 0 ? 1 : 0;

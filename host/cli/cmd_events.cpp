@@ -129,6 +129,8 @@ std::optional<std::string> Apply(EventText& event, const std::string& assignment
     if (field->member == &EventText::exdate) {
         std::vector<CivilDate> dates;
         std::string reason;
+        if (LooksLikeRecurrenceRule(value))
+            return "except=" + QuoteText(value) + " is a repeat rule, not exception dates: give it as repeat=";
         if (!ReadExceptionDates(value, dates, reason)) return reason;
         event.exdate.clear();
         for (const CivilDate& date : dates)

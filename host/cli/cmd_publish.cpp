@@ -27,6 +27,7 @@ constexpr Option kOptions[] = {
     {"--page", "a path inside the site such as about/team.html"},
     {"--breakpoint", "a whole number"},
     {"--force"},
+    {"--all"},
 };
 
 // Why the page typed cannot be pagePath in the site: PageAddressProblem, or a file or folder of
@@ -140,7 +141,7 @@ int RunPublish(CommandContext& context) {
     // The report is made before anything is written: a setting given that leaves the visitor
     // no calendar is refused, and --strict leaves the site as it was.
     HandProjectOutline(project);
-    Report report = ReportProject(project);
+    Report report = ReportProject(project, args.Has("--all"));
     // What an earlier publish of the same project, or of the same page, wrote; where the
     // calendars' own files go, their subscribers' addresses staying.
     const std::string publisher = fromFile ? ProjectPublisher(args.words()[0])

@@ -5,6 +5,8 @@
 
 #include "host/cli/arguments.h"
 #include "host/cli/command.h"
+#include "host/events/event_repeat_check.h"
+#include "host/events/event_text.h"
 #include "host/library/calendar_object.h"
 #include "host/library/setting_text.h"
 #include "host/project/project.h"
@@ -72,6 +74,23 @@ int RunSet(CommandContext& context) {
                 std::fprintf(stderr, "swhost set: %s; the project was not changed\n",
                              error->c_str());
                 return 2;
+            }
+        }
+        // Exception dates that are no dates would be stored and leave out nothing.
+        if (!args.Has("--force") &&
+            std::any_of(assignments.begin(), assignments.end(),
+                        [](const std::string& a) { return a.rfind("events=", 0) == 0; })) {
+            const CStringArray& events = *FindSetting(library.settings, "events")->List(calendar.object());
+            for (int i = 0; i < events.GetSize(); ++i) {
+                const EventText event = EventText::FromRecord(events[i]);
+                if (const std::string problem = ExceptionDatesProblem(event); !problem.empty()) {
+                    std::fprintf(stderr,
+                                 "swhost set: events line %d %s: %s; nothing was changed (give "
+                                 "--force to keep the value all the same)\n",
+                                 i + 1, EscapeControls(QuoteText(event.title)).c_str(),
+                                 EscapeControls(problem).c_str());
+                    return 2;
+                }
             }
         }
         // A calendar whose events are no longer the samples opens on today, unless a day is typed.

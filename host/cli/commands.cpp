@@ -115,7 +115,9 @@ const std::vector<Command>& Commands() {
          "  colour pair with a colour changed. A value after which the visitor sees no\n"
          "  calendar at all is refused, with the forms FullCalendar takes, unless --force is\n"
          "  given:\n"
-         "    swhost set site.swp initialDate=31.12.2026     refused: did you mean 2026-12-31?\n",
+         "    swhost set site.swp initialDate=31.12.2026     refused: did you mean 2026-12-31?\n"
+         "  So are events= whose exception dates are no dates YYYY-MM-DD separated by commas\n"
+         "  (a rule typed one field too far, say), as 'swhost events' refuses them.\n",
          RunSet},
         {"edit", "edit a calendar of a project on its property sheet",
          "edit PROJECT [--calendar ID]\n"
@@ -157,6 +159,8 @@ const std::vector<Command>& Commands() {
          "  or words: daily, weekly on mo,we, every 2 weeks, monthly on day 15, monthly on\n"
          "  2nd tu, monthly on last fr, yearly, each ending 'until 2027-06-30' or '10 times';\n"
          "  repeat=never ends the repeats. except takes dates YYYY-MM-DD separated by commas.\n"
+         "  A rule is read as RFC 5545 gives its dates; one the page's repeat library would\n"
+         "  draw otherwise (a weekly BYSETPOS) is kept, and the page is given its dates.\n"
          "  The list shows a rule in words. An event the visitor's browser would drop or\n"
          "  show elsewhere (a date it cannot read, a day that does not exist, an end before\n"
          "  the start), a link that would run script, or a rule the page would not draw (or\n"
@@ -168,7 +172,7 @@ const std::vector<Command>& Commands() {
          "  end=2027-03-30.\n",
          RunEvents},
         {"check", "report what the visitor will not see as meant, without publishing",
-         "check PROJECT [--render]\n"
+         "check PROJECT [--render] [--all]\n"
          "  Reads every calendar's events as publishing does and prints, to standard error,\n"
          "  a line per calendar (its page, its source, how many events it read) and a line\n"
          "  per problem: 'warning: CALENDAR: SUBJECT: what is wrong: what the visitor sees'\n"
@@ -178,6 +182,11 @@ const std::vector<Command>& Commands() {
          "  server can tell and for colours below the 4.5:1 that WCAG 2.1 AA asks, each with\n"
          "  a nearby colour that passes ('textColor=#767676 reads at 4.54:1'). Exits 1\n"
          "  when there is a warning. 'swhost publish' prints the same report after the site.\n"
+         "  Lines about single events are grouped by what they find: past the first 3 of a\n"
+         "  group one line counts them ('startdate: 4210 events', 'eventTextColor on the\n"
+         "  events' colours: 4210 events in 37 colours read below 3:1'); --all lists every\n"
+         "  line. A calendar of many events is range-loaded: a note names the folder of\n"
+         "  month files its page loads them from.\n"
          "  Each calendar's script is compiled, not run, by node (or headless chromium) found\n"
          "  on PATH: a syntax error is named by its line in extraOptions with the parser's\n"
          "  words; without either the report notes that the script was not checked.\n"
@@ -188,8 +197,8 @@ const std::vector<Command>& Commands() {
          "    swhost check site.swp --render\n",
          RunCheck},
         {"publish", "publish a project, or a site with one new calendar",
-         "publish PROJECT SITE_DIR [--breakpoint N] [--strict] [--force]\n"
-         "       swhost publish SITE_DIR [--page PATH] [NAME=VALUE...] [--strict] [--force]\n"
+         "publish PROJECT SITE_DIR [--breakpoint N] [--strict] [--force] [--all]\n"
+         "       swhost publish SITE_DIR [--page PATH] [NAME=VALUE...] [--strict] [--force] [--all]\n"
          "  The first form publishes every page of the project file PROJECT into SITE_DIR,\n"
          "  its calendars at breakpoint N (default -1). The second creates a calendar with\n"
          "  its defaults, applies the settings given, and writes the page PATH inside\n"
@@ -197,7 +206,8 @@ const std::vector<Command>& Commands() {
          "  its script and style files. Scripts always go to SITE_DIR/scripts. Then it\n"
          "  prints the report of 'swhost check' to standard error; warnings do not stop the\n"
          "  publishing, but with --strict any warning writes nothing and makes the exit\n"
-         "  status 1. A setting given in the second form after which the visitor sees no\n"
+         "  status 1; --all lists every line of it, as 'swhost check --all' does. A setting\n"
+         "  given in the second form after which the visitor sees no\n"
          "  calendar at all is refused, as by 'swhost set', unless --force is given.\n"
          "  A calendar's own iCalendar file (for its subscribe button, or publishCalendarFile)\n"
          "  stays at the address it was first published at in SITE_DIR, as the site's record\n"

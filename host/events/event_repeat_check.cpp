@@ -2,6 +2,8 @@
 
 #include <cctype>
 
+#include "host/library/setting_text.h"
+
 namespace {
 
 bool TwoDigits(const std::string& text, size_t at, int& value) {
@@ -88,4 +90,14 @@ bool OccursFrom(const EventText& event, CivilDate from) {
     if (reading.rule.empty() || !start) return false;
     const CivilDate to{from.year + 100, from.month, 1};
     return !ExpandRecurrence(reading.rule, *start, Exceptions(event), from, to, 1).empty();
+}
+
+std::string ExceptionDatesProblem(const EventText& event) {
+    std::vector<CivilDate> dates;
+    std::string reason;
+    if (ReadExceptionDates(event.exdate, dates, reason)) return {};
+    if (LooksLikeRecurrenceRule(event.exdate))
+        return "exdate " + QuoteText(event.exdate) +
+               " is a repeat rule, not exception dates: the rule goes in the field before it (rrule)";
+    return "exdate: " + reason;
 }

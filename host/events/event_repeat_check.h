@@ -30,3 +30,7 @@ size_t OccurrencesInMonth(const EventText& event, CivilDate month);
 
 // True when an occurrence starts on `from` or within a hundred years after it.
 bool OccursFrom(const EventText& event, CivilDate from);
+
+// Why the event's exception dates are no list of dates (YYYY-MM-DD separated by ","), empty
+// when they are one or there are none: a rule typed one field too far is called one.
+std::string ExceptionDatesProblem(const EventText& event);

@@ -48,6 +48,8 @@ ExtensionLibrary::ExtensionLibrary(const std::string& path) : path_(path) {
     Resolve(handle_, "CheckContrast", CheckContrast, error_);
     Resolve(handle_, "DescribeCalendarFile", DescribeCalendarFile, error_);
     Resolve(handle_, "DescribeNumberEffect", DescribeNumberEffect, error_);
+    Resolve(handle_, "DescribeRangeLoading", DescribeRangeLoading, error_);
+    Resolve(handle_, "RateEventColors", RateEventColors, error_);
     Resolve(handle_, "ShowControlsDemo", ShowControlsDemo, error_);
     Resolve(handle_, "EditCalendarChecked", EditCalendarChecked, error_);
     Resolve(handle_, "GetCalendarFileName", GetCalendarFileName, error_);

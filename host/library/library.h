@@ -41,6 +41,8 @@ public:
     decltype(&::CheckContrast) CheckContrast = nullptr;
     decltype(&::DescribeCalendarFile) DescribeCalendarFile = nullptr;
     decltype(&::DescribeNumberEffect) DescribeNumberEffect = nullptr;
+    decltype(&::DescribeRangeLoading) DescribeRangeLoading = nullptr;
+    decltype(&::RateEventColors) RateEventColors = nullptr;
     decltype(&::ShowControlsDemo) ShowControlsDemo = nullptr;
     decltype(&::EditCalendarChecked) EditCalendarChecked = nullptr;
 

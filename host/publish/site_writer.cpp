@@ -1,5 +1,8 @@
 #include "host/publish/site_writer.h"
 
+#include <dirent.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <span>
 
@@ -87,6 +90,34 @@ std::string FileFolderFrom(const std::filesystem::path& pageFolder, const std::s
     return (relative / folder).lexically_normal().generic_string();
 }
 
+// The files of a folder (relative to the site, under the name folder gives) with the identity
+// each has now; none when there is no such folder. The folder is walked to from the site
+// without following a link, and a link inside it is no file.
+std::vector<std::pair<std::string, FileIdentity>> FolderFiles(const HeldFolder& site,
+                                                              const std::string& folder) {
+    std::vector<std::pair<std::string, FileIdentity>> files;
+    if (!IsPlainRelativePath(folder)) return files;
+    const HeldFolder held = site.Inside(folder);
+    if (!held.ok()) return files;
+    const int fd = ::dup(held.fd());
+    DIR* entries = fd >= 0 ? ::fdopendir(fd) : nullptr;
+    if (!entries) {
+        if (fd >= 0) ::close(fd);
+        return files;
+    }
+    while (const dirent* entry = ::readdir(entries)) {
+        const std::string name = entry->d_name;
+        if (name == "." || name == "..") continue;
+        const std::string file = folder + "/" + name;
+        const FileIdentity identity = IdentityOf(site, file);
+        if (identity.exists) files.emplace_back(file, identity);
+    }
+    ::closedir(entries);
+    std::sort(files.begin(), files.end(),
+              [](const auto& x, const auto& y) { return x.first < y.first; });
+    return files;
+}
+
 void AddOnce(std::vector<std::string>& files, const std::string& file) {
     if (std::find(files.begin(), files.end(), file) == files.end()) files.push_back(file);
 }
@@ -165,7 +196,15 @@ std::optional<std::string> PublishPage(const std::filesystem::path& site, const 
         calendarFiles.emplace_back(own.lexically_normal().string(),
                                    IdentityOf(root, own.lexically_normal().string()));
         HandPublishFolders(*item.calendar, "", own.parent_path().string());
+        // A range-loaded calendar's months, in a folder beside its iCalendar file's place.
+        const std::string months =
+            (own.parent_path() / (item.elementId + "-events")).lexically_normal().string();
+        for (auto& month : FolderFiles(root, months)) calendarFiles.push_back(std::move(month));
         (*item.calendar)->CopyFiles(siteFolder, u"");
+        for (auto& month : FolderFiles(root, months))
+            if (std::none_of(calendarFiles.begin(), calendarFiles.end(),
+                             [&](const auto& known) { return known.first == month.first; }))
+                calendarFiles.emplace_back(month.first, FileIdentity{});
     }
     // CopyFiles never reports a failure; a page without its scripts would publish blank, so
     // it is not written at all.

@@ -10,6 +10,8 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "calendar/category_colors.h"
@@ -37,6 +39,36 @@ namespace {
 
 constexpr const char* kNoEvents = "the visitor sees no events";
 
+// The findings of one set of dates, and of one link: a calendar's events share few of them,
+// so each is worked out once.
+struct DateFindings {
+    std::vector<EventProblem> problems;
+    bool startUnread = false;
+    std::vector<std::string> wallTime;  // times the calendar's zone skips or repeats
+};
+struct LinkFindings {
+    std::vector<EventProblem> problems;
+    bool runsScript = false;
+    std::optional<std::string> pageProblem;
+};
+// What find() gives for key, kept in found for the next event with the same key while found
+// is not full: values that never repeat (a link of every event its own) fill it once.
+template <typename Value, typename Find>
+const Value& Remembered(std::unordered_map<std::string, Value>& found, std::string key, Find find) {
+    constexpr size_t kMost = 65536;
+    thread_local Value fresh;
+    auto at = found.find(key);
+    if (at != found.end()) return at->second;
+    if (found.size() >= kMost) return fresh = find();
+    return found.emplace(std::move(key), find()).first->second;
+}
+
+struct Findings {
+    std::unordered_map<std::string, DateFindings> dates;
+    std::unordered_map<std::string, LinkFindings> links;
+    std::unordered_map<std::string, std::vector<EventProblem>> colors;
+};
+
 struct Context {
     Report& report;
     CivilDate firstMonth;  // the month the calendar shows first
@@ -47,14 +79,19 @@ struct Context {
     CSitewrightExtension& calendar;
     const SitePages& pages;
     EventColors& colors;
+    Findings& findings;
     const CalendarZone& zone;
+    std::string todayText;  // today as YYYY-MM-DD, which each event's dates are held against
     SourceReading reading;
 
-    void Warn(const std::string& subject, const std::string& text) const {
-        report.Warning(place.elementId, subject, text);
+    // A line of its own, or one of the lines of a group (the report counts a large one).
+    void Warn(const std::string& subject, const std::string& text,
+              const std::string& group = {}) const {
+        report.Warning(place.elementId, subject, text, group);
     }
-    void Note(const std::string& subject, const std::string& text) const {
-        report.Note(place.elementId, subject, text);
+    void Note(const std::string& subject, const std::string& text,
+              const std::string& group = {}) const {
+        report.Note(place.elementId, subject, text, group);
     }
     std::string Text(std::string_view name) const {
         return TextSetting(library.settings, calendar, name).ToUtf8();
@@ -83,6 +120,27 @@ KnownEvents ReadEvents(const Context& context) {
     return known;
 }
 
+// The known events in turn to each(place, fields), each in the same texts, so that a calendar
+// of many events is not held a second time. True when the source was read whole.
+template <typename Each>
+bool EachKnownEvent(const Context& context, Each each) {
+    struct State {
+        Each& each;
+        EventText fields;
+    } state{each, {}};
+    auto visit = [](void* held, int place, const CString* fields) {
+        State& s = *static_cast<State*>(held);
+        const std::vector<EventTextField>& names = EventTextFields();
+        for (size_t i = 0; i < names.size(); ++i) {
+            std::string& text = s.fields.*names[i].member;
+            text.clear();
+            AppendUtf8(text, fields[i].view());
+        }
+        s.each(place, s.fields);
+    };
+    return context.library.ReadKnownEvents(&context.calendar, visit, &state) != 0;
+}
+
 std::string Listed(const CStringArray& names) {
     std::string out;
     for (const CString& name : names) out += (out.empty() ? "" : ", ") + name.ToUtf8();
@@ -96,8 +154,10 @@ void ReportRepeat(const Context& context, const EventText& fields, Name name) {
     const std::string subject = name() + " " + QuoteText(fields.title);
     const RepeatCheck check = CheckRepeat(fields);
     if (!check.problem.empty()) {
-        context.Warn(subject, "rrule " + QuoteText(fields.rrule) + " " + check.problem +
-                                  ": the visitor sees the event once, on its start date");
+        context.Warn(subject,
+                     "rrule " + QuoteText(fields.rrule) + " " + check.problem +
+                         ": the visitor sees the event once, on its start date",
+                     "rrule");
         return;
     }
     char month[16];
@@ -106,13 +166,17 @@ void ReportRepeat(const Context& context, const EventText& fields, Name name) {
     const size_t count = OccurrencesInMonth(fields, context.firstMonth);
     context.Note(subject, "repeats " + check.words + ": " + std::to_string(count) +
                               (count == 1 ? " occurrence" : " occurrences") + " in " + month +
-                              ", the first month shown");
-    std::vector<CivilDate> dates;
-    std::string reason;
-    if (!ReadExceptionDates(fields.exdate, dates, reason))
-        context.Warn(subject, "exdate: " + reason + ": the visitor sees the event on that day");
+                              ", the first month shown",
+                 "repeating events");
+    std::string why;
+    if (PageDrawing(ReadRecurrenceRule(fields.rrule).rule, &why) == RuleDrawing::Expanded)
+        context.Note(subject,
+                     "the page is given its dates from a year before the day the calendar opens "
+                     "on to three years after, as " + why,
+                     "repeating events");
     for (const std::string& date : ExceptionsOffRule(fields))
-        context.Note(subject, "exception date " + date + " is no date the event repeats on");
+        context.Note(subject, "exception date " + date + " is no date the event repeats on",
+                     "exdate");
 }
 
 // Checks one event, named by name() when there is something to say; true when the visitor does
@@ -121,25 +185,55 @@ template <typename Name>
 bool ReportEvent(const Context& context, const EventText& fields, Name name) {
     // Named only for a warning: most events have none.
     std::string subject;
-    auto warn = [&](const std::string& text) {
+    // Grouped by the field the problem names first.
+    auto warn = [&](const std::string& field, const std::string& text) {
         if (subject.empty()) subject = name() + " " + QuoteText(fields.title);
-        context.Warn(subject, text);
+        context.Warn(subject, text, field);
     };
     context.colors.Add(fields.color, [&] { return name() + " " + QuoteText(fields.title); });
-    bool startUnread = false;
-    for (const EventProblem& problem : CheckEventDates(fields, &startUnread)) warn(problem.text);
-    const bool runsScript =
-        !fields.url.empty() && context.library.IsScriptUrl(CString::FromUtf8(fields.url)) != 0;
-    for (const EventProblem& problem : CheckEventLink(fields, runsScript)) warn(problem.text);
-    for (const EventProblem& problem : CheckEventColor(fields)) warn(problem.text);
-    if (!startUnread)
-        for (const std::string& problem : WallTimeProblems(context.zone, fields)) warn(problem);
-    if (!runsScript)
-        if (auto problem = context.pages.CheckLink(context.place.pageFile, fields.url))
-            warn("url " + QuoteText(fields.url) + " " + *problem);
-    if (LooksLikeRecurrenceRule(fields.rrule) && !startUnread) ReportRepeat(context, fields, name);
+    std::string dateKey = fields.startdate;
+    for (const std::string* part : {&fields.starttime, &fields.enddate, &fields.endtime})
+        (dateKey += '\x1F') += *part;
+    const DateFindings& dates = Remembered(context.findings.dates, std::move(dateKey), [&] {
+        DateFindings found;
+        found.problems = CheckEventDates(fields, &found.startUnread);
+        if (!found.startUnread) found.wallTime = WallTimeProblems(context.zone, fields);
+        return found;
+    });
+    const bool startUnread = dates.startUnread;
+    for (const EventProblem& problem : dates.problems) warn(problem.field, problem.text);
+    const LinkFindings& link = Remembered(context.findings.links, fields.url, [&] {
+        LinkFindings found;
+        found.runsScript =
+            !fields.url.empty() && context.library.IsScriptUrl(CString::FromUtf8(fields.url)) != 0;
+        found.problems = CheckEventLink(fields, found.runsScript);
+        if (!found.runsScript)
+            found.pageProblem = context.pages.CheckLink(context.place.pageFile, fields.url);
+        return found;
+    });
+    for (const EventProblem& problem : link.problems) warn(problem.field, problem.text);
+    const std::vector<EventProblem>& color =
+        Remembered(context.findings.colors, fields.color, [&] { return CheckEventColor(fields); });
+    for (const EventProblem& problem : color) warn(problem.field, problem.text);
+    for (const std::string& problem : dates.wallTime) warn("time zone", problem);
+    if (link.pageProblem) warn("url", "url " + QuoteText(fields.url) + " " + *link.pageProblem);
+    const bool repeats = LooksLikeRecurrenceRule(fields.rrule);
+    if (repeats && !startUnread) ReportRepeat(context, fields, name);
+    if (!fields.exdate.empty() && !startUnread) {
+        const std::string subjectNow = name() + " " + QuoteText(fields.title);
+        if (const std::string problem = ExceptionDatesProblem(fields); !problem.empty())
+            context.Warn(subjectNow,
+                         problem + (repeats ? ": the visitor sees the event on that day"
+                                            : ": the event does not repeat"),
+                         "exdate");
+        else if (!repeats)
+            context.Note(subjectNow,
+                         "exdate " + QuoteText(fields.exdate) +
+                             " leaves out nothing: the event does not repeat",
+                         "exdate");
+    }
     if (!startUnread && !*context.eventsToCome) {
-        const std::string today = FormatIsoDate(context.today);
+        const std::string& today = context.todayText;
         *context.eventsToCome =
             fields.startdate.substr(0, 10) >= today || fields.enddate.substr(0, 10) >= today ||
             (LooksLikeRecurrenceRule(fields.rrule) && OccursFrom(fields, context.today));
@@ -222,25 +316,35 @@ bool LooksLikeHeaderRow(const std::vector<KnownEvent>& events) {
            (reads(next) || LikelyDate(next.startdate));
 }
 
+// A local CSV file is gone through twice, each event in the same texts: first for what its
+// lines have in common (how many, whether the separator splits one, whether the first names
+// the columns), then to check each; a file of many lines is not held a second time.
 std::string CsvFile(const Context& context) {
     const std::string path = context.Text("localFilePath");
     std::string line = "local CSV file '" + path + "'";
     if (!LocalFileReadable(context, path, "CSV file") ||
         context.reading == SourceReading::Unread)
         return line;
-    KnownEvents known = ReadEvents(context);
-    if (known.events.empty()) {
+    struct Survey {
+        size_t count = 0;
+        bool split = false;
+        std::vector<KnownEvent> firstTwo;
+    } survey;
+    EachKnownEvent(context, [&](int place, const EventText& f) {
+        ++survey.count;
+        // A line without the separator is one title with no other field.
+        survey.split = survey.split || !f.startdate.empty() || !f.starttime.empty() ||
+                       !f.enddate.empty() || !f.endtime.empty() || !f.color.empty() ||
+                       !f.url.empty();
+        if (survey.firstTwo.size() < 2) survey.firstTwo.push_back({place, f});
+    });
+    if (survey.count == 0) {
         context.Warn("localFilePath",
                      "the CSV file '" + path + "' holds only blank lines: " + kNoEvents);
         return line + ", no lines read";
     }
-    line += ", " + Counted(known.events.size(), "line", 0);
-    // A line without the separator is one title with no other field.
-    const bool split = std::any_of(known.events.begin(), known.events.end(), [](const auto& e) {
-        const EventText& f = e.fields;
-        return !(f.startdate + f.starttime + f.enddate + f.endtime + f.color + f.url).empty();
-    });
-    if (!split) {
+    line += ", " + Counted(survey.count, "line", 0);
+    if (!survey.split) {
         const CString setting =
             TextSetting(context.library.settings, context.calendar, "csvSeparator");
         const std::string separator = ToUtf8(CsvSeparator(setting.view(), CsvReader::Local));
@@ -250,22 +354,25 @@ std::string CsvFile(const Context& context) {
         return line;
     }
     const std::string name = std::filesystem::path(path).filename().string();
-    const EventText& first = known.events.front().fields;
-    if (IsHeaderLine(first)) {
-        context.Note(name + " line " + std::to_string(known.events.front().place),
+    const KnownEvent& first = survey.firstTwo.front();
+    int skipped = 0;  // the place of a header line, which the events' checks leave out
+    if (IsHeaderLine(first.fields)) {
+        context.Note(name + " line " + std::to_string(first.place),
                      "names the columns; FullCalendar drops it, as it has no date");
-        known.events.erase(known.events.begin());
-    } else if (LooksLikeHeaderRow(known.events)) {
+        skipped = first.place;
+    } else if (LooksLikeHeaderRow(survey.firstTwo)) {
         // Column names in another language: a row to delete, not a date to mend.
-        context.Note(name + " line " + std::to_string(known.events.front().place) + " " +
-                         QuoteText(first.title),
-                     "looks like a header row: its date " + QuoteText(first.startdate) +
+        context.Note(name + " line " + std::to_string(first.place) + " " +
+                         QuoteText(first.fields.title),
+                     "looks like a header row: its date " + QuoteText(first.fields.startdate) +
                          " is no date, where the lines after it have dates; FullCalendar drops "
                          "it: delete the line if it names the columns");
-        known.events.erase(known.events.begin());
+        skipped = first.place;
     }
-    const int lost = ReportEvents(context, known.events, [&](const KnownEvent& event) {
-        return name + " line " + std::to_string(event.place);
+    int lost = 0;
+    EachKnownEvent(context, [&](int place, const EventText& fields) {
+        if (place == skipped) return;
+        lost += ReportEvent(context, fields, [&] { return name + " line " + std::to_string(place); });
     });
     if (lost > 0) line += " (" + std::to_string(lost) + " the visitor does not see)";
     return line;
@@ -312,25 +419,13 @@ std::string AccessTable(const Context& context) {
 // The events kept in the project are checked as they are read, each in the same texts, so a
 // calendar of many events is not held a second time.
 std::string KeptEvents(const Context& context) {
-    struct Checked {
-        const Context& context;
-        EventText fields;
-        size_t count = 0;
-        int lost = 0;
-    } checked{context, {}};
-    auto visit = [](void* state, int place, const CString* fields) {
-        Checked& c = *static_cast<Checked*>(state);
-        for (size_t i = 0; i < EventTextFields().size(); ++i) {
-            std::string& text = c.fields.*EventTextFields()[i].member;
-            text.clear();
-            AppendUtf8(text, fields[i].view());
-        }
-        ++c.count;
-        c.lost +=
-            ReportEvent(c.context, c.fields, [&] { return "event " + std::to_string(place); });
-    };
-    context.library.ReadKnownEvents(&context.calendar, visit, &checked);
-    return "its own events, " + Counted(checked.count, "event", checked.lost);
+    size_t count = 0;
+    int lost = 0;
+    EachKnownEvent(context, [&](int place, const EventText& fields) {
+        ++count;
+        lost += ReportEvent(context, fields, [&] { return "event " + std::to_string(place); });
+    });
+    return "its own events, " + Counted(count, "event", lost);
 }
 
 std::string CalendarFile(const Context& context) {
@@ -339,21 +434,33 @@ std::string CalendarFile(const Context& context) {
     if (!LocalFileReadable(context, path, "iCalendar file") ||
         context.reading == SourceReading::Unread)
         return line;
-    int events = 0, series = 0;
-    CStringArray problems;
+    CalendarFileCounts counts;
+    CStringArray problems, notes;
     CString message, lastDate;
-    if (!context.library.DescribeCalendarFile(&context.calendar, &events, &series, &problems,
+    if (!context.library.DescribeCalendarFile(&context.calendar, &counts, &problems, &notes,
                                               &message, &lastDate)) {
         context.Warn("localFilePath", "'" + path + "' " + message.ToUtf8() + ": " + kNoEvents);
         return line;
     }
     for (const CString& problem : problems) context.Warn("localFilePath", problem.ToUtf8());
+    for (const CString& note : notes) context.Note("localFilePath", note.ToUtf8());
     if (!lastDate.IsEmpty() && lastDate.ToUtf8() >= FormatIsoDate(context.today))
         *context.eventsToCome = true;
-    if (events == 0) context.Warn("localFilePath", "'" + path + "' holds no events: " + kNoEvents);
-    line += ", " + std::to_string(events) + (events == 1 ? " event" : " events") + " read";
-    if (series > 0)
-        line += " (" + std::to_string(series) + (series == 1 ? " repeats)" : " repeat)");
+    // Counted as the page draws them: the events with an occurrence in the years it draws.
+    if (counts.events == 0)
+        context.Warn("localFilePath",
+                     "'" + path + "' holds no events " +
+                         (counts.outside > 0 ? "in the years the page draws (a year before the day "
+                                               "the calendar opens on to three years after)"
+                                             : std::string("the page draws")) +
+                         ": " + kNoEvents);
+    if (counts.objects > 1) line += ", " + std::to_string(counts.objects) + " calendar objects";
+    line += ", " + std::to_string(counts.events) + (counts.events == 1 ? " event" : " events") +
+            " drawn";
+    if (counts.series > 0)
+        line += " (" + std::to_string(counts.series) + (counts.series == 1 ? " repeats)" : " repeat)");
+    if (counts.outside > 0)
+        line += ", " + std::to_string(counts.outside) + " more outside the years drawn";
     return line;
 }
 
@@ -620,6 +727,25 @@ void ReportEventDetails(const Context& context, const DataSourceRow* source) {
                                  LanguageName(code) + ": the visitor reads " + shown);
 }
 
+// A calendar of many events loads them by the month, from files the publish writes beside
+// its page.
+void ReportRangeLoading(const Context& context) {
+    int events = 0, files = 0, held = 0;
+    CString folder;
+    if (!context.library.DescribeRangeLoading(&context.calendar, &events, &files, &held, &folder))
+        return;
+    const std::string page = std::filesystem::path(context.place.pageFile).filename().string();
+    std::string text = std::to_string(events) + " events are loaded a month at a time from " +
+                       std::to_string(files) + (files == 1 ? " file" : " files") + " in '" +
+                       folder.ToUtf8() + "' beside " + page +
+                       ", only the months the visitor looks at";
+    if (held > 0)
+        text += "; the page holds " + std::to_string(held) +
+                (held == 1 ? " event" : " events") +
+                " itself (a series without an end, or a date in a form of the browser's own)";
+    context.Note("events", text);
+}
+
 // The month of initialDate, or of today when the calendar opens on today.
 CivilDate FirstMonth(const ExtensionLibrary& library, CSitewrightExtension& calendar) {
     CivilDate date;
@@ -670,6 +796,7 @@ void ReportCalendar(Report& report, const CalendarPlace& place, const ExtensionL
                     CSitewrightExtension& calendar, const SitePages& pages,
                     ScriptCompile compile, SourceReading reading) {
     EventColors colors;
+    Findings findings;
     bool eventsToCome = false;
     const CalendarZone zone = ZoneOf(library, calendar);
     const Context context{report,
@@ -681,7 +808,9 @@ void ReportCalendar(Report& report, const CalendarPlace& place, const ExtensionL
                           calendar,
                           pages,
                           colors,
+                          findings,
                           zone,
+                          FormatIsoDate(Today().value_or(CivilDate{1970, 1, 1})),
                           reading};
     // The calendar's line comes first, though reading its source finds the problems.
     const size_t mark = report.Mark();
@@ -695,6 +824,7 @@ void ReportCalendar(Report& report, const CalendarPlace& place, const ExtensionL
                                        "no calendar at all");
     else
         source = ReportSource(context, *row);
+    ReportRangeLoading(context);
     ReportSubscribeButton(context, row);
     ReportEventDetails(context, row);
     ReportPastInitialDate(context, row, eventsToCome);

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <set>
 
+#include "host/library/calendar_object.h"
 #include "host/library/setting_values.h"
 #include "host/project/project.h"
 #include "host/project/project_outline.h"
@@ -77,17 +78,19 @@ void ReportSiteNames(Report& report, const Project& project) {
 
 }  // namespace
 
-Report ReportProject(Project& project) {
+Report ReportProject(Project& project, bool everyLine) {
     const ExtensionLibrary& library = project.library();
     std::vector<std::string> files;
     for (const ProjectPage& page : project.pages) files.push_back(PublishedFileName(library, page));
     const SitePages pages(files);
-    Report report;
+    Report report(everyLine);
     ReportSiteNames(report, project);
     ZonelessCalendars zoneless;
     for (ProjectPage& page : project.pages)
         for (ProjectCalendar& item : page.calendars) {
             CSitewrightExtension& calendar = item.calendar.object();
+            // Named as the publish names it on its page: the names of its files follow it.
+            item.calendar->SetUniqueName(CString::FromUtf8(item.elementId));
             ReportCalendar(
                 report,
                 {item.elementId, page.name, PublishedFileName(library, page), project.siteLanguage},
@@ -105,6 +108,7 @@ void ReportProjectCalendar(Report& report, Project& project, const ProjectCalend
     std::vector<std::string> files;
     for (const ProjectPage& page : project.pages) files.push_back(PublishedFileName(library, page));
     const ProjectPage* page = project.PageOf(item);
+    item.calendar->SetUniqueName(CString::FromUtf8(item.elementId));
     ReportCalendar(report,
                    {item.elementId, page ? page->name : "",
                     page ? PublishedFileName(library, *page) : "", project.siteLanguage},

@@ -7,8 +7,9 @@
 class Project;
 
 // Reads each calendar's events as publishing does and checks them against the project's pages.
-// The calendars must have been handed the project's outline.
-Report ReportProject(Project& project);
+// The calendars must have been handed the project's outline. everyLine: a report that prints
+// every line of its groups (see Report).
+Report ReportProject(Project& project, bool everyLine = false);
 
 struct ProjectCalendar;
 

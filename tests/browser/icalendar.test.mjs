@@ -11,7 +11,7 @@ import { openPage, serveStatic, withBrowser } from './support/browser.mjs';
 import { listedEvents, listIsEmpty } from './support/event-list.mjs';
 import { ICS_FILES, ICS_OPTIONS } from './support/ics-files.mjs';
 import { withPhp } from './support/php-server.mjs';
-import { buildDir, publishSite, tempDir } from './support/site.mjs';
+import { buildDir, fixturesDir, publishSite, tempDir } from './support/site.mjs';
 
 const ZONES = [['Europe/Berlin', 'berlin'], ['America/New_York', 'newYork']];
 const MESSAGE = 'The events of this calendar could not be loaded.';
@@ -27,7 +27,7 @@ async function shown(page) {
     await page.waitForSelector('.fc-list-event, .fc-list-empty');
     // A feed's events arrive after the first drawing.
     await page.waitForFunction(() => document.querySelector('.fc-list-event, .dayloom-message') ||
-                                     !window.dayloomFeedEvents);
+                                     !window.dayloomFeed);
     const message = await page.$eval('body', (body) =>
         body.querySelector('.dayloom-message')?.textContent ?? null);
     return { events: (await listIsEmpty(page)) ? null : await listedEvents(page), message };
@@ -74,6 +74,40 @@ test('a feed on the page\'s own server is read by the browser', async () => {
             }
         }
     });
+});
+
+// A desktop mail client's calendar as a feed: a series in its zone with an exception date and a
+// moved occurrence, read once and drawn month after month as the visitor goes on.
+test('a feed is read once and each month drawn from it as the visitor goes on', async () => {
+    const site = publishSite({ dataSource: 'ics-online', onlineFilePath: 'feeds/club.ics', ...ICS_OPTIONS });
+    mkdirSync(join(site.dir, 'feeds'));
+    copyFileSync(join(fixturesDir(), 'ics', 'mail-client.ics'), join(site.dir, 'feeds', 'club.ics'));
+    const server = await serveStatic(site.dir);
+    const board = (date, title = 'Board meeting') => ({ date, time: '19:00 - 20:30', title, href: null, color: '' });
+    try {
+        await withBrowser(async (browser) => {
+            const { page, errors, requests } = await openPage(browser, server.url,
+                                                              { timezoneId: 'Europe/Berlin', today: '2027-03-05' });
+            assert.deepEqual((await shown(page)).events, [board('2027-03-04')]);
+            // From here on the feed is not read again.
+            await page.evaluate(() => {
+                window.parsed = 0;
+                const parse = ICAL.parse;
+                ICAL.parse = (...args) => (window.parsed++, parse(...args));
+            });
+            const months = [];
+            for (let i = 0; i < 3; i++) {
+                await page.click('.fc-next-button');
+                months.push((await listIsEmpty(page)) ? [] : await listedEvents(page));
+            }
+            assert.deepEqual(months, [[], [board('2027-05-07', 'Board meeting (Friday)')], [board('2027-06-03')]]);
+            assert.equal(await page.evaluate(() => window.parsed), 0);
+            assert.equal(requests.filter((url) => url.includes('feeds/club.ics')).length, 1);
+            assert.deepEqual(errors, []);
+        });
+    } finally {
+        await server.close();
+    }
 });
 
 test('a feed on another server is fetched by the page\'s PHP', async () => {

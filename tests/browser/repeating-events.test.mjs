@@ -58,13 +58,17 @@ test('each rule shows on the dates libical expands for it, and a bad rule shows 
 
 test('start and end of the first occurrence give every occurrence its length', async () => {
     const events = ['Lesson|2027-03-04|10:00|2027-03-04|11:30||./lesson.html|FREQ=WEEKLY;COUNT=2',
-                    'Camp|2027-03-05||2027-03-07||||FREQ=WEEKLY;COUNT=2'];
+                    'Camp|2027-03-05||2027-03-07||||FREQ=WEEKLY;COUNT=2',
+                    // an end time alone ends on the start's day
+                    'Evening|2027-03-01|19:00||20:15|||FREQ=WEEKLY;COUNT=2'];
     const site = publishSite({ events, ...common });
     await withPage(site.url, {}, async ({ page, errors }) => {
         assert.deepEqual(await listedEvents(page), [
+            { date: '2027-03-01', time: '19:00 - 20:15', title: 'Evening', href: null, color: '' },
             { date: '2027-03-04', time: '10:00 - 11:30', title: 'Lesson', href: './lesson.html', color: '' },
             { date: '2027-03-05', time: 'all-day', title: 'Camp', href: null, color: '' },
             { date: '2027-03-06', time: 'all-day', title: 'Camp', href: null, color: '' },
+            { date: '2027-03-08', time: '19:00 - 20:15', title: 'Evening', href: null, color: '' },
             { date: '2027-03-11', time: '10:00 - 11:30', title: 'Lesson', href: './lesson.html', color: '' },
             { date: '2027-03-12', time: 'all-day', title: 'Camp', href: null, color: '' },
             { date: '2027-03-13', time: 'all-day', title: 'Camp', href: null, color: '' },

@@ -63,7 +63,9 @@ test('the report says of each date what FullCalendar does with it', async () => 
     const years = [...new Set(['2024', ...cases.filter((c) => c.day).map((c) => c.day.slice(0, 4))])];
     await withBrowser(async (browser) => {
         for (const year of years) {
-            const site = publishSite({ events, initialDate: `${year}-06-01`, extraOptions: yearList });
+            // Every line of the report, none counted in a group.
+            const site = publishSite({ events, initialDate: `${year}-06-01`, extraOptions: yearList },
+                                     { args: ['--all'] });
             const { page, errors } = await openPage(browser, site.url);
             const listed = await listedEvents(page);
             assert.deepEqual(errors, []);

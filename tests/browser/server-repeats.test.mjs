@@ -35,7 +35,7 @@ before(async () => {
           startdate DATE, starttime TIME NULL, enddate DATE NULL, endtime TIME NULL,
           rrule VARCHAR(200) NULL, exdate VARCHAR(200) NULL) CHARACTER SET utf8mb4;
         INSERT INTO calendar.events VALUES
-          ('Training', NULL, NULL, '2027-03-02', '18:00:00', '2027-03-02', '19:30:00',
+          ('Training', NULL, NULL, '2027-03-02', '18:00:00', NULL, '19:30:00',
            'FREQ=WEEKLY;BYDAY=TU,TH;UNTIL=20270311', '2027-03-09'),
           ('Broken', NULL, NULL, '2027-03-10', NULL, NULL, NULL, 'FREQ=SOMETIMES', NULL),
           ('Market', NULL, NULL, '2027-03-15', NULL, NULL, NULL, 'FREQ=WEEKLY COUNT=3', '2027-03-29');
@@ -56,7 +56,8 @@ function publish(name, settings) {
 test('a CSV file on the server repeats its events; a bad rule shows once', { skip }, async () => {
     const url = publish('csv', { dataSource: '1', onlineFilePath: 'events.csv', csvSeparator: ';' });
     writeFileSync(join(root, 'csv', 'events.csv'), [
-        'Training;2027-03-02;18:00;2027-03-02;19:30;;;FREQ=WEEKLY BYDAY=TU,TH UNTIL=20270311;2027-03-09',
+        // an end time alone: every occurrence ends then
+        'Training;2027-03-02;18:00;;19:30;;;FREQ=WEEKLY BYDAY=TU,TH UNTIL=20270311;2027-03-09',
         'Broken;2027-03-10;;;;;;FREQ=SOMETIMES',
         'Market;2027-03-15;;;;;;FREQ=WEEKLY COUNT=3;2027-03-29',
     ].join('\r\n'));
@@ -78,9 +79,15 @@ test("a JSON document's rrule, exdate and duration pass the check; a bad rule sh
         { title: 'Hourly', start: '2027-03-20T08:00:00', rrule: 'FREQ=HOURLY;COUNT=3' },
         // rrule.js throws on a position beyond 366, which would blank the calendar
         { title: 'Far', start: '2027-03-21', rrule: 'FREQ=MONTHLY;BYDAY=MO;BYSETPOS=400' },
+        // the plugin counts a weekly BYSETPOS from the start, not from the week's first day
+        { title: 'Weekdays', start: '2027-03-24', rrule: 'FREQ=WEEKLY;BYDAY=MO,TU,WE,TH,FR;BYSETPOS=1,3' },
+        // a yearly BYMONTHDAY is the start's month's (the plugin would take every month's), and
+        // a number may have leading zeros
+        { title: 'Yearly', start: '2027-02-25', rrule: 'FREQ=YEARLY;BYMONTHDAY=25;INTERVAL=01' },
     ]));
     await withPage(url, {}, async ({ page, errors }) => {
-        assert.deepEqual(await shown(page), [...expected.slice(0, 5), '2027-03-20 08:00 Hourly', '2027-03-21 all-day Far', expected[5]]);
+        assert.deepEqual(await shown(page), [...expected.slice(0, 5), '2027-03-20 08:00 Hourly', '2027-03-21 all-day Far',
+                                             expected[5], '2027-03-24 all-day Weekdays']);
         assert.deepEqual(errors, []);
     });
 });

@@ -23,10 +23,12 @@ const open = '<SCRIPT type="text/javascript">';
 const pageScript = page.slice(page.indexOf(open) + open.length, page.lastIndexOf('</SCRIPT>'));
 const icalJs = readFileSync(join(site.dir, 'scripts', 'ical.min.js'), 'utf8');
 const detailsJs = readFileSync(join(site.dir, 'scripts', 'dayloom-details.js'), 'utf8');
+const rruleJs = readFileSync(join(site.dir, 'scripts', 'rrule.min.js'), 'utf8');
 
-// What the calendar is given for range when the feed's text is feed (a string) or when it
-// cannot be had (null): {items, messages}.
-async function shown(feed, range = MARCH) {
+// What the calendar is given for each of ranges when the feed's text is feed (a string) or
+// when it cannot be had (null): {items (of the first range), all (one list a range), messages,
+// parses (the times ical.js was asked to parse the feed)}.
+async function shownIn(feed, ranges) {
     const messages = [];
     let options;
     let loaded;
@@ -50,12 +52,22 @@ async function shown(feed, range = MARCH) {
     context.window = context;
     vm.runInContext(icalJs, context);
     vm.runInContext(detailsJs, context);
+    vm.runInContext(rruleJs, context);
+    let parses = 0;
+    const parse = context.ICAL.parse;
+    context.ICAL.parse = Object.assign((text) => { if (text === feed) parses++; return parse(text); }, parse);
     vm.runInContext(pageScript, context);
     loaded();
-    const items = await new Promise((resolve) => options.events(range, resolve));
-    assert.ok(Array.isArray(items), 'the calendar gets a list');
-    return { items: JSON.parse(JSON.stringify(items)), messages };
+    const all = [];
+    for (const range of ranges) {
+        const items = await new Promise((resolve) => options.events(range, resolve));
+        assert.ok(Array.isArray(items), 'the calendar gets a list');
+        all.push(JSON.parse(JSON.stringify(items)));
+    }
+    return { items: all[0], all, messages, parses };
 }
+
+const shown = (feed, range = MARCH) => shownIn(feed, [range]);
 
 // What FullCalendar may be given of one event, whatever the feed said.
 function assertChecked(item) {
@@ -90,9 +102,27 @@ const FEEDS = [
         titles: [], message: true,
     },
     {
-        what: 'a malformed line loses its own event only',
-        feed: calendar(event('DTSTART:20240312T100000', 'SUMMARY:broken', 'NOCOLON') + plain('kept')),
+        what: 'a malformed line is left out of its event alone',
+        feed: calendar(event('DTSTART:20240312T100000', 'SUMMARY:broken', 'NOCOLON', 'X-A;B="open:1') +
+                       plain('kept')),
+        titles: ['broken', 'kept'],
+    },
+    {
+        what: 'an end that is no date leaves the event without its end',
+        feed: calendar(event('DTSTART:20240312T100000', 'DTEND:2024031X', 'SUMMARY:endless')),
+        titles: ['endless'], starts: ['2024-03-12T10:00:00'],
+    },
+    {
+        what: 'empty and unknown properties are no fault',
+        feed: calendar(event('DTSTART;VALUE=DATE:20240312', 'SUMMARY:kept', 'DESCRIPTION:', 'LOCATION:',
+                             'X-GOOGLE-CONFERENCE:https://meet.example/x', 'LINK;VALUE=URI:https://example.org',
+                             'RELATED-TO;VALUE=UID:1@test', 'DTSTAMP:20240301T1000Z')),
         titles: ['kept'],
+    },
+    {
+        what: 'every calendar object of a stream is read',
+        feed: calendar(plain('first')) + calendar(plain('second')),
+        titles: ['first', 'second'],
     },
     {
         what: 'a date that is no date loses its own event only',
@@ -143,10 +173,10 @@ const FEEDS = [
         titles: ['5'],
     },
     {
-        what: 'an exception whose series is not in the feed is not drawn',
+        what: 'an occurrence whose series is not in the feed is drawn on its own, as a file\'s is',
         feed: calendar(event('DTSTART:20240312T100000', 'RECURRENCE-ID:20240305T100000',
                              'SUMMARY:orphan') + plain('kept')),
-        titles: ['kept'],
+        titles: ['kept', 'orphan'],
     },
     {
         what: 'a zone the browser does not know leaves the time as written',
@@ -199,21 +229,27 @@ test('links that would run script and colours the browser would not take are lef
     });
 });
 
-test('repeats have a budget: huge counts, many series, rules and zones that never end', async (t) => {
-    await t.test('a rule with a huge count gives at most 5000 occurrences', async () => {
-        const { items } = await shown(calendar(event('DTSTART:20240301T000000Z',
-                                                     'RRULE:FREQ=SECONDLY;COUNT=100000000', 'SUMMARY:many')));
+test('repeats have a budget: many occurrences, many series, rules and zones that never end', async (t) => {
+    const years = (from, to) => ({ start: new Date(`${from}-01-01T00:00:00Z`), end: new Date(`${to}-01-01T00:00:00Z`) });
+    await t.test('a series gives a range at most 5000 occurrences', async () => {
+        const { items } = await shown(calendar(event('DTSTART:20000101T100000Z', 'RRULE:FREQ=DAILY',
+                                                     'SUMMARY:many')), years(2000, 2030));
         assert.equal(items.length, 5000);
         items.forEach(assertChecked);
     });
-    await t.test('many such series give the calendar at most 10000 events', async () => {
+    await t.test('many series give the calendar at most 10000 events', async () => {
         const series = Array.from({ length: 300 }, (_, i) =>
-            event('DTSTART:20240301T000000Z', 'RRULE:FREQ=MINUTELY', `SUMMARY:series ${i}`));
-        const { items } = await shown(calendar(series.join('')));
+            event('DTSTART:20240101T000000Z', 'RRULE:FREQ=DAILY', `SUMMARY:series ${i}`));
+        const { items } = await shown(calendar(series.join('')), years(2024, 2025));
         assert.equal(items.length, 10000);
     });
-    // ical.js searches for ever for a date these rules never give; a zone that changes every
-    // minute takes it minutes to work out.
+    await t.test('a rule the designer\'s checks refuse shows its event once', async () => {
+        const { items } = await shown(calendar(event('DTSTART:20240301T000000Z',
+                                                     'RRULE:FREQ=SECONDLY;COUNT=100000000', 'SUMMARY:many')));
+        assert.deepEqual(items.map((item) => item.start), ['2024-03-01T00:00:00Z']);
+    });
+    // Rules that never give a date would keep a library looking for ever; a zone that changes
+    // every minute takes ical.js minutes to work out.
     const zone = 'BEGIN:VTIMEZONE\r\nTZID:Restless\r\nBEGIN:STANDARD\r\nDTSTART:19700101T000000\r\n' +
                  'TZOFFSETFROM:+0100\r\nTZOFFSETTO:+0000\r\nRRULE:FREQ=MINUTELY\r\nEND:STANDARD\r\n' +
                  'BEGIN:DAYLIGHT\r\nDTSTART:19700101T000030\r\nTZOFFSETFROM:+0000\r\nTZOFFSETTO:+0100\r\n' +
@@ -221,20 +257,61 @@ test('repeats have a budget: huge counts, many series, rules and zones that neve
     const endless = [
         ['a day no month has', event('DTSTART:20240301T100000Z', 'RRULE:FREQ=DAILY;BYMONTH=2;BYMONTHDAY=30',
                                      'SUMMARY:never')],
+        ['a weekday no month has', event('DTSTART:20240301T100000Z', 'RRULE:FREQ=WEEKLY;BYMONTH=2;BYDAY=MO;BYMONTHDAY=30',
+                                         'SUMMARY:never')],
         ['a position no month has', event('DTSTART:20150111T080000Z', 'RRULE:FREQ=MONTHLY;BYDAY=1TH;BYSETPOS=2',
                                           'SUMMARY:never')],
         ['a zone that never rests', zone + event('DTSTART;TZID=Restless:20240312T100000', 'SUMMARY:never')],
     ];
     for (const [what, hostile] of endless) {
         await t.test(`${what}: the reading ends, and the feed's other events are drawn`, async () => {
+            const began = Date.now();
             const { items, messages } = await shown(calendar(hostile + plain('kept')));
             assert.deepEqual(titles(items).filter((title) => title !== 'never'), ['kept']);
+            assert.ok(items.filter((item) => item.title === 'never').length <= 1);
             items.forEach(assertChecked);
             assert.deepEqual(messages, []);
+            assert.ok(Date.now() - began < 5000, `${Date.now() - began} ms`);
         });
     }
 });
 
+// Rules as the page's own events draw them: RFC 5545's dates where the page's library draws
+// them right once the rule is written as the page writes it, the event once where it does not.
+test('a feed\'s rules are drawn on the dates RFC 5545 gives them, or shown once', async () => {
+    const cases = [
+        // the last two days of every month
+        ['FREQ=DAILY;BYMONTHDAY=-1,-2;COUNT=4', '20240228', ['2024-02-28', '2024-02-29', '2024-03-30', '2024-03-31']],
+        // a yearly BYMONTHDAY is the start's month's
+        ['FREQ=YEARLY;BYMONTHDAY=12,13', '20240312', ['2024-03-12', '2024-03-13']],
+        ['FREQ=MONTHLY;INTERVAL=01;BYDAY=+2TU', '20240213', ['2024-02-13', '2024-03-12']],
+        // the page's library counts a weekly BYSETPOS from the start's day: shown once
+        ['FREQ=WEEKLY;BYDAY=MO,TU,WE,TH,FR;BYSETPOS=1,3', '20240306', ['2024-03-06']],
+        ['FREQ=WEEKLY;BYMONTHDAY=12', '20240305', ['2024-03-05']],
+    ];
+    const feed = calendar(cases.map(([rule, start], i) =>
+        event(`DTSTART;VALUE=DATE:${start}`, `RRULE:${rule}`, `SUMMARY:rule ${i}`)).join(''));
+    const feb = { start: new Date('2024-02-01T00:00:00Z'), end: new Date('2024-04-01T00:00:00Z') };
+    const { items } = await shown(feed, feb);
+    cases.forEach(([rule], i) => assert.deepEqual(
+        items.filter((item) => item.title === `rule ${i}`).map((item) => item.start), cases[i][2], rule));
+});
+
+test('the feed is read once and each range drawn from what was read', async () => {
+    const feed = calendar(event('DTSTART;VALUE=DATE:20240305', 'RRULE:FREQ=WEEKLY', 'SUMMARY:weekly') +
+                          event('DTSTART:20240312T100000', 'RECURRENCE-ID:20240312T100000', 'UID:x',
+                                'SUMMARY:moved') + plain('once'));
+    const month = (m) => ({ start: new Date(Date.UTC(2024, m, 1)), end: new Date(Date.UTC(2024, m + 1, 1)) });
+    const ranges = [month(2), month(3), month(4), month(2)];
+    const { all, parses } = await shownIn(feed, ranges);
+    assert.equal(parses, 1);
+    const inRange = (items, range) => items.filter((item) => item.title === 'weekly' &&
+        new Date(item.start) >= range.start && new Date(item.start) < range.end);
+    assert.deepEqual(all.map((items, i) => inRange(items, ranges[i]).length), [4, 5, 4, 4]);
+    assert.deepEqual(all[3], all[0], 'a range drawn again is drawn the same');
+});
+
 test('a feed that cannot be had shows the message and an empty calendar', async () => {
-    assert.deepEqual(await shown(null), { items: [], messages: [MESSAGE] });
+    const { items, messages } = await shown(null);
+    assert.deepEqual({ items, messages }, { items: [], messages: [MESSAGE] });
 });

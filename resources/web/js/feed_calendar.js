@@ -1,8 +1,7 @@
 // The script of one feed calendar, after the page's feed reader (feed_events.js): the
 // message a visitor reads above a calendar whose feed failed, shown once, in the calendar's
-// language; the feed's text
-// (relayed by the page's PHP, read from the page's own server, or never read); and the
-// `events` FullCalendar calls for each range it shows.
+// language; the feed's text (relayed by the page's PHP, read from the page's own server, or
+// never read), read once; and the `events` FullCalendar calls for each range it shows.
 /*@begin@*/
       var showFeedMessage = function()
       {
@@ -21,12 +20,15 @@
       var feedText = Promise.reject();
       /*@end@*/
       feedText.catch(function() {});
+      // Read once, when the feed arrives; each range the calendar shows is drawn from it.
+      var feedRead = feedText.then(function(text) { return dayloomFeed.read(text); });
+      feedRead.catch(function() {});
       var events = function(range, success)
       {
-         feedText.then(function(text)
+         feedRead.then(function(read)
          {
             var items = [];
-            try { items = dayloomFeedEvents(text, range.start, range.end); } catch (e) { showFeedMessage(); }
+            try { items = dayloomFeed.expand(read, range.start, range.end); } catch (e) { showFeedMessage(); }
             success(items);
          }, function() { showFeedMessage(); success([]); });
       };

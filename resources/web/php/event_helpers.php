@@ -120,11 +120,19 @@
             {
                $until = substr($value, 0, 8);
                if (!checkdate((int)substr($until, 4, 2), (int)substr($until, 6, 2), (int)substr($until, 0, 4)) || $until < $start[0]) return $event;
-               // The whole day counts; a timed event's rule ends at its end.
-               $value = $start[1] === null ? $until : $until . 'T235959';
+               // The whole day counts; a timed event's rule ends at its end. A time is local, as
+               // the event's are.
+               $value = $start[1] === null ? $until : $until . 'T' . (strlen($value) > 8 ? substr($value, 9, 6) : '235959');
+            }
+            else if ($name != 'FREQ' && $name != 'WKST')
+            {
+               // Numbers as the plugin and the designer's checks write them: no "+", no leading zeros.
+               $value = preg_replace(array('/\+/', '/(?<![0-9])0+(?=[0-9])/'), '', $value);
             }
             $text .= ($text === '' ? '' : ';') . $name . '=' . $value;
          }
+         // A yearly rule's days of the month are those of the start's month.
+         if ($parts['FREQ'] == 'YEARLY' && isset($parts['BYMONTHDAY']) && !isset($parts['BYMONTH'])) $text .= ';BYMONTH=' . (int)substr($start[0], 4, 2);
          $first = $start[0] . ($start[1] === null ? '' : 'T' . $start[1]);
          $event['rrule'] = "DTSTART:$first\nRRULE:$text";
          if (is_string($exdate)) $exdate = explode(',', $exdate);

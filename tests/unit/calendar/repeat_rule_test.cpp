@@ -66,7 +66,34 @@ TEST(RecurrenceRule, RefusesWithTheReason) {
     }
 }
 
-TEST(RecurrenceRule, RefusesWhatTheServerPagesRefuse) {
+// RFC 5545's forms are kept as the page and the server pages read them: a number with leading
+// zeros, an UNTIL in UTC on a local start, a yearly weekday counted to 53.
+TEST(RecurrenceRule, KeepsTheFormsOfRfc5545InTheFormThePageReads) {
+    const struct {
+        const char* text;
+        const char* rule;
+    } cases[] = {
+        {"FREQ=DAILY;INTERVAL=02;COUNT=007", "FREQ=DAILY;COUNT=7;INTERVAL=2"},
+        {"FREQ=MONTHLY;BYDAY=+2TU;BYSETPOS=+1", "FREQ=MONTHLY;BYDAY=2TU;BYSETPOS=1"},
+        {"FREQ=YEARLY;BYDAY=20MO", "FREQ=YEARLY;BYDAY=20MO"},
+        {"FREQ=YEARLY;BYDAY=-53MO", "FREQ=YEARLY;BYDAY=-53MO"},
+        {"FREQ=WEEKLY;UNTIL=20270630T120000Z", "FREQ=WEEKLY;UNTIL=20270630T120000Z"},
+        {"FREQ=WEEKLY;BYDAY=MO,WE;BYSETPOS=-1", "FREQ=WEEKLY;BYDAY=MO,WE;BYSETPOS=-1"},
+        {"FREQ=DAILY;BYMONTHDAY=-1,-2", "FREQ=DAILY;BYMONTHDAY=-1,-2"},
+    };
+    for (const auto& c : cases) {
+        const RuleReading reading = ReadRecurrenceRule(c.text);
+        EXPECT_EQ(c.rule, reading.rule) << c.text << ": " << reading.reason;
+    }
+    const RuleStart evening{{2027, 3, 2}, true, 18, 0, 0};
+    EXPECT_EQ("FREQ=WEEKLY;UNTIL=20270630T120000", PageRule("FREQ=WEEKLY;UNTIL=20270630T120000Z", evening));
+    EXPECT_EQ("FREQ=YEARLY;BYMONTHDAY=2;BYMONTH=3", PageRule("FREQ=YEARLY;BYMONTHDAY=2", evening))
+        << "a yearly BYMONTHDAY takes the start's month";
+    EXPECT_EQ("FREQ=YEARLY;BYMONTHDAY=2;BYMONTH=6",
+              PageRule("FREQ=YEARLY;BYMONTH=6;BYMONTHDAY=2", evening));
+}
+
+TEST(RecurrenceRule, RefusesWhatNoReaderDrawsAsRfc5545Does) {
     const struct {
         const char* text;
         const char* reason;  // a part of it
@@ -74,11 +101,13 @@ TEST(RecurrenceRule, RefusesWhatTheServerPagesRefuse) {
         {"FREQ=DAILY;INTERVAL=20000", "'INTERVAL=20000' is not a value the part takes (1 to 9999)"},
         {"FREQ=DAILY;COUNT=200000", "'COUNT=200000' is not a value the part takes (1 to 99999)"},
         {"every 10000 days", "INTERVAL=10000"},
-        {"FREQ=YEARLY;BYDAY=20MO", "'BYDAY=20MO' is not a value"},
-        {"FREQ=WEEKLY;UNTIL=20270630T120000Z", "as the event's times are local"},
+        {"FREQ=YEARLY;BYDAY=54MO", "'BYDAY=54MO' is not a value"},
+        {"FREQ=MONTHLY;BYDAY=6MO", "'BYDAY=6MO' is not a value"},
         {"FREQ=MONTHLY;BYSETPOS=400", "'BYSETPOS=400' is not a value"},
+        // RFC 5545 gives each part once; libical refuses the rule, rrule.js takes the last
         {"FREQ=DAILY;COUNT=2;COUNT=3", "a rule gives COUNT once"},
-        {"FREQ=DAILY;INTERVAL=02", "'INTERVAL=02' is not a value"},
+        {"FREQ=WEEKLY;BYMONTHDAY=1,15", "a weekly rule has no BYMONTHDAY"},
+        {"FREQ=DAILY;INTERVAL=0", "'INTERVAL=0' is not a value"},
     };
     for (const auto& c : cases) {
         const RuleReading reading = ReadRecurrenceRule(c.text);
@@ -87,8 +116,18 @@ TEST(RecurrenceRule, RefusesWhatTheServerPagesRefuse) {
                                                                     << reading.reason;
     }
     for (const char* limit : {"FREQ=DAILY;INTERVAL=9999", "FREQ=DAILY;COUNT=99999",
-                              "FREQ=YEARLY;BYDAY=-5MO", "FREQ=MONTHLY;BYSETPOS=-366"})
+                              "FREQ=MONTHLY;BYDAY=-5MO", "FREQ=MONTHLY;BYSETPOS=-366"})
         EXPECT_NE("", ReadRecurrenceRule(limit).rule) << limit;
+}
+
+TEST(RecurrenceRule, TellsWhichRulesThePageIsGivenTheDatesOf) {
+    std::string reason;
+    EXPECT_EQ(RuleDrawing::Expanded, PageDrawing("FREQ=WEEKLY;BYDAY=MO,WE;BYSETPOS=-1", &reason));
+    EXPECT_NE(std::string::npos, reason.find("WKST")) << reason;
+    for (const char* drawn : {"FREQ=MONTHLY;BYDAY=MO,WE;BYSETPOS=-1", "FREQ=WEEKLY;BYDAY=MO,WE",
+                              "FREQ=DAILY;BYMONTHDAY=-1"})
+        EXPECT_EQ(RuleDrawing::Drawn, PageDrawing(drawn)) << drawn;
+    EXPECT_EQ(RuleDrawing::Refused, PageDrawing("FREQ=DAILY;BYHOUR=9"));
 }
 
 TEST(RecurrenceRule, TellsARuleFromOtherText) {
@@ -170,38 +209,30 @@ TEST(RecurrenceRule, ExceptionDates) {
     EXPECT_NE(std::string::npos, reason.find("'2027-02-30'")) << reason;
 }
 
-// The grammar's rows against both readers of a rule: libical (ExpandRecurrence) and the page's
+// The refused rows against both readers of a rule: libical (ExpandRecurrence) and the page's
 // rrule library (build/fullcalendar/rrule.min.js, run by node as the page runs it, the rule
-// after "DTSTART:...\nRRULE:"), each row with a case. A drawn row's rule gives the same starts
-// in both. Of the rows not drawn, the numbered weekday of a weekly rule gives other starts,
-// RSCALE does not read in the rrule library, and the time parts give the same starts but are
-// not drawn all the same (the event's start time is its time).
+// after "DTSTART:...\nRRULE:"), each row with a case; the kept rows have theirs in
+// tests/fixtures/rule-dates.txt (rule_dates_test.cpp). The numbered weekday of a weekly rule
+// gives other starts, RSCALE does not read in the rrule library, and the time parts give the
+// same starts but are not drawn all the same (the event's start time is its time).
 enum class Readers { Agree, Differ, RruleRefuses };
 
 struct RowCase {
     const char* rule;
     const char* start;  // YYYY-MM-DD or YYYY-MM-DDTHH:MM
-    bool drawn;
     Readers readers;
 };
 
 const RowCase kRowCases[] = {
-    {"FREQ=DAILY;COUNT=5", "2027-03-02T18:00", true, Readers::Agree},
-    {"FREQ=WEEKLY;INTERVAL=2;BYDAY=TU,TH;UNTIL=20270430", "2027-03-02T18:00", true, Readers::Agree},
-    {"FREQ=MONTHLY;BYDAY=2TU", "2027-01-12", true, Readers::Agree},
-    {"FREQ=MONTHLY;BYDAY=-1FR;COUNT=4", "2027-01-29", true, Readers::Agree},
-    {"FREQ=MONTHLY;BYMONTHDAY=-1", "2027-01-31", true, Readers::Agree},
-    {"FREQ=YEARLY;BYMONTH=3,6;BYMONTHDAY=15", "2027-03-15", true, Readers::Agree},
-    {"FREQ=MONTHLY;BYDAY=MO,TU,WE,TH,FR;BYSETPOS=-1", "2027-01-29", true, Readers::Agree},
-    {"FREQ=WEEKLY;WKST=SU;INTERVAL=2;BYDAY=MO,SU", "2027-03-01", true, Readers::Agree},
-    {"FREQ=HOURLY;COUNT=3", "2027-03-02T18:00", false, Readers::Agree},
-    {"FREQ=DAILY;BYHOUR=9,17;COUNT=4", "2027-03-02T09:00", false, Readers::Agree},
-    {"FREQ=DAILY;BYMINUTE=15;COUNT=2", "2027-03-02T09:00", false, Readers::Agree},
-    {"FREQ=DAILY;BYSECOND=30;COUNT=2", "2027-03-02T09:00", false, Readers::Agree},
-    {"FREQ=YEARLY;BYYEARDAY=100;COUNT=3", "2027-04-10", false, Readers::Agree},
-    {"FREQ=YEARLY;BYWEEKNO=20;BYDAY=MO;COUNT=3", "2027-05-17", false, Readers::Agree},
-    {"FREQ=WEEKLY;BYDAY=2TU", "2027-03-02", false, Readers::Differ},
-    {"RSCALE=GREGORIAN;FREQ=MONTHLY;SKIP=FORWARD", "2027-01-31", false, Readers::RruleRefuses},
+    {"FREQ=HOURLY;COUNT=3", "2027-03-02T18:00", Readers::Agree},
+    {"FREQ=DAILY;BYHOUR=9,17;COUNT=4", "2027-03-02T09:00", Readers::Agree},
+    {"FREQ=DAILY;BYMINUTE=15;COUNT=2", "2027-03-02T09:00", Readers::Agree},
+    {"FREQ=DAILY;BYSECOND=30;COUNT=2", "2027-03-02T09:00", Readers::Agree},
+    {"FREQ=YEARLY;BYYEARDAY=100;COUNT=3", "2027-04-10", Readers::Agree},
+    {"FREQ=YEARLY;BYWEEKNO=20;BYDAY=MO;COUNT=3", "2027-05-17", Readers::Agree},
+    {"FREQ=WEEKLY;BYDAY=2TU", "2027-03-02", Readers::Differ},
+    {"FREQ=WEEKLY;BYMONTHDAY=1,8,15", "2027-03-01", Readers::Differ},
+    {"RSCALE=GREGORIAN;FREQ=MONTHLY;SKIP=FORWARD", "2027-01-31", Readers::RruleRefuses},
 };
 
 // libical's starts from the rule's first start to the end of 2028, as "YYYY-MM-DD HH:MM".
@@ -226,26 +257,23 @@ RuleStart StartOf(const std::string& text) {
     return start;
 }
 
-TEST(RuleParts, EachRowIsDrawnByTheRruleLibraryAsLibicalReadsItOrRefused) {
+TEST(RuleParts, EachRefusedRowIsOneTheRruleLibraryDrawsOtherwiseOrAsItsStartTimeIsNot) {
     REQUIRE_TOOL(NodeAvailable(), "node");
     const std::string bundle = DAYLOOM_BUILD_DIR "/fullcalendar/rrule.min.js";
     ASSERT_TRUE(std::ifstream(bundle).good()) << bundle;
     for (const RulePart& row : RuleParts()) {
+        if (row.drawing != RuleDrawing::Refused) continue;
         bool covered = false;
         for (const RowCase& c : kRowCases)
-            covered = covered || (std::string(c.rule).find(row.name) != std::string::npos &&
-                                  c.drawn == row.drawn);
-        EXPECT_TRUE(covered) << row.name << (row.drawn ? " (drawn)" : " (not drawn)")
-                             << " has no case";
+            covered = covered || std::string(c.rule).find(row.name) != std::string::npos;
+        EXPECT_TRUE(covered) << row.name << " (refused) has no case";
     }
     for (const RowCase& c : kRowCases) {
         SCOPED_TRACE(c.rule);
         const RuleReading reading = ReadRecurrenceRule(c.rule);
-        EXPECT_EQ(c.drawn, !reading.rule.empty()) << reading.reason;
+        EXPECT_EQ("", reading.rule);
         const RuleStart start = StartOf(c.start);
-        // Not drawn, the rule is still libical's to read as written (RSCALE aside).
-        const std::string rule = c.drawn ? PageRule(reading.rule, start) : c.rule;
-        const std::vector<std::string> libical = LibicalStarts(rule, start);
+        const std::vector<std::string> libical = LibicalStarts(c.rule, start);
         std::string dtstart = std::string(c.start).substr(0, 4) + std::string(c.start).substr(5, 2) +
                               std::string(c.start).substr(8, 2);
         if (start.timed)
@@ -254,7 +282,7 @@ TEST(RuleParts, EachRowIsDrawnByTheRruleLibraryAsLibicalReadsItOrRefused) {
             "const self = {};\n"
             "new Function('self', require('fs').readFileSync('" + bundle + "', 'utf8'))(self);\n"
             "const { rrulestr } = self.rrule;\n"
-            "const rule = rrulestr('DTSTART:" + dtstart + "\\nRRULE:" + rule + "');\n"
+            "const rule = rrulestr('DTSTART:" + dtstart + "\\nRRULE:" + c.rule + "');\n"
             "const starts = rule.between(new Date(Date.UTC(" + std::to_string(start.date.year) +
             ", " + std::to_string(start.date.month - 1) + ", " + std::to_string(start.date.day) +
             ")), new Date(Date.UTC(2029, 0, 1)), true).slice(0, 40);\n"
@@ -270,11 +298,12 @@ TEST(RuleParts, EachRowIsDrawnByTheRruleLibraryAsLibicalReadsItOrRefused) {
         std::vector<std::string> rrule;
         std::istringstream lines(*output);
         for (std::string line; std::getline(lines, line);) rrule.push_back(line);
-        EXPECT_FALSE(libical.empty());
-        if (c.readers == Readers::Agree)
+        if (c.readers == Readers::Agree) {
+            EXPECT_FALSE(libical.empty());
             EXPECT_EQ(libical, rrule);
-        else
+        } else {
             EXPECT_NE(libical, rrule);
+        }
     }
 }
 

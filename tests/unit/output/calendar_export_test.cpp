@@ -20,7 +20,7 @@ namespace {
 
 struct ReadBack {
     std::string uid, summary, start, end, url, color, rule;
-    std::vector<std::string> exdates;
+    std::vector<std::string> exdates, rdates;
 };
 
 // The file as libical reads it: one entry per VEVENT.
@@ -48,6 +48,9 @@ std::vector<ReadBack> Read(const std::string& text) {
         for (icalproperty* p = icalcomponent_get_first_property(e, ICAL_EXDATE_PROPERTY); p;
              p = icalcomponent_get_next_property(e, ICAL_EXDATE_PROPERTY))
             r.exdates.push_back(icaltime_as_ical_string(icalproperty_get_exdate(p)));
+        for (icalproperty* p = icalcomponent_get_first_property(e, ICAL_RDATE_PROPERTY); p;
+             p = icalcomponent_get_next_property(e, ICAL_RDATE_PROPERTY))
+            r.rdates.push_back(icaltime_as_ical_string(icalproperty_get_rdate(p).time));
         EXPECT_NE(nullptr, icalcomponent_get_first_property(e, ICAL_DTSTAMP_PROPERTY));
         events.push_back(r);
     }
@@ -78,7 +81,7 @@ std::string JsonString(const std::string& text) {
 }
 
 std::string Text(const std::vector<CString>& records, std::string_view seed = "dayloom1.ics") {
-    return RecordsCalendarText(records, u"|", seed);
+    return RecordsCalendarText(records, u"|", seed, {"2026-03-01", "2030-03-01"});
 }
 
 TEST(RecordsCalendarText, EventsReadBackByLibical) {
@@ -91,8 +94,13 @@ TEST(RecordsCalendarText, EventsReadBackByLibical) {
         u"Bad rule|2027-03-03||||||FREQ=SOMETIMES|",
         u"Ends before it starts|2027-03-05|10:00|2027-03-04|09:00||",
         u"No date|31/12/2027|||||",
+        u"Evening|2027-03-01|19:00||20:15||",
+        u"Mondays|2027-03-03|10:00||11:00|||FREQ=WEEKLY;BYDAY=MO|2027-03-15",
+        u"Weekdays|2027-03-03||||darkgreen||FREQ=WEEKLY;BYDAY=MO,TU,WE,TH,FR;BYSETPOS=1,3;COUNT=4|2027-03-08",
+        u"Mixed|2027-03-04||||hsl(120 100% 25%)|",
+        u"Refused colour|2027-03-04||||rgb(1,2)|",
     }));
-    ASSERT_EQ(6u, events.size()) << "the event without a date is left out, as the page leaves it";
+    ASSERT_EQ(11u, events.size()) << "the event without a date is left out, as the page leaves it";
     EXPECT_EQ("Caf\u00e9 M\u00fcller, Saal 2; Eintritt frei \u2013 mit Kuchen und Gespr\u00e4chen "
               "\u00fcber die n\u00e4chste Saison",
               events[0].summary);
@@ -103,12 +111,26 @@ TEST(RecordsCalendarText, EventsReadBackByLibical) {
     EXPECT_EQ("20270315", events[1].end);
     EXPECT_EQ("", events[1].url) << "a link that would run script";
     EXPECT_EQ("green", events[1].color);
-    EXPECT_EQ("", events[2].color) << "COLOR takes colour names";
+    EXPECT_EQ("#ff0000", events[2].color) << "a colour without a name";
     EXPECT_EQ("FREQ=WEEKLY;UNTIL=20270630T235959;BYDAY=TU", events[3].rule)
         << "the readable form, its UNTIL a time like the start";
     EXPECT_EQ((std::vector<std::string>{"20270309T180000", "20270316T180000"}), events[3].exdates);
     EXPECT_EQ("", events[4].rule) << "a rule that does not read is no rule";
     EXPECT_EQ("", events[5].end);
+    EXPECT_EQ("20270301T201500", events[6].end) << "an end time alone ends on the start's day";
+    // The page shows no start the rule does not give: the file starts on the first Monday,
+    // and keeps the length.
+    EXPECT_EQ("20270308T100000", events[7].start);
+    EXPECT_EQ("20270308T110000", events[7].end);
+    EXPECT_EQ((std::vector<std::string>{"20270315T100000"}), events[7].exdates);
+    // A rule the page is given the dates of: the file holds those dates.
+    EXPECT_EQ("", events[8].rule);
+    EXPECT_EQ("20270303", events[8].start);
+    EXPECT_EQ((std::vector<std::string>{"20270303", "20270310", "20270315"}), events[8].rdates)
+        << "RFC 5545 gives 3, 8 (left out), 10 and 15 March";
+    EXPECT_EQ("darkgreen", events[8].color);
+    EXPECT_EQ("#008000", events[9].color);
+    EXPECT_EQ("", events[10].color) << "a colour the browser refuses";
 }
 
 // The details as ical.js, a reader of its own, takes them from the file: the texts whole

@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
+#include <optional>
+
 #include "core/extension.h"
 #include "output/contrast_report.h"
 #include "tests/support/fixed_date.h"
@@ -54,6 +58,43 @@ TEST(Contrast, ThePassingColourIsReachedByTheShorterWay) {
         const unsigned background = grey * 0x010101;
         EXPECT_GE(ContrastRatio(PassingColorNear(background, background, 4.5), background), 4.5)
             << grey;
+    }
+}
+
+// The nearest passing colour is the first of the 255 steps towards black or white that passes,
+// as a walk over every step finds it; the search halves its way there.
+TEST(PassingColorNear, IsTheFirstPassingStepAWalkOverEveryStepFinds) {
+    const auto mix = [](unsigned color, unsigned target, int step) {
+        unsigned out = 0;
+        for (int shift = 0; shift <= 16; shift += 8) {
+            const int from = static_cast<int>((color >> shift) & 0xFF);
+            const int to = static_cast<int>((target >> shift) & 0xFF);
+            out |= static_cast<unsigned>(std::lround(from + (to - from) * step / 255.0)) << shift;
+        }
+        return out;
+    };
+    const auto walk = [&](unsigned color, unsigned target, unsigned other,
+                          double minimum) -> std::optional<int> {
+        for (int step = 0; step <= 255; ++step)
+            if (ContrastRatio(mix(color, target, step), other) >= minimum) return step;
+        return std::nullopt;
+    };
+    const auto nearest = [&](unsigned color, unsigned other, double minimum) {
+        const auto darker = walk(color, 0x000000, other, minimum);
+        const auto lighter = walk(color, 0xFFFFFF, other, minimum);
+        if (darker && (!lighter || *darker <= *lighter)) return mix(color, 0x000000, *darker);
+        if (lighter) return mix(color, 0xFFFFFF, *lighter);
+        return ContrastRatio(0x000000, other) >= ContrastRatio(0xFFFFFF, other) ? 0x000000u
+                                                                               : 0xFFFFFFu;
+    };
+    uint32_t seed = 1;
+    const auto next = [&] { return (seed = seed * 1664525u + 1013904223u) >> 8; };
+    for (int i = 0; i < 3000; ++i) {
+        const unsigned color = next() & 0xFFFFFF, other = next() & 0xFFFFFF;
+        for (double minimum : {3.0, 4.5}) {
+            ASSERT_EQ(nearest(color, other, minimum), PassingColorNear(color, other, minimum))
+                << std::hex << color << " on " << other << " for " << minimum;
+        }
     }
 }
 

@@ -12,10 +12,13 @@
 
 namespace {
 
+// The page's range of a calendar that opens on 1 March 2027.
+const CalendarRange kRange{"2026-03-01", "2030-03-01"};
+
 std::vector<std::string> EventLines(const CString& record, bool last,
                                     std::u16string_view separator = u"|") {
     CString script;
-    AppendEventObject(script, record, separator, last);
+    AppendEventObject(script, record, separator, kRange, last);
     EXPECT_EQ(u"\r\n", script.view().substr(script.view().size() - 2)) << "ends with CR LF";
     return CrLfLines(script.view());
 }
@@ -173,13 +176,13 @@ TEST(AppendEventObject, FieldsOfEveryLengthAndPlace) {
                     std::u16string g[7];
                     for (size_t i = 0; i < fields; ++i) g[i] = f[i];
                     CString one;
-                    AppendEventObject(one, CString(record), u"|", true);
+                    AppendEventObject(one, CString(record), u"|", kRange, true);
                     ASSERT_EQ(Visible(ExpectedObject(g, true)), Visible(one.view()))
                         << Visible(record);
 
                     const std::u16string_view list[] = {record, record};
                     CString both;
-                    AppendEventObjects(both, list, u"|");
+                    AppendEventObjects(both, list, u"|", kRange);
                     ASSERT_EQ(Visible(ExpectedObject(g, false) + ExpectedObject(g, true)),
                               Visible(both.view()))
                         << Visible(record);
@@ -204,9 +207,9 @@ TEST(AppendEventObjects, DetailsTakeTheRoomTheirEscapesNeed) {
     std::vector<std::u16string_view> views(records.begin(), records.end());
     CString one;
     for (size_t i = 0; i < records.size(); ++i)
-        AppendEventObject(one, CString(records[i]), u"|", i + 1 == records.size());
+        AppendEventObject(one, CString(records[i]), u"|", kRange, i + 1 == records.size());
     CString list;
-    AppendEventObjects(list, views, u"|");
+    AppendEventObjects(list, views, u"|", kRange);
     EXPECT_TRUE(one == list);
 }
 
@@ -221,9 +224,9 @@ TEST(AppendEventObjects, AListThatOutgrowsItsRoomIsTheObjectsOneByOne) {
     std::vector<std::u16string_view> views(records.begin(), records.end());
     CString one(u"before\r\n");
     for (size_t i = 0; i < records.size(); ++i)
-        AppendEventObject(one, CString(records[i]), u"|", i + 1 == records.size());
+        AppendEventObject(one, CString(records[i]), u"|", kRange, i + 1 == records.size());
     CString list(u"before\r\n");
-    AppendEventObjects(list, views, u"|", 100);
+    AppendEventObjects(list, views, u"|", kRange, 100);
     EXPECT_TRUE(one == list);
     EXPECT_GT(list.GetLength(), 4 * 300 * 25);  // well over the plain estimate
 }
@@ -247,9 +250,9 @@ TEST(AppendEventObjects, RepeatingEventsTakeTheRoomTheirRulesNeed) {
     std::vector<std::u16string_view> views(records.begin(), records.end());
     CString one;
     for (size_t i = 0; i < records.size(); ++i)
-        AppendEventObject(one, CString(records[i]), u"|", i + 1 == records.size());
+        AppendEventObject(one, CString(records[i]), u"|", kRange, i + 1 == records.size());
     CString list;
-    EXPECT_TRUE(AppendEventObjects(list, views, u"|"));
+    EXPECT_TRUE(AppendEventObjects(list, views, u"|", kRange));
     EXPECT_TRUE(one == list);
     const std::u16string text(list.view());
     size_t rules = 0;
@@ -262,7 +265,7 @@ TEST(AppendEventObjects, RepeatingEventsTakeTheRoomTheirRulesNeed) {
 
     const std::u16string_view plain[] = {u"Once|2027-03-02"};
     CString none;
-    EXPECT_FALSE(AppendEventObjects(none, plain, u"|"));
+    EXPECT_FALSE(AppendEventObjects(none, plain, u"|", kRange));
 }
 
 }  // namespace

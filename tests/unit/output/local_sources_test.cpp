@@ -61,6 +61,28 @@ TEST(AppendLocalEvents, FileIsReadAgainOnEveryCall) {
     EXPECT_EQ("         title: 'Second',", Events(calendar)[2]);
 }
 
+// The records are made once for the same content and shared by the report, the page and its
+// files; a change of the same size, in the file or in place in the settings, is a change.
+TEST(KnownRecordsOf, AChangeOfTheSameSizeIsReadAgain) {
+    TempFolder dir;
+    CSitewrightExtension calendar;
+    calendar.dataSource = CsvLocal;
+    calendar.localFilePath = dir.Write("a.csv", "AAA;2024-03-01\n");
+    const auto first = KnownRecordsOf(calendar);
+    EXPECT_EQ(first, KnownRecordsOf(calendar));
+    dir.Write("a.csv", "BBB;2024-03-01\n");
+    const auto second = KnownRecordsOf(calendar);
+    ASSERT_EQ(1u, second->records.size());
+    EXPECT_EQ(u"BBB;2024-03-01", second->records[0]);
+
+    calendar.dataSource = NoSource;
+    calendar.events.RemoveAll();
+    calendar.events.Add(u"AAA|2024-03-01");
+    EXPECT_EQ(u"AAA|2024-03-01", KnownRecordsOf(calendar)->records[0]);
+    calendar.events[0] = u"BBB|2024-03-01";  // the same storage, other units
+    EXPECT_EQ(u"BBB|2024-03-01", KnownRecordsOf(calendar)->records[0]);
+}
+
 TEST(AppendLocalEvents, UnreadableSourcesGiveAnEmptyArray) {
     TempFolder dir;
     CSitewrightExtension calendar;

@@ -227,6 +227,7 @@ TEST_F(EventsCommand, RepeatTakesARuleOrWordsAndRefusesOneThatWillNotDraw) {
         {{"repeat=FREQ=YEARLY;BYMONTH=2;BYMONTHDAY=30"}, "gives no date"},
         {{"repeat=FREQ=HOURLY"}, "at most daily"},
         {{"except=2027-02-30"}, "'2027-02-30' is not a date"},
+        {{"except=FREQ=WEEKLY"}, "except=\"FREQ=WEEKLY\" is a repeat rule, not exception dates"},
         {{"repeat=never", "except=2027-03-09"}, "except= needs a repeat= rule"},
         {{"start=3/2/2027", "time="}, "startdate"},
     };

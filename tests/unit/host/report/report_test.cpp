@@ -196,13 +196,72 @@ TEST_F(PublishReport, ColoursThatReadBadlyAreNamedWithAColourThatPasses) {
     }
 }
 
-TEST_F(PublishReport, AnICalendarFileIsCountedWithItsSeries) {
-    SwhostOutcome run = Run({"check", Project({"dataSource=ics-file",
-                                                "localFilePath=" + File("club.ics")}).string()});
-    EXPECT_TRUE(Contains(run.err, "(index.html): iCalendar file '" + File("club.ics") +
-                                      "', 2 events read (1 repeats)\n"))
-        << run.err;
-    EXPECT_TRUE(Contains(run.err, "\nno warnings\n")) << run.err;
+TEST_F(PublishReport, FindingsOfOneKindAreCountedPastTheFirstThreeAndAllListsThemAll) {
+    std::ofstream csv(folder_.path() / "many.csv");
+    for (int i = 1; i <= 6; ++i) csv << "Late " << i << ";12.03.2024\n";
+    // Twelve events in nine colours that white text reads badly on; #ff0 is #FFFF00. Past a
+    // few colours of a level the rest are rated, not worded, and counted all the same.
+    for (const char* color : {"#ffff00", "#ff0", "#FFFF00", "#eeeeee", "#ffeeee", "#eeffee",
+                              "#eeeeff", "#ffffee", "#eeffff", "#ffeeff", "#dddddd", "#eeeeee"})
+        csv << "Pale;2024-03-12;;;;" << color << "\n";
+    csv << "Fine;2024-03-12;;;;#000080\n";
+    csv.close();
+    const fs::path project = Project({"dataSource=0", "localFilePath=" + File("many.csv")});
+    SwhostOutcome grouped = Run({"check", project.string()});
+    EXPECT_EQ(1, grouped.status);
+    EXPECT_TRUE(Contains(grouped.err,
+                         "\nwarning: dayloom1: startdate: 6 events, the first 3 below (swhost check "
+                         "--all lists every line)\n"))
+        << grouped.err;
+    EXPECT_TRUE(Contains(grouped.err,
+                         "\nwarning: dayloom1: eventTextColor on the events' colours: 12 events in "
+                         "9 colours read below 3:1, the first 3 below (swhost check --all lists "
+                         "every line)\n"))
+        << grouped.err;
+    EXPECT_EQ(3, CountLines(grouped.err, "warning: dayloom1: many.csv line"));
+    EXPECT_EQ(3, CountLines(grouped.err, "warning: dayloom1: eventTextColor on the colour of"));
+    // Every finding still counts.
+    EXPECT_TRUE(Contains(grouped.err, "\n15 warnings\n")) << grouped.err;
+
+    SwhostOutcome all = Run({"check", project.string(), "--all"});
+    EXPECT_EQ(6, CountLines(all.err, "warning: dayloom1: many.csv line"));
+    EXPECT_EQ(9, CountLines(all.err, "warning: dayloom1: eventTextColor on the colour of"));
+    EXPECT_FALSE(Contains(all.err, "the first 3 below"));
+    EXPECT_TRUE(Contains(all.err, "\n15 warnings\n")) << all.err;
+}
+
+// An iCalendar file's events are counted as the page draws them: a stream's every object, an
+// occurrence moved from a series the file does not hold, the events outside the years drawn
+// apart; what libical could not read is noted, property by property, in the report's words.
+TEST_F(PublishReport, AnICalendarFileIsCountedAsThePageDrawsIt) {
+    const std::string fixtures = std::string(DAYLOOM_FIXTURES_DIR) + "/ics/";
+    const struct {
+        std::string file, initialDate;
+        std::string line;
+        std::vector<std::string> notes;
+    } cases[] = {
+        {File("club.ics"), "2024-03-01", "2 events drawn (1 repeats)", {}},
+        // the third object holds only an occurrence moved from a series the file does not hold
+        {fixtures + "groupware-stream.ics", "2027-03-01", "3 calendar objects, 3 events drawn", {}},
+        {File("club.ics"), "2030-03-01", "0 events drawn, 2 more outside the years drawn", {}},
+        {fixtures + "hosted-service.ics", "2027-03-01", "2 events drawn (1 repeats)",
+         {"note: dayloom1: localFilePath: event 2 \"Spring fair\": its property LINK is not one "
+          "libical reads: the calendar's download leaves it out\n"}},
+        {fixtures + "mail-client.ics", "2027-03-01", "1 event drawn (1 repeats)", {}},
+    };
+    for (const auto& c : cases) {
+        SwhostOutcome run = Run({"check", Project({"dataSource=ics-file", "initialDate=" + c.initialDate,
+                                                    "localFilePath=" + c.file}).string()});
+        EXPECT_TRUE(Contains(run.err, "(index.html): iCalendar file '" + c.file + "', " + c.line + "\n"))
+            << run.err;
+        for (const std::string& note : c.notes) EXPECT_TRUE(Contains(run.err, note)) << run.err;
+        EXPECT_EQ(c.notes.size(), static_cast<size_t>(CountLines(run.err, "note: dayloom1: localFilePath: event")))
+            << run.err;
+        const std::string expected = c.line.starts_with("0 events")
+                                         ? "holds no events in the years the page draws"
+                                         : "\nno warnings\n";
+        EXPECT_TRUE(Contains(run.err, expected)) << run.err;
+    }
 }
 
 // A calendar's zone on its line; the wall times its clocks skip or pass twice are warned with
@@ -295,6 +354,14 @@ TEST_F(PublishReport, ARepeatingEventIsNotedWithItsRuleAndItsCountInTheFirstMont
         {{"events=Club|2024-03-05||||||FREQ=DAILY;COUNT=3|2024-03-09"},
          "note: dayloom1: event 1 \"Club\": exception date 2024-03-09 is no date the event "
          "repeats on\n"},
+        {{"events=Club|2024-03-05|||||||2024-03-12"},
+         "note: dayloom1: event 1 \"Club\": exdate \"2024-03-12\" leaves out nothing: the event "
+         "does not repeat\n"},
+        // the page's calendar would draw a weekly BYSETPOS otherwise: the page has its dates
+        {{"events=Club|2024-03-05||||||FREQ=WEEKLY;BYDAY=TU,TH;BYSETPOS=-1"},
+         "note: dayloom1: event 1 \"Club\": the page is given its dates from a year before the "
+         "day the calendar opens on to three years after, as the page's calendar counts a weekly "
+         "BYSETPOS from the start's day"},
     };
     for (const auto& c : cases) {
         SwhostOutcome run = Run({"check", Project(c.settings).string()});
@@ -470,6 +537,15 @@ TEST_F(PublishReport, EachFaultPrintsItsLine) {
          {"events=Club|2024-03-12||||||FREQ=WEEKLY;UNTIL=20240301"},
          "warning: dayloom1: event 1 \"Club\": rrule \"FREQ=WEEKLY;UNTIL=20240301\" ends before "
          "the event starts (2024-03-12): the visitor sees the event once, on its start date"},
+        {"exception dates that are no dates",
+         {"events=Club|2024-03-12||||||FREQ=WEEKLY|2024-03-19,next week"},
+         "warning: dayloom1: event 1 \"Club\": exdate: exception date 'next week' is not a date "
+         "(YYYY-MM-DD, several separated by commas): the visitor sees the event on that day"},
+        {"a rule typed one field too far",
+         {"events=Club|2024-03-12|||||||FREQ=WEEKLY"},
+         "warning: dayloom1: event 1 \"Club\": exdate \"FREQ=WEEKLY\" is a repeat rule, not "
+         "exception dates: the rule goes in the field before it (rrule): the event does not "
+         "repeat"},
         {"a rule that never occurs",
          {"events=Club|2024-03-12||||||FREQ=YEARLY;BYMONTH=2;BYMONTHDAY=30"},
          "warning: dayloom1: event 1 \"Club\": rrule \"FREQ=YEARLY;BYMONTH=2;BYMONTHDAY=30\" "

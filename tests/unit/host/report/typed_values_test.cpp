@@ -208,6 +208,25 @@ TEST_F(TypedValues, SetPrintsTheLinesOfWhatItChangedAndRefusesANoCalendarValue) 
     EXPECT_TRUE(fs::exists(site / "index.html"));
 }
 
+// Exception dates that are no dates are refused where events are typed in a whole list, as
+// the events command refuses them: a rule typed one field too far would leave out nothing.
+TEST_F(TypedValues, SetRefusesExceptionDatesThatAreNoDates) {
+    const fs::path project = Project({});
+    const std::string before = Bytes(project);
+    const std::vector<std::string> args = {
+        "set", project.string(), "events=Club|2027-03-02|18:00|||||weekly on tu\nFair|2027-03-06|||||||FREQ=WEEKLY"};
+    SwhostOutcome set = Run(args);
+    EXPECT_EQ(2, set.status) << set.err;
+    EXPECT_TRUE(Contains(set.err, "swhost set: events line 2 \"Fair\": exdate \"FREQ=WEEKLY\" is a "
+                                  "repeat rule, not exception dates"))
+        << set.err;
+    EXPECT_EQ(before, Bytes(project));
+    std::vector<std::string> forced = args;
+    forced.insert(forced.begin() + 1, "--force");
+    EXPECT_EQ(0, Run(forced).status);
+    EXPECT_NE(before, Bytes(project));
+}
+
 // set holds the project while it changes it: the calendar's file is looked for, not read, so
 // that a costly one never keeps other changes of the project waiting ('check' reads it).
 TEST_F(TypedValues, SetLooksForTheCalendarsFileButDoesNotReadIt) {
