@@ -182,12 +182,18 @@ std::span<const Setting> SettingsTable() {
      .description = "IANA name of the zone the calendar's times are in, such as Europe/Berlin; "
                     "empty: the times are floating, each visitor reads them on the own clock",
      .storage = SettingStorage::BreakpointMap, .knownNames = TimeZoneNames,
-     .isKnownName = IsTimeZoneName, .knownNamesMissing = TimeZonesMissing},
+     .isKnownName = IsTimeZoneName, .knownNamesMissing = TimeZonesMissing,
+     .example = "timeZone=Europe/Berlin",
+     .exampleEffect = "the times are Berlin's: a club's 18:00 is 18:00 Berlin time, in winter "
+                      "and in summer; timeZone= makes them floating again"},
     {MEMBER(Number, timesShownIn), .page = General, .defaultNumber = TimesInCalendarZone,
      .choices = TimesShownInChoices(),
      .description = "with a time zone: whether visitors see the times on the calendar's clock "
                     "or converted to their own",
-     .storage = SettingStorage::BreakpointMap},
+     .storage = SettingStorage::BreakpointMap,
+     .example = "timeZone=Europe/Berlin timesShownIn=visitor",
+     .exampleEffect = "a visitor in New York sees the Berlin club's 18:00 at 12:00, at 13:00 in "
+                      "the weeks when only New York has changed to summer time"},
     {MEMBER(Flag, eventDetails), .defaultNumber = 1, .choices = FlagChoices(),
      .description = "a click on an event with a description, location, category or cancelled "
                     "mark opens its details beside it (false: the click follows its link, as "
@@ -201,11 +207,17 @@ std::span<const Setting> SettingsTable() {
      .choices = CancelledChoices(),
      .description = "whether a cancelled event stays on the calendar, struck through and "
                     "labelled cancelled, or is hidden",
-     .storage = SettingStorage::BreakpointMap},
+     .storage = SettingStorage::BreakpointMap,
+     .example = "cancelledEvents=hidden",
+     .exampleEffect = "a match the club's file marks STATUS:CANCELLED is not on the page at "
+                      "all"},
     {MEMBER(Text, categoryColors), .defaultText = u"",
      .description = "a colour for the events of each category, NAME=#RRGGBB separated by '|' "
                     "(any CSS colour); a category without one keeps its events' own colours",
-     .storage = SettingStorage::BreakpointMap},
+     .storage = SettingStorage::BreakpointMap,
+     .example = "categoryColors=Home=#2E7D32|Away=#C62828",
+     .exampleEffect = "home matches are green and away matches red, on the calendar and in "
+                      "its legend"},
     };
     // clang-format on
     return table;

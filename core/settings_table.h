@@ -100,6 +100,10 @@ struct Setting {
     const std::vector<std::string>& (*knownNames)() = nullptr;
     bool (*isKnownName)(std::string_view name) = nullptr;
     std::string (*knownNamesMissing)() = nullptr;
+    // A use to copy, as 'swhost settings' prints it: the NAME=VALUE arguments of swhost set
+    // ("timeZone=Europe/Berlin"), and what the calendar then does; both or neither.
+    const char* example = nullptr;
+    const char* exampleEffect = nullptr;
 
     // Calls f with the member: int& (Number, Flag), unsigned& (Color), CString& (Text),
     // CStringArray& (List) or CMapStringToString& (Map).

@@ -11,6 +11,7 @@
 
 #include "calendar/civil_date.h"
 #include "calendar/css_color.h"
+#include "calendar/repeat_range.h"
 #include "calendar/repeat_rule.h"
 #include "output/ical_repair.h"
 #include "output/ical_support.h"
@@ -426,17 +427,9 @@ private:
 }  // namespace
 
 CalendarRange PageRange(const CString& initialDate) {
-    CivilDate day = Today().value_or(CivilDate{1970, 1, 1});
-    const std::string initial = initialDate.ToUtf8();
-    CivilDate given;
-    if (initial.size() >= 10 && ReadIsoDate(initial.substr(0, 10), given)) day = given;
-    // A year before and three after, 29 February falling to the 28th of a common year.
-    auto shifted = [&](int years) {
-        CivilDate date{day.year + years, day.month, day.day};
-        if (!IsRealDate(date)) date.day = DaysInMonth(date.year, date.month);
-        return FormatIsoDate(date);
-    };
-    return {shifted(-1), shifted(3)};
+    const std::optional<RepeatRange> range = RepeatRangeOf(initialDate.ToUtf8());
+    if (!range) return {};
+    return {FormatIsoDate(range->first), FormatIsoDate(range->last)};
 }
 
 CalendarFileContent ReadCalendarFile(const CString& path, const CalendarRange& range) {

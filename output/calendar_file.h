@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "output/calendar_budget.h"
 #include "platform/cstring.h"
 
 // One occurrence as the page's event object takes it. Times with a zone are UTC instants
@@ -24,14 +25,6 @@ struct CalendarRange {
 };
 inline constexpr int kMaxOccurrences = 1000;
 
-// The work a file may ask for, in steps: every period of its repeat rules' frequencies that
-// libical steps through within the range (a rule of days or longer without a COUNT is started
-// at the range; others from their start), every change of one of the file's time zones it
-// would work out, every occurrence drawn. A step is one to two microseconds of libical's time,
-// so a file that asks for everything still reads in about a second. A series that costs more
-// than is left is not drawn out, an occurrence or zone past the budget is left out, and the
-// problems say so.
-inline constexpr long long kCalendarFileBudget = 500000;
 // A zone of the file whose offset would change more often than this is not worked out: a real
 // zone changes twice a year at most, from 1601 on.
 inline constexpr int kMaxZoneChanges = 10000;
@@ -70,6 +63,6 @@ CalendarFileContent ReadCalendarFile(const CString& path, const CalendarRange& r
 // The same, from the text of a file.
 CalendarFileContent ReadCalendarText(std::string text, const CalendarRange& range);
 
-// The range the page of a calendar draws repeats in: a year before its initial date (today
-// when it has none) to three years after.
+// The range the page of a calendar draws repeats in (calendar/repeat_range.h) as ISO dates;
+// empty when libical cannot be used.
 CalendarRange PageRange(const CString& initialDate);

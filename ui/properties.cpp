@@ -3,8 +3,11 @@
 #include "controls/property_sheet.h"
 #include "core/extension.h"
 #include "core/sample_day.h"
+#include "platform/message_box.h"
 #include "platform/window.h"
+#include "resources/dialog_list.h"
 #include "ui/general_page.h"
+#include "ui/known_names.h"
 #include "ui/setting_copies.h"
 #include "ui/style_page.h"
 
@@ -76,6 +79,14 @@ void RunPropertySheet(CSitewrightExtension& calendar, CWnd* parent, SheetCheck c
     };
     bool kept = false;
     sheet.confirmOk = [&]() {
+        // A name typed that the system does not know (a time zone) is refused, with the nearest.
+        if (const RefusedName refused = RefuseUnknownName(general->copies, generalBefore,
+                                                          kGeneralPageDialog, GeneralPageBindings());
+            !refused.setting.empty()) {
+            AfxMessageBox(refused.message, MB_ICONEXCLAMATION);
+            ReturnTo(sheet, *general, *style, CString::FromUtf8(refused.setting), 0, {});
+            return Confirm::Stay;
+        }
         // Colours hard to read are asked about once, here, in the page's words.
         const ContrastQuestion contrast = style->QuestionOnOk();
         if (!contrast.text.IsEmpty() && style->askChange(contrast.text)) {

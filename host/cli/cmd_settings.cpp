@@ -54,6 +54,9 @@ void PrintSetting(const Setting& setting, CSitewrightExtension& fresh) {
             "  stored: as the entry \"%s\" of breakpointData, only while it is not its "
             "default\n",
             setting.name);
+    if (setting.example)
+        std::printf("  example: swhost set site.swp %s\n    (%s)\n", setting.example,
+                    setting.exampleEffect);
     if (setting.knownNames) {
         if (const std::string missing = setting.knownNamesMissing(); !missing.empty())
             std::printf("  known: none, as %s\n", missing.c_str());

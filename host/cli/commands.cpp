@@ -107,6 +107,12 @@ const std::vector<Command>& Commands() {
          "  --breakpoint the font size is changed for breakpoint N.\n"
          "  --site-language TAG sets the project's site language, the lang of every\n"
          "  published page (default en): 'swhost set site.swp --site-language de'.\n"
+         "  A calendar's time zone is an IANA name (an unknown one is refused, with the\n"
+         "  nearest names); timesShownIn chooses the clock the visitor reads:\n"
+         "    swhost set site.swp timeZone=Europe/Berlin     18:00 is Berlin's, for everyone\n"
+         "    swhost set site.swp timesShownIn=visitor       ...shown on each visitor's clock\n"
+         "    swhost set site.swp timeZone=Europe/Berln      refused: did you mean 'Europe/Berlin'?\n"
+         "    swhost set site.swp timeZone=                  floating times again, the default\n"
          "  An unknown name or a value of the wrong type changes nothing. Runs that change\n"
          "  one project at once wait for each other, so every change lands. A calendar's\n"
          "  local file or database is only looked for, not read ('swhost check' reads it).\n"
@@ -127,9 +133,10 @@ const std::vector<Command>& Commands() {
          "  the sheet leaves the file as it was. When the new settings bring warnings\n"
          "  (see 'swhost check'), a box over the sheet lists them: Go back returns to the\n"
          "  sheet with the focus in the value at fault (an event's in its Event editor),\n"
-         "  Keep saves, Cancel drops every change. The sheet can be resized and opens at\n"
-         "  the size last given. Needs a display (DISPLAY). Help opens the library's help\n"
-         "  document with xdg-open, or $DAYLOOM_OPEN_COMMAND.\n",
+         "  Keep saves, Cancel drops every change. A time zone typed that the system does\n"
+         "  not know is refused before, with the nearest names, back in its box. The sheet\n"
+         "  can be resized and opens at the size last given. Needs a display (DISPLAY).\n"
+         "  Help opens the library's help document with xdg-open, or $DAYLOOM_OPEN_COMMAND.\n",
          RunEdit},
         {"settings", "list every setting with its kind, default and choices",
          "settings\n"

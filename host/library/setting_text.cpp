@@ -11,7 +11,7 @@
 
 #include "calendar/event_details.h"
 #include "calendar/event_record.h"
-#include "host/library/nearest_names.h"
+#include "calendar/nearest_names.h"
 #include "platform/file_descriptor.h"
 
 namespace {
@@ -53,12 +53,10 @@ std::optional<std::string> SetNumber(const Setting& setting, int& member, const 
 // A name the system must know (a time zone): refused with the nearest known names.
 std::optional<std::string> CheckKnownName(const Setting& setting, const std::string& text) {
     if (!setting.isKnownName || text.empty() || setting.isKnownName(text)) return std::nullopt;
-    const std::string message = "setting '" + std::string(setting.name) + "': '" + text + "' is ";
-    if (const std::string missing = setting.knownNamesMissing(); !missing.empty())
-        return message + "not checked, as " + missing + "; leave it empty";
-    return message + "none of the " + std::to_string(setting.knownNames().size()) +
-           " names the system knows" + DidYouMean(NearestNames(text, setting.knownNames())) +
-           " ('swhost settings' lists them)";
+    const std::string missing = setting.knownNamesMissing();
+    return "setting '" + std::string(setting.name) +
+           "': " + UnknownNameText(text, setting.knownNames(), missing) +
+           (missing.empty() ? " ('swhost settings' lists them)" : "; leave it empty");
 }
 
 // "#RRGGBB" into the 0x00BBGGRR layout; a value whose top byte is set as its number.

@@ -17,6 +17,7 @@
 #include "calendar/category_colors.h"
 #include "calendar/civil_date.h"
 #include "calendar/event_record.h"
+#include "calendar/repeat_range.h"
 #include "calendar/repeat_rule.h"
 #include "host/events/event_check.h"
 #include "host/events/event_dates.h"
@@ -83,6 +84,7 @@ struct Context {
     const CalendarZone& zone;
     std::string todayText;  // today as YYYY-MM-DD, which each event's dates are held against
     SourceReading reading;
+    std::optional<RepeatRange> range;  // the dates the page draws repeats in
 
     // A line of its own, or one of the lines of a group (the report counts a large one).
     void Warn(const std::string& subject, const std::string& text,
@@ -168,6 +170,10 @@ void ReportRepeat(const Context& context, const EventText& fields, Name name) {
                               (count == 1 ? " occurrence" : " occurrences") + " in " + month +
                               ", the first month shown",
                  "repeating events");
+    if (context.range)
+        for (const std::string& problem :
+             RepeatWallTimeProblems(context.zone, fields, *context.range))
+            context.Warn(subject, problem, "time zone");
     std::string why;
     if (PageDrawing(ReadRecurrenceRule(fields.rrule).rule, &why) == RuleDrawing::Expanded)
         context.Note(subject,
@@ -811,7 +817,8 @@ void ReportCalendar(Report& report, const CalendarPlace& place, const ExtensionL
                           findings,
                           zone,
                           FormatIsoDate(Today().value_or(CivilDate{1970, 1, 1})),
-                          reading};
+                          reading,
+                          RepeatRangeOf(TextSetting(library.settings, calendar, "initialDate").ToUtf8())};
     // The calendar's line comes first, though reading its source finds the problems.
     const size_t mark = report.Mark();
     const int dataSource = NumberSetting(library.settings, calendar, "dataSource");

@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
+#include "calendar/nearest_names.h"
 #include "host/events/event_dates.h"
 #include "host/library/library.h"
-#include "host/library/nearest_names.h"
 #include "host/library/setting_text.h"
 #include "host/report/report.h"
 #include "host/report/language_names.h"

@@ -1,15 +1,19 @@
 #include "host/report/zone_report.h"
 
 #include <cstdio>
+#include <utility>
 
 #include "calendar/civil_date.h"
 #include "calendar/data_source.h"
+#include "calendar/nearest_names.h"
+#include "calendar/repeat_rule.h"
 #include "calendar/time_zone.h"
+#include "host/events/event_repeat_check.h"
 #include "host/library/library.h"
-#include "host/library/nearest_names.h"
 #include "host/library/setting_text.h"
 #include "host/library/setting_values.h"
 #include "host/report/report.h"
+#include "output/calendar_budget.h"
 
 namespace {
 
@@ -31,14 +35,14 @@ std::string ClockText(int64_t seconds) {
     return text;
 }
 
-std::string WallTimeProblem(const CalendarZone& zone, const char* field, const std::string& date,
-                            const std::string& time) {
-    CivilDate day;
-    const int second = SecondOfDay(time);
-    if (second < 0 || !ReadIsoDate(date, day)) return {};
-    const std::optional<WallTime> wall = ReadWallTime(zone.name, day, second);
+// What the visitor sees of the wall time secondOfDay of day, where `what` is the field
+// ("starttime", "a repeat's endtime"); empty when the zone's clocks show it once.
+std::string WallTimeProblem(const CalendarZone& zone, const std::string& what, const CivilDate& day,
+                            int secondOfDay) {
+    const std::optional<WallTime> wall = ReadWallTime(zone.name, day, secondOfDay);
     if (!wall || wall->fit == WallFit::Once) return {};
-    const std::string at = std::string(field) + " " + time.substr(0, 5) + " on " + date;
+    const std::string time = ClockText(secondOfDay);
+    const std::string at = what + " " + time + " on " + FormatIsoDate(day);
     const std::string shown = ClockText(wall->utcSeconds + wall->offset) + " (UTC" +
                               FormatUtcOffset(wall->offset) + ")";
     if (wall->fit == WallFit::Skipped) {
@@ -49,7 +53,7 @@ std::string WallTimeProblem(const CalendarZone& zone, const char* field, const s
         if (zone.visitorClock)
             return text + "it is taken as " + shown +
                    ", and the visitor sees that moment on the own clock";
-        return text + "the calendar shows " + time.substr(0, 5) +
+        return text + "the calendar shows " + time +
                ", and the calendar's file and a visitor's phone take it as " + shown;
     }
     const std::string text = at + " happens twice in " + zone.name +
@@ -57,8 +61,32 @@ std::string WallTimeProblem(const CalendarZone& zone, const char* field, const s
                              " to UTC" + FormatUtcOffset(wall->otherOffset) +
                              ": it is taken as the first, " + shown;
     if (zone.visitorClock) return text + ", and the visitor sees that moment on the own clock";
-    return text + "; the calendar shows " + time.substr(0, 5) + " either way";
+    return text + "; the calendar shows " + time + " either way";
 }
+
+std::string WallTimeProblem(const CalendarZone& zone, const char* field, const std::string& date,
+                            const std::string& time) {
+    CivilDate day;
+    const int second = SecondOfDay(time);
+    if (second < 0 || !ReadIsoDate(date, day)) return {};
+    return WallTimeProblem(zone, field, day, second);
+}
+
+// The repeats of one field that the clocks skip, or pass twice: the first, and how many more.
+struct RepeatsAlike {
+    std::string first;
+    int more = 0;
+    std::string last;
+    void Add(std::string problem, const CivilDate& day) {
+        if (problem.empty()) return;
+        if (first.empty()) {
+            first = std::move(problem);
+            return;
+        }
+        ++more;
+        last = FormatIsoDate(day);
+    }
+};
 
 }  // namespace
 
@@ -104,6 +132,52 @@ std::vector<std::string> WallTimeProblems(const CalendarZone& zone, const EventT
     const std::string& endDate = event.enddate.empty() ? event.startdate : event.enddate;
     if (std::string p = WallTimeProblem(zone, "endtime", endDate, event.endtime); !p.empty())
         problems.push_back(p);
+    return problems;
+}
+
+std::vector<std::string> RepeatWallTimeProblems(const CalendarZone& zone, const EventText& event,
+                                                const RepeatRange& range) {
+    std::vector<std::string> problems;
+    const RuleReading reading = ReadRecurrenceRule(event.rrule);
+    const std::optional<RuleStart> start = RuleStartOf(event);
+    if (!zone.known || reading.rule.empty() || !start || !start->timed) return problems;
+    std::vector<CivilDate> exceptions;
+    std::string unread;
+    ReadExceptionDates(event.exdate, exceptions, unread);
+    // Each repeat ends as many days after its start as the event does.
+    CivilDate endDay;
+    const int endSecond = SecondOfDay(event.endtime);
+    const bool ends =
+        endSecond >= 0 && ReadIsoDate(event.enddate.empty() ? event.startdate : event.enddate, endDay);
+    const int64_t endAfter = ends ? DayNumber(endDay) - DayNumber(start->date) : 0;
+    // [start, end][skipped, doubled]
+    RepeatsAlike alike[2][2];
+    for (const RuleStart& repeat :
+         ExpandRecurrence(reading.rule, *start, exceptions, range.first, AddDays(range.last, 1),
+                          kCalendarFileBudget)) {
+        if (repeat.date == start->date) continue;  // the event's own start and end
+        const int second = repeat.hour * 3600 + repeat.minute * 60 + repeat.second;
+        for (int field = 0; field < 2; ++field) {
+            if (field == 1 && !ends) break;
+            const CivilDate day = field == 0 ? repeat.date : AddDays(repeat.date, endAfter);
+            const int at = field == 0 ? second : endSecond;
+            const std::optional<WallTime> wall = ReadWallTime(zone.name, day, at);
+            if (!wall || wall->fit == WallFit::Once) continue;
+            alike[field][wall->fit == WallFit::Skipped ? 0 : 1].Add(
+                WallTimeProblem(zone, field == 0 ? "a repeat's starttime" : "a repeat's endtime",
+                                day, at),
+                day);
+        }
+    }
+    for (const auto& field : alike)
+        for (const RepeatsAlike& kind : field) {
+            if (kind.first.empty()) continue;
+            problems.push_back(kind.first);
+            if (kind.more > 0)
+                problems.back() += "; so do " + std::to_string(kind.more) +
+                                   (kind.more == 1 ? " more repeat" : " more repeats") +
+                                   " the page draws, the last on " + kind.last;
+        }
     return problems;
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "calendar/repeat_range.h"
 #include "host/events/event_text.h"
 
 class CSitewrightExtension;
@@ -28,6 +29,13 @@ void ReportZoneSettings(Report& report, const std::string& id, const CalendarZon
 
 // The warnings of an event whose start or end the zone's clocks skip or pass twice.
 std::vector<std::string> WallTimeProblems(const CalendarZone& zone, const EventText& event);
+
+// The warnings of a repeating event whose repeats in range (the dates the page draws repeats
+// in) start or end at a wall time the zone's clocks skip or pass
+// twice: one for each field and kind, naming the first date and how many more. The event's
+// own start and end are WallTimeProblems'; at most kCalendarFileBudget repeats are looked at.
+std::vector<std::string> RepeatWallTimeProblems(const CalendarZone& zone, const EventText& event,
+                                                const RepeatRange& range);
 
 // A site's calendars without a zone, by what their times are: floating (shown as written on
 // every visitor's clock) or zoned (an iCalendar source's times with a zone, shown on the

@@ -1,13 +1,13 @@
 // Events read from local files while the page is published: a CSV file and an Access
 // table, written into the page as its events array.
 import assert from 'node:assert/strict';
-import { spawnSync } from 'node:child_process';
 import { writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { test } from 'node:test';
 
 import { fileUrl, withPage } from './support/browser.mjs';
 import { LIST_VIEW, listedEvents, listIsEmpty } from './support/event-list.mjs';
+import { privateOdbc } from './support/odbc.mjs';
 import { fixturesDir, publishSite, runSwhost, tempDir } from './support/site.mjs';
 
 const common = { initialDate: '2024-03-01', extraOptions: LIST_VIEW };
@@ -32,15 +32,6 @@ test('a CSV file gives the calendar its events, times, colours and links', async
         assert.deepEqual(errors, []);
     });
 });
-
-// A private odbcinst.ini made by the project's own set-up step.
-function privateOdbc() {
-    const dir = tempDir('dayloom-odbc-');
-    const result = spawnSync('sh', ['scripts/setup.d/odbc-driver.sh'],
-                             { env: { ...process.env, ODBCSYSINI: dir }, encoding: 'utf8' });
-    if (result.status !== 0) throw new Error(`odbc-driver.sh failed: ${result.stderr}`);
-    return { ODBCSYSINI: dir };
-}
 
 function publishTable(table) {
     return publishSite({ dataSource: '3', localFilePath: join(fixturesDir(), 'access', 'events.mdb'),

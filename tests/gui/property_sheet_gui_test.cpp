@@ -24,6 +24,7 @@
 #include "tests/support/fixed_date.h"
 #include "tests/support/gui_app.h"
 #include "tests/support/gui_input.h"
+#include "tests/support/message_capture.h"
 #include "tests/support/scoped_env.h"
 #include "tests/support/temp_folder.h"
 #include "ui/event_dialog.h"
@@ -344,6 +345,41 @@ TEST_F(PropertySheetTest, TheHostsCheckLeadsBackToTheValueAtFault) {
     EXPECT_EQ(1, editorRow) << "the event at fault is selected";
     EXPECT_TRUE(onToday) << "the focus in the setting at fault";
     EXPECT_TRUE(onStartDate) << "and in the event's box at fault";
+}
+
+// A time zone typed that the system does not know is refused on OK, before the host is asked,
+// with the nearest zones; the sheet stays, the focus back in the zone box; a zone it knows
+// then closes the sheet.
+TEST_F(PropertySheetTest, OkRefusesAnUnknownZoneWithTheNearestAndReturnsToIt) {
+    auto calendar = NewCalendar();
+    int asked = 0;
+    auto check = [](void* context, CSitewrightExtension*, void*, const CStringArray*, CString*,
+                    int*, CString*) {
+        ++*static_cast<int*>(context);
+        return SHEET_KEEP;
+    };
+    MessageCapture messages;
+    bool refused = false, onZone = false;
+    ModalDriver driver([&](wxDialog* dialog) {
+        CPropertySheet* sheet = SheetOf(dialog);
+        if (!sheet) return EndDialog(dialog, wxID_CANCEL);
+        CPropertiesDlg* general = GeneralPageOf(sheet);
+        TypeInto(FindControl(general, IDC_GENERAL_TIME_ZONE), "Europe/Berln");
+        PressOk(sheet);
+        refused = sheet->IsModal() && asked == 0;
+        onZone = wxWindow::FindFocus() == FindControl(general, IDC_GENERAL_TIME_ZONE);
+        TypeInto(FindControl(general, IDC_GENERAL_TIME_ZONE), "Europe/Berlin");
+        PressOk(sheet);
+    });
+    RunPropertySheet(*calendar, nullptr, check, &asked);
+    EXPECT_TRUE(refused) << "the sheet open, the host not asked";
+    EXPECT_TRUE(onZone) << "the focus in the zone box";
+    ASSERT_EQ(1u, messages.shown().size());
+    EXPECT_EQ(0u, messages.shown()[0].text.rfind("Time zone: 'Europe/Berln' is none of the ", 0))
+        << messages.shown()[0].text;
+    EXPECT_NE(std::string::npos, messages.shown()[0].text.find("(did you mean 'Europe/Berlin'?)"));
+    EXPECT_EQ(1, asked);
+    EXPECT_EQ(CString(u"Europe/Berlin"), calendar->timeZone);
 }
 
 // Both pages as a designer sees them, also the user guide's pictures: a new calendar (its

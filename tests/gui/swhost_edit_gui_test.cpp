@@ -217,6 +217,20 @@ TEST_F(SwhostEditTest, OkShowsTheWarningsOfTheNewSettingsAndTheDesignerChooses) 
     EXPECT_NE(before, none);
 }
 
+// A time zone typed that the system does not know: OK refuses it in a box in front of the
+// sheet, before any warnings; back on the sheet a zone it knows is typed over it and saved.
+TEST_F(SwhostEditTest, OkRefusesAnUnknownZoneInABoxInFrontAndReturnsToIt) {
+    SwhostOutcome edit = Edit({"focus:1", "alt+z", "type:Europe/Berln", "alt+o", "focus:2",
+                               "shot:swhost-edit-zone-refused", "Return", "focus:1",
+                               "type:Europe/Berlin", "alt+o"});
+    EXPECT_EQ(InFront(1) + InFront(2) + InFront(1), Focused())
+        << "the box in front of the sheet, then the same sheet again";
+    ASSERT_EQ(0, edit.status) << edit.err;
+    EXPECT_EQ("saved " + Project() + "\n", edit.out);
+    EXPECT_NE(std::string::npos, RunSwhost(folder_.path(), {"show", Project()})
+                                     .out.find("timeZone               \"Europe/Berlin\""));
+}
+
 TEST_F(SwhostEditTest, ACalendarThatIsNotThereOpensNothing) {
     const std::string before = ReadFileBytes(Project());
     SwhostOutcome edit =

@@ -17,6 +17,8 @@
       var zoneDate = /^(\d{4})-(\d{2})-(\d{2})$/;
       var zoneWall = /^(\d{4})-(\d{2})-(\d{2})[T ](\d{2}):(\d{2})(?::(\d{2}))?$/;
       var zoneRuleStart = /DTSTART:(\d{4})(\d{2})(\d{2})(?:T(\d{2})(\d{2})(\d{2}))?/;
+      // A rule that starts at a moment (in UTC) repeats that moment: FullCalendar draws it.
+      var zoneMomentRule = /DTSTART:\d{8}T\d{6}Z/;
       // A time on the calendar's clock as an instant with its offset; any other text (a date,
       // a time that has its offset) as it is. As RFC 5545 reads a local time, and as the
       // calendar's file does: a time the clocks skip with the offset before the jump, a time
@@ -78,7 +80,7 @@
          var items = [];
          list.forEach(function(event)
          {
-            if (event && typeof event.rrule === 'string') return items.push.apply(items, zoneRepeats(event, range.start, range.end));
+            if (event && typeof event.rrule === 'string' && !zoneMomentRule.test(event.rrule)) return items.push.apply(items, zoneRepeats(event, range.start, range.end));
             var item = Object.assign({}, event);
             if (item.start !== undefined) item.start = zoneInstant(item.start);
             if (item.end !== undefined) item.end = zoneInstant(item.end);

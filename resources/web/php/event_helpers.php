@@ -8,10 +8,11 @@
       // What the calendar gets of one event: an object without NULL fields (FullCalendar
       // shows them as "null"), without an empty colour or link, and without a link that is
       // no text or would run script when clicked; nothing for an entry that is no object.
-      function dayloom_kept_event($event)
+      // $zone is the calendar's time zone, or ''.
+      function dayloom_kept_event($event, $zone = '')
       {
          if (!is_array($event) && !is_object($event)) return null;
-         $event = dayloom_details(dayloom_repeat((array)$event));
+         $event = dayloom_details(dayloom_repeat((array)$event, $zone));
          foreach ($event as $key => $value)
          {
             if ($value === null || ($value === '' && ($key == 'color' || $key == 'url'))) unset($event[$key]);
@@ -51,15 +52,30 @@
          if ($extended !== null) $event['extendedProps'] = (object)$extended;
          return $event;
       }
-      // A start as the rule takes it: array(date YYYYMMDD, time HHMMSS or null), or null.
-      function dayloom_rule_start($text)
+      // A start as the rule takes it: array(date YYYYMMDD, time HHMMSS or null, true for a
+      // time in UTC), or null. A time with an offset or "Z", as FullCalendar writes one, is the
+      // moment it names: a wall time of $zone, the calendar's zone, when it has one (so its
+      // repeats keep that wall time), else that moment in UTC.
+      function dayloom_rule_start($text, $zone = '')
       {
-         if (!is_string($text) || !preg_match('/^(\d{4})-?(\d{2})-?(\d{2})(?:[T ](\d{2}):?(\d{2})(?::?(\d{2}))?)?$/', $text, $m)) return null;
+         if (!is_string($text) || !preg_match('/^(\d{4})-?(\d{2})-?(\d{2})(?:[T ](\d{2}):?(\d{2})(?::?(\d{2})(?:\.\d{1,9})?)?(Z|[+-]\d{2}(?::?\d{2})?)?)?$/', $text, $m)) return null;
          if (!checkdate((int)$m[2], (int)$m[3], (int)$m[1])) return null;
-         if (!isset($m[4])) return array($m[1] . $m[2] . $m[3], null);
-         $seconds = isset($m[6]) ? $m[6] : '00';
+         if (!isset($m[4])) return array($m[1] . $m[2] . $m[3], null, false);
+         $seconds = isset($m[6]) && $m[6] !== '' ? $m[6] : '00';
          if ((int)$m[4] > 23 || (int)$m[5] > 59 || (int)$seconds > 59) return null;
-         return array($m[1] . $m[2] . $m[3], $m[4] . $m[5] . $seconds);
+         if (!isset($m[7]) || $m[7] === '') return array($m[1] . $m[2] . $m[3], $m[4] . $m[5] . $seconds, false);
+         $offset = $m[7] === 'Z' ? 0 : ((int)substr($m[7], 1, 2) * 3600 + (int)substr(str_replace(':', '', $m[7]), 3, 2) * 60) * ($m[7][0] === '-' ? -1 : 1);
+         $moment = gmmktime((int)$m[4], (int)$m[5], (int)$seconds, (int)$m[2], (int)$m[3], (int)$m[1]) - $offset;
+         if ($zone !== '')
+         {
+            try
+            {
+               $wall = (new DateTime('@' . $moment))->setTimezone(new DateTimeZone($zone));
+               return array($wall->format('Ymd'), $wall->format('His'), false);
+            }
+            catch (Exception $e) {}
+         }
+         return array(gmdate('Ymd', $moment), gmdate('His', $moment), true);
       }
       // A rule in FullCalendar's object form ({freq: 'weekly', byweekday: ['tu']}) as RRULE text.
       function dayloom_rule_object($rule)
@@ -84,8 +100,9 @@
       // "DTSTART:" line, or FullCalendar's object form) must hold only the parts and values
       // that the plugin and the designer's checks read alike: one rule it cannot read stops
       // the whole calendar, so anything else is dropped. The exception dates ("," separated
-      // or a list) follow the start's form; the length is `duration` or the first end.
-      function dayloom_repeat($event)
+      // or a list) follow the start's form; the length is `duration` or the first end. Times
+      // with an offset are read in $zone, the calendar's time zone (dayloom_rule_start).
+      function dayloom_repeat($event, $zone = '')
       {
          if (!array_key_exists('rrule', $event)) return $event;
          $rule = $event['rrule'];
@@ -94,7 +111,7 @@
          unset($event['rrule'], $event['exdate'], $event['duration'], $event['exrule']);
          if (is_array($rule) || is_object($rule)) $rule = dayloom_rule_object((array)$rule);
          if (!is_string($rule) || trim($rule) === '') return $event;
-         $start = isset($event['start']) ? dayloom_rule_start($event['start']) : null;
+         $start = isset($event['start']) ? dayloom_rule_start($event['start'], $zone) : null;
          $parts = array();
          foreach (preg_split('/[;\s]+/', strtoupper(trim($rule))) as $part)
          {
@@ -107,7 +124,7 @@
          }
          if (isset($parts['DTSTART']))
          {
-            $start = dayloom_rule_start($parts['DTSTART']);
+            $start = dayloom_rule_start($parts['DTSTART'], $zone);
             unset($parts['DTSTART']);
          }
          if ($start === null || !isset($parts['FREQ']) || (isset($parts['COUNT']) && isset($parts['UNTIL']))) return $event;
@@ -121,8 +138,8 @@
                $until = substr($value, 0, 8);
                if (!checkdate((int)substr($until, 4, 2), (int)substr($until, 6, 2), (int)substr($until, 0, 4)) || $until < $start[0]) return $event;
                // The whole day counts; a timed event's rule ends at its end. A time is local, as
-               // the event's are.
-               $value = $start[1] === null ? $until : $until . 'T' . (strlen($value) > 8 ? substr($value, 9, 6) : '235959');
+               // the event's are, or UTC as its start is.
+               $value = $start[1] === null ? $until : $until . 'T' . (strlen($value) > 8 ? substr($value, 9, 6) : '235959') . ($start[2] ? 'Z' : '');
             }
             else if ($name != 'FREQ' && $name != 'WKST')
             {
@@ -133,7 +150,8 @@
          }
          // A yearly rule's days of the month are those of the start's month.
          if ($parts['FREQ'] == 'YEARLY' && isset($parts['BYMONTHDAY']) && !isset($parts['BYMONTH'])) $text .= ';BYMONTH=' . (int)substr($start[0], 4, 2);
-         $first = $start[0] . ($start[1] === null ? '' : 'T' . $start[1]);
+         $utc = $start[2] ? 'Z' : '';
+         $first = $start[0] . ($start[1] === null ? '' : 'T' . $start[1] . $utc);
          $event['rrule'] = "DTSTART:$first\nRRULE:$text";
          if (is_string($exdate)) $exdate = explode(',', $exdate);
          if (is_array($exdate))
@@ -141,10 +159,10 @@
             $dates = array();
             foreach ($exdate as $date)
             {
-               $date = is_string($date) ? dayloom_rule_start(trim($date)) : null;
+               $date = is_string($date) ? dayloom_rule_start(trim($date), $zone) : null;
                if ($date === null) continue;
                $dates[] = substr($date[0], 0, 4) . '-' . substr($date[0], 4, 2) . '-' . substr($date[0], 6, 2) .
-                  ($start[1] === null ? '' : 'T' . substr($start[1], 0, 2) . ':' . substr($start[1], 2, 2) . ':' . substr($start[1], 4, 2));
+                  ($start[1] === null ? '' : 'T' . substr($start[1], 0, 2) . ':' . substr($start[1], 2, 2) . ':' . substr($start[1], 4, 2) . $utc);
             }
             if ($dates) $event['exdate'] = $dates;
          }
@@ -152,7 +170,7 @@
          {
             $event['duration'] = $duration;
          }
-         else if (isset($event['end']) && ($end = dayloom_rule_start($event['end'])) !== null)
+         else if (isset($event['end']) && ($end = dayloom_rule_start($event['end'], $zone)) !== null)
          {
             $seconds = function ($at) {
                $time = $at[1] === null ? '000000' : $at[1];
@@ -181,8 +199,9 @@
       // changed can be read again once. When events were left out for any of these reasons,
       // the array is followed by script that shows $line above the calendar in element $id;
       // if PHP ends the page while printing (an error it cannot recover from), the array and
-      // the script are closed and $line is printed as text.
-      function dayloom_print_events($events, $id, $line, $limit, $seconds, $percent)
+      // the script are closed and $line is printed as text. $zone is the calendar's time
+      // zone, or '' for none.
+      function dayloom_print_events($events, $id, $line, $limit, $seconds, $percent, $zone = '')
       {
          $flags = JSON_UNESCAPED_SLASHES | JSON_HEX_TAG | JSON_HEX_AMP | JSON_INVALID_UTF8_SUBSTITUTE;
          $deadline = microtime(true) + $seconds;
@@ -205,7 +224,7 @@
                   $incomplete = true;
                   break;
                }
-               $event = dayloom_kept_event($event);
+               $event = dayloom_kept_event($event, $zone);
                $json = $event === null ? false : json_encode($event, $flags);
                if ($json === false) continue;
                $held .= $separator . $json;

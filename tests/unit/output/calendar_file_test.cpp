@@ -445,6 +445,8 @@ TEST(ReadCalendarText, EventsWithoutUidOrStampGetThemTheSameWayEachTime) {
 TEST(PageRange, AYearBeforeTheInitialDateToThreeAfter) {
     EXPECT_EQ("2026-03-01", PageRange(u"2027-03-01").first);
     EXPECT_EQ("2030-03-01", PageRange(u"2027-03-01").last);
+    EXPECT_EQ("2027-03-01", PageRange(u"2028-02-29").first) << "a year before a leap day";
+    EXPECT_EQ("2031-03-01", PageRange(u"2028-02-29T10:00").last);
     EXPECT_EQ(PageRange(u"").first.substr(4), PageRange(u"not a date").first.substr(4))
         << "today's range";
 }

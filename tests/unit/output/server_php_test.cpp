@@ -231,6 +231,7 @@ struct FileCase {
     std::optional<std::string> content;  // nothing: the file does not exist
     const char* events;                  // what the script gets
     const char16_t* separator = u";";
+    const char16_t* timeZone = u"";  // the calendar's
 };
 
 class ServerFiles : public PhpFolder {
@@ -253,6 +254,7 @@ protected:
         calendar.dataSource = source;
         calendar.onlineFilePath = path;
         calendar.csvSeparator = c.separator;
+        calendar.timeZone = c.timeZone;
         std::filesystem::path page = Write("page.php", Block(calendar).ToUtf8());
         EXPECT_EQ(c.events, EventsPrinted(RunPhp(page.string()).output)) << c.description;
     }
@@ -649,6 +651,58 @@ TEST_F(ServerFiles, JsonDocumentsBecomeEvents) {
              std::string(600, ']') + "}", "[]"},
         {"an empty file", "", "[]"},
         {"a missing file", std::nullopt, "[]"},
+    };
+    for (const FileCase& c : cases) ExpectEvents(JsonOnline, c);
+}
+
+// A time with an offset or Z is a moment: a repeating one still repeats, at its wall time in
+// the calendar's zone when the calendar has one (as FullCalendar then draws a rule's floating
+// start), else at that moment in UTC, as RFC 5545 repeats a start in UTC.
+TEST_F(ServerFiles, JsonRepeatsWithAnOffsetKeepTheirMoment) {
+    const char16_t* berlin = u"Europe/Berlin";
+    const FileCase cases[] = {
+        {"Z, in the calendar's zone",
+         R"([{"start":"2027-03-06T17:00:00Z","rrule":"FREQ=WEEKLY;COUNT=5"}])",
+         R"([{"start":"2027-03-06T17:00:00Z","rrule":"DTSTART:20270306T180000\nRRULE:FREQ=WEEKLY;COUNT=5"}])",
+         u";", berlin},
+        {"an offset that is not the zone's at the time (summer time in July)",
+         R"([{"start":"2027-07-03T18:00:00+01:00","rrule":"FREQ=WEEKLY"}])",
+         R"([{"start":"2027-07-03T18:00:00+01:00","rrule":"DTSTART:20270703T190000\nRRULE:FREQ=WEEKLY"}])",
+         u";", berlin},
+        {"a moment that is the next day in the zone; its exception dates by the zone's days",
+         R"([{"start":"2027-03-06T23:30:00Z","rrule":"FREQ=WEEKLY","exdate":["2027-03-13T23:30:00Z","2027-03-21"]}])",
+         R"([{"start":"2027-03-06T23:30:00Z","rrule":"DTSTART:20270307T003000\nRRULE:FREQ=WEEKLY",)"
+         R"("exdate":["2027-03-14T00:30:00","2027-03-21T00:30:00"]}])",
+         u";", berlin},
+        {"the rule's own start in UTC, milliseconds as JavaScript writes them",
+         R"([{"rrule":"DTSTART:20270306T170000Z\nRRULE:FREQ=DAILY;COUNT=2"},)"
+         R"({"start":"2027-03-06T17:00:00.000Z","rrule":"FREQ=DAILY;COUNT=2"}])",
+         R"([{"rrule":"DTSTART:20270306T180000\nRRULE:FREQ=DAILY;COUNT=2"},)"
+         R"({"start":"2027-03-06T17:00:00.000Z","rrule":"DTSTART:20270306T180000\nRRULE:FREQ=DAILY;COUNT=2"}])",
+         u";", berlin},
+        {"the length from an end with another offset",
+         R"([{"start":"2027-03-06T17:00:00Z","end":"2027-03-06T19:30:00+01:00","rrule":"FREQ=WEEKLY"}])",
+         R"([{"start":"2027-03-06T17:00:00Z","end":"2027-03-06T19:30:00+01:00",)"
+         R"("rrule":"DTSTART:20270306T180000\nRRULE:FREQ=WEEKLY","duration":"01:30"}])",
+         u";", berlin},
+        {"a floating start stays the zone's wall time",
+         R"([{"start":"2027-03-06T18:00:00","rrule":"FREQ=WEEKLY"}])",
+         R"([{"start":"2027-03-06T18:00:00","rrule":"DTSTART:20270306T180000\nRRULE:FREQ=WEEKLY"}])",
+         u";", berlin},
+        {"without a zone: the moment in UTC, its end of the rule and exception dates too",
+         R"([{"start":"2027-03-06T22:30:00+0530","rrule":"FREQ=WEEKLY;UNTIL=20270630","exdate":"2027-03-13T17:00:00Z"}])",
+         R"([{"start":"2027-03-06T22:30:00+0530",)"
+         R"("rrule":"DTSTART:20270306T170000Z\nRRULE:FREQ=WEEKLY;UNTIL=20270630T235959Z","exdate":["2027-03-13T17:00:00Z"]}])"},
+        {"an offset of hours alone, west of UTC",
+         R"([{"start":"2027-03-06T12:00:00-05","rrule":"FREQ=DAILY;COUNT=2"}])",
+         R"([{"start":"2027-03-06T12:00:00-05","rrule":"DTSTART:20270306T170000Z\nRRULE:FREQ=DAILY;COUNT=2"}])"},
+        {"a stored zone that is none: as without one",
+         R"([{"start":"2027-03-06T17:00:00Z","rrule":"FREQ=WEEKLY"}])",
+         R"([{"start":"2027-03-06T17:00:00Z","rrule":"DTSTART:20270306T170000Z\nRRULE:FREQ=WEEKLY"}])",
+         u";", u"Nowhere/Atlantis"},
+        {"an offset on a date alone is no start: shown once",
+         R"([{"start":"2027-03-06Z","rrule":"FREQ=WEEKLY"}])", R"([{"start":"2027-03-06Z"}])", u";",
+         berlin},
     };
     for (const FileCase& c : cases) ExpectEvents(JsonOnline, c);
 }

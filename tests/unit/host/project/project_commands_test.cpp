@@ -259,6 +259,54 @@ TEST_F(ProjectCommands, SettingsListsEverySettingWithItsChoices) {
         EXPECT_TRUE(Contains(run.out, line)) << line;
 }
 
+// The examples that 'swhost set --help' and 'swhost settings' give to copy do what they say: a
+// refused one is refused with the words given and changes nothing, any other sets every value
+// it names as show then prints it.
+TEST_F(ProjectCommands, TheExamplesToCopyDoWhatTheySay) {
+    struct Example {
+        std::string arguments, comment;
+    };
+    std::vector<Example> examples;
+    auto collect = [&](const std::string& text, const std::string& prefix) {
+        std::istringstream lines(text);
+        for (std::string line; std::getline(lines, line);) {
+            if (line.rfind(prefix, 0) != 0) continue;
+            const std::string rest = line.substr(prefix.size());
+            const size_t gap = rest.find("  ");
+            examples.push_back({rest.substr(0, gap), gap == std::string::npos
+                                                         ? ""
+                                                         : rest.substr(rest.find_first_not_of(' ', gap))});
+        }
+    };
+    collect(Run({"set", "--help"}).out, "    swhost set site.swp ");
+    collect(Run({"settings"}).out, "  example: swhost set site.swp ");
+    ASSERT_GE(examples.size(), 6u);
+    for (const Example& example : examples) {
+        SCOPED_TRACE(example.arguments);
+        std::vector<std::string> args = {"set", project_.string()};
+        std::istringstream words(example.arguments);
+        for (std::string word; words >> word;) args.push_back(word);
+        const std::string before = ReadFileBytes(project_);
+        const Outcome set = Run(args);
+        if (example.comment.rfind("refused: ", 0) == 0) {
+            EXPECT_NE(0, set.status);
+            EXPECT_TRUE(Contains(set.err, example.comment.substr(9))) << set.err;
+            EXPECT_EQ(before, ReadFileBytes(project_));
+            continue;
+        }
+        ASSERT_EQ(0, set.status) << set.err;
+        const std::string shown = Show().out;
+        for (size_t i = 2; i < args.size(); ++i) {
+            const std::string name = args[i].substr(0, args[i].find('='));
+            const std::string value = args[i].substr(name.size() + 1);
+            const size_t at = shown.find("\n  " + name + " ");
+            ASSERT_NE(std::string::npos, at) << name;
+            const std::string line = shown.substr(at + 1, shown.find('\n', at + 1) - at - 1);
+            EXPECT_TRUE(Contains(line, value.empty() ? "\"\"" : value)) << line;
+        }
+    }
+}
+
 TEST_F(ProjectCommands, SetTakesChoicesByNameAndSuggestsNamesForTypos) {
     ASSERT_EQ(0, Run({"set", project_.string(), "dataSource=csv-file", "weekStart=monday",
                       "titleFontStyle=bold-italic", "fullWidth=false"})

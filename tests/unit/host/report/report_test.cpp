@@ -304,6 +304,54 @@ TEST_F(PublishReport, TheZoneIsNamedAndItsSkippedAndDoubledTimesWarned) {
     }
 }
 
+// A series is looked at in the dates the page draws repeats in (a year before initialDate to
+// three after): the first repeat the clocks skip, and the first they pass twice, of its start
+// and of its end, each with how many more there are; the event's own start is its own warning.
+TEST_F(PublishReport, ARepeatTheClocksSkipOrPassTwiceIsWarnedWithItsFirstDate) {
+    const std::string gap =
+        " does not exist in Europe/Berlin: the clocks jump over it from UTC+01:00 to UTC+02:00; "
+        "the calendar shows ";
+    const struct {
+        const char* why;
+        std::string event, zone;
+        std::vector<std::string> warnings;  // each as far as it is given
+    } cases[] = {
+        {"Sundays at 02:30: the spring and the autumn Sundays, counted to the range's end",
+         "Night|2027-01-03|02:30|||||FREQ=WEEKLY;BYDAY=SU", "Europe/Berlin",
+         {"event 1 \"Night\": a repeat's starttime 02:30 on 2027-03-28" + gap +
+              "02:30, and the calendar's file and a visitor's phone take it as 03:30 (UTC+02:00); "
+              "so do 2 more repeats the page draws, the last on 2029-03-25\n",
+          "event 1 \"Night\": a repeat's starttime 02:30 on 2027-10-31 happens twice in "
+          "Europe/Berlin, as the clocks go back from UTC+02:00 to UTC+01:00: it is taken as the "
+          "first, 02:30 (UTC+02:00); the calendar shows 02:30 either way; so do 2 more repeats "
+          "the page draws, the last on 2029-10-28\n"}},
+        {"an exception date leaves its repeat out", "Night|2027-01-03|02:30|||||FREQ=WEEKLY;"
+         "BYDAY=SU;UNTIL=20270630|2027-03-28", "Europe/Berlin", {}},
+        {"the end, on the day after the start", "Late|2027-01-02|23:00|2027-01-03|02:15|||"
+         "FREQ=WEEKLY;UNTIL=20271230", "Europe/Berlin",
+         {"event 1 \"Late\": a repeat's endtime 02:15 on 2027-03-28" + gap + "02:15",
+          "event 1 \"Late\": a repeat's endtime 02:15 on 2027-10-31 happens twice"}},
+        {"the own start apart from the repeats after it",
+         "Gap|2027-03-28|02:30|||||FREQ=YEARLY;BYMONTH=3;BYDAY=-1SU", "Europe/Berlin",
+         {"event 1 \"Gap\": starttime 02:30 on 2027-03-28" + gap,
+          "event 1 \"Gap\": a repeat's starttime 02:30 on 2028-03-26" + gap +
+              "02:30, and the calendar's file and a visitor's phone take it as 03:30 (UTC+02:00); "
+              "so do 1 more repeat the page draws, the last on 2029-03-25\n"}},
+        {"without a zone, times are as written", "Night|2027-01-03|02:30|||||FREQ=WEEKLY;BYDAY=SU",
+         "", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        SwhostOutcome run = Run({"check", Project({"timeZone=" + c.zone, "initialDate=2027-03-01",
+                                                   "events=" + c.event})
+                                              .string()});
+        for (const std::string& warning : c.warnings)
+            EXPECT_TRUE(Contains(run.err, "warning: dayloom1: " + warning)) << run.err;
+        EXPECT_EQ(static_cast<int>(c.warnings.size()), CountLines(run.err, "warning: "))
+            << run.err;
+    }
+}
+
 // A zone the system does not know is refused where it is typed; one stored all the same (by
 // another machine, say) is warned, and the page shows floating times.
 TEST_F(PublishReport, AnUnknownZoneIsRefusedWhereTypedAndWarnedWhenStored) {

@@ -1,4 +1,4 @@
-#include "host/library/nearest_names.h"
+#include "calendar/nearest_names.h"
 
 #include <algorithm>
 #include <cctype>
@@ -57,4 +57,12 @@ std::string DidYouMean(const std::vector<std::string>& suggestions) {
         text += "'" + suggestions[i] + "'";
     }
     return text + "?)";
+}
+
+std::string UnknownNameText(std::string_view typed, const std::vector<std::string>& names,
+                            std::string_view namesMissing) {
+    const std::string quoted = "'" + std::string(typed) + "' is ";
+    if (!namesMissing.empty()) return quoted + "not checked, as " + std::string(namesMissing);
+    return quoted + "none of the " + std::to_string(names.size()) + " names the system knows" +
+           DidYouMean(NearestNames(typed, names));
 }
