@@ -102,6 +102,21 @@ describe('the details of an event of every source, hostile texts in every field'
                                             ...MONTH }).url, 'local CSV');
     });
 
+    test('a local CSV file of more events than a page holds, loaded by the month', async () => {
+        const dir = tempDir('dayloom-csv-');
+        const csv = join(dir, 'events.csv');
+        // Two a day from 2021 on, none on the match's day, so the page loads its months' files.
+        const lines = [recordLine(';')];
+        for (let day = 0; lines.length <= 2100; day++) {
+            const date = new Date(Date.UTC(2021, 0, 1 + day)).toISOString().slice(0, 10);
+            if (date !== '2024-03-09') lines.push(`Plain ${day};${date};10:00`, `Other ${day};${date};12:00`);
+        }
+        writeFileSync(csv, lines.join('\n') + '\n');
+        const site = publishSite({ dataSource: 'csv-file', localFilePath: csv, csvSeparator: ';', ...MONTH });
+        assert.doesNotMatch(readFileSync(site.page, 'utf8'), /Home game/, 'the match is in its month\'s file');
+        await expectDetailsOf(site.url, 'local CSV loaded by the month');
+    });
+
     test('a local iCalendar file, and a feed on the page\'s own server', async () => {
         const ics = join(tempDir('dayloom-ics-'), 'club.ics');
         writeFileSync(ics, icsFile());
