@@ -188,11 +188,17 @@ describe('the details of an event of every source, hostile texts in every field'
 
 // The own events of a club: two categories, an event of neither, a cancelled one with a link.
 const CLUB = [
-    'Home match|2024-03-09|15:00|2024-03-09|17:00||./tickets.html||||Park Stadium|Home|',
+    'Home match|2024-03-09|15:00|2024-03-09|17:00||./tickets.html|||Gates open at 14:00.\\nBring your season pass.|Park Stadium|Home|',
     'Away match|2024-03-16|15:00|2024-03-16|17:00||||||Town Ground|Away|cancelled',
     'Training|2024-03-12|18:00|2024-03-12|19:30|||||||Home|',
     'Meeting|2024-03-20|19:00|||||||',
 ];
+
+// Kept for a look (the guide's pictures are taken from them).
+async function keepScreenshot(page, name, clip) {
+    mkdirSync(join(buildDir(), 'screenshots', 'browser'), { recursive: true });
+    await page.screenshot({ path: join(buildDir(), 'screenshots', 'browser', `${name}.png`), clip });
+}
 
 const drawn = (page) => page.$$eval('.fc-event', (events) =>
     [...new Set(events.filter((e) => e.offsetParent !== null).map((e) => e.textContent))].length);
@@ -228,6 +234,9 @@ test('the keyboard opens the view and Escape gives the focus back to the event',
         await page.waitForSelector('[role="dialog"]');
         assert.ok((await page.$eval('.dayloom-details-link', (a) => a.href)).endsWith('/tickets.html'));
         assert.equal(new URL(page.url()).pathname.endsWith('tickets.html'), false, 'the page stays');
+        assert.equal(await page.locator('.dayloom-details-description').innerText(),
+                     'Gates open at 14:00.\nBring your season pass.');
+        await keepScreenshot(page, 'details-view', { x: 0, y: 0, width: 1280, height: 560 });
         assert.deepEqual(errors, []);
     });
 });
@@ -314,6 +323,7 @@ test('on a phone the view is a sheet along the bottom', async () => {
         assert.equal(box.right, box.width);
         assert.ok(Math.abs(box.bottom - box.viewport) < 1, JSON.stringify(box));
         assert.ok(box.height <= box.viewport * 0.7 + 1, JSON.stringify(box));
+        await keepScreenshot(page, 'details-sheet');
         assert.deepEqual(errors, []);
     });
 });

@@ -474,6 +474,11 @@ TEST_F(ServerFiles, TheLocalAndTheServerReaderReadDetailsAlike) {
         {"a backslash before another letter stands for itself", "M;2024-03-12;;;;;;;;C:\\temp", u";",
          "C:\\temp|||"},
         {"a status that is no cancellation is none", "M;2024-03-12;;;;;;;;;;;confirmed", u";", "|||"},
+        // A line with a quoted field is read field by field, the escapes kept for the details.
+        {"a quoted title beside an escaped separator", "\"M; a\";2024-03-12;;;;;;;;Gate\\; 3;Park", u";",
+         "Gate; 3|Park||"},
+        {"a quoted detail, its escapes read", "M;2024-03-12;;;;;;;;\"one\\ntwo; \\\\x\";Park", u";",
+         "one\ntwo; \\x|Park||"},
         {"a separator of two bytes",
          "M" + kSection + "2024-03-12" + kSection + kSection + kSection + kSection + kSection +
              kSection + kSection + kSection + "a\\" + kSection + "b" + kSection + "L",
