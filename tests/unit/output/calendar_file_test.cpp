@@ -221,10 +221,13 @@ TEST(ReadCalendarText, APropertyThatCannotBeReadIsLeftOutOfItsEventAlone) {
         {"an exception date that is no date",
          "DTSTART;VALUE=DATE:20270301\nRRULE:FREQ=DAILY;COUNT=2\nEXDATE;VALUE=DATE:2027030X\n",
          {"2027-03-01 ", "2027-03-02 "}, "an exception date"},
+        {"a status none of its values, no cancellation", "DTSTART:20270304T100000\nSTATUS:POSTPONED\n",
+         {"2027-03-04T10:00:00 "}, nullptr},
     };
     for (const auto& c : cases) {
         const CalendarFileContent content = ReadCalendarText(Calendar(Event(c.lines)), kMarch2027);
         EXPECT_EQ(c.occurrences, Starts(content)) << c.why;
+        for (const CalendarOccurrence& o : content.occurrences) EXPECT_FALSE(o.cancelled) << c.why;
         EXPECT_TRUE(content.problems.empty()) << c.why << ": " << content.problems[0];
         EXPECT_EQ(c.note ? 1u : 0u, content.notes.size()) << c.why;
         if (c.note) {
