@@ -33,11 +33,12 @@ struct CalendarFileContent {
     bool read = false;  // false: the file could not be opened or holds no calendar (error)
     std::string error;  // "is empty", "is not an iCalendar file (no BEGIN:VCALENDAR)", ...
     int objects = 0;    // the calendar objects (VCALENDAR) of the file, all read
-    // The events the page draws, each at least once in the range: a series counts once, an
-    // occurrence moved from a series the file does not hold counts as an event.
+    // The events the page draws, each at least once in the range (a cancelled one too): a
+    // series counts once, an occurrence moved from a series the file does not hold counts as
+    // an event.
     int events = 0;
     int series = 0;   // of them, those that repeat (RRULE or RDATE)
-    int outside = 0;  // events read that give the range nothing, cancelled ones not counted
+    int outside = 0;  // events read that give the range nothing
     // What the visitor will not see as the file means it, one line each: an event that could
     // not be read and why, a zone that could not be resolved, a series cut at the range.
     std::vector<std::string> problems;
