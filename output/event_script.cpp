@@ -198,6 +198,40 @@ char16_t* PutText(char16_t* out, std::u16string_view text) {
 }
 char* PutText(char* out, std::u16string_view text) { return WriteUtf8(out, text); }
 
+// The details' lines, each after the line before it.
+constexpr std::u16string_view kDescriptionLine = u"',\r\n         description: '";
+constexpr std::u16string_view kLocationLine = u"',\r\n         location: '";
+constexpr std::u16string_view kCategoryLine = u"',\r\n         category: '";
+constexpr std::u16string_view kCancelledLine = u"',\r\n         status: 'cancelled";
+constexpr size_t kDetailsFrame =
+    kDescriptionLine.size() + kLocationLine.size() + kCategoryLine.size() + kCancelledLine.size();
+
+// A text as string content, escaped; in UTF-8 escaped aside and then encoded.
+char16_t* PutEscaped(char16_t* out, std::u16string_view text) {
+    return WriteJsStringContent(out, text);
+}
+char* PutEscaped(char* out, std::u16string_view text) {
+    std::u16string escaped(JsStringRoom(text.size()), u'\0');
+    const char16_t* const stop = WriteJsStringContent(escaped.data(), text);
+    return WriteUtf8(out, std::u16string_view(escaped.data(), static_cast<size_t>(stop - escaped.data())));
+}
+
+// The details the visitor reads in the page's details view, as FullCalendar keeps them (its
+// extendedProps). Their texts are unescaped, so never longer than in the record.
+template <typename Unit>
+Unit* PutDetails(Unit* out, const CalendarEvent& event) {
+    const std::pair<std::u16string_view, const std::u16string*> texts[] = {
+        {kDescriptionLine, &event.description},
+        {kLocationLine, &event.location},
+        {kCategoryLine, &event.category}};
+    for (const auto& [line, text] : texts) {
+        if (text->empty()) continue;
+        out = PutText(out, line);
+        out = PutEscaped(out, *text);
+    }
+    return event.cancelled ? PutText(out, kCancelledLine) : out;
+}
+
 // A record's fields and, for a repeating event, the properties its rule adds.
 struct Split {
     CalendarEvent event;
@@ -215,13 +249,15 @@ Split SplitObject(std::u16string_view record, std::u16string_view separator,
 
 // The most units the object of record takes with its split.
 size_t ObjectRoom(std::u16string_view record, const Split& split) {
-    return ObjectRoom(record.size()) + split.repeat.size();
+    return ObjectRoom(record.size()) + split.repeat.size() +
+           (split.event.HasDetails() ? kDetailsFrame : 0);
 }
 
 // The most bytes its UTF-8 takes: a unit escaped is at most six bytes, as in UTF-16 it is at
 // most six units, and one that is not at most three.
 size_t Utf8ObjectRoom(std::u16string_view record, const Split& split) {
-    return ObjectRoom(record.size()) + kUtf8Room * split.repeat.size();
+    return ObjectRoom(record.size()) + kUtf8Room * split.repeat.size() +
+           (split.event.HasDetails() ? kDetailsFrame : 0);
 }
 
 // The object of one record; out has room for ObjectRoom(record, split) units (UTF-16), or
@@ -254,6 +290,7 @@ Unit* PutObject(Unit* out, std::u16string_view record, const Split& split, bool 
         out = Put(out, u"',\r\n         url: '");
         out = PutField(out, url, begin, end);
     }
+    if (event.HasDetails()) out = PutDetails(out, event);
     out = PutText(out, split.repeat);
     return last ? Put(out, u"'\r\n      }\r\n") : Put(out, u"'\r\n      },\r\n");
 }

@@ -189,20 +189,31 @@ int ForEachKnownEvent(const CSitewrightExtension& calendar, EventVisitor visit, 
     if (part != EventsPart::SettingsEvents && part != EventsPart::LocalRecords) return 0;
     const std::shared_ptr<const KnownRecords> known = KnownRecordsOf(calendar);
     if (count) *count = known->records.size();
-    // Each record's fields are written as UTF-8 one after the other into storage kept from
+    // Each record's texts are written as UTF-8 one after the other into storage kept from
     // record to record, once and without measuring them first.
     std::string utf8;
-    std::string_view fields[kEventRecordFieldCount];
+    std::string_view fields[kVisitedEventTexts];
     for (size_t i = 0; i < known->records.size(); ++i) {
         const std::u16string_view record = known->records[i];
         const EventFields split = SplitEventRecord(record, known->separator);
-        if (utf8.size() < kUtf8Room * record.size()) utf8.resize(kUtf8Room * record.size());
+        EventDetailTexts details = ReadEventDetails(split.details, split.separator());
+        std::u16string& status = details[static_cast<size_t>(EventDetail::Status)];
+        if (IsCancelledStatus(status))
+            status = kCancelledStatus;
+        else
+            status.clear();
+        size_t units = record.size();
+        for (const std::u16string& detail : details) units += detail.size();
+        if (utf8.size() < kUtf8Room * units) utf8.resize(kUtf8Room * units);
         char* at = utf8.data();
-        for (size_t f = 0; f < kEventRecordFieldCount; ++f) {
-            char* const end = WriteUtf8(at, split.fields[f]);
-            fields[f] = std::string_view(at, static_cast<size_t>(end - at));
+        auto put = [&](std::string_view& text, std::u16string_view units16) {
+            char* const end = WriteUtf8(at, units16);
+            text = std::string_view(at, static_cast<size_t>(end - at));
             at = end;
-        }
+        };
+        for (size_t f = 0; f < kEventRecordFieldCount; ++f) put(fields[f], split.fields[f]);
+        for (size_t k = 0; k < kEventDetailCount; ++k)
+            put(fields[kEventRecordFieldCount + k], details[k]);
         if (!visit(context, known->places[i], fields)) break;
     }
     return known->read;
