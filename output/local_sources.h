@@ -45,6 +45,7 @@ struct KnownRecords {
     std::u16string separatorText;  // what separator views
     mutable std::optional<EventPeriods> periods;  // see PeriodsOf
     mutable std::optional<bool> repeats;          // see RepeatsOf
+    mutable std::optional<bool> details;  // whether a record has details (output/details_view.h)
 };
 
 // The events array of the records of a local source, as AppendLocalEvents writes it.
