@@ -55,8 +55,8 @@ wxWindow* FirstKeyboardControl(wxWindow* window) {
 }
 
 // Before the first key: the tab order as wx means it, and the focus in a control. A window
-// that placed its focus itself keeps it; one that did not would take keys in none of its
-// controls (wx leaves it on the window's own client area).
+// that placed its focus itself keeps it; else its first control takes it now, not only once
+// wx has seen the window activated.
 void PlaceKeyboardFocus(wxWindow* topLevel, GtkWidget* widget) {
     RealizeTabOrders(topLevel);
     GtkWidget* focus = gtk_window_get_focus(GTK_WINDOW(widget));

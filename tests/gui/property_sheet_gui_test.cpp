@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
+#include <gtk/gtk.h>
 #include <sys/stat.h>
 #include <wx/choice.h>
 #include <wx/display.h>
 #include <wx/listctrl.h>
+#include <wx/modalhook.h>
 #include <wx/notebook.h>
 
 #include <algorithm>
@@ -177,6 +179,86 @@ TEST_F(PropertySheetTest, OkOnACalendarThatNoLongerShowsItsSamplesLeavesTheirDay
         EXPECT_EQ(CsvLocal, calendar->dataSource);
         EXPECT_EQ(CString(typesDate ? u"2024-05-01" : u""), calendar->initialDate) << typesDate;
     }
+}
+
+// Whether the top-level window's keyboard focus lies in control (a drop-down's lies on a button
+// inside it).
+bool FocusIn(GtkWidget* window, wxWindow* control) {
+    GtkWidget* focus = gtk_window_get_focus(GTK_WINDOW(window));
+    auto* widget = static_cast<GtkWidget*>(control->GetHandle());
+    return focus && (focus == widget || gtk_widget_is_ancestor(focus, widget));
+}
+
+// Presses and releases the key in the top-level window as the toolkit hands on a key from the
+// display, at once: no event handled before or after it.
+void KeyNow(GtkWidget* window, guint keyval) {
+    GdkDisplay* display = gtk_widget_get_display(window);
+    GdkKeymapKey* codes = nullptr;
+    gint count = 0;
+    ASSERT_TRUE(gdk_keymap_get_entries_for_keyval(gdk_keymap_get_for_display(display), keyval,
+                                                  &codes, &count));
+    const guint16 code = static_cast<guint16>(codes[0].keycode);
+    g_free(codes);
+    for (GdkEventType type : {GDK_KEY_PRESS, GDK_KEY_RELEASE}) {
+        GdkEvent* event = gdk_event_new(type);
+        event->key.window = GDK_WINDOW(g_object_ref(gtk_widget_get_window(window)));
+        event->key.send_event = TRUE;
+        event->key.time = GDK_CURRENT_TIME;
+        event->key.keyval = keyval;
+        event->key.hardware_keycode = code;
+        gdk_event_set_device(event,
+                             gdk_seat_get_keyboard(gdk_display_get_default_seat(display)));
+        gtk_main_do_event(event);
+        gdk_event_free(event);
+    }
+}
+
+// A designer who types the moment the sheet has the focus, before the program has once been idle:
+// the focus is on the tabs; Tab enters the page at the data source; Up there chooses the JSON
+// source, and Tab reaches the box for its address, which has just been shown.
+TEST_F(PropertySheetTest, KeysTypedTheMomentTheSheetAppearsGoWhereTheyLead) {
+    struct FirstKeys : wxModalDialogHook {
+        CPropertySheet* sheet = nullptr;
+        int focusIns = 0;
+        bool onTabs = false, onSource = false, onUrl = false;
+        std::string source;  // what Up chose
+
+        int Enter(wxDialog* dialog) override {
+            sheet = SheetOf(dialog);
+            // After the toolkit has taken the focus in, as the keys come then.
+            if (sheet)
+                g_signal_connect_after(sheet->GetHandle(), "focus-in-event", G_CALLBACK(OnFocus),
+                                       this);
+            return wxID_NONE;
+        }
+        void Exit(wxDialog*) override {}
+
+        static gboolean OnFocus(GtkWidget* window, GdkEvent*, gpointer data) {
+            auto& keys = *static_cast<FirstKeys*>(data);
+            if (keys.focusIns++ > 0) return FALSE;
+            CPropertiesDlg* general = GeneralPageOf(keys.sheet);
+            auto* source = ControlOf<wxChoice>(general, IDC_GENERAL_DATA_SOURCE);
+            keys.onTabs = FocusIn(window, keys.sheet->GetTabControl());
+            KeyNow(window, GDK_KEY_Tab);
+            keys.onSource = FocusIn(window, source);
+            KeyNow(window, GDK_KEY_Up);
+            keys.source = source->GetStringSelection().ToStdString();
+            KeyNow(window, GDK_KEY_Tab);
+            keys.onUrl = FocusIn(window, FindControl(general, IDC_GENERAL_URL));
+            return FALSE;
+        }
+    } keys;
+    keys.Register();
+    auto calendar = NewCalendar();
+    RunSheet(*calendar, [&](CPropertySheet& sheet) {
+        keys.Unregister();
+        PressCancel(&sheet);
+    });
+    EXPECT_LE(1, keys.focusIns);
+    EXPECT_TRUE(keys.onTabs) << "the sheet opens with the focus on its tabs";
+    EXPECT_TRUE(keys.onSource) << "Tab from the tabs: the first control of the page";
+    EXPECT_EQ("JSON (online)", keys.source);
+    EXPECT_TRUE(keys.onUrl) << "Tab from the data source: the address of the JSON document";
 }
 
 TEST_F(PropertySheetTest, EveryWayOfLeavingButOkChangesNothing) {
