@@ -45,7 +45,15 @@ int CheckConfirmedSheet(void* context, CSitewrightExtension*, void* sheetWindow,
         if (!answered) warnings.push_back(line);
     }
     if (warnings.empty()) return SHEET_KEEP;
-    switch (AskAboutWarnings(static_cast<wxWindow*>(sheetWindow), warnings)) {
+    // Settings named as the sheet shows them.
+    auto wordsOf = [&](const std::string& name) -> SettingPlaceWords {
+        CString page, label;
+        if (!c.library.DescribeSettingPlace(name.c_str(), &page, &label)) return {};
+        return {label.ToUtf8(), page.ToUtf8()};
+    };
+    std::vector<std::string> shown;
+    for (const std::string& line : warnings) shown.push_back(InSheetWords(line, wordsOf));
+    switch (AskAboutWarnings(static_cast<wxWindow*>(sheetWindow), shown)) {
         case WarningsAnswer::Keep:
             return SHEET_KEEP;
         case WarningsAnswer::Cancel:

@@ -18,6 +18,18 @@ std::string WarningSubject(const std::string& reportLine);
 // The paragraph of a report line: "startdate \"2024-3-12\" is not a date ..." after its subject.
 std::string WarningParagraph(const std::string& reportLine);
 
+// Where the property sheet shows a setting: the label of its control ("Filename") and the
+// caption of its page ("General"); an empty label where no control shows it.
+struct SettingPlaceWords {
+    std::string label, page;
+};
+
+// The report line with the settings that its subject names put in the words of the sheet:
+// "onlineFilePath" as "URL (General page)", "textColor on backgroundColor" as "Calendar: Text
+// on Calendar: Background (Style page)". A name without a label stays as it is.
+std::string InSheetWords(const std::string& reportLine,
+                         const std::function<SettingPlaceWords(const std::string&)>& wordsOf);
+
 // text wrapped at blanks into lines no wider than width as measure counts it; a word wider than
 // that (a long path) goes on a line of its own, broken after a "/" where it can be, else cut.
 // Paragraph breaks ("\n") stay.

@@ -68,4 +68,42 @@ TEST(WarningsText, ALineLeadsBackToItsSettingOrEvent) {
     }
 }
 
+// The sheet's words for a few settings, as the library gives them.
+SettingPlaceWords SheetWords(const std::string& name) {
+    if (name == "onlineFilePath") return {"Data source: URL", "General"};
+    if (name == "textColor") return {"Calendar: Text", "Style"};
+    if (name == "backgroundColor") return {"Calendar: Background", "Style"};
+    if (name == "eventTextColor") return {"Events: Text", "Style"};
+    if (name == "buttonTextToday") return {"Calendar: Today", "General"};
+    return {};
+}
+
+TEST(WarningsText, SettingsAreNamedInTheSheetsWords) {
+    const struct {
+        const char* line;
+        const char* paragraph;
+    } cases[] = {
+        {"warning: dayloom1: onlineFilePath: is empty: the page opens no JSON document",
+         "Data source: URL (General page): is empty: the page opens no JSON document"},
+        {"warning: dayloom1: textColor on backgroundColor: #EEEEEE on #FFFFFF is 1.16:1",
+         "Calendar: Text on Calendar: Background (Style page): #EEEEEE on #FFFFFF is 1.16:1"},
+        {"warning: dayloom1: eventTextColor on the colour of event 2 \"Party\": #FFFFFF on "
+         "#FFFF00 is 1.07:1",
+         "Events: Text (Style page) on the colour of event 2 \"Party\": #FFFFFF on #FFFF00 is "
+         "1.07:1"},
+        {"warning: dayloom1: buttonTextToday on textColor: made up, two pages",
+         "Calendar: Today (General page) on Calendar: Text (Style page): made up, two pages"},
+        // Names without a label, and subjects that are no settings, stay.
+        {"warning: dayloom1: calendarFileName: \"a/b\" is no file name",
+         "calendarFileName: \"a/b\" is no file name"},
+        {"warning: dayloom1: event 3 \"textColor on Friday\": startdate \"x\" is not a date",
+         "event 3 \"textColor on Friday\": startdate \"x\" is not a date"},
+        {"warning: dayloom1: the page draws no events", "the page draws no events"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        EXPECT_EQ(c.paragraph, WarningParagraph(InSheetWords(c.line, SheetWords)));
+    }
+}
+
 }  // namespace
