@@ -48,6 +48,22 @@ int EventNumberAt(std::string_view text) {
     return number;
 }
 
+// Whether the subject is a line of the local CSV file ("events.csv line 4", with its title
+// after it when it has one: "events.csv line 4 \"Meeting\"") or a row of the Access table
+// ("table \"Events\" row 3 \"Lunch\"").
+bool IsLineOrRow(const std::string& subject) {
+    const std::string word = subject.rfind("table \"", 0) == 0 ? " row " : " line ";
+    for (size_t at = subject.find(word); at != std::string::npos;
+         at = subject.find(word, at + 1)) {
+        size_t end = at + word.size();
+        while (end < subject.size() && std::isdigit(static_cast<unsigned char>(subject[end])))
+            ++end;
+        if (end == at + word.size()) continue;
+        if (end == subject.size() || subject.compare(end, 2, " \"") == 0) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 std::string WarningSubject(const std::string& reportLine) { return Split(reportLine).subject; }
@@ -143,6 +159,11 @@ WarningPlace PlaceOfWarning(const std::string& reportLine, std::span<const Setti
             if (parts.text.rfind("the event ends", 0) == 0) word = "enddate";
             if (IsField(word)) place.field = word;
         }
+        return place;
+    }
+    // The file's line or row is mended in the file, which the data source's box names.
+    if (IsLineOrRow(parts.subject)) {
+        place.setting = "localFilePath";
         return place;
     }
     // A setting, or a pair of colours ("textColor on backgroundColor"): its first.

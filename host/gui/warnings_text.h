@@ -37,8 +37,10 @@ std::string WrapText(std::string_view text, int width,
                      const std::function<int(std::string_view)>& measure);
 
 // Where Go back takes the designer for a warning: the setting (its member name) the line is
-// about, or the number (from 1) of an event kept in the settings and the field at fault; all
-// empty for a line about a file's lines or rows.
+// about, or the number (from 1) of an event kept in the settings and the field at fault. A
+// line about a line of the local CSV file or a row of the Access table leads to the file's
+// name (localFilePath), where the designer turns to the file; all empty for a line about
+// nothing on the sheet.
 struct WarningPlace {
     std::string setting;
     int eventNumber = 0;

@@ -52,9 +52,15 @@ TEST(WarningsText, ALineLeadsBackToItsSettingOrEvent) {
         {"warning: dayloom1: textColor on backgroundColor: #EEEEEE on #FFFFFF is 1.16:1",
          "",
          {"textColor", 0, ""}},
+        // Mended in the file: the box that names it.
         {"warning: dayloom1: events.csv line 4 \"Meeting\": url \"javascript:x\" runs script",
          "",
-         {"", 0, ""}},
+         {"localFilePath", 0, ""}},
+        {"warning: dayloom1: table \"Events\" row 3 \"Lunch\": startdate \"x\" is not a date",
+         "",
+         {"localFilePath", 0, ""}},
+        {"warning: dayloom1: the page draws no events", "", {"", 0, ""}},
+        {"warning: dayloom1: textColor on the line 4 colour: made up", "", {"textColor", 0, ""}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
