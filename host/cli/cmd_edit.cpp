@@ -37,13 +37,10 @@ int CheckConfirmedSheet(void* context, CSitewrightExtension*, void* sheetWindow,
     if (c.item.calendar.Record() == c.record) return SHEET_KEEP;
     Report after;
     ReportProjectCalendar(after, c.project, c.item, true, SourceReading::Unread);
-    std::vector<std::string> warnings;
-    for (const std::string& line : NewWarnings(c.before, after)) {
-        const std::string subject = WarningSubject(line);
-        bool answered = false;
-        for (const CString& pair : *asked) answered = answered || pair.ToUtf8() == subject;
-        if (!answered) warnings.push_back(line);
-    }
+    std::vector<std::string> askedSubjects;
+    for (const CString& pair : *asked) askedSubjects.push_back(pair.ToUtf8());
+    const std::vector<std::string> warnings =
+        WarningsNotAsked(NewWarnings(c.before, after), askedSubjects);
     if (warnings.empty()) return SHEET_KEEP;
     // Settings named as the sheet shows them.
     auto wordsOf = [&](const std::string& name) -> SettingPlaceWords {

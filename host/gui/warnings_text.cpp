@@ -53,8 +53,7 @@ int EventNumberAt(std::string_view text) {
 // ("table \"Events\" row 3 \"Lunch\"").
 bool IsLineOrRow(const std::string& subject) {
     const std::string word = subject.rfind("table \"", 0) == 0 ? " row " : " line ";
-    for (size_t at = subject.find(word); at != std::string::npos;
-         at = subject.find(word, at + 1)) {
+    for (size_t at = subject.find(word); at != std::string::npos; at = subject.find(word, at + 1)) {
         size_t end = at + word.size();
         while (end < subject.size() && std::isdigit(static_cast<unsigned char>(subject[end])))
             ++end;
@@ -71,6 +70,18 @@ std::string WarningSubject(const std::string& reportLine) { return Split(reportL
 std::string WarningParagraph(const std::string& reportLine) {
     const Parts parts = Split(reportLine);
     return parts.subject.empty() ? parts.text : parts.subject + ": " + parts.text;
+}
+
+std::vector<std::string> WarningsNotAsked(const std::vector<std::string>& warnings,
+                                          const std::vector<std::string>& askedSubjects) {
+    std::vector<std::string> left;
+    for (const std::string& line : warnings) {
+        const std::string subject = WarningSubject(line);
+        if (subject.empty() ||
+            std::find(askedSubjects.begin(), askedSubjects.end(), subject) == askedSubjects.end())
+            left.push_back(line);
+    }
+    return left;
 }
 
 std::string InSheetWords(const std::string& reportLine,

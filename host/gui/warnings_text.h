@@ -18,6 +18,12 @@ std::string WarningSubject(const std::string& reportLine);
 // The paragraph of a report line: "startdate \"2024-3-12\" is not a date ..." after its subject.
 std::string WarningParagraph(const std::string& reportLine);
 
+// The warnings left when those the sheet has just asked about are taken out: a line whose
+// subject is one of askedSubjects (the contrast pairs of the sheet's own question, "textColor
+// on backgroundColor"). The same colours on an event's own colour are another pair and stay.
+std::vector<std::string> WarningsNotAsked(const std::vector<std::string>& warnings,
+                                          const std::vector<std::string>& askedSubjects);
+
 // Where the property sheet shows a setting: the label of its control ("Filename") and the
 // caption of its page ("General"); an empty label where no control shows it.
 struct SettingPlaceWords {

@@ -74,6 +74,40 @@ TEST(WarningsText, ALineLeadsBackToItsSettingOrEvent) {
     }
 }
 
+// The pairs the sheet asked about on OK are not asked again in the box; every other line is.
+TEST(WarningsText, ThePairsTheSheetAskedAboutAreNotNamedAgain) {
+    const std::string text =
+        "warning: dayloom1: textColor on backgroundColor: #EEEEEE on #FFFFFF is 1.16:1";
+    const std::string button =
+        "warning: dayloom1: buttonTextColor on buttonBackgroundColor: #FFFFFF on #EEEEEE is "
+        "1.16:1";
+    const std::string event =
+        "warning: dayloom1: eventTextColor on the colour of event 2 \"Party\": #FFFFFF on "
+        "#FFFF00 is 1.07:1";
+    const std::string url = "warning: dayloom1: onlineFilePath: is empty: no JSON document";
+    const std::string plain = "warning: dayloom1: the page draws no events";
+    const std::vector<std::string> warnings = {text, button, event, url, plain};
+    const struct {
+        const char* why;
+        std::vector<std::string> asked;
+        std::vector<std::string> left;
+    } cases[] = {
+        {"nothing asked", {}, warnings},
+        {"one pair asked", {"textColor on backgroundColor"}, {button, event, url, plain}},
+        {"two asked",
+         {"buttonTextColor on buttonBackgroundColor", "textColor on backgroundColor"},
+         {event, url, plain}},
+        // The event text on the calendar's event colour is the pair the sheet asks about; on an
+        // event's own colour it is another.
+        {"the event colours' pair", {"eventTextColor on eventBackgroundColor"}, warnings},
+        {"the pair reversed is another", {"backgroundColor on textColor"}, warnings},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        EXPECT_EQ(c.left, WarningsNotAsked(warnings, c.asked));
+    }
+}
+
 // The sheet's words for a few settings, as the library gives them.
 SettingPlaceWords SheetWords(const std::string& name) {
     if (name == "onlineFilePath") return {"Data source: URL", "General"};
