@@ -2,6 +2,7 @@
 
 #include "core/extension.h"
 #include "output/calendar_zone.h"
+#include "output/page_words.h"
 #include "output/php_literal.h"
 #include "output/server_blocks.h"
 #include "output/server_budget.h"
@@ -39,6 +40,6 @@ void AppendServerEvents(const CSitewrightExtension& calendar, CString& script) {
     const CString zone = PageTimeZone(calendar);
     if (!zone.IsEmpty()) arguments += u", '" + PhpSingleQuoted(zone) + u"'";
     script += u"      var events = <?php dayloom_print_events($events, '$ID$', '" +
-              PhpSingleQuoted(CString::FromUtf8(kSomeEventsLine)) + u"', " + arguments +
-              u"); ?>;\r\n";
+              PhpSingleQuoted(CString(PageWordIn(calendar.language, PageWord::SomeEventsMissing))) +
+              u"', " + arguments + u"); ?>;\r\n";
 }

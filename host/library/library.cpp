@@ -55,6 +55,7 @@ ExtensionLibrary::ExtensionLibrary(const std::string& path) : path_(path) {
     Resolve(handle_, "DescribeSettingPlace", DescribeSettingPlace, error_);
     Resolve(handle_, "GetCalendarFileName", GetCalendarFileName, error_);
     Resolve(handle_, "GetSubscribeCaptions", GetSubscribeCaptions, error_);
+    Resolve(handle_, "DescribeEventDetails", DescribeEventDetails, error_);
     Resolve(handle_, "OpensOnSampleDay", OpensOnSampleDay, error_);
     Resolve(handle_, "LeaveSampleDay", LeaveSampleDay, error_);
 }

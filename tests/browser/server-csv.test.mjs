@@ -126,7 +126,7 @@ test('a folder or a pipe in place of the file gives an empty calendar and nothin
         publishSite({ dataSource: '1', onlineFilePath: join(site.dir, name), initialDate: '2024-03-01',
                       extraOptions: LIST_VIEW }, { dir });
         const text = await (await fetch(`${php.url}${name.replace('.csv', '')}/`)).text();
-        assert.match(text, /\r\n {6}var events = \[\];\r\n {6}var calendarEl/, name);
+        assert.match(text, /\r\n {6}var events = \[\];\r\n {6}var (details|calendarEl) = /, name);
         await withPage(`${php.url}${name.replace('.csv', '')}/`, {}, async ({ page, errors }) => {
             assert.equal(await listIsEmpty(page), true, name);
             assert.deepEqual(errors, [], name);

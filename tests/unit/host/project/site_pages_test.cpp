@@ -531,12 +531,12 @@ TEST_F(SitePages, APublishRemovesWhatItNoLongerWritesAndNothingElse) {
     Ok({"pages", project_.string(), "move", "Contact", "/"});
     WriteText(site_ / "index.html", "the designer changed the home page by hand");
     ASSERT_EQ(0, Publish().status);
-    // A page that reads its events on the server loads the rrule plugin: they may repeat.
-    EXPECT_EQ((std::vector<std::string>{".swhost-published", "contact.html", "fixtures.php",
-                                        "index.html", "mine.html",
-                                        "scripts/fullcalendar-rrule.min.js",
-                                        "scripts/fullcalendar.min.js", "scripts/mine.js",
-                                        "scripts/rrule.min.js"}),
+    // A page that reads its events on the server loads the rrule plugin and the details'
+    // script: they may repeat, and have details.
+    EXPECT_EQ((std::vector<std::string>{
+                  ".swhost-published", "contact.html", "fixtures.php", "index.html", "mine.html",
+                  "scripts/dayloom-details.js", "scripts/fullcalendar-rrule.min.js",
+                  "scripts/fullcalendar.min.js", "scripts/mine.js", "scripts/rrule.min.js"}),
               Files(site_));
     EXPECT_FALSE(fs::exists(site_ / "about-us")) << "the folder the moved page left empty";
 
@@ -591,10 +591,11 @@ TEST_F(SitePages, ThePageOfOnePublishIsReplacedWhenItsEventsMoveToTheServer) {
     ASSERT_EQ(0, Run({"publish", site_.string(), "--page", "other.html"}).status);
     SwhostOutcome run = Run({"publish", site_.string(), "dataSource=csv-online"});
     ASSERT_EQ(0, run.status) << run.err;
-    EXPECT_EQ((std::vector<std::string>{".swhost-published", "index.php", "other.html",
-                                        "scripts/fullcalendar-rrule.min.js",
-                                        "scripts/fullcalendar.min.js", "scripts/rrule.min.js"}),
-              Files(site_));
+    EXPECT_EQ(
+        (std::vector<std::string>{".swhost-published", "index.php", "other.html",
+                                  "scripts/dayloom-details.js", "scripts/fullcalendar-rrule.min.js",
+                                  "scripts/fullcalendar.min.js", "scripts/rrule.min.js"}),
+        Files(site_));
 }
 
 TEST_F(SitePages, APageOverTheSitesOwnFilesOrAFolderIsRefusedBeforeAnythingIsWritten) {
