@@ -20,6 +20,7 @@
 #include "core/extension.h"
 #include "core/module.h"
 #include "core/settings_table.h"
+#include "host/gui/warnings_text.h"
 #include "platform/message_box.h"
 #include "resources/dialog_list.h"
 #include "tests/support/calendar_sheet.h"
@@ -206,8 +207,7 @@ void KeyNow(GtkWidget* window, guint keyval) {
         event->key.time = GDK_CURRENT_TIME;
         event->key.keyval = keyval;
         event->key.hardware_keycode = code;
-        gdk_event_set_device(event,
-                             gdk_seat_get_keyboard(gdk_display_get_default_seat(display)));
+        gdk_event_set_device(event, gdk_seat_get_keyboard(gdk_display_get_default_seat(display)));
         gtk_main_do_event(event);
         gdk_event_free(event);
     }
@@ -427,6 +427,52 @@ TEST_F(PropertySheetTest, TheHostsCheckLeadsBackToTheValueAtFault) {
     EXPECT_EQ(1, editorRow) << "the event at fault is selected";
     EXPECT_TRUE(onToday) << "the focus in the setting at fault";
     EXPECT_TRUE(onStartDate) << "and in the event's box at fault";
+}
+
+// A warning about a line of the local CSV file or a row of the Access table, placed as swhost
+// places it: Go back lands in the box that names the file, where the designer turns to it.
+TEST_F(PropertySheetTest, GoBackFromALineOfTheFileLandsInTheFilesName) {
+    const struct {
+        DataSource source;
+        const char* warning;
+    } cases[] = {
+        {CsvLocal,
+         "warning: dayloom1: events.csv line 4 \"Meeting\": url \"javascript:x\" runs script"},
+        {AccessLocal,
+         "warning: dayloom1: table \"Events\" row 3 \"Lunch\": startdate \"x\" is not a date"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.warning);
+        auto calendar = NewCalendar();
+        calendar->dataSource = c.source;
+        calendar->localFilePath = u"events.csv";
+        struct Check {
+            const char* warning;
+            int calls = 0;
+        } check{c.warning};
+        auto ask = [](void* context, CSitewrightExtension*, void*, const CStringArray*,
+                      CString* setting, int* eventNumber, CString* field) {
+            auto& k = *static_cast<Check*>(context);
+            if (k.calls++ > 0) return SHEET_KEEP;
+            const WarningPlace place = PlaceOfWarning(k.warning, SettingsTable());
+            *setting = CString::FromUtf8(place.setting);
+            *eventNumber = place.eventNumber;
+            *field = CString::FromUtf8(place.field);
+            return SHEET_GO_BACK;
+        };
+        bool onFile = false;
+        ModalDriver driver([&](wxDialog* dialog) {
+            CPropertySheet* sheet = SheetOf(dialog);
+            if (!sheet) return EndDialog(dialog, wxID_CANCEL);
+            PressOk(sheet);
+            ASSERT_TRUE(sheet->IsModal()) << "Go back: the same sheet, open";
+            onFile = wxWindow::FindFocus() == FindControl(GeneralPageOf(sheet), IDC_GENERAL_FILE);
+            PressOk(sheet);
+        });
+        RunPropertySheet(*calendar, nullptr, ask, &check);
+        EXPECT_EQ(2, check.calls);
+        EXPECT_TRUE(onFile) << "the focus in the file's name";
+    }
 }
 
 // A time zone typed that the system does not know is refused on OK, before the host is asked,
