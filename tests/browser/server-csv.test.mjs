@@ -9,6 +9,7 @@ import { openPage, withBrowser, withPage } from './support/browser.mjs';
 import { LIST_VIEW, listedEvents, listIsEmpty } from './support/event-list.mjs';
 import { phpAvailable, startPhp } from './support/php-server.mjs';
 import { skipWithout } from './support/required.mjs';
+import { askEvents } from './support/server-answer.mjs';
 import { publishSite } from './support/site.mjs';
 
 const skip = skipWithout(phpAvailable(), 'php');
@@ -62,9 +63,9 @@ test('the file is read again on every request', { skip }, async () => {
 
 test('a missing file gives an empty calendar', { skip }, async () => {
     rmSync(join(site.dir, 'events.csv'), { force: true });
-    const response = await fetch(php.url);
-    assert.equal(response.status, 200);
-    assert.match(await response.text(), /var events = \[\];/);
+    const answer = await askEvents(php.url);
+    assert.equal(answer.status, 200);
+    assert.deepEqual([answer.events, answer.message], [[], null]);
     await withPage(php.url, {}, async ({ page, errors }) => {
         assert.equal(await listIsEmpty(page), true);
         assert.deepEqual(errors, []);
@@ -125,8 +126,8 @@ test('a folder or a pipe in place of the file gives an empty calendar and nothin
         const dir = join(site.dir, name.replace('.csv', ''));
         publishSite({ dataSource: '1', onlineFilePath: join(site.dir, name), initialDate: '2024-03-01',
                       extraOptions: LIST_VIEW }, { dir });
-        const text = await (await fetch(`${php.url}${name.replace('.csv', '')}/`)).text();
-        assert.match(text, /\r\n {6}var events = \[\];\r\n {6}var calendarEl/, name);
+        const answer = await askEvents(`${php.url}${name.replace('.csv', '')}/`);
+        assert.deepEqual([answer.events, answer.message], [[], null], answer.text);
         await withPage(`${php.url}${name.replace('.csv', '')}/`, {}, async ({ page, errors }) => {
             assert.equal(await listIsEmpty(page), true, name);
             assert.deepEqual(errors, [], name);
