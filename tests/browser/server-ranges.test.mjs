@@ -82,8 +82,8 @@ function sources() {
 // What the visitor sees in each month from February on, and what the calendar asked for. With
 // whole, every request of the answer file is sent without its range: the calendar as a page
 // that holds all its events draws it.
-async function monthsSeen(browser, url, { whole = false } = {}) {
-    const context = await browser.newContext();
+async function monthsSeen(browser, url, { whole = false, timezoneId } = {}) {
+    const context = await browser.newContext(timezoneId ? { timezoneId } : {});
     const page = await context.newPage();
     const errors = [], asked = [];
     page.on('pageerror', (error) => errors.push(error.message));
@@ -120,6 +120,13 @@ test('every source draws from its range answers what it draws from the whole cal
             // Every source holds the same events: it draws the same.
             if (drawn) assert.deepEqual(ranged.months, drawn, source);
             drawn = ranged.months;
+        }
+        // A visitor far east or west of UTC asks for ranges with offsets of up to 14 hours.
+        for (const timezoneId of ['Pacific/Kiritimati', 'Pacific/Pago_Pago']) {
+            const ranged = await monthsSeen(browser, urls.json, { timezoneId });
+            const whole = await monthsSeen(browser, urls.json, { whole: true, timezoneId });
+            assert.deepEqual(ranged.months, whole.months, timezoneId);
+            assert.match(ranged.asked[0], /^\?start=2024-02-01T00%3A00%3A00(%2B14|-11)%3A00&/, timezoneId);
         }
         const seen = drawn.flat().join('\n');
         for (const title of ['Tuesdays since 2020', 'Four months', 'Until mid March', 'Into March', 'Winter to spring'])
