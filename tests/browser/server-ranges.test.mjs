@@ -203,3 +203,14 @@ test('a range is read in FullCalendar\'s forms only; anything else is the whole 
     assert.match(log, /Prepare\t.* WHERE \(startdate <= \? AND \(startdate >= \? OR enddate >= \? OR \(rrule IS NOT NULL/);
     assert.match(log, /Execute\t.* WHERE \(startdate <= '2024-04-02' AND \(startdate >= '2024-02-29' OR enddate >= '2024-02-29'/);
 });
+
+test('FullCalendar\'s own repeats in a JSON document are in every range they may reach', { skip }, async () => {
+    const url = publish('json-recurring', { dataSource: '4', onlineFilePath: 'events.json' });
+    writeFileSync(join(root, 'json-recurring', 'events.json'), JSON.stringify([
+        { title: 'Mondays since 2020', daysOfWeek: [1], startRecur: '2020-01-01' },
+        { title: 'Mondays until 2021', daysOfWeek: [1], startTime: '18:00', endRecur: '2021-01-01' },
+        { title: 'June', start: '2024-06-01' },
+    ]));
+    const march = await askEvents(url, { start: '2024-03-01', end: '2024-04-01' });
+    assert.deepEqual(titlesOf(march.events), ['Mondays since 2020', 'Mondays until 2021'], march.text);
+});

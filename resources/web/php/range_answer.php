@@ -33,10 +33,12 @@
       }
       // Whether a kept event (dayloom_kept_event) shows in the days of $range. An event whose
       // start cannot be read is left to the calendar; a series shows from its first start to
-      // its UNTIL and its length; one that counts its occurrences, or has no end, always.
+      // its UNTIL and its length; one that counts its occurrences, or has no end, always, and
+      // so does one of FullCalendar's own repeats (daysOfWeek, startRecur, endRecur).
       function dayloom_event_in_range($event, $range, $zone = '')
       {
          $event = (array)$event;
+         if (isset($event['daysOfWeek']) || isset($event['startRecur']) || isset($event['endRecur'])) return true;
          if (isset($event['rrule']) && is_string($event['rrule']))
          {
             if (!preg_match('/^DTSTART:(\d{8})/', $event['rrule'], $m)) return true;
