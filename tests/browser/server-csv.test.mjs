@@ -1,11 +1,11 @@
 // A CSV file on the web server, read by the page's PHP on every request.
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { existsSync, mkdirSync, rmSync, writeFileSync } from 'node:fs';
+import { copyFileSync, existsSync, mkdirSync, rmSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { after, before, test } from 'node:test';
 
-import { openPage, withBrowser, withPage } from './support/browser.mjs';
+import { fileUrl, openPage, withBrowser, withPage } from './support/browser.mjs';
 import { LIST_VIEW, listedEvents, listIsEmpty } from './support/event-list.mjs';
 import { phpAvailable, startPhp } from './support/php-server.mjs';
 import { skipWithout } from './support/required.mjs';
@@ -69,6 +69,18 @@ test('a missing file gives an empty calendar', { skip }, async () => {
     await withPage(php.url, {}, async ({ page, errors }) => {
         assert.equal(await listIsEmpty(page), true);
         assert.deepEqual(errors, []);
+    });
+});
+
+test('a page opened without PHP shows no calendar, as before', { skip }, async () => {
+    writeEvents(['First;2024-03-04']);
+    // As a server without PHP would hand it on: the page's text as HTML.
+    const unrun = join(site.dir, 'unrun.html');
+    copyFileSync(site.page, unrun);
+    await withPage(fileUrl(unrun), {}, async ({ page, errors }) => {
+        await page.waitForLoadState('load');
+        assert.equal(await page.$('.fc'), null);
+        assert.ok(errors.some((error) => error.startsWith('exception: ')), errors.join('\n'));
     });
 });
 
