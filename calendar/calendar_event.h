@@ -3,16 +3,18 @@
 // are views: of the record split once (calendar/event_record.h), of a file's text, or of texts
 // a reader keeps; they live as long as what they view.
 //
-// Beside the nine fields of the record, the per-event data that sources will fill: none fills
-// them yet, and neither the stored record nor the page carries them, so a writer that takes
-// them must leave its output as it was while they are empty.
+// Beside the nine fields of the record, the details (calendar/event_details.h), which every
+// source fills: texts of their own, unescaped; a writer leaves its output as it was while
+// they are empty. The time zone is filled by no source yet.
 //
 //     const CalendarEvent event = EventOfRecord(record.view(), u";");
 //     if (!event.rule.empty()) ...
 #pragma once
 
+#include <string>
 #include <string_view>
 
+#include "calendar/event_details.h"
 #include "calendar/event_record.h"
 
 struct CalendarEvent {
@@ -26,11 +28,18 @@ struct CalendarEvent {
 
     // Not yet filled by any source.
     std::u16string_view timeZone;  // the zone of the times (an IANA name), empty: floating
-    std::u16string_view description, location, category;
+
+    std::u16string description;  // plain text, its lines separated by LF
+    std::u16string location, category;
     bool cancelled = false;
+
+    // Whether the visitor can learn more of it than its title and time.
+    bool HasDetails() const {
+        return !description.empty() || !location.empty() || !category.empty() || cancelled;
+    }
 };
 
-// The event of a record's fields, as split by SplitEventRecord.
+// The event of a record's fields, as split by SplitEventRecord, its details unescaped.
 CalendarEvent EventOfFields(const EventFields& fields);
 
 // The event of one record split at separator (SplitEventRecord's rules).

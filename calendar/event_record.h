@@ -1,7 +1,8 @@
 // EventRecord: one event held as seven fields separated by "|" (title, start date, start
 // time, end date, end time, colour, link), optionally followed by two more for a repeating
 // event (its recurrence rule, an RRULE value such as "FREQ=WEEKLY;BYDAY=TU", and its exception
-// dates, YYYY-MM-DD separated by ","), and the one split of such a record that every user
+// dates, YYYY-MM-DD separated by ","), then optionally by the event's details (escaped,
+// calendar/event_details.h), and the one split of such a record that every user
 // of events takes: the events array of the page's script (also for the rows of local CSV files
 // and Access tables, with their own separator), the field list of the server's CSV reader,
 // swhost's show and the publish report; and the separator of a CSV file's fields.
@@ -44,6 +45,14 @@ struct EventFields {
     std::array<std::u16string_view, kEventRecordFieldCount> fields{};
     // How many fields the record holds (1 to 9); a record with fewer reads the rest as empty.
     std::size_t present = 0;
+    // What follows the ninth field's separator, up to the record's end or NUL: the details as
+    // stored (calendar/event_details.h reads them), and the separator they were split at.
+    std::u16string_view details;
+    // The separator: one unit, or a surrogate pair.
+    std::array<char16_t, 2> separatorUnits{u'|', u'\0'};
+    std::size_t separatorSize = 1;
+
+    std::u16string_view separator() const { return {separatorUnits.data(), separatorSize}; }
 
     std::u16string_view operator[](EventField field) const {
         return fields[static_cast<std::size_t>(field)];
@@ -62,6 +71,7 @@ inline EventFields SplitEventRecordAtUnit(std::u16string_view record, char16_t s
     const char16_t* const units = record.data();
     std::size_t present = 0, start = 0;
     bool ended = false;
+    std::u16string_view details;
     for (std::size_t base = 0; base < record.size() && !ended; base += 64) {
         const std::size_t count = record.size() - base < 64 ? record.size() - base : 64;
         for (uint64_t marks = UnitMask(units + base, count, separator, u'\0'); marks;
@@ -69,7 +79,13 @@ inline EventFields SplitEventRecordAtUnit(std::u16string_view record, char16_t s
             const std::size_t stop = base + static_cast<std::size_t>(__builtin_ctzll(marks));
             parts[present++] = {units + start, stop - start};
             ended = units[stop] == u'\0' || present == kEventRecordFieldCount;
-            if (ended) break;
+            if (ended) {
+                if (units[stop] != u'\0') {
+                    details = record.substr(stop + 1);
+                    details = details.substr(0, details.find(u'\0'));
+                }
+                break;
+            }
             start = stop + 1;
         }
     }
@@ -78,12 +94,16 @@ inline EventFields SplitEventRecordAtUnit(std::u16string_view record, char16_t s
         parts[k] = {units + record.size(), 0};
     auto part = [&](std::size_t k) { return std::u16string_view(parts[k].data, parts[k].size); };
     return EventFields{
-        {part(0), part(1), part(2), part(3), part(4), part(5), part(6), part(7), part(8)}, present};
+        {part(0), part(1), part(2), part(3), part(4), part(5), part(6), part(7), part(8)},
+        present,
+        details,
+        {separator, u'\0'},
+        1};
 }
 
 // Splits record at separator (one character: a unit or a surrogate pair) in one pass. The
-// record ends at its first NUL; missing fields are empty and text after a ninth separator is
-// ignored. An empty separator leaves the whole record as the title.
+// record ends at its first NUL; missing fields are empty and the text after a ninth separator
+// is the details. An empty separator leaves the whole record as the title.
 inline EventFields SplitEventRecord(std::u16string_view record,
                                     std::u16string_view separator = u"|") {
     if (separator.size() == 1) return SplitEventRecordAtUnit(record, separator[0]);
@@ -92,14 +112,18 @@ inline EventFields SplitEventRecord(std::u16string_view record,
     if (separator.empty()) {
         split.fields[0] = record;
         split.present = 1;
+        split.separatorSize = 0;
         return split;
     }
-    for (std::u16string_view& field : split.fields) {
+    split.separatorSize = separator.size() < 2 ? separator.size() : 2;
+    for (std::size_t i = 0; i < split.separatorSize; ++i) split.separatorUnits[i] = separator[i];
+    for (std::size_t k = 0; k < kEventRecordFieldCount; ++k) {
         ++split.present;
         const std::size_t end = record.find(separator);
-        field = record.substr(0, end);
+        split.fields[k] = record.substr(0, end);
         if (end == std::u16string_view::npos) break;
         record.remove_prefix(end + separator.size());
+        if (k + 1 == kEventRecordFieldCount) split.details = record;
     }
     return split;
 }

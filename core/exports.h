@@ -50,8 +50,10 @@ DAYLOOM_EXPORT CXmlDocument* GetSiteStructure(CSitewrightExtension* calendar);
 // names appended, or 0 with the reason in *message.
 DAYLOOM_EXPORT int ListTables(const char16_t* databasePath, CStringArray* names, CString* message);
 
-// The events the calendar's page holds as it is generated, split into their seven fields
-// (title, startdate, starttime, enddate, endtime, color, url) as its script splits them: each
+// The events the calendar's page holds as it is generated, split into their nine fields
+// (title, startdate, starttime, enddate, endtime, color, url, rrule, exdate) as its script
+// splits them, and their four details unescaped (description, location, category, and status:
+// "cancelled" or empty), thirteen texts in all: each
 // in turn to visit, with its place in the source (the event's number for the events kept in
 // the settings, the line's number in the file for a local CSV file, the row's number for an
 // Access table). 1 when the source was read whole; 0 when it could not be, or when the events
@@ -123,6 +125,16 @@ DAYLOOM_EXPORT int GetCalendarFileName(CSitewrightExtension* calendar, CString* 
 // subscribe, web address, download, appended to captions. 1 when they are the words of the
 // calendar's language or the designer's own; 0 when English stands in for some.
 DAYLOOM_EXPORT int GetSubscribeCaptions(CSitewrightExtension* calendar, CStringArray* captions);
+
+// What the calendar's page shows of its events' details: the categories of the events it
+// holds (own events, a local CSV file, an Access table, the occurrences of a local iCalendar
+// file) in the order of their names, appended to categories, with the number of events of
+// each, in decimal, appended to counts; and the words of the details view, the legend and the
+// cancelled label (and the line that says events could not be loaded, for a source read on the
+// server or from a feed) that the page shows in English, its language having none, appended to
+// english. 1 when the page carries the details' script, else 0.
+DAYLOOM_EXPORT int DescribeEventDetails(CSitewrightExtension* calendar, CStringArray* categories,
+                                        CStringArray* counts, CStringArray* english);
 
 // Whether the calendar opens on the day of its sample events (a new calendar does, until it
 // shows none of them); and, after an edit of one that did (openedOnSampleDay 1), clears

@@ -86,6 +86,12 @@ public:
     CString narrowView;
     int narrowWidth = 0;
 
+    // ---- settings: what the visitor learns about an event ----
+    int eventDetails = 0;     // nonzero: a click on an event with details opens them
+    int categoryLegend = 0;   // LegendPlace (core/settings_table.h)
+    int cancelledEvents = 0;  // CancelledShow (core/settings_table.h)
+    CString categoryColors;   // NAME=COLOUR|NAME=COLOUR: a colour per category
+
     // ---- settings: the calendar as a file ----
     CString calendarFileName;
     int publishCalendarFile = 0;

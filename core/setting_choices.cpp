@@ -74,6 +74,17 @@ constexpr SettingChoice kNarrowViews[] = {
 };
 #undef PRESET
 
+constexpr SettingChoice kLegendPlaces[] = {
+    {0, "none", u"none"},
+    {1, "above", u"above the calendar"},
+    {2, "below", u"below the calendar"},
+};
+
+constexpr SettingChoice kCancelledShows[] = {
+    {0, "shown", u"shown struck through"},
+    {1, "hidden", u"hidden"},
+};
+
 // The views of FullCalendar's standard bundle.
 constexpr const char* kViewNames[] = {
     "dayGridDay", "dayGridWeek", "dayGridMonth", "dayGridYear", "timeGridDay",    "timeGridWeek",
@@ -103,5 +114,7 @@ std::span<const SettingChoice> LanguageChoices() { return kLanguages; }
 std::span<const SettingChoice> ViewsChoices() { return kViews; }
 std::span<const SettingChoice> NavigationChoices() { return kNavigation; }
 std::span<const SettingChoice> NarrowViewChoices() { return kNarrowViews; }
+std::span<const SettingChoice> LegendChoices() { return kLegendPlaces; }
+std::span<const SettingChoice> CancelledChoices() { return kCancelledShows; }
 std::span<const char* const> ViewNames() { return kViewNames; }
 std::span<const char* const> NavigationNames() { return kNavigationNames; }

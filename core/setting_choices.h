@@ -22,6 +22,10 @@ std::span<const SettingChoice> ViewsChoices();
 std::span<const SettingChoice> NavigationChoices();
 // narrowView: the views that suit a narrow screen.
 std::span<const SettingChoice> NarrowViewChoices();
+// categoryLegend: where the legend of the events' categories stands (LegendPlace).
+std::span<const SettingChoice> LegendChoices();
+// cancelledEvents: whether cancelled events show, struck through, or not at all.
+std::span<const SettingChoice> CancelledChoices();
 // ... and the names those texts are made of.
 std::span<const char* const> ViewNames();
 std::span<const char* const> NavigationNames();

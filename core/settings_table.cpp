@@ -154,7 +154,8 @@ std::span<const Setting> SettingsTable() {
      .description = "further calendar options, written into the page's script as typed"},
     {MEMBER(List, events), .page = General, .computeDefault = DefaultEvents,
      .description = "the calendar's own events (data source none): "
-                    "title|startdate|starttime|enddate|endtime|color|url"},
+                    "title|startdate|starttime|enddate|endtime|color|url, then "
+                    "|rrule|exdate and |description|location|category|status"},
     {MEMBER(Map, breakpointData), .computeDefault = DefaultBreakpointData,
      .description = "font size per breakpoint: the breakpoint number to the size"},
     // Added after the record was fixed: named entries of the breakpoint map.
@@ -193,6 +194,30 @@ std::span<const Setting> SettingsTable() {
      .example = "timeZone=Europe/Berlin timesShownIn=visitor",
      .exampleEffect = "a visitor in New York sees the Berlin club's 18:00 at 12:00, at 13:00 in "
                       "the weeks when only New York has changed to summer time"},
+    {MEMBER(Flag, eventDetails), .defaultNumber = 1, .choices = FlagChoices(),
+     .description = "a click on an event with a description, location, category or cancelled "
+                    "mark opens its details beside it (false: the click follows its link, as "
+                    "for an event without them)",
+     .storage = SettingStorage::BreakpointMap},
+    {MEMBER(Number, categoryLegend), .defaultNumber = LegendAbove, .choices = LegendChoices(),
+     .description = "where the legend of the events' categories stands, with a button for each "
+                    "that shows and hides its events; shown only for two categories or more",
+     .storage = SettingStorage::BreakpointMap},
+    {MEMBER(Number, cancelledEvents), .defaultNumber = CancelledShown,
+     .choices = CancelledChoices(),
+     .description = "whether a cancelled event stays on the calendar, struck through and "
+                    "labelled cancelled, or is hidden",
+     .storage = SettingStorage::BreakpointMap,
+     .example = "cancelledEvents=hidden",
+     .exampleEffect = "a match the club's file marks STATUS:CANCELLED is not on the page at "
+                      "all"},
+    {MEMBER(Text, categoryColors), .defaultText = u"",
+     .description = "a colour for the events of each category, NAME=#RRGGBB separated by '|' "
+                    "(any CSS colour); a category without one keeps its events' own colours",
+     .storage = SettingStorage::BreakpointMap,
+     .example = "categoryColors=Home=#2E7D32|Away=#C62828",
+     .exampleEffect = "home matches are green and away matches red, on the calendar and in "
+                      "its legend"},
     };
     // clang-format on
     return table;

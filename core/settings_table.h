@@ -43,6 +43,11 @@ enum class SettingKind {
     Map,     // CMapStringToString (the breakpoint store)
 };
 
+// Where categoryLegend puts the legend of the events' categories.
+enum LegendPlace : int { LegendNone = 0, LegendAbove = 1, LegendBelow = 2 };
+// What cancelledEvents does with a cancelled event.
+enum CancelledShow : int { CancelledShown = 0, CancelledHidden = 1 };
+
 // The property sheet's page that holds a copy of the setting. Style also holds the three
 // reserved colours that no control shows, so they come back unchanged; None is not copied.
 enum class SettingPage { None, General, Style };

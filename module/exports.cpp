@@ -11,6 +11,7 @@
 #include "output/calendar_export.h"
 #include "output/calendar_file.h"
 #include "output/contrast_report.h"
+#include "output/details_view.h"
 #include "output/event_periods.h"
 #include "output/header_script.h"
 #include "output/local_sources.h"
@@ -183,6 +184,19 @@ int GetSubscribeCaptions(CSitewrightExtension* calendar, CStringArray* captions)
              {&words.button, &words.subscribe, &words.address, &words.download})
             captions->Add(*caption);
     return words.inLanguage ? 1 : 0;
+}
+
+int DescribeEventDetails(CSitewrightExtension* calendar, CStringArray* categories,
+                         CStringArray* counts, CStringArray* english) {
+    if (!calendar) return 0;
+    for (const auto& [name, count] : CategoryCounts(*calendar)) {
+        if (categories) categories->Add(CString(name));
+        if (counts) counts->Add(CString::FromUtf8(std::to_string(count)));
+    }
+    if (english)
+        for (std::u16string_view word : DetailsWordsInEnglish(*calendar))
+            english->Add(CString(word));
+    return CalendarShowsDetails(*calendar) ? 1 : 0;
 }
 
 int OpensOnSampleDay(CSitewrightExtension* calendar) {

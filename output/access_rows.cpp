@@ -2,6 +2,10 @@
 
 #include <sqlext.h>
 
+#include <string>
+#include <vector>
+
+#include "calendar/event_details.h"
 #include "platform/connect_text.h"
 #include "platform/database.h"
 #include "platform/db_exception.h"
@@ -67,14 +71,31 @@ int ReadAccessRows(const char16_t* databasePath, const char16_t* table, CStringA
             rows.GetODBCFieldInfo(i, info);
             isDateTime[static_cast<size_t>(i)] = IsDateTimeType(info.m_nSQLType);
         }
+        // Column 1 is skipped: the fields start at the second, the details after the nine.
+        constexpr short kFirstDetail = 1 + static_cast<short>(kEventRecordFieldCount);
         for (; !rows.IsEOF(); rows.MoveNext()) {
             CString line, value;
+            std::vector<std::u16string> details;
             for (short i = 1; i < count; ++i) {
                 rows.GetFieldValue(i, value);
-                line += isDateTime[static_cast<size_t>(i)] ? EventDateTimeText(value) : value;
+                const CString text =
+                    isDateTime[static_cast<size_t>(i)] ? EventDateTimeText(value) : value;
+                if (i >= kFirstDetail) {
+                    AppendEventDetail(details.emplace_back(), text.view(), u";");
+                    continue;
+                }
+                line += text;
                 line += u';';
             }
-            line.TrimRight(u';');
+            size_t used = details.size();
+            while (used > 0 && details[used - 1].empty()) --used;
+            if (used == 0) line.TrimRight(u';');
+            // Otherwise the nine fields keep their separators, and an escaped ";" that ends the
+            // last detail stays.
+            for (size_t k = 0; k < used; ++k) {
+                if (k > 0) line += u';';
+                line += std::u16string_view(details[k]);
+            }
             lines.Add(line);
         }
         rows.Close();

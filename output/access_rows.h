@@ -6,7 +6,9 @@
 
 // Appends one line per row of table in the Access database file databasePath: the
 // values of the second to last columns joined by ";", trailing ";" removed (a table
-// of one column gives empty lines). Date/time columns take the event forms of
+// of one column gives empty lines). The values of the columns after the event's nine fields
+// are its details, escaped for a record split at ";" (calendar/event_details.h), so a
+// description of several lines, or with ";", stays one. Date/time columns take the event forms of
 // EventDateTimeText; other values stay as the driver gives them, NULL as empty.
 // Returns 1 when the table was read whole. A database error (no such file, no such
 // table, a failed read) is shown in an exclamation message box with the driver's

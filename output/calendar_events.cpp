@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "calendar/event_details.h"
 #include "core/extension.h"
 #include "output/calendar_file.h"
 #include "output/event_script.h"
@@ -44,6 +45,21 @@ void AppendCalendarFileEvents(const CSitewrightExtension& calendar, CString& scr
         AppendTime(record, occurrence.end);
         AppendField(record, occurrence.color);
         AppendField(record, occurrence.url);
+        if (!occurrence.description.empty() || !occurrence.location.empty() ||
+            !occurrence.category.empty() || occurrence.cancelled) {
+            // No rule or exception dates: the file's repeats are drawn out already.
+            record += kSeparator;
+            record += kSeparator;
+            std::u16string details;
+            for (const std::string* text :
+                 {&occurrence.description, &occurrence.location, &occurrence.category}) {
+                AppendEventDetail(details, CString::FromUtf8(*text).view(),
+                                  std::u16string_view(&kSeparator, 1));
+                details += kSeparator;
+            }
+            if (occurrence.cancelled) details += kCancelledStatus;
+            record += std::u16string_view(details);
+        }
         records.push_back(std::move(record));
     }
     std::vector<std::u16string_view> views;

@@ -149,6 +149,28 @@ void AddZone(icalcomponent* calendar, const std::string& zone) {
     Ical().icalcomponent_add_component(calendar, copy);
 }
 
+// libical writes a CATEGORIES value as it is given, commas unescaped, so a category holding one
+// would read as two; it is given with a character no text holds where each comma stands, which
+// the written text then has as the escaped comma.
+constexpr std::string_view kCategoryComma = "\xEF\xBF\xBF";  // U+FFFF, a noncharacter
+
+std::string CategoryValue(std::u16string_view category) {
+    std::string value = ToUtf8(category);
+    for (size_t at = value.find(kCategoryComma); at != std::string::npos;
+         at = value.find(kCategoryComma, at))
+        value.erase(at, kCategoryComma.size());
+    for (size_t at = value.find(','); at != std::string::npos; at = value.find(',', at))
+        value.replace(at, 1, kCategoryComma);
+    return value;
+}
+
+std::string WithCategoryCommas(std::string text) {
+    for (size_t at = text.find(kCategoryComma); at != std::string::npos;
+         at = text.find(kCategoryComma, at))
+        text.replace(at, kCategoryComma.size(), "\\,");
+    return text;
+}
+
 }  // namespace
 
 bool HasCalendarFile(const CSitewrightExtension& calendar) {
@@ -281,6 +303,19 @@ std::string RecordsCalendarText(std::span<const CString> records, std::u16string
         if (const std::string url = Trimmed(e.url);
             !url.empty() && !IsScriptLink(CString::FromUtf8(url).view()))
             Ical().icalcomponent_add_property(event, Ical().icalproperty_new_url(url.c_str()));
+        // Text as it is: libical escapes it for the file.
+        if (!e.description.empty())
+            Ical().icalcomponent_add_property(
+                event, Ical().icalproperty_new_description(ToUtf8(e.description).c_str()));
+        if (!e.location.empty())
+            Ical().icalcomponent_add_property(
+                event, Ical().icalproperty_new_location(ToUtf8(e.location).c_str()));
+        if (!e.category.empty())
+            Ical().icalcomponent_add_property(
+                event, Ical().icalproperty_new_categories(CategoryValue(e.category).c_str()));
+        if (e.cancelled)
+            Ical().icalcomponent_add_property(
+                event, Ical().icalproperty_new_status(ICAL_STATUS_CANCELLED));
         // The first is DTSTART, and an RDATE as well: RFC 5545 takes it once, and ical.js
         // draws a series of dates alone without its DTSTART.
         for (size_t i = 0; i < repeat.dates.size(); ++i) {
@@ -302,7 +337,7 @@ std::string RecordsCalendarText(std::span<const CString> records, std::u16string
         Ical().icalcomponent_add_component(calendar.get(), event);
     }
     if (zoned) AddZone(calendar.get(), zone);
-    return CalendarText(calendar.get());
+    return WithCategoryCommas(CalendarText(calendar.get()));
 }
 
 std::string CalendarFileText(const CSitewrightExtension& calendar) {

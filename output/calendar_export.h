@@ -41,7 +41,8 @@ CString CalendarFileName(const CSitewrightExtension& calendar);
 std::string CalendarFileText(const CSitewrightExtension& calendar);
 
 // The iCalendar text of event records (title|startdate|starttime|enddate|endtime|color|url,
-// then the repeat rule and the exception dates, split at separator), as the page draws them;
+// then the repeat rule and the exception dates, then the details, split at separator), as the
+// page draws them, the details as DESCRIPTION, LOCATION, CATEGORIES and STATUS:CANCELLED;
 // empty when libical cannot be used. Times are floating, as the page shows them, or with a
 // timeZone (an IANA name libical knows) its wall times, DTSTART;TZID=..., with the zone's
 // VTIMEZONE; a record whose start is no date is left out, as the page's calendar leaves it

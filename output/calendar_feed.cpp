@@ -2,6 +2,7 @@
 
 #include "core/extension.h"
 #include "output/js_string.h"
+#include "output/page_words.h"
 #include "output/php_literal.h"
 #include "output/rule_allow_list.h"
 #include "resources/web_glue.h"
@@ -73,7 +74,11 @@ void AppendFeedEvents(const CSitewrightExtension& calendar, CString& script) {
     const std::u16string ruleValues = RuleAllowListJs();
     const WebValue fill[] = {{u"rule_values", ruleValues}};
     WebGlue::File(u"js/feed_events.js").Write(script, fill);
-    const WebValue values[] = {{u"relayed", relayed.view()}, {u"address", quotedAddress.view()}};
+    CString missing;
+    AppendJsStringContent(missing, PageWordIn(calendar.language, PageWord::EventsMissing));
+    const WebValue values[] = {{u"relayed", relayed.view()},
+                               {u"address", quotedAddress.view()},
+                               {u"events_missing", missing.view()}};
     const WebSwitch switches[] = {
         {u"same_server", kind == FeedAddress::SameServer},
         {u"unread", kind != FeedAddress::SameServer && kind != FeedAddress::OtherServer}};

@@ -111,7 +111,21 @@ std::string TextProperty(icalcomponent* event, icalproperty_kind kind) {
     const char* value = Ical().icalproperty_get_value_as_string(property);
     // SUMMARY and the like are TEXT, whose escapes the value form keeps: take the text itself.
     if (kind == ICAL_SUMMARY_PROPERTY) value = Ical().icalproperty_get_summary(property);
+    if (kind == ICAL_DESCRIPTION_PROPERTY) value = Ical().icalproperty_get_description(property);
+    if (kind == ICAL_LOCATION_PROPERTY) value = Ical().icalproperty_get_location(property);
     return value ? value : "";
+}
+
+// The first name of the first CATEGORIES (a list separated by ","), without blanks around it.
+std::string FirstCategory(icalcomponent* event) {
+    icalproperty* property =
+        Ical().icalcomponent_get_first_property(event, ICAL_CATEGORIES_PROPERTY);
+    const char* value = property ? Ical().icalproperty_get_categories(property) : nullptr;
+    std::string first = value ? value : "";
+    first = first.substr(0, first.find(','));
+    const size_t begin = first.find_first_not_of(" \t");
+    if (begin == std::string::npos) return {};
+    return first.substr(begin, first.find_last_not_of(" \t") - begin + 1);
 }
 
 bool IsRealTime(icaltimetype time) {
@@ -151,7 +165,6 @@ public:
         const std::string uid = TextProperty(event, ICAL_UID_PROPERTY);
         const bool repeats = Ical().icalcomponent_get_first_property(event, ICAL_RRULE_PROPERTY) ||
                              Ical().icalcomponent_get_first_property(event, ICAL_RDATE_PROPERTY);
-        if (Ical().icalcomponent_get_status(event) == ICAL_STATUS_CANCELLED) return;
         if (!repeats) {
             if (InRange(start) && budget_.Spend()) {
                 Emit(event, start, /*master=*/true);
@@ -222,11 +235,11 @@ public:
                 " times: the visitor does not see the later ones");
     }
 
-    // A moved or cancelled occurrence: its own event replaces the one its RECURRENCE-ID names.
+    // A moved or cancelled occurrence: its own event replaces the one its RECURRENCE-ID names
+    // (a cancelled one is shown cancelled, where it now stands).
     void AddOverride(icalcomponent* event, icaltimetype recurrenceId, icaltimetype start) {
         overridden_.insert({TextProperty(event, ICAL_UID_PROPERTY), InstanceKey(recurrenceId)});
-        if (Ical().icalcomponent_get_status(event) != ICAL_STATUS_CANCELLED && InRange(start))
-            moved_.push_back({event, start});
+        if (InRange(start)) moved_.push_back({event, start});
     }
 
     // The moved occurrences; one whose series the file does not hold, or draws nowhere else,
@@ -367,6 +380,10 @@ private:
         occurrence.title = TextProperty(event, ICAL_SUMMARY_PROPERTY);
         occurrence.color = TextProperty(event, ICAL_COLOR_PROPERTY);
         occurrence.url = TextProperty(event, ICAL_URL_PROPERTY);
+        occurrence.description = TextProperty(event, ICAL_DESCRIPTION_PROPERTY);
+        occurrence.location = TextProperty(event, ICAL_LOCATION_PROPERTY);
+        occurrence.category = FirstCategory(event);
+        occurrence.cancelled = Ical().icalcomponent_get_status(event) == ICAL_STATUS_CANCELLED;
         occurrence.start = PageTime(start);
         // Every occurrence lasts as long as the event's first.
         icaltimetype first = own ? start : seriesStart;

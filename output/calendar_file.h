@@ -13,6 +13,9 @@
 // ("2027-03-10"), their end the day after the last, as FullCalendar counts.
 struct CalendarOccurrence {
     std::string title, start, end, color, url;
+    // DESCRIPTION, LOCATION and the first of CATEGORIES as text; STATUS:CANCELLED.
+    std::string description, location, category;
+    bool cancelled = false;
 };
 
 // The dates between which repeats are drawn out, "YYYY-MM-DD"; an occurrence that starts
@@ -30,11 +33,12 @@ struct CalendarFileContent {
     bool read = false;  // false: the file could not be opened or holds no calendar (error)
     std::string error;  // "is empty", "is not an iCalendar file (no BEGIN:VCALENDAR)", ...
     int objects = 0;    // the calendar objects (VCALENDAR) of the file, all read
-    // The events the page draws, each at least once in the range: a series counts once, an
-    // occurrence moved from a series the file does not hold counts as an event.
+    // The events the page draws, each at least once in the range (a cancelled one too): a
+    // series counts once, an occurrence moved from a series the file does not hold counts as
+    // an event.
     int events = 0;
     int series = 0;   // of them, those that repeat (RRULE or RDATE)
-    int outside = 0;  // events read that give the range nothing, cancelled ones not counted
+    int outside = 0;  // events read that give the range nothing
     // What the visitor will not see as the file means it, one line each: an event that could
     // not be read and why, a zone that could not be resolved, a series cut at the range.
     std::vector<std::string> problems;
@@ -51,7 +55,7 @@ struct CalendarFileContent {
 // Reads the file at path (UTF-8, an optional byte-order mark; CR LF or LF line ends); reads
 // nothing, and says why in error, when libical cannot be used.
 // Moved occurrences (RECURRENCE-ID) replace the ones they name, cancelled events and
-// occurrences (STATUS:CANCELLED) are left out, EXDATE removes and RDATE adds dates. TZID
+// occurrences (STATUS:CANCELLED) stay, marked cancelled, EXDATE removes and RDATE adds dates. TZID
 // times are taken from the file's VTIMEZONE, else from the system's zone data; a zone found
 // in neither leaves the time floating, and says so in problems. The whole file is read within
 // kCalendarFileBudget; a zone over kMaxZoneChanges is not used.

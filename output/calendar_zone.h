@@ -19,7 +19,8 @@ CString PageTimeZone(const CSitewrightExtension& calendar);
 bool ShowsVisitorZone(const CSitewrightExtension& calendar);
 
 // The words of the line under the calendar in its language, "{zone}" standing for the zone's
-// name as the browser gives it ("Times in {zone}"); English for a language that has none.
+// name as the browser gives it ("Times in {zone}", page_words.h); English for a language that
+// has none.
 std::u16string_view ZoneLineWords(const CString& language);
 
 // The zone's part of the page's script, after its events (nothing without a zone).

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "calendar/event_record.h"
 #include "platform/file_read.h"
 #include "platform/unit_search.h"
 
@@ -76,6 +77,34 @@ std::vector<std::u16string> ReadRecord(std::u16string_view text, size_t& at, cha
     }
 }
 
+// The details after the ninth field escape a separator with a backslash ("Gate\; 3"), as a
+// file without quoted fields keeps them: a field split there is one again, and its escaped
+// separators become plain ones, since the joined record is split at kJoined.
+void MendDetails(std::vector<std::u16string>& fields, char16_t split) {
+    for (size_t i = kEventRecordFieldCount; i < fields.size(); ++i) {
+        std::u16string& field = fields[i];
+        for (;;) {
+            size_t slashes = 0;
+            while (slashes < field.size() && field[field.size() - 1 - slashes] == u'\\') ++slashes;
+            if (slashes % 2 == 0 || i + 1 >= fields.size()) break;
+            field += split;
+            field += fields[i + 1];
+            fields.erase(fields.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+        }
+        std::u16string mended;
+        for (size_t at = 0; at < field.size(); ++at) {
+            if (field[at] == u'\\' && at + 1 < field.size() &&
+                (field[at + 1] == u'\\' || field[at + 1] == split)) {
+                if (field[at + 1] == u'\\') mended += u'\\';
+                mended += field[++at];
+            } else {
+                mended += field[at];
+            }
+        }
+        field = std::move(mended);
+    }
+}
+
 }  // namespace
 
 int ReadCsvRecords(const char16_t* path, std::u16string_view separator, FileLines& lines,
@@ -137,6 +166,7 @@ void SplitCsvRecords(std::string bytes, std::u16string_view separator, FileLines
                 from = to + 1;
             }
         }
+        MendDetails(fields, split);
         std::u16string& record = lines.mended.emplace_back();
         for (size_t i = 0; i < fields.size(); ++i) {
             if (i) record += kJoined;

@@ -110,6 +110,34 @@ char16_t* PutDateTime(char16_t* out, std::u16string_view date, std::u16string_vi
     return PutField(out, time, begin, end);
 }
 
+// The details' lines, each after the line before it.
+constexpr std::u16string_view kDescriptionLine = u"',\r\n         description: '";
+constexpr std::u16string_view kLocationLine = u"',\r\n         location: '";
+constexpr std::u16string_view kCategoryLine = u"',\r\n         category: '";
+constexpr std::u16string_view kCancelledLine = u"',\r\n         status: 'cancelled";
+constexpr size_t kDetailsFrame =
+    kDescriptionLine.size() + kLocationLine.size() + kCategoryLine.size() + kCancelledLine.size();
+
+char16_t* Put(char16_t* out, std::u16string_view text) {
+    std::memcpy(out, text.data(), text.size() * sizeof(char16_t));
+    return out + text.size();
+}
+
+// The details the visitor reads in the page's details view, as FullCalendar keeps them (its
+// extendedProps). Their texts are unescaped, so never longer than in the record.
+char16_t* PutDetails(char16_t* out, const CalendarEvent& event) {
+    const std::pair<std::u16string_view, const std::u16string*> texts[] = {
+        {kDescriptionLine, &event.description},
+        {kLocationLine, &event.location},
+        {kCategoryLine, &event.category}};
+    for (const auto& [line, text] : texts) {
+        if (text->empty()) continue;
+        out = Put(out, line);
+        out = WriteJsStringContent(out, *text);
+    }
+    return event.cancelled ? Put(out, kCancelledLine) : out;
+}
+
 // A record's fields and, for a repeating event, the properties its rule adds.
 struct Split {
     CalendarEvent event;
@@ -127,7 +155,8 @@ Split SplitObject(std::u16string_view record, std::u16string_view separator,
 
 // The most units the object of record takes with its split.
 size_t ObjectRoom(std::u16string_view record, const Split& split) {
-    return ObjectRoom(record.size()) + split.repeat.size();
+    return ObjectRoom(record.size()) + split.repeat.size() +
+           (split.event.HasDetails() ? kDetailsFrame : 0);
 }
 
 // The object of one record; out has room for ObjectRoom(record, split) units.
@@ -158,6 +187,7 @@ char16_t* PutObject(char16_t* out, std::u16string_view record, const Split& spli
         out = Put(out, u"',\r\n         url: '");
         out = PutField(out, url, begin, end);
     }
+    if (event.HasDetails()) out = PutDetails(out, event);
     if (!split.repeat.empty()) {
         std::memcpy(out, split.repeat.data(), split.repeat.size() * sizeof(char16_t));
         out += split.repeat.size();

@@ -10,9 +10,11 @@
 #include "platform/cstring.h"
 
 // Appends the object for one record (title|startdate|starttime|enddate|endtime|color|url,
-// and for a repeating event |rrule|exdate,
+// and for a repeating event |rrule|exdate, then the details of calendar/event_details.h,
 // fields split at separator, missing fields empty; the record ends at a NUL, as for
-// ExtractField); `last` leaves out the comma after the object. The separator is one
+// ExtractField); `last` leaves out the comma after the object. The details become the
+// properties description, location, category and status ('cancelled'), each only when it is
+// there, which FullCalendar keeps in the event's extendedProps. The separator is one
 // character: a single unit or a surrogate pair. Field values are escaped for their string
 // literals; a link that would run script (IsScriptLink) is left out, so the event shows
 // without one.

@@ -9,11 +9,13 @@
 #include "output/calendar_events.h"
 #include "output/calendar_feed.h"
 #include "output/calendar_zone.h"
+#include "output/details_view.h"
 #include "output/event_periods.h"
 #include "output/event_script.h"
 #include "output/js_string.h"
 #include "output/local_sources.h"
 #include "output/narrow_view.h"
+#include "output/page_words.h"
 #include "output/server_events.h"
 #include "output/subscribe_button.h"
 #include "output/subscribe_words.h"
@@ -64,8 +66,12 @@ bool AppendPeriodLoader(CSitewrightExtension& calendar, const KnownRecords& know
         held.push_back(known.records[event]);
     }
     const CString folderText = StringContent(folder);
-    const WebValue values[] = {
-        {u"folder", folderText.view()}, {u"periods", periods.view()}, {u"numbers", numbers.view()}};
+    CString missing;
+    AppendJsStringContent(missing, PageWordIn(calendar.language, PageWord::SomeEventsMissing));
+    const WebValue values[] = {{u"folder", folderText.view()},
+                               {u"periods", periods.view()},
+                               {u"numbers", numbers.view()},
+                               {u"some_events_missing", missing.view()}};
     const WebGlue& glue = WebGlue::File(u"js/period_events.js");
     glue.Write(script, values, {}, {}, u"objects");
     AppendEventObjects(script, held, known.separator, known.range, roomAfter + 16);
@@ -105,9 +111,10 @@ bool EndsWithLineTerminator(std::u16string_view text) {
     return last == u'\n' || last == u'\r' || last == u'\u2028' || last == u'\u2029';
 }
 
-// The calendar's script (resources/web/js/calendar.js) before its events, or from them on.
+// The calendar's script (resources/web/js/calendar.js) before its events, or from them on;
+// with details, the part that sets up the script of its events' details.
 void AppendCalendarScript(CString& script, CSitewrightExtension& calendar, bool english,
-                          bool afterEvents) {
+                          bool afterEvents, bool details = false) {
     // The subscribe button: its menu (subscribe_button.h) offers the calendar's file or feed.
     const bool subscribe = ShowsSubscribeButton(calendar);
     const CString target = subscribe ? SubscribeTarget(calendar) : CString();
@@ -135,7 +142,18 @@ void AppendCalendarScript(CString& script, CSitewrightExtension& calendar, bool 
                   navigation = StringContent(calendar.navigation),
                   views = StringContent(calendar.views),
                   initialDate = StringContent(calendar.initialDate);
+    const DetailsSetup setup = details ? DetailsSetupOf(calendar) : DetailsSetup();
     const WebValue values[] = {
+        {u"details_language", setup.language.view()},
+        {u"word_cancelled", setup.cancelled.view()},
+        {u"word_add", setup.add.view()},
+        {u"word_close", setup.close.view()},
+        {u"word_location", setup.location.view()},
+        {u"word_category", setup.category.view()},
+        {u"word_categories", setup.categories.view()},
+        {u"word_more", setup.more.view()},
+        {u"legend", setup.legend.view()},
+        {u"category_colors", setup.colors.view()},
         {u"language", language.view()},
         {u"button_text", buttonText.view()},
         {u"caption", captionText.view()},
@@ -162,6 +180,9 @@ void AppendCalendarScript(CString& script, CSitewrightExtension& calendar, bool 
         {u"narrow_grows", narrow && calendar.naturalHeight == 0},
         {u"initial_date", !calendar.initialDate.IsEmpty()},
         {u"natural_height", calendar.naturalHeight != 0},
+        {u"details", details},
+        {u"details_view", calendar.eventDetails != 0},
+        {u"hide_cancelled", calendar.cancelledEvents == CancelledHidden},
         {u"calendar_zone", !zone.IsEmpty() && !ShowsVisitorZone(calendar)},
         {u"zone_line", !zone.IsEmpty()},
     };
@@ -173,9 +194,9 @@ void AppendCalendarScript(CString& script, CSitewrightExtension& calendar, bool 
 }
 
 // What follows the events: the calendar made with its options, and rendered.
-CString CalendarCreation(CSitewrightExtension& calendar, bool english) {
+CString CalendarCreation(CSitewrightExtension& calendar, bool english, bool details) {
     CString script;
-    AppendCalendarScript(script, calendar, english, true);
+    AppendCalendarScript(script, calendar, english, true, details);
     script += u"</SCRIPT>\r\n"sv;
     return script;
 }
@@ -187,8 +208,9 @@ CString CalendarMarkup() { return CString(u"<div id=\"$ID$\"></div>"); }
 CString HeaderScript(CSitewrightExtension& calendar) {
     const CString folder = calendar.GetPublishSubFolder(kScriptFileName);
     const bool english = calendar.language == u"en";
+    const bool details = CalendarShowsDetails(calendar);
     // Made first, so that the events, which are most of the script, can take room for it too.
-    const CString creation = CalendarCreation(calendar, english);
+    const CString creation = CalendarCreation(calendar, english, details);
     const size_t roomAfter = creation.view().size();
     CString script;
 
@@ -199,6 +221,7 @@ CString HeaderScript(CSitewrightExtension& calendar) {
         AppendLibraryScript(script, folder, u"fullcalendar-luxon.min.js"sv);
     }
     if (ShowsSubscribeButton(calendar)) AppendLibraryScript(script, folder, kSubscribeScriptName);
+    if (details) AppendLibraryScript(script, folder, kDetailsScriptName);
     const DataSourceRow* source = FindDataSource(calendar.dataSource);
     // Events read on the server may repeat; the others are known once they are written.
     if (source && ReadsOnServer(*source)) script += RepeatScripts(folder);

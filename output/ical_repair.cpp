@@ -249,6 +249,11 @@ std::string LostPropertyNote(const LostProperty& lost) {
     if (name == "URL") return note("its link", "the visitor sees the event without it");
     if (name == "COLOR") return note("its colour", "the visitor sees the event in the calendar's colour");
     if (name == "STATUS") return note("its STATUS", "the event is shown as not cancelled");
+    if (name == "DESCRIPTION")
+        return note("its description", "the visitor sees the event without it");
+    if (name == "LOCATION") return note("its place", "the visitor sees the event without it");
+    if (name == "CATEGORIES")
+        return note("its category", "the visitor sees the event in no category");
     return "its " + Quoted(lost) + " cannot be read and is left out of the calendar's download";
 }
 

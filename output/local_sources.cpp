@@ -177,12 +177,21 @@ int ForEachKnownEvent(const CSitewrightExtension& calendar, EventVisitor visit, 
     const std::shared_ptr<const KnownRecords> known = KnownRecordsOf(calendar);
     // The fields go to visit in texts kept from record to record, so their storage is taken
     // once.
-    CString fields[kEventRecordFieldCount];
+    CString fields[kVisitedEventTexts];
     for (size_t i = 0; i < known->records.size(); ++i) {
         const EventFields split = SplitEventRecord(known->records[i], known->separator);
         for (size_t f = 0; f < kEventRecordFieldCount; ++f) {
             fields[f].Empty();
             fields[f] += split.fields[f];
+        }
+        const EventDetailTexts details = ReadEventDetails(split.details, split.separator());
+        for (size_t k = 0; k < kEventDetailCount; ++k) {
+            CString& text = fields[kEventRecordFieldCount + k];
+            text.Empty();
+            if (static_cast<EventDetail>(k) != EventDetail::Status)
+                text += std::u16string_view(details[k]);
+            else if (IsCancelledStatus(details[k]))
+                text += kCancelledStatus;
         }
         visit(context, known->places[i], fields);
     }

@@ -8,9 +8,10 @@
 #include <string_view>
 #include <vector>
 
+#include "calendar/event_details.h"
+#include "output/calendar_file.h"
 #include "output/event_periods.h"
 #include "output/text_lines.h"
-#include "output/calendar_file.h"
 #include "platform/cstring.h"
 #include "platform/string_array.h"
 
@@ -65,10 +66,12 @@ bool RepeatsOf(const KnownRecords& known);
 // of calendar.events, valid while they stay as they are.
 std::shared_ptr<const KnownRecords> KnownRecordsOf(const CSitewrightExtension& calendar);
 
-// Called with each event of a calendar: where it stands in its source (see ForEachKnownEvent)
-// and its nine fields (title, startdate, starttime, enddate, endtime, color, url, rrule,
-// exdate).
+// Called with each event of a calendar: where it stands in its source (see ForEachKnownEvent),
+// its nine fields (title, startdate, starttime, enddate, endtime, color, url, rrule, exdate)
+// and its details unescaped (description, location, category, and status: "cancelled" or
+// empty), kVisitedEventTexts texts in all.
 using EventVisitor = void (*)(void* context, int place, const CString* fields);
+inline constexpr size_t kVisitedEventTexts = kEventRecordFieldCount + kEventDetailCount;
 
 // The events a calendar's page holds as it is generated, split as the page's script splits
 // them: those kept in the settings (source 5; place: the event's number), or read from the

@@ -6,6 +6,7 @@
 #include "core/extension.h"
 #include "output/calendar_export.h"
 #include "output/calendar_zone.h"
+#include "output/details_view.h"
 #include "output/event_periods.h"
 #include "output/event_repeat.h"
 #include "output/local_sources.h"
@@ -112,6 +113,8 @@ int CopyCalendarFiles(CSitewrightExtension& calendar, const char16_t* siteFolder
     }
     if (ShowsSubscribeButton(calendar))
         written &= WriteResourceIn(scripts, kSubscribeScriptName, u"JS");
+    if (CalendarShowsDetails(calendar))
+        written &= WriteResourceIn(scripts, kDetailsScriptName, u"JS");
     // A range-loaded calendar's months go into a folder where its own file goes, and so does
     // the answer file of a calendar read on the web server.
     if (written && RangeLoaded(*known)) WritePeriodFiles(calendar, site, *known);

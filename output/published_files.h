@@ -26,8 +26,9 @@ CString PrepareSubFolder(CSitewrightExtension& calendar, const char16_t* siteFol
 // Writes the FullCalendar bundle, the locales bundle unless the language is "en", the rrule
 // library and plugin when the page has repeating events (an event of its own or of its local
 // source with a rule that reaches the page, or a source read on the web server), ical.js for a
-// feed and the subscribe menu's script for a page with the button, into the script sub-folder
-// of siteFolder; the calendar's own iCalendar file when it asks for one, and the months' files
+// feed, the subscribe menu's script for a page with the button and the details' script for a
+// page whose events may have details (CalendarShowsDetails), into the script sub-folder of
+// siteFolder; the calendar's own iCalendar file when it asks for one, and the months' files
 // of a range-loaded calendar (output/event_periods.h), into the sub-folder of iCalendar files.
 // Always 1: the host is never told of a failed copy. Every file is written by name inside
 // siteFolder, none through a symbolic link or outside it (LastWriteError tells why one was not

@@ -8,8 +8,7 @@
 
 // Reading stops after this many events of one calendar, after this many seconds, or once PHP
 // uses more than this share of its memory_limit; the calendar then shows the events read and
-// the line kSomeEventsLine above it.
-inline constexpr char kSomeEventsLine[] = "Some events of this calendar could not be loaded.";
+// a line above it that says some could not be loaded (PageWord::SomeEventsMissing).
 inline constexpr int kServerEventLimit = 150000;
 inline constexpr int kServerReadSeconds = 20;
 inline constexpr int kServerMemoryPercent = 50;

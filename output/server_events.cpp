@@ -4,6 +4,7 @@
 #include "output/calendar_zone.h"
 #include "output/event_periods.h"
 #include "output/js_string.h"
+#include "output/page_words.h"
 #include "output/php_literal.h"
 #include "output/server_blocks.h"
 #include "output/server_budget.h"
@@ -59,7 +60,7 @@ void AppendRangeLoader(CSitewrightExtension& calendar, CString& script) {
     const CString printed =
         u"         <?php echo json_encode('" + PhpSingleQuoted(address) + u"'), \"\\r\\n\"; ?>\r\n";
     CString line;
-    AppendJsStringContent(line, CString::FromUtf8(kSomeEventsLine).view());
+    AppendJsStringContent(line, PageWordIn(calendar.language, PageWord::SomeEventsMissing));
     const WebValue values[] = {{u"line", line.view()}, {u"address", printed.view()}};
     WebGlue::File(u"js/server_range.js").Write(script, values);
 }
@@ -101,8 +102,8 @@ void AppendServerPrint(const CSitewrightExtension& calendar, CString& script) {
     const CString zone = PageTimeZone(calendar);
     if (!zone.IsEmpty()) arguments += u", '" + PhpSingleQuoted(zone) + u"'";
     script += u"      var events = <?php dayloom_print_events($events, '$ID$', '" +
-              PhpSingleQuoted(CString::FromUtf8(kSomeEventsLine)) + u"', " + arguments +
-              u"); ?>;\r\n";
+              PhpSingleQuoted(CString(PageWordIn(calendar.language, PageWord::SomeEventsMissing))) +
+              u"', " + arguments + u"); ?>;\r\n";
 }
 
 std::string ServerAnswerText(const CSitewrightExtension& calendar) {
@@ -110,7 +111,8 @@ std::string ServerAnswerText(const CSitewrightExtension& calendar) {
     CString script = u"<?php\r\n";
     AppendReading(calendar, script, true);
     WebGlue::File(u"php/range_answer.php").Write(script);
-    const CString line = PhpSingleQuoted(CString::FromUtf8(kSomeEventsLine));
+    const CString line =
+        PhpSingleQuoted(CString(PageWordIn(calendar.language, PageWord::SomeEventsMissing)));
     const CString zone = PhpSingleQuoted(PageTimeZone(calendar));
     const CString back = PhpSingleQuoted(calendar.serverAnswerBack);
     const CString connect = Number(kMySqlConnectSeconds), read = Number(kMySqlReadSeconds),

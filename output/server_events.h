@@ -15,7 +15,8 @@ class CSitewrightExtension;
 // server_budget.h; files are decoded as on the designer's machine, and one that changed while
 // it was read is read again once; a file that cannot be read gives an empty list and prints
 // nothing else; past the budget, or when a file keeps changing or is damaged, the calendar
-// shows the events read under kSomeEventsLine; a database that cannot be reached in time or
+// shows the events read under a line that says some could not be loaded, in the calendar's
+// language (page_words.h); a database that cannot be reached in time or
 // refuses the query gives a calendar without events under "SQL QUERY ERROR", and the
 // server's message goes to PHP's error log.
 //

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "calendar/event_details.h"
 #include "calendar/event_record.h"
 #include "output/rule_allow_list.h"
 #include "platform/code_page.h"
@@ -31,15 +32,26 @@ void AppendTextHelpers(CString& script) {
     WebGlue::File(u"php/text_helpers.php").Write(script, fill);
 }
 
-void AppendCsvHelpers(CString& script) {
-    CString keys;
-    for (std::u16string_view name : kEventFieldNames) {
-        if (name != kEventFieldNames.front()) keys += u", ";
-        keys += u'\'';
-        keys += name;
-        keys += u'\'';
+namespace {
+
+// The names as the items of a PHP array: 'title', 'startdate', ...
+template <size_t N>
+CString PhpNames(const std::array<std::u16string_view, N>& names) {
+    CString list;
+    for (std::u16string_view name : names) {
+        if (name != names.front()) list += u", ";
+        list += u'\'';
+        list += name;
+        list += u'\'';
     }
-    const WebValue fill[] = {{u"event_fields", keys.view()}};
+    return list;
+}
+
+}  // namespace
+
+void AppendCsvHelpers(CString& script) {
+    const CString keys = PhpNames(kEventFieldNames), details = PhpNames(kEventDetailNames);
+    const WebValue fill[] = {{u"event_fields", keys.view()}, {u"event_details", details.view()}};
     WebGlue::File(u"php/csv_helpers.php").Write(script, fill);
 }
 

@@ -1,7 +1,6 @@
-// The words of the subscribe button and its menu in the calendar's language. FullCalendar's
-// locales have no word for them, so they are kept here, for the languages whose words are
-// settled; the designer's own captions (buttonTextSubscribe, subscribeMenuText) come
-// before them, and English stands in for a language that has none.
+// The words of the subscribe button and its menu: the designer's own captions
+// (buttonTextSubscribe, subscribeMenuText) before the page's words in the calendar's language
+// (page_words.h), where English stands in for a language that has none.
 #pragma once
 
 #include "platform/cstring.h"

@@ -38,11 +38,14 @@
     X(icalparser_parse)                            \
     X(icalparser_set_gen_data)                     \
     X(icalproperty_add_parameter)                  \
+    X(icalproperty_get_categories)                 \
+    X(icalproperty_get_description)                \
     X(icalproperty_get_dtend)                      \
     X(icalproperty_get_dtstart)                    \
     X(icalproperty_get_duration)                   \
     X(icalproperty_get_exdate)                     \
     X(icalproperty_get_first_parameter)            \
+    X(icalproperty_get_location)                   \
     X(icalproperty_get_rdate)                      \
     X(icalproperty_get_recurrenceid)               \
     X(icalproperty_get_rrule)                      \
@@ -50,16 +53,20 @@
     X(icalproperty_get_tzid)                       \
     X(icalproperty_get_value_as_string)            \
     X(icalproperty_get_xlicerror)                  \
+    X(icalproperty_new_categories)                 \
     X(icalproperty_get_property_name)              \
     X(icalproperty_new_color)                      \
+    X(icalproperty_new_description)                \
     X(icalproperty_new_dtend)                      \
     X(icalproperty_new_dtstamp)                    \
     X(icalproperty_new_dtstart)                    \
     X(icalproperty_new_exdate)                     \
+    X(icalproperty_new_location)                   \
     X(icalperiodtype_null_period)                  \
     X(icalproperty_new_prodid)                     \
     X(icalproperty_new_rdate)                      \
     X(icalproperty_new_rrule)                      \
+    X(icalproperty_new_status)                     \
     X(icalproperty_new_summary)                    \
     X(icalproperty_new_uid)                        \
     X(icalproperty_new_url)                        \

@@ -128,6 +128,11 @@ inline constexpr int IDC_EVENT_REPEAT_EXCEPT_LABEL = 5323;
 inline constexpr int IDC_EVENT_REPEAT_EXCEPT = 5324;
 inline constexpr int IDC_EVENT_REPEAT_KEPT = 5325;
 inline constexpr int IDC_EVENT_REPEAT_DAYS_LABEL = 5326;
+// The Details group: what the visitor reads when the event is clicked.
+inline constexpr int IDC_EVENT_DESCRIPTION = 5360;
+inline constexpr int IDC_EVENT_LOCATION = 5361;
+inline constexpr int IDC_EVENT_CATEGORY = 5362;
+inline constexpr int IDC_EVENT_CANCELLED = 5363;
 
 // The Style page of the property sheet. Each colour button becomes a colour picker.
 extern const DialogTemplate kStylePageDialog;

@@ -77,13 +77,25 @@ constexpr DialogItem kItems[] = {
     {IDC_EVENT_REPEAT_EXCEPT_LABEL, DialogItemKind::Label, u"E&xcept:", {12, 263, 44, 12}, 0},
     {IDC_EVENT_REPEAT_EXCEPT, DialogItemKind::Edit, u"", {60, 263, 286, 12}, kEdit},
     {IDC_EVENT_REPEAT_KEPT, DialogItemKind::Label, u"", {12, 281, 334, 12}, 0},
-    {IDOK, DialogItemKind::DefaultButton, u"OK", {251, 306, 50, 14}, WS_TABSTOP},
-    {IDCANCEL, DialogItemKind::PushButton, u"Cancel", {306, 306, 50, 14}, WS_TABSTOP},
+
+    // What the visitor reads in the event's details; the category box offers the categories
+    // of the other events. The letters of Description, Location and Category are all taken by
+    // the editor's other keys.
+    {IDC_STATIC, DialogItemKind::GroupBox, u"Details", {6, 305, 350, 98}, 0},
+    {IDC_STATIC, DialogItemKind::Label, u"Description:", {12, 318, 46, 12}, 0},
+    {IDC_EVENT_DESCRIPTION, DialogItemKind::Edit, u"", {60, 318, 286, 40}, ES_MULTILINE | ES_WANTRETURN | WS_VSCROLL | WS_TABSTOP},
+    {IDC_STATIC, DialogItemKind::Label, u"Location:", {12, 364, 46, 12}, 0},
+    {IDC_EVENT_LOCATION, DialogItemKind::Edit, u"", {60, 364, 286, 12}, kEdit},
+    {IDC_STATIC, DialogItemKind::Label, u"Category:", {12, 382, 46, 12}, 0},
+    {IDC_EVENT_CATEGORY, DialogItemKind::ComboEdit, u"", {60, 382, 140, 72}, CBS_AUTOHSCROLL | WS_TABSTOP},
+    {IDC_EVENT_CANCELLED, DialogItemKind::CheckBox, u"Cancelled (sho&wn struck through)", {210, 382, 136, 12}, WS_TABSTOP},
+    {IDOK, DialogItemKind::DefaultButton, u"OK", {251, 409, 50, 14}, WS_TABSTOP},
+    {IDCANCEL, DialogItemKind::PushButton, u"Cancel", {306, 409, 50, 14}, WS_TABSTOP},
 };
 // clang-format on
 
 }  // namespace
 
 const DialogTemplate kEventDialog = {
-    IDD_EVENT, u"Event", 363, 329, u"MS Sans Serif", 8, DS_MODALFRAME | WS_CAPTION | WS_SYSMENU,
+    IDD_EVENT, u"Event", 363, 432, u"MS Sans Serif", 8, DS_MODALFRAME | WS_CAPTION | WS_SYSMENU,
     kItems};

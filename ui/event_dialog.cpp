@@ -1,6 +1,7 @@
 #include "ui/event_dialog.h"
 
 #include <wx/choice.h>
+#include <wx/combobox.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
@@ -56,12 +57,19 @@ void CAddDataSetDlg::DoDataExchange(CDataExchange* dx) {
     DDX_CBIndex(dx, IDC_EVENT_LINK_TYPE, linkType);
     DDX_Text(dx, IDC_EVENT_PAGE, pageName);
     DDX_PickerColor(dx, IDC_EVENT_COLOR, eventColor);
+    DDX_Text(dx, IDC_EVENT_DESCRIPTION, description);
+    DDX_Text(dx, IDC_EVENT_LOCATION, location);
+    // The text as typed: a category that begins another's is no other.
+    DDX_Text(dx, IDC_EVENT_CATEGORY, category);
+    DDX_Check(dx, IDC_EVENT_CANCELLED, cancelled);
 }
 
 bool CAddDataSetDlg::OnInitDialog() {
     // The template shows them; the dialog starts without them.
     GetDlgItem(IDC_EVENT_PAGE)->Hide();
     GetDlgItem(IDC_EVENT_SELECT)->Hide();
+    if (auto* box = dynamic_cast<wxComboBox*>(GetDlgItem(IDC_EVENT_CATEGORY)))
+        for (const CString& name : categories) box->Append(ToWx(name));
     CDialog::OnInitDialog();
     for (int id : {IDC_EVENT_START_DATE, IDC_EVENT_END_DATE}) {
         auto* box = dynamic_cast<wxTextCtrl*>(GetDlgItem(id));

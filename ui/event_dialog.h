@@ -3,15 +3,15 @@
 // checked), colour, and a link either to an outside address, typed into a box that remembers
 // earlier addresses, or to a page of the site, chosen in the page picker.
 //
-// The caller sets the first seven members, the rule and exception dates (rrule, exdate) and
+// The caller sets the first seven members, the rule and exception dates (rrule, exdate), the
+// details (description, location, category, cancelled), the categories to offer and
 // siteStructure, runs DoModal, and on IDOK reads them back. The Repeat group (ui/repeat_group.h)
 // makes the rule; OK with a repeat that does not read says why and keeps the dialog open. A
 // date box left with a date in a form the visitor's calendar does not read says so below the
 // dates and offers the ISO form (ui/date_entry.h); what is typed is kept unless it is taken.
 //
 // An event has no place for a link's target or an alpha: their controls stay disabled and are
-// never read, so no choice is offered that would be lost (a stored event's fields after the
-// rule and exception dates belong to other data).
+// never read, so no choice is offered that would be lost.
 #pragma once
 
 #include <string>
@@ -19,6 +19,7 @@
 #include "controls/dialog.h"
 #include "platform/color.h"
 #include "platform/cstring.h"
+#include "platform/string_array.h"
 #include "ui/repeat_group.h"
 
 // The tooltips of the end date and end time boxes.
@@ -43,6 +44,12 @@ public:
     CString url;
     CString rrule;   // the recurrence rule, empty for an event that does not repeat
     CString exdate;  // its exception dates, YYYY-MM-DD separated by ","
+    CString description;  // plain text; its lines separated by LF
+    CString location;
+    CString category;
+    int cancelled = 0;  // 1: the event stays on the calendar, shown cancelled
+    // The categories the category box offers: those of the calendar's other events.
+    CStringArray categories;
     int linkType = 1;  // 0 "External web address", 1 "Page in this project"
     CString pageName;
     CXmlDocument* siteStructure = nullptr;  // not owned

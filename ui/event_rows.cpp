@@ -41,17 +41,32 @@ EventRow RowOfRecord(const CString& record) {
     EventFields fields = SplitEventRecord(record.view());
     EventRow row;
     for (size_t i = 0; i < kEventRecordFieldCount; ++i) row.cells[i] = CString(fields.fields[i]);
+    EventDetailTexts details = ReadEventDetails(fields.details, fields.separator());
+    for (size_t k = 0; k < kEventDetailCount; ++k)
+        row.cells[kEventRecordFieldCount + k] = CString(std::move(details[k]));
+    if (!row[EventDetail::Status].IsEmpty())
+        row[EventDetail::Status] = IsCancelledStatus(row[EventDetail::Status].view())
+                                       ? CString(kCancelledStatus)
+                                       : CString();
     return row;
 }
 
 CString RecordOfRow(const EventRow& row) {
-    CString record = row.cells[0];
-    const bool repeats = !row[EventField::Rule].IsEmpty() || !row[EventField::ExceptDates].IsEmpty();
-    for (size_t i = 1; i < (repeats ? kEventRecordFieldCount : kEventFieldCount); ++i) {
-        record += u'|';
-        record += row.cells[i];
+    std::u16string record(row.cells[0].view());
+    EventDetailTexts details;
+    bool hasDetails = false;
+    for (size_t k = 0; k < kEventDetailCount; ++k) {
+        details[k] = row.cells[kEventRecordFieldCount + k].view();
+        hasDetails = hasDetails || !details[k].empty();
     }
-    return record;
+    const bool repeats = !row[EventField::Rule].IsEmpty() || !row[EventField::ExceptDates].IsEmpty();
+    const size_t count = repeats || hasDetails ? kEventRecordFieldCount : kEventFieldCount;
+    for (size_t i = 1; i < count; ++i) {
+        record += u'|';
+        record += row.cells[i].view();
+    }
+    AppendEventDetails(record, details);
+    return CString(std::move(record));
 }
 
 COLORREF ParseColorText(const CString& text) {

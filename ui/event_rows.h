@@ -7,26 +7,34 @@
 #include <array>
 #include <cstddef>
 
+#include "calendar/event_details.h"
 #include "calendar/event_record.h"
 #include "platform/color.h"
 #include "platform/cstring.h"
 
 struct EventRow {
     // In record order: the seven one column each, the rule and the exception dates kept
-    // beside the list, which shows the rule in words (RepeatsText).
-    std::array<CString, kEventRecordFieldCount> cells;
+    // beside the list, which shows the rule in words (RepeatsText); then the details as plain
+    // text (the status "cancelled" or empty), the category one column, the others kept beside.
+    std::array<CString, kEventRecordFieldCount + kEventDetailCount> cells;
 
     CString& operator[](EventField field) { return cells[static_cast<std::size_t>(field)]; }
     const CString& operator[](EventField field) const {
         return cells[static_cast<std::size_t>(field)];
     }
+    CString& operator[](EventDetail detail) {
+        return cells[kEventRecordFieldCount + static_cast<std::size_t>(detail)];
+    }
+    const CString& operator[](EventDetail detail) const {
+        return cells[kEventRecordFieldCount + static_cast<std::size_t>(detail)];
+    }
 };
 
-// The cells of a stored record: fields 0 to 8, a missing field empty, a tenth and later ones
-// dropped. The colour stays as stored.
+// The cells of a stored record: fields 0 to 8 and the details unescaped, a missing field
+// empty, text after a fourth detail dropped. The colour stays as stored.
 EventRow RowOfRecord(const CString& record);
-// The record of a row: the seven cells joined with "|", nothing escaped, and the rule and
-// the exception dates after them when either is there.
+// The record of a row: the seven cells joined with "|", nothing escaped, then the rule and
+// the exception dates when either is there or there are details, then the details escaped.
 CString RecordOfRow(const EventRow& row);
 // The list's "Repeats" cell: the rule in words ("weekly on Tue until 30 Jun 2027"), empty for
 // an event that does not repeat; a rule that does not read as stored.

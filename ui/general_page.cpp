@@ -55,8 +55,15 @@ const PageBinding kBindings[] = {
 constexpr const char16_t* kColumns[kEventFieldCount + 1] = {
     u"Name", u"Start Date", u"Start Time", u"End Date", u"End Time", u"Color", u"URL", u"Repeats"};
 // The list shows the rule in words; the rule and the exception dates themselves are kept
-// beside it, found by the row's item data.
+// beside it, found by the row's item data, and so are the details but the category. The
+// category has a column once an event has one: a list of events without categories keeps the
+// room it had.
+constexpr const char16_t* kCategoryHeader = u"Category";
 constexpr int kRepeatsColumn = kEventFieldCount;
+constexpr int kCategoryColumn = kEventFieldCount + 1;
+constexpr EventField kKeptFields[] = {EventField::Rule, EventField::ExceptDates};
+constexpr EventDetail kKeptDetails[] = {EventDetail::Description, EventDetail::Location,
+                                        EventDetail::Status};
 
 int SelectedRow(wxListCtrl* list) {
     return static_cast<int>(list->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED));
@@ -75,38 +82,67 @@ void SelectRow(wxListCtrl* list, int row) {
     list->EnsureVisible(row);
 }
 
-EventRow ReadRow(wxListCtrl* list, int row, const std::vector<RepeatCells>& repeats) {
+EventRow ReadRow(wxListCtrl* list, int row, const std::vector<KeptCells>& kept) {
     EventRow cells;
     for (size_t column = 0; column < kEventFieldCount; ++column)
         cells.cells[column] = FromWx(list->GetItemText(row, static_cast<int>(column)));
-    const size_t kept = static_cast<size_t>(list->GetItemData(row));
-    if (kept < repeats.size()) {
-        cells[EventField::Rule] = repeats[kept][0];
-        cells[EventField::ExceptDates] = repeats[kept][1];
+    if (list->GetColumnCount() > kCategoryColumn)
+        cells[EventDetail::Category] = FromWx(list->GetItemText(row, kCategoryColumn));
+    const size_t at = static_cast<size_t>(list->GetItemData(row));
+    if (at < kept.size()) {
+        size_t k = 0;
+        for (EventField field : kKeptFields) cells[field] = kept[at][k++];
+        for (EventDetail detail : kKeptDetails) cells[detail] = kept[at][k++];
     }
     return cells;
 }
 
-void WriteCells(wxListCtrl* list, int row, const EventRow& cells,
-                std::vector<RepeatCells>& repeats) {
+void WriteCells(wxListCtrl* list, int row, const EventRow& cells, std::vector<KeptCells>& kept) {
     for (size_t column = 0; column < kEventFieldCount; ++column)
         list->SetItem(row, static_cast<int>(column), ToWx(cells.cells[column]));
     list->SetItem(row, kRepeatsColumn, ToWx(RepeatsText(cells)));
-    repeats.push_back({cells[EventField::Rule], cells[EventField::ExceptDates]});
-    list->SetItemData(row, static_cast<long>(repeats.size() - 1));
+    if (!cells[EventDetail::Category].IsEmpty() && list->GetColumnCount() <= kCategoryColumn)
+        list->InsertColumn(kCategoryColumn, ToWx(kCategoryHeader), wxLIST_FORMAT_LEFT);
+    if (list->GetColumnCount() > kCategoryColumn)
+        list->SetItem(row, kCategoryColumn, ToWx(cells[EventDetail::Category]));
+    KeptCells& entry = kept.emplace_back();
+    size_t k = 0;
+    for (EventField field : kKeptFields) entry[k++] = cells[field];
+    for (EventDetail detail : kKeptDetails) entry[k++] = cells[detail];
+    list->SetItemData(row, static_cast<long>(kept.size() - 1));
 }
 
-void InsertRow(wxListCtrl* list, int row, const EventRow& cells,
-               std::vector<RepeatCells>& repeats) {
+void InsertRow(wxListCtrl* list, int row, const EventRow& cells, std::vector<KeptCells>& kept) {
     list->InsertItem(row, ToWx(cells[EventField::Title]));
-    WriteCells(list, row, cells, repeats);
+    WriteCells(list, row, cells, kept);
 }
 
-// The Event editor over a row's cells, the focus in field's box (an EventRecord field name;
-// empty: the first box); true (and the cells changed) when it ends with OK.
-bool EditInEventEditor(EventRow& cells, CXmlDocument* siteStructure, const CString& field = {}) {
+// The categories of the list's rows, each once, in the order they first come: what the Event
+// editor offers.
+CStringArray ListedCategories(wxListCtrl* list) {
+    CStringArray names;
+    for (int row = 0; list->GetColumnCount() > kCategoryColumn && row < list->GetItemCount();
+         ++row) {
+        const CString name = FromWx(list->GetItemText(row, kCategoryColumn));
+        bool known = name.IsEmpty();
+        for (const CString& kept : names) known = known || kept == name;
+        if (!known) names.Add(name);
+    }
+    return names;
+}
+
+// The Event editor over a row's cells, offering the categories of the list's rows, the focus in
+// field's box (an EventRecord field name; empty: the first box); true (and the cells changed)
+// when it ends with OK.
+bool EditInEventEditor(EventRow& cells, wxListCtrl* list, CXmlDocument* siteStructure,
+                       const CString& field = {}) {
     CAddDataSetDlg editor;
     editor.focusField = field;
+    editor.description = cells[EventDetail::Description];
+    editor.location = cells[EventDetail::Location];
+    editor.category = cells[EventDetail::Category];
+    editor.cancelled = cells[EventDetail::Status].IsEmpty() ? 0 : 1;
+    editor.categories = ListedCategories(list);
     editor.title = cells[EventField::Title];
     editor.startdate = cells[EventField::StartDate];
     editor.starttime = cells[EventField::StartTime];
@@ -127,6 +163,10 @@ bool EditInEventEditor(EventRow& cells, CXmlDocument* siteStructure, const CStri
     cells[EventField::Url] = editor.url;
     cells[EventField::Rule] = editor.rrule;
     cells[EventField::ExceptDates] = editor.exdate;
+    cells[EventDetail::Description] = editor.description;
+    cells[EventDetail::Location] = editor.location;
+    cells[EventDetail::Category] = editor.category;
+    cells[EventDetail::Status] = editor.cancelled ? CString(kCancelledStatus) : CString();
     return true;
 }
 
@@ -213,7 +253,8 @@ bool CPropertiesDlg::OnInitDialog() {
     wxListCtrl* list = GetEventList();
     for (int column = 0; column < static_cast<int>(std::size(kColumns)); ++column)
         list->InsertColumn(column, ToWx(kColumns[column]), wxLIST_FORMAT_LEFT);
-    for (int row = 0; row < events.GetSize(); ++row) InsertRow(list, row, RowOfRecord(events[row]), repeats_);
+    for (int row = 0; row < events.GetSize(); ++row)
+        InsertRow(list, row, RowOfRecord(events[row]), kept_);
     AutoSizeColumns(list);
     TrimToWholeRows(list);
     // Fitted again whenever the rows or the list's width change, so that no text is cut while
@@ -333,10 +374,10 @@ void CPropertiesDlg::OnTableChosen() {
 
 void CPropertiesDlg::OnAdd() {
     EventRow cells;
-    if (!EditInEventEditor(cells, siteStructure)) return;
     wxListCtrl* list = GetEventList();
+    if (!EditInEventEditor(cells, list, siteStructure)) return;
     const int row = list->GetItemCount();
-    InsertRow(list, row, cells, repeats_);
+    InsertRow(list, row, cells, kept_);
     AutoSizeColumns(list);
     SelectRow(list, row);
     UpdateRowButtons();
@@ -346,9 +387,9 @@ void CPropertiesDlg::OnEdit() {
     wxListCtrl* list = GetEventList();
     const int row = SelectedRow(list);
     if (row < 0) return;
-    EventRow cells = ReadRow(list, row, repeats_);
-    if (!EditInEventEditor(cells, siteStructure)) return;
-    WriteCells(list, row, cells, repeats_);
+    EventRow cells = ReadRow(list, row, kept_);
+    if (!EditInEventEditor(cells, list, siteStructure)) return;
+    WriteCells(list, row, cells, kept_);
     AutoSizeColumns(list);
 }
 
@@ -358,9 +399,9 @@ void CPropertiesDlg::EditEventAt(int row, const CString& field) {
     SelectRow(list, row);
     UpdateRowButtons();
     list->SetFocus();
-    EventRow cells = ReadRow(list, row, repeats_);
-    if (!EditInEventEditor(cells, siteStructure, field)) return;
-    WriteCells(list, row, cells, repeats_);
+    EventRow cells = ReadRow(list, row, kept_);
+    if (!EditInEventEditor(cells, list, siteStructure, field)) return;
+    WriteCells(list, row, cells, kept_);
     AutoSizeColumns(list);
 }
 
@@ -377,9 +418,9 @@ void CPropertiesDlg::OnMoveUp() {
     wxListCtrl* list = GetEventList();
     const int row = SelectedRow(list);
     if (row <= 0) return;
-    EventRow cells = ReadRow(list, row, repeats_);
+    EventRow cells = ReadRow(list, row, kept_);
     list->DeleteItem(row);
-    InsertRow(list, row - 1, cells, repeats_);
+    InsertRow(list, row - 1, cells, kept_);
     SelectRow(list, row - 1);
     UpdateRowButtons();
 }
@@ -388,9 +429,9 @@ void CPropertiesDlg::OnMoveDown() {
     wxListCtrl* list = GetEventList();
     const int row = SelectedRow(list);
     if (row < 0 || row >= list->GetItemCount() - 1) return;
-    EventRow cells = ReadRow(list, row, repeats_);
+    EventRow cells = ReadRow(list, row, kept_);
     list->DeleteItem(row);
-    InsertRow(list, row + 1, cells, repeats_);
+    InsertRow(list, row + 1, cells, kept_);
     // Selected as after Move Up, so the next Move Down goes on with the same row.
     SelectRow(list, row + 1);
     UpdateRowButtons();
@@ -402,7 +443,7 @@ void CPropertiesDlg::OnOK() {
     events.RemoveAll();
     wxListCtrl* list = GetEventList();
     for (int row = 0; row < list->GetItemCount(); ++row)
-        events.Add(RecordOfRow(ReadRow(list, row, repeats_)));
+        events.Add(RecordOfRow(ReadRow(list, row, kept_)));
     CBoundPage::OnOK();
 }
 

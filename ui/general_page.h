@@ -21,8 +21,9 @@ class CXmlDocument;
 class wxChoice;
 class wxListCtrl;
 
-// A row's rule and exception dates, which its list shows in words.
-using RepeatCells = std::array<CString, 2>;
+// The cells of a row kept beside the list: the rule and the exception dates, which it shows in
+// words, and the description, location and status, which it does not show.
+using KeptCells = std::array<CString, 5>;
 
 class CPropertiesDlg : public CBoundPage {
 public:
@@ -59,9 +60,8 @@ protected:
     void OnOK() override;
 
 private:
-    // The rule and the exception dates of the rows, by their item data; a row written again
-    // takes a new entry.
-    std::vector<RepeatCells> repeats_;
+    // The kept cells of the rows, by their item data; a row written again takes a new entry.
+    std::vector<KeptCells> kept_;
     // The file whose tables the list holds; none while it shows accessTable alone, unread.
     std::optional<CString> tablesReadFor_;
 

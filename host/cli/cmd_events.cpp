@@ -74,6 +74,8 @@ std::string Describe(const EventText& event) {
         out += std::string(out.empty() ? "" : "  ");
         if (field.member == &EventText::rrule)
             out += "repeat=" + QuoteText(DescribeRecurrenceRule(value));
+        else if (field.member == &EventText::status)
+            out += "cancelled=yes";
         else if (field.member == &EventText::exdate)
             out += "except=" + QuoteText(value);
         else
@@ -94,8 +96,23 @@ std::optional<std::string> Apply(EventText& event, const std::string& assignment
                      (f.alias ? std::string(" (") + f.alias + ")" : "");
         return "unknown field '" + name + "'; the fields are " + names;
     }
-    // The record separates its fields with "|" and has no escape for it.
-    if (value.find('|') != std::string::npos)
+    if (field->member == &EventText::status) {
+        // cancelled=yes, or status=cancelled as a source's column holds it.
+        const bool named = name == "status";
+        if (value == (named ? "cancelled" : "yes")) {
+            event.status = "cancelled";
+        } else if (value.empty() || (!named && value == "no")) {
+            event.status.clear();
+        } else {
+            return named ? "status takes cancelled or nothing, not " + QuoteText(value)
+                         : "cancelled takes yes or no, not " + QuoteText(value);
+        }
+        return std::nullopt;
+    }
+    // The first nine fields are separated by "|" with no escape for it; the details escape it.
+    const bool detail =
+        field - EventTextFields().data() >= static_cast<long>(kEventRecordFieldCount);
+    if (!detail && value.find('|') != std::string::npos)
         return std::string(field->name) +
                " cannot hold '|', which separates the fields of an event";
     if (field->member == &EventText::rrule) {

@@ -13,6 +13,10 @@ const std::vector<EventTextField>& EventTextFields() {
         {"url", nullptr, &EventText::url},
         {"rrule", "repeat", &EventText::rrule},
         {"exdate", "except", &EventText::exdate},
+        {"description", nullptr, &EventText::description},
+        {"location", nullptr, &EventText::location},
+        {"category", nullptr, &EventText::category},
+        {"status", "cancelled", &EventText::status},
     };
     return fields;
 }
@@ -24,9 +28,19 @@ const EventTextField* FindEventTextField(const std::string& name) {
 }
 
 EventText EventText::FromEvent(const CalendarEvent& event) {
-    return {ToUtf8(event.title),   ToUtf8(event.startDate), ToUtf8(event.startTime),
-            ToUtf8(event.endDate), ToUtf8(event.endTime),   ToUtf8(event.color),
-            ToUtf8(event.url),     ToUtf8(event.rule),      ToUtf8(event.exceptDates)};
+    return {ToUtf8(event.title),
+            ToUtf8(event.startDate),
+            ToUtf8(event.startTime),
+            ToUtf8(event.endDate),
+            ToUtf8(event.endTime),
+            ToUtf8(event.color),
+            ToUtf8(event.url),
+            ToUtf8(event.rule),
+            ToUtf8(event.exceptDates),
+            ToUtf8(event.description),
+            ToUtf8(event.location),
+            ToUtf8(event.category),
+            event.cancelled ? ToUtf8(kCancelledStatus) : std::string()};
 }
 
 EventText EventText::FromRecord(const CString& record, std::u16string_view separator) {
@@ -34,17 +48,28 @@ EventText EventText::FromRecord(const CString& record, std::u16string_view separ
 }
 
 EventText EventText::FromFields(const CString* fields) {
-    EventFields split;
-    for (size_t i = 0; i < kEventRecordFieldCount; ++i) split.fields[i] = fields[i].view();
-    return FromEvent(EventOfFields(split));
+    EventText text;
+    for (size_t i = 0; i < EventTextFields().size(); ++i)
+        text.*EventTextFields()[i].member = fields[i].ToUtf8();
+    return text;
 }
 
 CString EventText::ToRecord() const {
     std::string record;
-    const size_t count = rrule.empty() && exdate.empty() ? kEventFieldCount : kEventRecordFieldCount;
+    const bool details =
+        !description.empty() || !location.empty() || !category.empty() || !status.empty();
+    const size_t count =
+        rrule.empty() && exdate.empty() && !details ? kEventFieldCount : kEventRecordFieldCount;
     for (size_t i = 0; i < count; ++i) {
         if (i > 0) record += '|';
         record += this->*EventTextFields()[i].member;
     }
-    return CString::FromUtf8(record);
+    std::u16string text = Utf8ToUtf16(record);
+    if (details) {
+        EventDetailTexts texts;
+        for (size_t k = 0; k < kEventDetailCount; ++k)
+            texts[k] = Utf8ToUtf16(this->*EventTextFields()[kEventRecordFieldCount + k].member);
+        AppendEventDetails(text, texts);
+    }
+    return CString(std::move(text));
 }

@@ -54,6 +54,7 @@ ExtensionLibrary::ExtensionLibrary(const std::string& path) : path_(path) {
     Resolve(handle_, "EditCalendarChecked", EditCalendarChecked, error_);
     Resolve(handle_, "GetCalendarFileName", GetCalendarFileName, error_);
     Resolve(handle_, "GetSubscribeCaptions", GetSubscribeCaptions, error_);
+    Resolve(handle_, "DescribeEventDetails", DescribeEventDetails, error_);
     Resolve(handle_, "OpensOnSampleDay", OpensOnSampleDay, error_);
     Resolve(handle_, "LeaveSampleDay", LeaveSampleDay, error_);
 }

@@ -48,6 +48,7 @@ public:
 
     decltype(&::GetCalendarFileName) GetCalendarFileName = nullptr;
     decltype(&::GetSubscribeCaptions) GetSubscribeCaptions = nullptr;
+    decltype(&::DescribeEventDetails) DescribeEventDetails = nullptr;
     decltype(&::OpensOnSampleDay) OpensOnSampleDay = nullptr;
     decltype(&::LeaveSampleDay) LeaveSampleDay = nullptr;
 

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "calendar/event_details.h"
 #include "calendar/event_record.h"
 #include "calendar/nearest_names.h"
 #include "platform/file_descriptor.h"
@@ -118,6 +119,12 @@ std::string DescribeEvent(const CString& record) {
         if (split.fields[i].empty()) continue;
         text += (text.empty() ? "" : "  ") + ToUtf8(kEventFieldNames[i]) + "=" +
                 QuoteText(ToUtf8(split.fields[i]));
+    }
+    const EventDetailTexts details = ReadEventDetails(split.details, split.separator());
+    for (size_t k = 0; k < kEventDetailCount; ++k) {
+        if (details[k].empty()) continue;
+        text += (text.empty() ? "" : "  ") + ToUtf8(kEventDetailNames[k]) + "=" +
+                QuoteText(ToUtf8(details[k]));
     }
     return text.empty() ? "(no fields)" : text;
 }

@@ -14,6 +14,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "calendar/category_colors.h"
 #include "calendar/civil_date.h"
 #include "calendar/event_record.h"
 #include "calendar/repeat_range.h"
@@ -587,8 +588,8 @@ std::string ServerFile(const Context& context, const char* what) {
                  std::string("upload a new version of the ") + what +
                      " under another name and rename it into place: one rewritten in place "
                      "while a page reads it is read again once; while it keeps changing, and "
-                     "past the budget, the calendar shows the events read and \"" +
-                     kSomeEventsLine + "\"");
+                     "past the budget, the calendar shows the events read under a line that "
+                     "says some could not be loaded");
     const std::string page = context.place.pageFile;
     if (path.find("://") != std::string::npos) {
         context.Note("onlineFilePath", "the web server's PHP fetches '" + path +
@@ -698,6 +699,58 @@ void ReportSubscribeButton(const Context& context, const DataSourceRow* source) 
                                  "(subscribe|web address|download)");
 }
 
+// The details of the events: how many events each category has and whether the legend lists
+// them, the category colours that cannot be used, and words the page shows in English.
+void ReportEventDetails(const Context& context, const DataSourceRow* source) {
+    CStringArray categories, counts, english;
+    const bool shows = context.library.DescribeEventDetails(&context.calendar, &categories, &counts,
+                                                            &english) != 0;
+    const CategoryColors colors =
+        ReadCategoryColors(CString::FromUtf8(context.Text("categoryColors")).view());
+    for (const std::string& problem : colors.problems)
+        context.Warn("categoryColors", problem + ": the category's events keep their own colours");
+    for (const CategoryColor& entry : colors.colors)
+        context.colors.Add(ToUtf8(entry.color), [&] {
+            return "category " + QuoteText(ToUtf8(entry.name)) + " (categoryColors)";
+        });
+    if (source && source->eventsKnown) {
+        std::string list;
+        for (int i = 0; i < categories.GetSize(); ++i) {
+            const std::string count = counts[i].ToUtf8();
+            list += (list.empty() ? "" : ", ") + QuoteText(categories[i].ToUtf8()) + " " + count +
+                    (count == "1" ? " event" : " events");
+        }
+        const int legend =
+            NumberSetting(context.library.settings, context.calendar, "categoryLegend");
+        if (categories.GetSize() >= 2)
+            context.Note("category", std::to_string(categories.GetSize()) + " categories: " + list +
+                                         (legend == LegendNone
+                                              ? "; categoryLegend is none: no legend lists them"
+                                              : std::string("; the legend ") +
+                                                    (legend == LegendBelow ? "below" : "above") +
+                                                    " the calendar shows and hides their events"));
+        else if (categories.GetSize() == 1)
+            context.Note("category",
+                         "one category, " + list + ": the legend shows for two categories or more");
+        for (const CategoryColor& entry : colors.colors) {
+            bool used = false;
+            for (const CString& category : categories) used = used || category.view() == entry.name;
+            if (!used)
+                context.Note("categoryColors",
+                             "no event has the category " + QuoteText(ToUtf8(entry.name)));
+        }
+    }
+    if (!shows || english.GetSize() == 0) return;
+    const std::string code = TakenLanguage(context.library.settings, context.calendar);
+    if (code.empty() || code == "en") return;
+    std::string shown;
+    for (const CString& word : english)
+        shown += (shown.empty() ? "" : ", ") + QuoteText(word.ToUtf8());
+    context.Note("language", "the details view, the legend and the cancelled label have no "
+                             "words of their own in " +
+                                 LanguageName(code) + ": the visitor reads " + shown);
+}
+
 // A calendar of many events loads them by the month, from files the publish writes beside
 // its page.
 void ReportRangeLoading(const Context& context) {
@@ -798,6 +851,7 @@ void ReportCalendar(Report& report, const CalendarPlace& place, const ExtensionL
         source = ReportSource(context, *row);
     ReportRangeLoading(context);
     ReportSubscribeButton(context, row);
+    ReportEventDetails(context, row);
     ReportPastInitialDate(context, row, eventsToCome);
     ReportZoneSettings(report, place.elementId, zone);
     ReportSettings(report, place.elementId, library, calendar);

@@ -208,3 +208,34 @@ for (const name of ['mail-client', 'hosted-service', 'groupware-stream']) {
         for (const zone of ['Europe/Berlin', 'America/New_York']) await compare(site, file, zone);
     });
 }
+
+// The details as python icalendar reads them: the texts whole, whatever they hold of the
+// file's own syntax, the category one name, and the cancelled mark. python icalendar 4.0.3
+// reads two things against RFC 5545, which ical.js reads as written (RecordsCalendarText's
+// unit test): an escaped backslash before an "n" (C:\\new) as a line break, and an escaped
+// comma in CATEGORIES as two categories; neither is asked of it here.
+test('the details of the calendar\'s own events read back whole by python icalendar', { skip }, async () => {
+    const details = [
+        ['Home game, bring your pass;\nC:\\temp\\', 'Park; Gate 3, north', 'Home; first team', 'cancelled'],
+        ['one line', '', 'Away', ''],
+    ];
+    // The record's escapes: backslash, line break and the separator.
+    const record = (text) => text.replaceAll('\\', '\\\\').replaceAll('\n', '\\n').replaceAll('|', '\\|');
+    const events = details.map((d, i) => [`Match ${i}`, `2027-03-0${i + 2}`, '15:00', '', '', '', '', '', '',
+                                          ...d.map(record)].join('|'));
+    const site = publishSite({ events, ...OPTIONS });
+    const run = spawnSync('/usr/bin/python3', ['-c', String.raw`
+import sys, json
+from icalendar import Calendar
+cal = Calendar.from_ical(open(sys.argv[1], 'rb').read())
+out = []
+for e in cal.walk('VEVENT'):
+    cats = e.get('CATEGORIES')
+    cats = [str(c) for c in (cats.cats if cats is not None else [])]
+    out.append([str(e.get('SUMMARY')), str(e.get('DESCRIPTION', '')), str(e.get('LOCATION', '')), cats,
+                str(e.get('STATUS', '')).lower()])
+print(json.dumps(sorted(out)))
+`, join(site.dir, 'dayloom1.ics')], { encoding: 'utf8' });
+    assert.equal(run.status, 0, run.stderr);
+    assert.deepEqual(JSON.parse(run.stdout), details.map((d, i) => [`Match ${i}`, d[0], d[1], [d[2]], d[3]]));
+});

@@ -541,6 +541,11 @@ TEST_F(EventEditorTest, EverythingIsInSight) {
     editor.url = u"./home.html";
     editor.rrule = u"FREQ=WEEKLY;BYDAY=FR;UNTIL=20240830";
     editor.exdate = u"2024-08-02";
+    editor.description = u"Music and food in the garden.\nBring a chair.";
+    editor.location = u"Town hall garden";
+    editor.category = u"Festival";
+    editor.categories.Add(u"Festival");
+    editor.categories.Add(u"Concert");
     Run(editor, [&](CAddDataSetDlg* dialog) {
         ExpectEverythingInSight(dialog);
         MovePointerAway();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>
+#include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/combobox.h>
 #include <wx/filedlg.h>
@@ -499,6 +500,75 @@ TEST_F(GeneralPageTest, AddAndEditGoThroughTheEventEditor) {
                                         "Named|2024-01-02||||#FF0000|", "a|b|2024-05-01|||||"}),
               Records(calendar->events))
         << "confirmed colours are written upper case; a typed '|' is stored as it is";
+}
+
+// An event's details go through the list and the editor: the category in a column of its own
+// once an event has one, offered to the other events; the rest kept beside the list, as they
+// were, through moves and edits.
+TEST_F(GeneralPageTest, TheDetailsOfEventsGoThroughTheListAndTheEditor) {
+    auto calendar = NewCalendar();
+    calendar->events = Events({u"Plain|2024-01-01||||||",
+                               u"Match|2024-01-02|15:00|||||||"
+                               u"Home game\\nbring your pass|Park \\| Gate 3|Home|cancelled",
+                               u"Derby|2024-01-03||||||||||Away"});
+    std::vector<std::vector<std::string>> offered;
+    std::vector<std::string> opened;
+    RunSheet(
+        *calendar,
+        [&](CPropertySheet& sheet) {
+            CPropertiesDlg* page = GeneralPageOf(&sheet);
+            wxListCtrl* list = page->GetEventList();
+            ASSERT_EQ(9, list->GetColumnCount());
+            wxListItem header;
+            header.SetMask(wxLIST_MASK_TEXT);
+            list->GetColumn(8, header);
+            EXPECT_EQ("Category", Utf8(header.GetText()));
+            EXPECT_EQ("Match|2024-01-02|15:00||||||Home", Rows(list)[1]);
+            ClickRow(list, 1);
+            Click(page, IDC_GENERAL_MOVE_UP);
+            ClickRow(list, 0);
+            Click(page, IDC_GENERAL_EDIT);  // the match, unchanged
+            ClickRow(list, 2);
+            Click(page, IDC_GENERAL_EDIT);  // the derby: a category typed
+            PressOk(&sheet);
+        },
+        [&](wxDialog* dialog) {
+            auto* editor = dynamic_cast<CAddDataSetDlg*>(dialog);
+            ASSERT_NE(nullptr, editor);
+            auto* box = ControlOf<wxComboBox>(editor, IDC_EVENT_CATEGORY);
+            std::vector<std::string> items;
+            for (unsigned i = 0; i < box->GetCount(); ++i) items.push_back(Utf8(box->GetString(i)));
+            offered.push_back(items);
+            opened.push_back(
+                Utf8(ControlOf<wxTextCtrl>(editor, IDC_EVENT_DESCRIPTION)->GetValue()) + "|" +
+                Utf8(ControlOf<wxTextCtrl>(editor, IDC_EVENT_LOCATION)->GetValue()) + "|" +
+                Utf8(box->GetValue()) + "|" +
+                (ControlOf<wxCheckBox>(editor, IDC_EVENT_CANCELLED)->GetValue() ? "x" : ""));
+            if (editor->title == u"Derby") {
+                TypeInto(box, "Cup");
+                ClickOn(FindControl(editor, IDC_EVENT_CANCELLED));
+            }
+            PressOk(editor);
+        });
+    EXPECT_EQ(
+        (std::vector<std::string>{"Home game\nbring your pass|Park | Gate 3|Home|x", "||Away|"}),
+        opened);
+    EXPECT_EQ((std::vector<std::vector<std::string>>{{"Home", "Away"}, {"Home", "Away"}}), offered)
+        << "the categories of the list, each once";
+    EXPECT_EQ((std::vector<std::string>{
+                  "Match|2024-01-02|15:00|||||||Home game\\nbring your pass|Park \\| Gate 3|Home|"
+                  "cancelled",
+                  "Plain|2024-01-01|||||", "Derby|2024-01-03||||||||||Cup|cancelled"}),
+              Records(calendar->events));
+}
+
+// A list whose events have no categories keeps the columns it had.
+TEST_F(GeneralPageTest, NoCategoryNoColumn) {
+    auto calendar = NewCalendar();
+    RunSheet(*calendar, [&](CPropertySheet& sheet) {
+        EXPECT_EQ(8, GeneralPageOf(&sheet)->GetEventList()->GetColumnCount());
+        PressCancel(&sheet);
+    });
 }
 
 TEST_F(GeneralPageTest, AnAddedRowIsSelectedAndScrolledIntoSight) {

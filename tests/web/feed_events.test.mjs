@@ -22,6 +22,7 @@ const page = readFileSync(site.page, 'utf8');
 const open = '<SCRIPT type="text/javascript">';
 const pageScript = page.slice(page.indexOf(open) + open.length, page.lastIndexOf('</SCRIPT>'));
 const icalJs = readFileSync(join(site.dir, 'scripts', 'ical.min.js'), 'utf8');
+const detailsJs = readFileSync(join(site.dir, 'scripts', 'dayloom-details.js'), 'utf8');
 const rruleJs = readFileSync(join(site.dir, 'scripts', 'rrule.min.js'), 'utf8');
 
 // What the calendar is given for each of ranges when the feed's text is feed (a string) or
@@ -34,20 +35,23 @@ async function shownIn(feed, ranges) {
     const element = {
         previousElementSibling: null,
         parentNode: { insertBefore(message) { messages.push(message.textContent); } },
+        style: { setProperty() {} },
     };
     const context = vm.createContext({
         document: {
             addEventListener(type, listener) { if (type === 'DOMContentLoaded') loaded = listener; },
-            getElementById() { return element; },
+            getElementById(id) { return id === 'dayloom-details-style' ? {} : element; },
             createElement() { return {}; },
         },
-        FullCalendar: { Calendar: class { constructor(el, o) { options = o; } render() {} } },
+        getComputedStyle: () => ({ position: 'relative' }),
+        FullCalendar: { Calendar: class { constructor(el, o) { options = o; } on() {} render() {} } },
         fetch: async () => (feed === null ? { ok: false } : { ok: true, text: async () => feed }),
         CSS: { supports: (property, value) => property === 'color' &&
                                                BROWSER_COLOURS.includes(value.toLowerCase()) },
     });
     context.window = context;
     vm.runInContext(icalJs, context);
+    vm.runInContext(detailsJs, context);
     vm.runInContext(rruleJs, context);
     let parses = 0;
     const parse = context.ICAL.parse;
@@ -68,9 +72,11 @@ const shown = (feed, range = MARCH) => shownIn(feed, [range]);
 // What FullCalendar may be given of one event, whatever the feed said.
 function assertChecked(item) {
     for (const [key, value] of Object.entries(item)) {
-        assert.ok(['title', 'start', 'end', 'color', 'url'].includes(key), `no ${key}`);
+        assert.ok(['title', 'start', 'end', 'color', 'url', 'description', 'location', 'category',
+                   'status'].includes(key), `no ${key}`);
         assert.equal(typeof value, 'string', `${key} is text`);
     }
+    if ('status' in item) assert.equal(item.status, 'cancelled');
     assert.ok(!Number.isNaN(Date.parse(item.start)), `start ${item.start} is a date`);
     if ('end' in item) assert.ok(!Number.isNaN(Date.parse(item.end)), `end ${item.end} is a date`);
     if ('url' in item) {
@@ -144,6 +150,23 @@ const FEEDS = [
         titles: ['<script>alert(1)</script><img src=x onerror=alert(2)>'],
     },
     {
+        what: 'a cancelled event and a cancelled occurrence stay, marked so',
+        feed: calendar(event('DTSTART;VALUE=DATE:20240312', 'SUMMARY:off', 'STATUS:CANCELLED') +
+                       event('DTSTART:20240305T180000', 'RRULE:FREQ=WEEKLY;COUNT=2', 'SUMMARY:series') +
+                       `BEGIN:VEVENT\r\nUID:${uid}@test\r\nDTSTAMP:20240301T000000Z\r\nRECURRENCE-ID:20240312T180000\r\n` +
+                       'DTSTART:20240312T180000\r\nSUMMARY:series\r\nSTATUS:CANCELLED\r\nEND:VEVENT\r\n'),
+        titles: ['off', 'series'], statuses: ['cancelled', undefined, 'cancelled'],
+    },
+    {
+        what: 'details that are markup, or of another type, arrive as text; the first category',
+        feed: calendar(event('DTSTART;VALUE=DATE:20240312', 'SUMMARY:details',
+                             'DESCRIPTION:<img src=x onerror=alert(1)>\\nline two',
+                             'LOCATION;VALUE=INTEGER:12', 'CATEGORIES:<b>Home</b>,Away',
+                             'STATUS:TENTATIVE')),
+        titles: ['details'],
+        details: [{ description: '<img src=x onerror=alert(1)>\nline two', location: '12', category: '<b>Home</b>' }],
+    },
+    {
         what: 'values of another type arrive as text',
         feed: calendar(event('DTSTART;VALUE=DATE:20240312', 'SUMMARY;VALUE=INTEGER:5',
                              'URL;VALUE=INTEGER:7', 'COLOR;VALUE=INTEGER:9')),
@@ -169,6 +192,11 @@ test('what the reader keeps of a hostile feed', async (t) => {
             items.forEach(assertChecked);
             assert.deepEqual(titles(items), c.titles);
             if (c.starts) assert.deepEqual(items.map((item) => item.start), c.starts);
+            if (c.statuses) assert.deepEqual(items.map((item) => item.status), c.statuses);
+            if (c.details) {
+                assert.deepEqual(items.map(({ description, location, category }) =>
+                    ({ description, location, category })), c.details);
+            }
             assert.deepEqual(messages, c.message ? [MESSAGE] : []);
         });
     }

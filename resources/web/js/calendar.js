@@ -3,6 +3,7 @@
 // blank after "headerToolbar:" is in every page published so far. With a view for narrow
 // screens, a window narrower than the width opens the calendar in it, and the calendar
 // changes views as the window crosses the width; on a narrow window it grows to its events.
+// With the details of its events, the script of dayloom-details.js takes part in them.
 /*@begin@*/
    document.addEventListener('DOMContentLoaded', function()
    {
@@ -11,6 +12,21 @@
       /*@if narrow@*/
       var narrowBelow = Number('/*@narrow_width@*/');
       var narrowScreen = window.innerWidth < narrowBelow, wideView = 'dayGridMonth';
+      /*@end@*/
+      /*@if details@*/
+      var details = DayloomDetails(
+      {
+         language: '/*@details_language@*/',
+         words: { cancelled: '/*@word_cancelled@*/', add: '/*@word_add@*/', close: '/*@word_close@*/', location: '/*@word_location@*/', category: '/*@word_category@*/', categories: '/*@word_categories@*/', more: '/*@word_more@*/' },
+         /*@if details_view@*/
+         view: true,
+         /*@end@*/
+         /*@if hide_cancelled@*/
+         hideCancelled: true,
+         /*@end@*/
+         legend: '/*@legend@*/',
+         colors: [/*@category_colors@*/]
+      });
       /*@end@*/
       var calendarEl = document.getElementById('$ID$');
       var calendar = new FullCalendar.Calendar(calendarEl,
@@ -58,6 +74,11 @@
             calendar.changeView(narrowScreen ? '/*@narrow_view@*/' : wideView);
          },
          /*@end@*/
+         /*@if details@*/
+         eventDataTransform: details.eventDataTransform,
+         eventClassNames: details.eventClassNames,
+         eventDidMount: details.eventDidMount,
+         /*@end@*/
          navLinks: true,
          editable: false,
          dayMaxEvents: true,
@@ -67,6 +88,9 @@
          events: events/*@options_follow@*/
 /*@extra_options@*/
       });
+      /*@if details@*/
+      details.attach(calendar, calendarEl);
+      /*@end@*/
       calendar.render();
       /*@if zone_line@*/
       showTimeZone('/*@language@*/');

@@ -1,7 +1,7 @@
 // The script of one feed calendar, after the page's feed reader (feed_events.js): the
-// message a visitor reads above a calendar whose feed failed, shown once; the feed's text
-// (relayed by the page's PHP, read from the page's own server, or never read), read once; and
-// the `events` FullCalendar calls for each range it shows.
+// message a visitor reads above a calendar whose feed failed, shown once, in the calendar's
+// language; the feed's text (relayed by the page's PHP, read from the page's own server, or
+// never read), read once; and the `events` FullCalendar calls for each range it shows.
 /*@begin@*/
       var showFeedMessage = function()
       {
@@ -9,7 +9,7 @@
          if (!element || element.previousElementSibling && element.previousElementSibling.className === 'dayloom-message') return;
          var message = document.createElement('p');
          message.className = 'dayloom-message';
-         message.textContent = 'The events of this calendar could not be loaded.';
+         message.textContent = '/*@events_missing@*/';
          element.parentNode.insertBefore(message, element);
       };
       /*@relayed@*/

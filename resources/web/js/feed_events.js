@@ -108,6 +108,18 @@
             // A link that would run script in the page is left out.
             if (url && !/^(javascript|vbscript|data):/i.test(String(url).replace(/[\u0000-\u0020]/g, '')))
                item.url = String(url);
+            // What the details view shows: the texts as ical.js reads them, the first of the
+            // categories, and a cancelled event or occurrence marked so, where it stands; a
+            // property that does not read is left out of its event alone.
+            function value(name)
+            {
+               try { var got = event.component.getFirstPropertyValue(name); return got == null ? '' : String(got); }
+               catch (e) { return ''; }
+            }
+            if (value('description') !== '') item.description = value('description');
+            if (value('location') !== '') item.location = value('location');
+            if (value('categories').trim() !== '') item.category = value('categories').trim();
+            try { if (cancelled(event.component)) item.status = 'cancelled'; } catch (e) {}
             return item;
          }
 
@@ -140,7 +152,6 @@
             {
                try
                {
-                  if (cancelled(event.component)) return;
                   var series = seriesOf(event, reading);
                   reading.series.push(series);
                   if (event.uid != null) (byUid[event.uid] = byUid[event.uid] || []).push(series);
@@ -153,7 +164,6 @@
                try
                {
                   (byUid[event.uid] || []).forEach(function(one) { one.skip[keyOf(one, event.recurrenceId)] = true; });
-                  if (cancelled(event.component)) return;
                   reading.moved.push(single(event));
                } catch (e) {}
             });

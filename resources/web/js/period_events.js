@@ -22,7 +22,7 @@
             if (!element || element.previousElementSibling && element.previousElementSibling.className === 'dayloom-message') return;
             var message = document.createElement('p');
             message.className = 'dayloom-message';
-            message.textContent = 'Some events of this calendar could not be loaded.';
+            message.textContent = '/*@some_events_missing@*/';
             element.parentNode.insertBefore(message, element);
          };
          // A month whose file is missing or broken is asked for again when it is shown again.

@@ -1,6 +1,6 @@
 <?php
 // The rows of a CSV file on the web server as events (needs text_helpers.php). The column
-// names are filled in from the event record's fields, in their order.
+// names are filled in from the event record's fields and details, in their order.
 /*@begin@*/
    if (!function_exists('dayloom_csv_events'))
    {
@@ -17,13 +17,43 @@
          }
          return false;
       }
+      // The columns after the nine fields as the event's details, read as on the designer's
+      // machine: a separator after an odd number of backslashes belongs to the detail, and
+      // inside one "\\" is a backslash, "\n" a line break and "\" with the separator the
+      // separator. Missing details are left out.
+      function dayloom_csv_details($row, $first, $names, $separator)
+      {
+         $details = array();
+         $cells = array_slice($row, $first);
+         $text = null;
+         foreach ($cells as $i => $cell)
+         {
+            $text = $text === null ? $cell : $text . $separator . $cell;
+            $backslashes = strlen($text) - strlen(rtrim($text, '\\'));
+            if ($backslashes % 2 == 1 && $i + 1 < count($cells)) continue;
+            if (count($details) < count($names))
+            {
+               $details[] = preg_replace_callback('/\\\\(\\\\|n|' . preg_quote($separator, '/') . ')/', function ($m) {
+                  return $m[1] === 'n' ? "\n" : $m[1];
+               }, $text);
+            }
+            $text = null;
+         }
+         $event = array();
+         foreach ($details as $i => $detail)
+         {
+            if ($detail !== '') $event[$names[$i]] = $detail;
+         }
+         return $event;
+      }
       // The rows of the file as events, one at a time: columns in the order of the event record,
-      // start and end joined from date and time. Returns true when the file changed while it
+      // start and end joined from date and time, then the details. Returns true when the file changed while it
       // was read; the digest of its bytes when it ends without a line break (its last row
       // may be cut: read again, the same digest tells a file that ends so).
       function dayloom_csv_events($path, $separator)
       {
          $keys = array(/*@event_fields@*/);
+         $details = array(/*@event_details@*/);
          $before = dayloom_file_state($path);
          if (dayloom_file_emptied($before)) return true;
          $handle = dayloom_open_text($path, $check);
@@ -31,7 +61,7 @@
          while (($row = dayloom_csv_row($handle, $separator)) !== false)
          {
             $row = array_pad($row, count($keys), '');
-            $event = array();
+            $event = dayloom_csv_details($row, count($keys), $details, $separator);
             foreach ($keys as $i => $key)
             {
                if ($key == 'starttime')

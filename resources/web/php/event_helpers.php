@@ -12,7 +12,7 @@
       function dayloom_kept_event($event, $zone = '')
       {
          if (!is_array($event) && !is_object($event)) return null;
-         $event = dayloom_repeat((array)$event, $zone);
+         $event = dayloom_details(dayloom_repeat((array)$event, $zone));
          foreach ($event as $key => $value)
          {
             if ($value === null || ($value === '' && ($key == 'color' || $key == 'url'))) unset($event[$key]);
@@ -26,6 +26,31 @@
             if (preg_match('/^(javascript|vbscript|data):/i', $link)) unset($event['url']);
          }
          return (object)$event;
+      }
+      // The details the page's details view reads, from the event or its extendedProps (as
+      // FullCalendar's JSON gives them): description, location and category as text (a
+      // number as its digits; anything else, and empty text, left out), and status only as
+      // 'cancelled' ("cancelled" or "canceled" in any case). The page shows them as text.
+      function dayloom_details($event)
+      {
+         $extended = isset($event['extendedProps']) && (is_array($event['extendedProps']) || is_object($event['extendedProps']))
+            ? (array)$event['extendedProps'] : null;
+         foreach (array('description', 'location', 'category', 'status') as $name)
+         {
+            $value = array_key_exists($name, $event) ? $event[$name] : ($extended !== null && array_key_exists($name, $extended) ? $extended[$name] : null);
+            unset($event[$name]);
+            if ($extended !== null) unset($extended[$name]);
+            if (is_int($value) || is_float($value)) $value = (string)$value;
+            if (!is_string($value) || $value === '') continue;
+            if ($name === 'status')
+            {
+               if (!in_array(strtolower(trim($value, " \t")), array('cancelled', 'canceled'), true)) continue;
+               $value = 'cancelled';
+            }
+            $event[$name] = $value;
+         }
+         if ($extended !== null) $event['extendedProps'] = (object)$extended;
+         return $event;
       }
       // A start as the rule takes it: array(date YYYYMMDD, time HHMMSS or null, true for a
       // time in UTC), or null. A time with an offset or "Z", as FullCalendar writes one, is the

@@ -79,8 +79,11 @@
                'end' => $row['end'],
                'color' => $row['color'],
                'url' => $row['url']);
-               if (isset($row['rrule'])) $event['rrule'] = $row['rrule'];
-               if (isset($row['exdate'])) $event['exdate'] = $row['exdate'];
+               // Columns a table may have; one it lacks is no field of the event.
+               foreach (array('rrule', 'exdate', 'description', 'location', 'category', 'status') as $column)
+               {
+                  if (isset($row[$column])) $event[$column] = $row[$column];
+               }
                yield $event;
             }
             $failed = ($statement ? mysqli_stmt_errno($result) : mysqli_errno($db)) !== 0;

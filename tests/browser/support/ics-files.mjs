@@ -40,7 +40,8 @@ function event(...lines) {
 }
 
 // A club's month: a timed event in Berlin time, an all-day and a multi-day event, a weekly
-// series with an exception date, a moved and a cancelled occurrence, a folded title with
+// series with an exception date, a moved and a cancelled occurrence (drawn where it stands,
+// with no end as it gives none), a folded title with
 // escapes and non-ASCII letters, and one event whose start is no date. CR LF line ends.
 const club = calendar([
     ...BERLIN_ZONE,
@@ -79,6 +80,7 @@ export const ICS_FILES = {
             fair('2027-03-12'), fair('2027-03-13'), fair('2027-03-14'),
             timed('2027-03-17', '19:00 - 20:30', 'Training (moved)'),
             timed('2027-03-20', '15:00 - 17:00', cafe),
+            timed('2027-03-23', '18:00', 'Training'),
             timed('2027-03-30', '18:00 - 19:30', 'Training'),
         ],
         newYork: [
@@ -88,6 +90,7 @@ export const ICS_FILES = {
             fair('2027-03-12'), fair('2027-03-13'), fair('2027-03-14'),
             timed('2027-03-17', '14:00 - 15:30', 'Training (moved)'),
             timed('2027-03-20', '15:00 - 17:00', cafe),
+            timed('2027-03-23', '13:00', 'Training'),
             timed('2027-03-30', '12:00 - 13:30', 'Training'),
         ],
     },

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "calendar/calendar_event.h"
 #include "platform/odbc_api.h"
 #include "tests/support/message_capture.h"
 #include "tests/support/private_odbc_driver.h"
@@ -67,6 +69,56 @@ INSTANTIATE_TEST_SUITE_P(
         std::erase(name, ' ');
         return name;
     });
+
+// A table with the columns after the nine (the Events table, with six more columns served in
+// its driver's place): the details escaped for the row's ";", whatever they hold; empty ones
+// at the end left out as empty fields are, the nine fields' separators kept before them.
+TEST(ReadAccessRows, TheColumnsAfterTheNineAreTheDetails) {
+    REQUIRE_ACCESS_DRIVER();
+    static const std::u16string kExtra[] = {u"", u"", u"Home game; bring\r\nyour pass",
+                                            u"C:\\temp;", u"", u""};
+    static SQLSMALLINT realCount;
+    OdbcApi api = RealOdbcApi();
+    api.numResultCols = [](SQLHSTMT stmt, SQLSMALLINT* count) -> SQLRETURN {
+        const SQLRETURN rc = RealOdbcApi().numResultCols(stmt, count);
+        realCount = *count;
+        *count += 6;
+        return rc;
+    };
+    api.describeCol = [](SQLHSTMT stmt, SQLUSMALLINT column, SQLWCHAR* name, SQLSMALLINT room,
+                         SQLSMALLINT* length, SQLSMALLINT* type, SQLULEN* size,
+                         SQLSMALLINT* digits, SQLSMALLINT* nullable) -> SQLRETURN {
+        if (column <= realCount)
+            return RealOdbcApi().describeCol(stmt, column, name, room, length, type, size, digits,
+                                            nullable);
+        *length = 0;
+        *type = SQL_WVARCHAR;
+        *size = 255;
+        *digits = 0;
+        *nullable = SQL_NULLABLE;
+        return SQL_SUCCESS;
+    };
+    api.getData = [](SQLHSTMT stmt, SQLUSMALLINT column, SQLSMALLINT type, SQLPOINTER buffer,
+                     SQLLEN length, SQLLEN* indicator) -> SQLRETURN {
+        if (column <= realCount)
+            return RealOdbcApi().getData(stmt, column, type, buffer, length, indicator);
+        const std::u16string& text = kExtra[column - realCount - 1];
+        auto* out = static_cast<SQLWCHAR*>(buffer);
+        std::copy(text.begin(), text.end(), out);
+        out[text.size()] = 0;
+        *indicator = static_cast<SQLLEN>(text.size() * 2);
+        return SQL_SUCCESS;
+    };
+    ScopedOdbcApi pieces(api);
+    CStringArray lines;
+    EXPECT_EQ(1, ReadAccessRows(Fixture("events.mdb"), u"Events", lines));
+    ASSERT_EQ(5, lines.GetSize());
+    EXPECT_EQ("All Day;2024-03-01;;;;;;;;Home game\\; bring\\nyour pass;C:\\\\temp\\;",
+              lines[2].ToUtf8());
+    const CalendarEvent event = EventOfRecord(lines[2].view(), u";");
+    EXPECT_EQ(u"Home game; bring\nyour pass", event.description);
+    EXPECT_EQ(u"C:\\temp;", event.location);
+}
 
 TEST(ReadAccessRows, AppendsAfterWhatTheListHolds) {
     REQUIRE_ACCESS_DRIVER();

@@ -3,10 +3,16 @@
 #include <gtest/gtest.h>
 #include <libical/ical.h>
 
+#include <cstdio>
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "calendar/event_details.h"
 #include "core/extension.h"
+#include "tests/support/node_script.h"
+#include "tests/support/required_tool.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/text_assertions.h"
 
@@ -50,6 +56,28 @@ std::vector<ReadBack> Read(const std::string& text) {
     }
     icalcomponent_free(calendar);
     return events;
+}
+
+// text as a JSON string literal (ASCII controls escaped), as JSON.stringify writes it.
+std::string JsonString(const std::string& text) {
+    std::string out = "\"";
+    for (unsigned char c : text) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += static_cast<char>(c);
+        } else if (c == '\n') {
+            out += "\\n";
+        } else if (c == '\r') {
+            out += "\\r";
+        } else if (c < 0x20) {
+            char escape[8];
+            std::snprintf(escape, sizeof escape, "\\u%04x", c);
+            out += escape;
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    return out + "\"";
 }
 
 std::string Text(const std::vector<CString>& records, std::string_view seed = "dayloom1.ics") {
@@ -103,6 +131,39 @@ TEST(RecordsCalendarText, EventsReadBackByLibical) {
     EXPECT_EQ("darkgreen", events[8].color);
     EXPECT_EQ("#008000", events[9].color);
     EXPECT_EQ("", events[10].color) << "a colour the browser refuses";
+}
+
+// The details as ical.js, a reader of its own, takes them from the file: the texts whole
+// (escapes undone), the category one name however many commas it holds, the status cancelled.
+TEST(RecordsCalendarText, DetailsReadBackByIcalJs) {
+    REQUIRE_TOOL(NodeAvailable(), "node");
+    const std::u16string hostile = u"a, b; c\\ \\n <script>x</script>";
+    std::u16string match = u"Match|2027-03-06|15:00|2027-03-06|17:00||||";
+    AppendEventDetails(match, {u"Home game\nbring your pass; and a scarf, please", u"Park, Gate 3",
+                               u"Home, first team", u"cancelled"});
+    std::u16string odd = u"Odd|2027-03-07|||||||";
+    AppendEventDetails(odd, {hostile, hostile, hostile, u""});
+    const std::string text = Text({CString(match), u"Plain|2027-03-08", CString(odd)});
+    std::string program = ReadFileBytes(std::filesystem::path(DAYLOOM_BUILD_DIR) / "fullcalendar" /
+                                        "ical.min.js") +
+                          "\nconst text = " + JsonString(text) + ";\n"
+                          "new ICAL.Component(ICAL.parse(text)).getAllSubcomponents('vevent').forEach(e => {\n"
+                          "  const v = n => e.getFirstPropertyValue(n);\n"
+                          "  console.log(JSON.stringify([v('summary'), v('description'), v('location'),\n"
+                          "    e.getFirstProperty('categories') ? e.getFirstProperty('categories').getValues() : null,\n"
+                          "    v('status')]));\n"
+                          "});\n";
+    std::string error;
+    const std::optional<std::string> output = RunNode(program, &error);
+    ASSERT_TRUE(output) << error;
+    const std::string odd8 = ToUtf8(hostile);
+    EXPECT_EQ("[\"Match\",\"Home game\\nbring your pass; and a scarf, please\",\"Park, Gate 3\","
+              "[\"Home, first team\"],\"CANCELLED\"]\n"
+              "[\"Plain\",null,null,null,null]\n"
+              "[\"Odd\"," + JsonString(odd8) + "," + JsonString(odd8) + ",[" + JsonString(odd8) +
+                  "],null]\n",
+              *output)
+        << text;
 }
 
 TEST(RecordsCalendarText, LinesAreFoldedAndEndInCrLf) {

@@ -63,20 +63,25 @@ TEST(ReadCalendarText, TimesDatesAndRepeats) {
         std::vector<std::string> occurrences;
     } cases[] = {
         {"a zone of the system's data, without VTIMEZONE",
-         Event("DTSTART;TZID=Europe/Berlin:20270304T100000\nDTEND;TZID=Europe/Berlin:20270304T113000\n"),
+         Event("DTSTART;TZID=Europe/Berlin:20270304T100000\nDTEND;TZID=Europe/"
+               "Berlin:20270304T113000\n"),
          {"2027-03-04T09:00:00Z 2027-03-04T10:30:00Z"}},
         {"summer time in the system's zone",
-         Event("DTSTART;TZID=Europe/Berlin:20270704T100000\n"), {"2027-07-04T08:00:00Z "}},
-        {"UTC", Event("DTSTART:20270304T100000Z\nDURATION:PT45M\n"),
+         Event("DTSTART;TZID=Europe/Berlin:20270704T100000\n"),
+         {"2027-07-04T08:00:00Z "}},
+        {"UTC",
+         Event("DTSTART:20270304T100000Z\nDURATION:PT45M\n"),
          {"2027-03-04T10:00:00Z 2027-03-04T10:45:00Z"}},
-        {"floating", Event("DTSTART:20270304T100000\nDTEND:20270304T120000\n"),
+        {"floating",
+         Event("DTSTART:20270304T100000\nDTEND:20270304T120000\n"),
          {"2027-03-04T10:00:00 2027-03-04T12:00:00"}},
         {"one day needs no end", Event("DTSTART;VALUE=DATE:20270306\n"), {"2027-03-06 "}},
         {"days end the day after the last",
          Event("DTSTART;VALUE=DATE:20270312\nDTEND;VALUE=DATE:20270315\n"),
          {"2027-03-12 2027-03-15"}},
         {"weekly with COUNT, an exception date, an added date",
-         Event("DTSTART;TZID=Europe/Berlin:20270316T180000\nDTEND;TZID=Europe/Berlin:20270316T190000\n"
+         Event("DTSTART;TZID=Europe/Berlin:20270316T180000\nDTEND;TZID=Europe/"
+               "Berlin:20270316T190000\n"
                "RRULE:FREQ=WEEKLY;COUNT=3\nEXDATE;TZID=Europe/Berlin:20270323T180000\n"
                "RDATE;TZID=Europe/Berlin:20270401T180000\n"),
          {"2027-03-16T17:00:00Z 2027-03-16T18:00:00Z", "2027-03-30T16:00:00Z 2027-03-30T17:00:00Z",
@@ -94,7 +99,9 @@ TEST(ReadCalendarText, TimesDatesAndRepeats) {
         {"a weekly rule's UNTIL in UTC, on the zone's clock after its change",
          Event("DTSTART;TZID=Europe/Berlin:20270316T180000\nRRULE:FREQ=WEEKLY;UNTIL=20270330T160000Z\n"),
          {"2027-03-16T17:00:00Z ", "2027-03-23T17:00:00Z ", "2027-03-30T16:00:00Z "}},
-        {"a cancelled event", Event("DTSTART:20270301T090000\nSTATUS:CANCELLED\n"), {}},
+        {"a cancelled event stays",
+         Event("DTSTART:20270301T090000\nSTATUS:CANCELLED\n"),
+         {"2027-03-01T09:00:00 "}},
         {"outside the range", Event("DTSTART;VALUE=DATE:20200101\n"), {}},
     };
     for (const auto& c : cases) {
@@ -113,9 +120,12 @@ TEST(ReadCalendarText, MovedAndCancelledOccurrencesReplaceTheirSeriesOnes) {
         "BEGIN:VEVENT\nUID:e@t\nDTSTAMP:20270101T000000Z\nSUMMARY:E\nSTATUS:CANCELLED\n"
         "RECURRENCE-ID:20270315T180000\nDTSTART:20270315T180000\nEND:VEVENT\n";
     const CalendarFileContent content = ReadCalendarText(Calendar(body, "\n"), kMarch2027);
-    EXPECT_EQ((std::vector<std::string>{"2027-03-01T18:00:00 ", "2027-03-09T19:00:00 "}),
+    EXPECT_EQ((std::vector<std::string>{"2027-03-01T18:00:00 ", "2027-03-09T19:00:00 ",
+                                        "2027-03-15T18:00:00 "}),
               Starts(content));
     EXPECT_EQ("Moved", content.occurrences[1].title);
+    EXPECT_FALSE(content.occurrences[1].cancelled);
+    EXPECT_TRUE(content.occurrences[2].cancelled) << "a cancelled occurrence shows cancelled";
     EXPECT_EQ(1, content.events) << "overrides are no events of their own";
     EXPECT_EQ(1, content.series);
 }
@@ -131,6 +141,33 @@ TEST(ReadCalendarText, TextsAreUnfoldedAndUnescaped) {
     EXPECT_EQ("Caf\xC3\xA9 M\xC3\xBCller, Saal 2; frei mit Kuchen", content.occurrences[0].title);
     EXPECT_EQ("https://example.org/a?b=1", content.occurrences[0].url);
     EXPECT_EQ("teal", content.occurrences[0].color);
+}
+
+// The details as text (TEXT's escapes undone, lines unfolded), the first of the categories,
+// and a series whose master is cancelled cancelled in every occurrence.
+TEST(ReadCalendarText, DescriptionLocationCategoryAndStatus) {
+    const CalendarFileContent content = ReadCalendarText(
+        Calendar("BEGIN:VEVENT\nUID:d@t\nDTSTAMP:20270101T000000Z\nSUMMARY:Match\n"
+                 "DTSTART:20270306T150000\nRRULE:FREQ=WEEKLY;COUNT=2\n"
+                 "DESCRIPTION:Home game\\nbring your pass\\, and a scarf\\; see https://e\n"
+                 " xample.org/x\n"
+                 "LOCATION:Park Stadium\\, Gate 3\nCATEGORIES:Football,Home\nCATEGORIES:Later\n"
+                 "STATUS:CANCELLED\nEND:VEVENT\n"
+                 "BEGIN:VEVENT\nUID:p@t\nDTSTAMP:20270101T000000Z\nSUMMARY:Plain\n"
+                 "DTSTART;VALUE=DATE:20270320\nSTATUS:CONFIRMED\nEND:VEVENT\n"),
+        kMarch2027);
+    ASSERT_EQ(3u, content.occurrences.size());
+    for (size_t i : {0u, 1u}) {
+        const CalendarOccurrence& match = content.occurrences[i];
+        EXPECT_EQ("Home game\nbring your pass, and a scarf; see https://example.org/x",
+                  match.description);
+        EXPECT_EQ("Park Stadium, Gate 3", match.location);
+        EXPECT_EQ("Football", match.category);
+        EXPECT_TRUE(match.cancelled);
+    }
+    const CalendarOccurrence& plain = content.occurrences[2];
+    EXPECT_TRUE(plain.description.empty() && plain.location.empty() && plain.category.empty());
+    EXPECT_FALSE(plain.cancelled);
 }
 
 TEST(ReadCalendarText, WhatTheVisitorMissesIsNamed) {
@@ -184,10 +221,13 @@ TEST(ReadCalendarText, APropertyThatCannotBeReadIsLeftOutOfItsEventAlone) {
         {"an exception date that is no date",
          "DTSTART;VALUE=DATE:20270301\nRRULE:FREQ=DAILY;COUNT=2\nEXDATE;VALUE=DATE:2027030X\n",
          {"2027-03-01 ", "2027-03-02 "}, "an exception date"},
+        {"a status none of its values, no cancellation", "DTSTART:20270304T100000\nSTATUS:POSTPONED\n",
+         {"2027-03-04T10:00:00 "}, nullptr},
     };
     for (const auto& c : cases) {
         const CalendarFileContent content = ReadCalendarText(Calendar(Event(c.lines)), kMarch2027);
         EXPECT_EQ(c.occurrences, Starts(content)) << c.why;
+        for (const CalendarOccurrence& o : content.occurrences) EXPECT_FALSE(o.cancelled) << c.why;
         EXPECT_TRUE(content.problems.empty()) << c.why << ": " << content.problems[0];
         EXPECT_EQ(c.note ? 1u : 0u, content.notes.size()) << c.why;
         if (c.note) {

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "calendar/event_details.h"
 #include "output/js_string.h"
 #include "tests/support/text_assertions.h"
 
@@ -73,6 +74,18 @@ TEST(AppendEventObject, WritesTheFieldsThatArePresent) {
          true,
          {"      {", "         title: 'A',", "         color: '#fff',",
           "         start: '2024-03-01',", "         url: 'page.html'", "      }"}},
+        {"the details after the nine fields, unescaped, then escaped for the script",
+         u"Match|2024-03-09|15:00|||||||Home game\\nbring 'a' pass|Park \\| Gate 3|Home|cancelled",
+         true,
+         {"      {", "         title: 'Match',", "         start: '2024-03-09T15:00',",
+          "         description: 'Home game\\nbring \\'a\\' pass',",
+          "         location: 'Park | Gate 3',", "         category: 'Home',",
+          "         status: 'cancelled'", "      }"}},
+        {"only the details there are; a status other than cancelled is none",
+         u"Derby|2024-03-10||||||||||Away|confirmed",
+         true,
+         {"      {", "         title: 'Derby',", "         start: '2024-03-10',",
+          "         category: 'Away'", "      }"}},
     };
     for (const Case& c : cases) EXPECT_EQ(c.lines, EventLines(c.record, c.last)) << c.name;
 }
@@ -177,6 +190,27 @@ TEST(AppendEventObject, FieldsOfEveryLengthAndPlace) {
             }
         }
     }
+}
+
+// Details that need escapes, before a rule's properties: the list is the objects one by one.
+TEST(AppendEventObjects, DetailsTakeTheRoomTheirEscapesNeed) {
+    std::vector<std::u16string> records;
+    for (int i = 0; i < 200; ++i) {
+        std::u16string record = u"T|2027-03-02|18:00||||||" +
+                                std::u16string(i % 4 == 0 ? u"FREQ=WEEKLY;COUNT=2" : u"") + u"|";
+        AppendEventDetails(record, {std::u16string(static_cast<size_t>(i % 40), u'\n'),
+                                    std::u16string(static_cast<size_t>(i % 9), u'<'),
+                                    std::u16string(static_cast<size_t>(i % 5), u'\u2028'),
+                                    i % 3 ? u"" : u"cancelled"});
+        records.push_back(record);
+    }
+    std::vector<std::u16string_view> views(records.begin(), records.end());
+    CString one;
+    for (size_t i = 0; i < records.size(); ++i)
+        AppendEventObject(one, CString(records[i]), u"|", kRange, i + 1 == records.size());
+    CString list;
+    AppendEventObjects(list, views, u"|", kRange);
+    EXPECT_TRUE(one == list);
 }
 
 // A list whose fields need escapes takes more room than it first reserves: the script grows

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "calendar/event_details.h"
 #include "core/extension.h"
 #include "tests/support/fixed_date.h"
 #include "tests/support/node_script.h"
@@ -303,8 +304,11 @@ TEST_F(HeaderScript, HostileValuesReachTheCalendarAsTyped) {
     REQUIRE_TOOL(NodeAvailable(), "node");
     const std::u16string hostile = u"Mom's \"day\" </script><b>x\\ <!-- \r\n\u2028";
     calendar.events.RemoveAll();
-    calendar.events.Add(CString(hostile) + u"|2024-03-05||||" + CString(hostile) +
-                        u"|https://example.com/?q=" + CString(hostile));
+    std::u16string record = u"" + hostile + u"|2024-03-05||||" + hostile +
+                            u"|https://example.com/?q=" + hostile + u"||";
+    AppendEventDetails(record, {hostile, hostile, hostile, u"cancelled"});
+    calendar.events.Add(CString(record));
+    calendar.categoryColors = CString(hostile + u"=#123456");
     calendar.events.Add(u"Trap|2024-03-06||||#fff|JavaScript:alert(1)");
     for (CString* setting :
          {&calendar.buttonTextToday, &calendar.buttonTextMonth, &calendar.buttonTextWeek,
@@ -324,11 +328,16 @@ TEST_F(HeaderScript, HostileValuesReachTheCalendarAsTyped) {
         "var options;\n"
         "var document = { addEventListener: (name, f) => f(), getElementById: id => id };\n"
         "var FullCalendar = { Calendar: function(el, o) { options = o; this.render = () => {}; } "
-        "};\n" +
+        "};\n"
+        "var details;\n"
+        "var DayloomDetails = function(c) { details = c; return { attach() {} }; };\n" +
         body +
         "var e = options.events;\n"
-        "console.log(e.length, 'url' in e[1], e[1].title);\n" +
+        "console.log(e.length, 'url' in e[1], e[1].title, e[0].status, e[1].status);\n" +
         PrintUnits("e[0].title") + PrintUnits("e[0].color") + PrintUnits("e[0].url") +
+        PrintUnits("e[0].description") + PrintUnits("e[0].location") +
+        PrintUnits("e[0].category") + PrintUnits("details.language") +
+        PrintUnits("details.colors[0][0]") +
         PrintUnits("options.buttonText.today") + PrintUnits("options.buttonText.list") +
         PrintUnits("options.headerToolbar.left") + PrintUnits("options.headerToolbar.right") +
         PrintUnits("options.initialDate") + PrintUnits("options.locale");
@@ -336,8 +345,13 @@ TEST_F(HeaderScript, HostileValuesReachTheCalendarAsTyped) {
     auto output = RunNode(program, &error);
     ASSERT_TRUE(output) << error << "\n" << body;
     std::string units = UnitList(hostile);
-    std::string expected = "2 false Trap\n" + units + "\n" + units + "\n" +
+    // A line break of a detail reads back as LF: the record keeps no CR in a detail.
+    std::u16string detail = hostile;
+    detail.replace(detail.find(u"\r\n"), 2, u"\n");
+    std::string expected = "2 false Trap cancelled undefined\n" + units + "\n" + units + "\n" +
                            UnitList(u"https://example.com/?q=" + hostile) + "\n";
+    for (int i = 0; i < 3; ++i) expected += UnitList(detail) + "\n";
+    for (int i = 0; i < 2; ++i) expected += units + "\n";
     for (int i = 0; i < 6; ++i) expected += units + "\n";
     EXPECT_EQ(expected, *output);
 }

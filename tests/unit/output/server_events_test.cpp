@@ -7,10 +7,14 @@
 #include <vector>
 
 #include "core/extension.h"
+#include "output/page_words.h"
 #include "output/server_budget.h"
 #include "tests/support/text_assertions.h"
 
 namespace {
+
+// The line above a calendar whose events were read in part, in English.
+const std::string kSomeEventsLine = ToUtf8(PageWordIn(u"en", PageWord::SomeEventsMissing));
 
 CString Block(const CSitewrightExtension& calendar) {
     CString script;
@@ -173,7 +177,8 @@ TEST(ServerEventsBlock, SitsBetweenTheScriptOpeningAndTheCalendar) {
         CString header = calendar.GetHeaderHtml();
         const std::u16string before =
             u"   document.addEventListener('DOMContentLoaded', function()\r\n   {\r\n";
-        const std::u16string after = u"      var calendarEl = document.getElementById('$ID$');\r\n";
+        // The events read on the server may have details: their set-up follows the events.
+        const std::u16string after = u"      var details = DayloomDetails(\r\n";
         EXPECT_NE(std::u16string::npos, header.str().find(before + block.str() + after))
             << "source " << source;
     }

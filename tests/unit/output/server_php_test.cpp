@@ -13,6 +13,7 @@
 
 #include "core/extension.h"
 #include "output/local_sources.h"
+#include "output/page_words.h"
 #include "output/server_budget.h"
 #include "output/server_events.h"
 #include "output/server_helpers.h"
@@ -21,6 +22,9 @@
 #include "tests/unit/output/php_cli.h"
 
 namespace {
+
+// The line above a calendar whose events were read in part, in English.
+const std::string kSomeEventsLine = ToUtf8(PageWordIn(u"en", PageWord::SomeEventsMissing));
 
 const char16_t* const kHostileValues[] = {
     u"it's",
@@ -450,6 +454,68 @@ TEST_F(ServerFiles, TheLocalAndTheServerReaderReadQuotedFieldsAlike) {
     }
 }
 
+// The details after the nine fields: escaped the same way on both machines, a separator after
+// an odd number of backslashes kept in its detail though fgetcsv splits there, a status only
+// when it says cancelled.
+TEST_F(ServerFiles, TheLocalAndTheServerReaderReadDetailsAlike) {
+    const std::string kSection = "\xc2\xa7";  // U+00A7 in UTF-8
+    const struct {
+        const char* why;
+        std::string line;
+        const char16_t* separator;
+        std::string details;  // description|location|category|status
+    } cases[] = {
+        {"all four", "M;2024-03-12;;;;;;;;Bring a pass;Park;Home;CANCELLED", u";",
+         "Bring a pass|Park|Home|cancelled"},
+        {"a line break and a separator escaped", "M;2024-03-12;;;;;;;;one\\ntwo;Gate\\; 3", u";",
+         "one\ntwo|Gate; 3||"},
+        {"an escaped backslash before the separator ends the detail",
+         "M;2024-03-12;;;;;;;;a\\\\;b;c", u";", "a\\|b|c|"},
+        {"a backslash before another letter stands for itself", "M;2024-03-12;;;;;;;;C:\\temp", u";",
+         "C:\\temp|||"},
+        {"a status that is no cancellation is none", "M;2024-03-12;;;;;;;;;;;confirmed", u";", "|||"},
+        // A line with a quoted field is read field by field, the escapes kept for the details.
+        {"a quoted title beside an escaped separator", "\"M; a\";2024-03-12;;;;;;;;Gate\\; 3;Park", u";",
+         "Gate; 3|Park||"},
+        {"a quoted detail, its escapes read", "M;2024-03-12;;;;;;;;\"one\\ntwo; \\\\x\";Park", u";",
+         "one\ntwo; \\x|Park||"},
+        {"a separator of two bytes",
+         "M" + kSection + "2024-03-12" + kSection + kSection + kSection + kSection + kSection +
+             kSection + kSection + kSection + "a\\" + kSection + "b" + kSection + "L",
+         u"\u00a7", "a" + kSection + "b|L||"},
+    };
+    for (const auto& c : cases) {
+        const std::filesystem::path file = Write("events.csv", c.line + "\n");
+        CSitewrightExtension calendar;
+        calendar.dataSource = CsvLocal;
+        calendar.localFilePath = CString::FromUtf8(file.string());
+        calendar.csvSeparator = c.separator;
+        std::vector<std::string> local;
+        ForEachKnownEvent(
+            calendar,
+            [](void* read, int, const CString* fields) {
+                std::string text;
+                for (size_t i = 9; i < kVisitedEventTexts; ++i)
+                    text += (i > 9 ? "|" : "") + fields[i].ToUtf8();
+                static_cast<std::vector<std::string>*>(read)->push_back(text);
+            },
+            &local);
+        EXPECT_EQ(std::vector<std::string>{c.details}, local) << "on the designer's machine: " << c.why;
+
+        calendar.dataSource = CsvOnline;
+        calendar.onlineFilePath = calendar.localFilePath;
+        const std::string rows =
+            "<?php foreach (dayloom_csv_events('" + file.string() + "', '" +
+            CString(c.separator).ToUtf8() + "') as $e) { $e = (array)dayloom_kept_event($e);\n"
+            "   $d = array(); foreach (array('description', 'location', 'category', 'status') as $k)\n"
+            "      $d[] = isset($e[$k]) ? $e[$k] : '';\n"
+            "   echo implode('|', $d), \"\\x1e\"; }\n";
+        const PhpResult run = RunPhp(Write("rows.php", Block(calendar).ToUtf8() + rows).string());
+        const std::string printed = run.output.substr(run.output.find('\n') + 1);
+        EXPECT_EQ(c.details + "\x1e", printed) << "on the web server: " << c.why;
+    }
+}
+
 // What is no readable file gives no events and prints nothing into the script: no notice, no
 // error, and no wait on a pipe.
 TEST_F(ServerFiles, PathsThatAreNoFileGiveNoEvents) {
@@ -526,6 +592,16 @@ TEST_F(ServerFiles, JsonDocumentsBecomeEvents) {
         {"nested objects stay objects",
          "[{\"title\":\"A\",\"start\":\"2024-03-12\",\"extendedProps\":{},\"groupId\":\"g\"}]",
          "[{\"title\":\"A\",\"start\":\"2024-03-12\",\"extendedProps\":{},\"groupId\":\"g\"}]"},
+        {"details at the top or in extendedProps; text only, a number as its digits; a status "
+         "only when cancelled",
+         "[{\"title\":\"A\",\"start\":\"2024-03-12\",\"description\":\"<b>x</b>\\nline\","
+         "\"location\":12,\"category\":[\"Home\"],\"status\":\" Canceled \"},"
+         "{\"title\":\"B\",\"start\":\"2024-03-13\",\"extendedProps\":{\"category\":\"Away\","
+         "\"status\":\"confirmed\",\"team\":\"U12\"},\"location\":{\"x\":1}}]",
+         "[{\"title\":\"A\",\"start\":\"2024-03-12\",\"description\":\"\\u003Cb\\u003Ex\\u003C/"
+         "b\\u003E\\nline\",\"location\":\"12\",\"status\":\"cancelled\"},"
+         "{\"title\":\"B\",\"start\":\"2024-03-13\",\"extendedProps\":{\"team\":\"U12\"},"
+         "\"category\":\"Away\"}]"},
         {"entries that are not objects are dropped",
          "[1, \"x\", null, {\"title\":\"A\",\"start\":\"2024-03-12\"}]",
          "[{\"title\":\"A\",\"start\":\"2024-03-12\"}]"},

@@ -52,7 +52,10 @@ TEST(AccessKeys, EveryLabelledControlHasOneOfItsOwn) {
         // Four labels read "Text", with three letters between them: the Buttons group's
         // colour goes without.
         {IDD_STYLE_PAGE, {}, NotInTurn, "'Text' (id 304) has no access key\n"},
-        {IDD_EVENT, {{IDC_EVENT_LINK_LABEL, kEventPageLabel}}, NotInTurn},
+        // The editor's other keys take every letter of Description, Location and Category.
+        {IDD_EVENT, {{IDC_EVENT_LINK_LABEL, kEventPageLabel}}, NotInTurn,
+         "'' (id 5360) has no access key\n'' (id 5361) has no access key\n"
+         "'' (id 5362) has no access key\n"},
         {IDD_SELECT_PAGE, {}, NotInTurn},
     };
     for (const auto& c : cases) {

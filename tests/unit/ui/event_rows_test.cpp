@@ -95,7 +95,11 @@ TEST(EventRows, ARecordGivesItsCellsAndARowAtLeastSevenFields) {
         {u"a|b|c|d|e|f|g|h", u"a|b|c|d|e|f|g|h|"},  // a rule is kept
         {u"a|b|c|d|e|f|g||2024-03-05", u"a|b|c|d|e|f|g||2024-03-05"},
         {u"a|b|c|d|e|f|g||", u"a|b|c|d|e|f|g"},
-        {u"a|b|c|d|e|f|g|h|i|j", u"a|b|c|d|e|f|g|h|i"},
+        {u"a|b|c|d|e|f|g|h|i|j", u"a|b|c|d|e|f|g|h|i|j"},  // a description is kept
+        // the details unescaped and escaped again; a status other than cancelled and a fifth
+        // detail are dropped
+        {u"a|b|c|d|e|f|g|||x\\ny|||Cancelled|more", u"a|b|c|d|e|f|g|||x\\ny|||cancelled"},
+        {u"a|b|c|d|e|f|g|||||c|tentative", u"a|b|c|d|e|f|g|||||c"},
         {u"", u"||||||"},
         {u"title only", u"title only||||||"},
     };

@@ -250,3 +250,32 @@ TEST_F(EventsCommand, RepeatTakesARuleOrWordsAndRefusesOneThatWillNotDraw) {
 }
 
 }  // namespace
+
+namespace {
+
+// The details go in by name, "|" and line breaks as they are; cancelled takes yes or no; the
+// record keeps them after the nine fields, and show reads them back.
+TEST_F(EventsCommand, DetailsGoInByNameAndComeBackWhole) {
+    SwhostOutcome add = Events({"add", "title=Match", "start=2027-03-06", "time=15:00",
+                                "description=Home game\nbring your pass | and a scarf",
+                                "location=Park \\ Gate 3", "category=Home", "cancelled=yes"});
+    ASSERT_EQ(0, add.status) << add.err;
+    EXPECT_TRUE(Contains(add.out, "description=\"Home game\\nbring your pass | and a scarf\"  "
+                                  "location=\"Park \\\\ Gate 3\"  category=\"Home\"  cancelled=yes"))
+        << add.out;
+    SwhostOutcome show = Run({"show", project_.string()});
+    EXPECT_TRUE(Contains(show.out, "Match|2027-03-06|15:00|||||||Home game\\\\nbring your pass \\\\| "
+                                   "and a scarf|Park \\\\\\\\ Gate 3|Home|cancelled"))
+        << show.out;
+
+    ASSERT_EQ(0, Events({"edit", "13", "cancelled=no", "location="}).status);
+    EXPECT_TRUE(Contains(List(), "description=\"Home game\\nbring your pass | and a scarf\"  "
+                                 "category=\"Home\"\n"));
+    SwhostOutcome bad = Events({"edit", "13", "cancelled=maybe"});
+    EXPECT_EQ(2, bad.status);
+    EXPECT_TRUE(Contains(bad.err, "cancelled takes yes or no, not \"maybe\"")) << bad.err;
+    SwhostOutcome pipe = Events({"edit", "13", "title=a|b"});
+    EXPECT_TRUE(Contains(pipe.err, "title cannot hold '|'")) << pipe.err;
+}
+
+}  // namespace

@@ -126,12 +126,14 @@ TEST(PublishedSources, EverySourcePublishesTheKeptBytes) {
             << name;
         now.erase(name);
     }
-    // Our own script, as its source holds it.
-    const std::string menu = "scripts/dayloom-subscribe.js";
-    ASSERT_TRUE(now.count(menu));
-    EXPECT_TRUE(now[menu] == ReadFileBytes(fs::path(DAYLOOM_SOURCE_DIR) / "resources" / "scripts" /
-                                           "dayloom-subscribe.js"));
-    now.erase(menu);
+    // Our own scripts, as their sources hold them.
+    for (const char* script : {"scripts/dayloom-subscribe.js", "web/js/dayloom-details.js"}) {
+        const std::string name = "scripts/" + fs::path(script).filename().string();
+        ASSERT_TRUE(now.count(name)) << name;
+        EXPECT_TRUE(now[name] == ReadFileBytes(fs::path(DAYLOOM_SOURCE_DIR) / "resources" / script))
+            << name;
+        now.erase(name);
+    }
     const std::map<std::string, std::string> kept = Files(kFixtures / "site");
     std::vector<std::string> keptNames, nowNames;
     for (const auto& [name, bytes] : kept) keptNames.push_back(name);

@@ -340,20 +340,22 @@ TEST_F(TypedValues, CheckRenderKeepsChromiumsSandboxButForRoot) {
     for (const Run& run : runs) {
         fs::remove(log);
         const fs::path err = folder_.path() / "err.txt";
-        const std::string command =
-            "cd " + ShellQuote(shared.string()) + " && HOME=" + ShellQuote((shared / "home").string()) +
-            " PATH=" + ShellQuote((shared / "bin").string()) + ":" + run.path + " " + run.prefix +
-            ShellQuote(DAYLOOM_SWHOST) + " " + run.check + " site.swp >/dev/null 2>" +
-            ShellQuote(err.string());
+        const std::string command = "cd " + ShellQuote(shared.string()) +
+                                    " && HOME=" + ShellQuote((shared / "home").string()) +
+                                    " PATH=" + ShellQuote((shared / "bin").string()) + ":" +
+                                    run.path + " " + run.prefix + ShellQuote(DAYLOOM_SWHOST) + " " +
+                                    run.check + " site.swp >/dev/null 2>" +
+                                    ShellQuote(err.string());
         const int status = std::system(command.c_str());
         const std::string report = Bytes(err), arguments = Bytes(log);
         EXPECT_EQ(0, WEXITSTATUS(status)) << run.who << "\n" << report;
         EXPECT_TRUE(Contains(arguments, "--dump-dom")) << run.who << ": chromium was not run";
         EXPECT_EQ(run.unsandboxed, Contains(arguments, "--no-sandbox")) << run.who << "\n" << arguments;
-        EXPECT_EQ(run.unsandboxed, Contains(report, std::string(run.why) +
-                                                        ": headless Chromium ran without its "
-                                                        "sandbox: it refuses to start with it"))
-            << run.who << "\n" << report;
+        EXPECT_EQ(run.unsandboxed,
+                  Contains(report, std::string(run.why) + ": headless Chromium ran without its "
+                                                          "sandbox: it refuses to start with it"))
+            << run.who << "\n"
+            << report;
     }
 }
 
