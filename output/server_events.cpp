@@ -1,5 +1,6 @@
 #include "output/server_events.h"
 
+#include "calendar/data_source.h"
 #include "core/extension.h"
 #include "output/calendar_zone.h"
 #include "output/event_periods.h"
@@ -14,9 +15,9 @@
 
 namespace {
 
-bool ReadsOnServer(const CSitewrightExtension& calendar) {
-    return calendar.dataSource == CsvOnline || calendar.dataSource == MySqlOnline ||
-           calendar.dataSource == JsonOnline;
+bool ServerSource(const CSitewrightExtension& calendar) {
+    const DataSourceRow* source = FindDataSource(calendar.dataSource);
+    return source && ReadsOnServer(*source);
 }
 
 // The helpers and the reader of the calendar's source, after "<?php"; for an answer file
@@ -81,7 +82,7 @@ bool ServerAnswerBack(std::u16string_view folder, CString& way) {
 
 void AppendServerEvents(CSitewrightExtension& calendar, CString& script) {
     calendar.serverAnswerBack.Empty();
-    if (!ReadsOnServer(calendar)) return;
+    if (!ServerSource(calendar)) return;
     if (ServerAnswerBack(calendar.GetPublishSubFolder(u"x.ics").view(), calendar.serverAnswerBack))
         AppendRangeLoader(calendar, script);
     else
@@ -89,7 +90,7 @@ void AppendServerEvents(CSitewrightExtension& calendar, CString& script) {
 }
 
 void AppendServerPrint(const CSitewrightExtension& calendar, CString& script) {
-    if (!ReadsOnServer(calendar)) return;
+    if (!ServerSource(calendar)) return;
     script += u"<?php\r\n";
     AppendReading(calendar, script, false);
     // The events are printed as they are read, so a long file takes no more memory than one,
@@ -107,7 +108,7 @@ void AppendServerPrint(const CSitewrightExtension& calendar, CString& script) {
 }
 
 std::string ServerAnswerText(const CSitewrightExtension& calendar) {
-    if (!ReadsOnServer(calendar) || calendar.serverAnswerBack.IsEmpty()) return {};
+    if (!ServerSource(calendar) || calendar.serverAnswerBack.IsEmpty()) return {};
     CString script = u"<?php\r\n";
     AppendReading(calendar, script, true);
     WebGlue::File(u"php/range_answer.php").Write(script);
