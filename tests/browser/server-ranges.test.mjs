@@ -4,7 +4,7 @@
 // start or end that is not one of FullCalendar's dates asks for the whole calendar, and none of
 // it reaches SQL or a path.
 import assert from 'node:assert/strict';
-import { writeFileSync } from 'node:fs';
+import { rmSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { after, before, test } from 'node:test';
 
@@ -213,4 +213,24 @@ test('FullCalendar\'s own repeats in a JSON document are in every range they may
     ]));
     const march = await askEvents(url, { start: '2024-03-01', end: '2024-04-01' });
     assert.deepEqual(titlesOf(march.events), ['Mondays since 2020', 'Mondays until 2021'], march.text);
+});
+
+// The answer file not uploaded, one that answers no JSON, and an answer cut short: the visitor
+// reads the line above a calendar, never a calendar short of events in silence.
+test('an answer that is missing, no JSON or cut shows the line', { skip, timeout: 60_000 }, async () => {
+    const url = publish('answer-faults', { dataSource: '1', onlineFilePath: 'events.csv', csvSeparator: ';' });
+    writeFileSync(join(root, 'answer-faults', 'events.csv'), 'Party;2024-02-12\n');
+    const answer = join(root, 'answer-faults', 'dayloom1-events', 'events.php');
+    for (const [what, make] of [
+        ['missing', () => rmSync(answer)],
+        ['no JSON', () => writeFileSync(answer, '<p>Not found</p>')],
+        ['cut', () => writeFileSync(answer, '<?php echo \'{"events":[{"title":"Party","start":"2024-02-12"},\';')],
+    ]) {
+        make();
+        await withBrowser(async (browser) => {
+            const seen = await monthsSeen(browser, url);
+            assert.deepEqual(seen.months[0], [], what);
+            assert.equal(seen.line, 'Some events of this calendar could not be loaded.', what);
+        });
+    }
 });
