@@ -63,7 +63,8 @@ public:
 
 protected:
     // Before the dialog shows, after its controls exist: loads the members (UpdateData
-    // false). The result is kept for the host's manner; focus is the toolkit's.
+    // false). The result is kept for the host's manner; a control given the focus here keeps
+    // it, else the first control in tab order takes it as the dialog appears.
     virtual bool OnInitDialog();
     virtual void DoDataExchange(CDataExchange*) {}
     // Saves the members (UpdateData true) and ends with IDOK.

@@ -111,6 +111,12 @@ DAYLOOM_EXPORT int DescribeRangeLoading(CSitewrightExtension* calendar, int* eve
 // 1 when publishing leaves the event link url out because it would run script in the page.
 DAYLOOM_EXPORT int IsScriptUrl(const char16_t* url);
 
+// Where the property sheet shows the setting named setting (a member name), in its own words:
+// 1 with its page's caption ("General") in *page and the label of its control ("Filename",
+// "Events: Text") in *label; 0 for a setting that no labelled control shows. Opens the
+// library's windows part, as the sheet does.
+DAYLOOM_EXPORT int DescribeSettingPlace(const char* setting, CString* page, CString* label);
+
 // The calendar's property sheet over parent, as Properties runs it, with the host's check of
 // what the designer confirms (null: none). Needs a running GUI application.
 DAYLOOM_EXPORT void EditCalendarChecked(CSitewrightExtension* calendar, CWnd* parent,

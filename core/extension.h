@@ -143,6 +143,10 @@ public:
     // What the page's generator made of the events last (output/local_sources.h), kept while
     // they stay the same, so that the report, the page and its files read them once.
     mutable std::shared_ptr<const void> eventsRead;
+    // For a calendar whose events are read on the web server: the way from its answer file's
+    // folder back to its page's folder ("..", "../.."), as its page's fragments found it last;
+    // empty while the page reads every event itself (output/server_events.h).
+    CString serverAnswerBack;
 };
 
 // Field `index` of text split at `separator`; false (and empty) when there is no such field.

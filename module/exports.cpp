@@ -170,6 +170,10 @@ int IsScriptUrl(const char16_t* url) {
     return url && IsScriptLink(std::u16string_view(url)) ? 1 : 0;
 }
 
+int DescribeSettingPlace(const char* setting, CString* page, CString* label) {
+    return DescribeSettingWords(setting, page, label);
+}
+
 void EditCalendarChecked(CSitewrightExtension* calendar, CWnd* parent, SheetCheck check,
                          void* context) {
     if (calendar) EditCalendar(*calendar, parent, check, context);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "core/exports.h"
+#include "platform/cstring.h"
 #include "platform/rect.h"
 
 class CDC;
@@ -16,3 +17,5 @@ void DrawCalendar(const CSitewrightExtension& calendar, CDC* dc, const CRect& re
 void EditCalendar(CSitewrightExtension& calendar, CWnd* parent, SheetCheck check, void* context);
 // The result of the controls window; -1 when it cannot be shown.
 int ShowControlsWindow(void* parent, int closeAfterMs);
+// The export DescribeSettingPlace (core/exports.h).
+int DescribeSettingWords(const char* setting, CString* page, CString* label);

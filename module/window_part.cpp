@@ -10,7 +10,8 @@ namespace {
 
 __attribute__((constructor)) void OnLoad() { InstallGuiMessageBox(); }
 
-constexpr WindowPart kPart = {&DrawCalendar, &EditCalendar, &ShowControlsWindow};
+constexpr WindowPart kPart = {&DrawCalendar, &EditCalendar, &ShowControlsWindow,
+                              &DescribeSettingWords};
 
 }  // namespace
 

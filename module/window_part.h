@@ -11,6 +11,7 @@ struct WindowPart {
     decltype(&DrawCalendar) draw;
     decltype(&EditCalendar) edit;
     decltype(&ShowControlsWindow) showControls;
+    decltype(&DescribeSettingWords) describeSetting;
 };
 
 // The export: the part's operations, after it takes libraryPath as the library's own path

@@ -42,3 +42,8 @@ int ShowControlsWindow(void* parent, int closeAfterMs) {
     const WindowPart* part = LoadedPart();
     return part ? part->showControls(parent, closeAfterMs) : -1;
 }
+
+int DescribeSettingWords(const char* setting, CString* page, CString* label) {
+    const WindowPart* part = LoadedPart();
+    return part ? part->describeSetting(setting, page, label) : 0;
+}

@@ -10,6 +10,7 @@
 #include "output/event_periods.h"
 #include "output/event_repeat.h"
 #include "output/local_sources.h"
+#include "output/server_events.h"
 #include "output/subscribe_button.h"
 #include "platform/file_write.h"
 #include "platform/held_folder.h"
@@ -114,8 +115,15 @@ int CopyCalendarFiles(CSitewrightExtension& calendar, const char16_t* siteFolder
         written &= WriteResourceIn(scripts, kSubscribeScriptName, u"JS");
     if (CalendarShowsDetails(calendar))
         written &= WriteResourceIn(scripts, kDetailsScriptName, u"JS");
-    // A range-loaded calendar's months go into a folder where its own file goes.
+    // A range-loaded calendar's months go into a folder where its own file goes, and so does
+    // the answer file of a calendar read on the web server.
     if (written && RangeLoaded(*known)) WritePeriodFiles(calendar, site, *known);
+    if (const std::string answer = ServerAnswerText(calendar); written && !answer.empty())
+        WriteFileAtomically(
+            SubFolder(calendar, site, u"x.ics")
+                .Inside(PeriodFolderName(calendar).ToUtf8(), HeldFolder::Missing::Create),
+            CString(kServerAnswerName).ToUtf8(),
+            std::span(reinterpret_cast<const unsigned char*>(answer.data()), answer.size()));
     // The calendar's own file goes where the host puts the page's iCalendar files; a page that
     // lacks its scripts is not published, so neither is its file.
     if (written && WritesCalendarFile(calendar)) {

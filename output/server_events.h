@@ -1,6 +1,8 @@
 // Events read by generated PHP on the web server each time the page is requested.
 #pragma once
 
+#include <string>
+
 #include "platform/cstring.h"
 
 class CSitewrightExtension;
@@ -17,4 +19,29 @@ class CSitewrightExtension;
 // language (page_words.h); a database that cannot be reached in time or
 // refuses the query gives a calendar without events under "SQL QUERY ERROR", and the
 // server's message goes to PHP's error log.
-void AppendServerEvents(const CSitewrightExtension& calendar, CString& script);
+//
+// Where the calendar has an answer file (ServerAnswerText), the block prints only that file's
+// address, and the visitor's browser asks it for the events of each range the calendar shows
+// (resources/web/js/server_range.js); the reading, the budget and the lines are the same.
+// The block remembers in calendar.serverAnswerBack whether the page was made so.
+void AppendServerEvents(CSitewrightExtension& calendar, CString& script);
+
+// The block of a page that reads every event itself, whatever the calendar's folders.
+void AppendServerPrint(const CSitewrightExtension& calendar, CString& script);
+
+// The answer file's name, in the calendar's folder of events (PeriodFolderName) beside its
+// iCalendar file.
+inline constexpr char16_t kServerAnswerName[] = u"events.php";
+
+// True when a page whose iCalendar files are in folder (as the page reaches it) can have an
+// answer file: the folder is the page's own or inside it, so the answer file can find the
+// page's folder, from which the settings' paths are read. way is then the path from the
+// answer file's folder back to the page's ("..", "../../..").
+bool ServerAnswerBack(std::u16string_view folder, CString& way);
+
+// The PHP of the calendar's answer file: for the range of the request's start and end (dates
+// as FullCalendar sends them, checked strictly; anything else asks for every event), the
+// events that show in it, a series whose dates reach it whatever its start, as JSON
+// {"events": [...], "message": null or the line to show}. Empty when the page reads every event
+// itself (see AppendServerEvents).
+std::string ServerAnswerText(const CSitewrightExtension& calendar);

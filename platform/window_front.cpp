@@ -26,7 +26,47 @@ bool CoveredByNewer(GtkWidget* widget) {
     return false;
 }
 
-gboolean Present(GtkWidget* widget, GdkEvent*, gpointer) {
+// wx hands its tab order (and the labels' keys) to GTK only when the program is next idle; a
+// key typed into a window that has just appeared, before that, moves the focus by GTK's own
+// order of positions, in which a control shown a moment ago comes first.
+struct TabOrder : wxWindow {
+    static constexpr auto kRealize = &TabOrder::RealizeTabOrder;
+};
+
+void RealizeTabOrders(wxWindow* window) {
+    if (window->m_dirtyTabOrder) {
+        window->m_dirtyTabOrder = false;
+        (window->*TabOrder::kRealize)();
+    }
+    for (wxWindow* child : window->GetChildren())
+        if (!child->IsTopLevel()) RealizeTabOrders(child);
+}
+
+// The first control that the keyboard reaches in window, in tab order: a control itself or,
+// inside a window that holds controls (a panel, a page), the first of those. A notebook is
+// reached at its tabs.
+wxWindow* FirstKeyboardControl(wxWindow* window) {
+    for (wxWindow* child : window->GetChildren()) {
+        if (child->IsTopLevel() || !child->IsShown() || !child->IsEnabled()) continue;
+        if (child->AcceptsFocusFromKeyboard()) return child;
+        if (wxWindow* inner = FirstKeyboardControl(child)) return inner;
+    }
+    return nullptr;
+}
+
+// Before the first key: the tab order as wx means it, and the focus in a control. A window
+// that placed its focus itself keeps it; else its first control takes it now, not only once
+// wx has seen the window activated.
+void PlaceKeyboardFocus(wxWindow* topLevel, GtkWidget* widget) {
+    RealizeTabOrders(topLevel);
+    GtkWidget* focus = gtk_window_get_focus(GTK_WINDOW(widget));
+    if (focus && focus != topLevel->m_wxwindow) return;
+    if (wxWindow* first = FirstKeyboardControl(topLevel)) first->SetFocus();
+}
+
+// topLevel: the window whose focus to place before it takes keys; null to leave it as it is.
+gboolean Present(GtkWidget* widget, GdkEvent*, gpointer topLevel) {
+    if (topLevel) PlaceKeyboardFocus(static_cast<wxWindow*>(topLevel), widget);
     if (CoveredByNewer(widget)) return FALSE;
     GdkWindow* window = gtk_widget_get_window(widget);
     guint32 time = GDK_CURRENT_TIME;
@@ -55,7 +95,7 @@ void GiveFocusBack(wxWindow* window) {
 void BringToFrontWhenShown(wxWindow* topLevel) {
     GtkWidget* widget = WidgetOf(topLevel);
     if (!widget || !GTK_IS_WINDOW(widget)) return;
-    g_signal_connect(widget, "map-event", G_CALLBACK(Present), nullptr);
+    g_signal_connect(widget, "map-event", G_CALLBACK(Present), topLevel);
 }
 
 bool ShowAndWaitUntilMapped(wxWindow* topLevel, int timeoutMs) {

@@ -10,6 +10,9 @@ class wxDialog;
 class wxWindow;
 
 // From now on, each time the top-level window is mapped it is raised and given the focus.
+// Before that, so that keys typed at once go where they lead: the window's tab order is handed
+// to the toolkit, and a window whose own code placed no focus puts it in its first control in
+// tab order (a notebook's tabs, for a property sheet).
 void BringToFrontWhenShown(wxWindow* topLevel);
 
 // After a dialog owned by window has closed: raises the window's top-level window and gives it

@@ -4,26 +4,11 @@
 
 #include "output/color_format.h"
 #include "output/contrast.h"
-#include "resources/dialog_list.h"
-#include "ui/style_page.h"
+#include "ui/setting_words.h"
 
 namespace {
 
 constexpr double kReadable = 4.5;
-
-// "Events: Text" from the template: the label before the setting's control and the group box
-// around it, "&" and ":" left out.
-CString Words(const char16_t* text) {
-    CString words;
-    for (const char16_t* c = text; *c; ++c)
-        if (*c != u'&' && *c != u':') words += *c;
-    return words;
-}
-
-bool Inside(const DialogRect& box, const DialogRect& item) {
-    return item.x >= box.x && item.y >= box.y && item.x + item.cx <= box.x + box.cx &&
-           item.y + item.cy <= box.y + box.cy;
-}
 
 CString RatioText(double ratio) {
     const long hundredths = static_cast<long>(ratio * 100.0 + 0.5);
@@ -41,22 +26,8 @@ int TouchedAt(const std::vector<CString>& touched, const CString& setting) {
 }  // namespace
 
 CString StyleLabelOf(const CString& setting) {
-    const DialogTemplate* page = FindDialogTemplate(IDD_STYLE_PAGE);
-    int control = 0;
-    for (const PageBinding& binding : StylePageBindings())
-        if (setting == CString::FromUtf8(binding.setting)) control = binding.control;
-    if (!page || control == 0) return setting;
-    const auto& items = page->items;
-    for (size_t i = 1; i < items.size(); ++i) {
-        if (items[i].id != control || items[i - 1].kind != DialogItemKind::Label) continue;
-        CString group;
-        for (const DialogItem& box : items)
-            if (box.kind == DialogItemKind::GroupBox && Inside(box.rect, items[i].rect))
-                group = Words(box.text);
-        const CString label = Words(items[i - 1].text);
-        return group.IsEmpty() ? label : group + u": " + label;
-    }
-    return setting;
+    const CString label = SettingWordsOf(setting).label;
+    return label.IsEmpty() ? setting : label;
 }
 
 ContrastQuestion StyleContrastQuestion(const ContrastColors& now, const ContrastColors& opened,

@@ -1,7 +1,8 @@
 // Pages whose events are read on the web server, on a small host (nginx and php-fpm with
 // Debian's default pool and php.ini, as the tests run them, and a private MariaDB): for each
-// server source at 1,000 and 100,000 rows, the published page beside a minimal PHP script
-// doing the same read (minimal-*.php: no checks, no decoding), both served by the same host
+// server source at 1,000 and 100,000 rows, the published calendar's answer for every event
+// (NAME-events/events.php without a range) beside a minimal PHP script doing the same read
+// (minimal-*.php: no checks, no decoding), both served by the same host
 // in the same run, in turns. Each figure is the median over the rounds of the mean time per
 // request that `ab` measured at 1 and at 10 visitors at once, and the peak PHP memory of one
 // request (memory_get_peak_usage, logged by peak-memory.php, prepended to every page).
@@ -98,7 +99,8 @@ async function main() {
         const peakLog = join(host.tempDir, 'dayloom-peak.log');
         const rowsOut = [];
         for (const c of cases) {
-            const pages = { ours: `${host.url}${c.dir}/index.php`, minimal: `${host.url}${c.dir}/minimal.php` };
+            // The calendar's answer for every event (no range): the same read as the minimal script's.
+            const pages = { ours: `${host.url}${c.dir}/dayloom1-events/events.php`, minimal: `${host.url}${c.dir}/minimal.php` };
             const page = await (await fetch(pages.ours)).text();
             const expected = c.rows;
             const printed = (page.match(/"title":"Event \d+"/g) ?? []).length;

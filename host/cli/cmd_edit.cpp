@@ -37,15 +37,20 @@ int CheckConfirmedSheet(void* context, CSitewrightExtension*, void* sheetWindow,
     if (c.item.calendar.Record() == c.record) return SHEET_KEEP;
     Report after;
     ReportProjectCalendar(after, c.project, c.item, true, SourceReading::Unread);
-    std::vector<std::string> warnings;
-    for (const std::string& line : NewWarnings(c.before, after)) {
-        const std::string subject = WarningSubject(line);
-        bool answered = false;
-        for (const CString& pair : *asked) answered = answered || pair.ToUtf8() == subject;
-        if (!answered) warnings.push_back(line);
-    }
+    std::vector<std::string> askedSubjects;
+    for (const CString& pair : *asked) askedSubjects.push_back(pair.ToUtf8());
+    const std::vector<std::string> warnings =
+        WarningsNotAsked(NewWarnings(c.before, after), askedSubjects);
     if (warnings.empty()) return SHEET_KEEP;
-    switch (AskAboutWarnings(static_cast<wxWindow*>(sheetWindow), warnings)) {
+    // Settings named as the sheet shows them.
+    auto wordsOf = [&](const std::string& name) -> SettingPlaceWords {
+        CString page, label;
+        if (!c.library.DescribeSettingPlace(name.c_str(), &page, &label)) return {};
+        return {label.ToUtf8(), page.ToUtf8()};
+    };
+    std::vector<std::string> shown;
+    for (const std::string& line : warnings) shown.push_back(InSheetWords(line, wordsOf));
+    switch (AskAboutWarnings(static_cast<wxWindow*>(sheetWindow), shown)) {
         case WarningsAnswer::Keep:
             return SHEET_KEEP;
         case WarningsAnswer::Cancel:

@@ -9,6 +9,7 @@ namespace {
 // subject has its text only.
 struct Parts {
     std::string subject, text;
+    size_t at = 0;  // where the subject starts in the line
 };
 Parts Split(const std::string& line) {
     Parts parts;
@@ -24,6 +25,7 @@ Parts Split(const std::string& line) {
         if (!quoted && rest[i] == ':' && rest[i + 1] == ' ') {
             parts.subject = rest.substr(0, i);
             parts.text = rest.substr(i + 2);
+            parts.at = at + 2;
             return parts;
         }
     }
@@ -46,6 +48,21 @@ int EventNumberAt(std::string_view text) {
     return number;
 }
 
+// Whether the subject is a line of the local CSV file ("events.csv line 4", with its title
+// after it when it has one: "events.csv line 4 \"Meeting\"") or a row of the Access table
+// ("table \"Events\" row 3 \"Lunch\"").
+bool IsLineOrRow(const std::string& subject) {
+    const std::string word = subject.rfind("table \"", 0) == 0 ? " row " : " line ";
+    for (size_t at = subject.find(word); at != std::string::npos; at = subject.find(word, at + 1)) {
+        size_t end = at + word.size();
+        while (end < subject.size() && std::isdigit(static_cast<unsigned char>(subject[end])))
+            ++end;
+        if (end == at + word.size()) continue;
+        if (end == subject.size() || subject.compare(end, 2, " \"") == 0) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 std::string WarningSubject(const std::string& reportLine) { return Split(reportLine).subject; }
@@ -53,6 +70,50 @@ std::string WarningSubject(const std::string& reportLine) { return Split(reportL
 std::string WarningParagraph(const std::string& reportLine) {
     const Parts parts = Split(reportLine);
     return parts.subject.empty() ? parts.text : parts.subject + ": " + parts.text;
+}
+
+std::vector<std::string> WarningsNotAsked(const std::vector<std::string>& warnings,
+                                          const std::vector<std::string>& askedSubjects) {
+    std::vector<std::string> left;
+    for (const std::string& line : warnings) {
+        const std::string subject = WarningSubject(line);
+        if (subject.empty() ||
+            std::find(askedSubjects.begin(), askedSubjects.end(), subject) == askedSubjects.end())
+            left.push_back(line);
+    }
+    return left;
+}
+
+std::string InSheetWords(const std::string& reportLine,
+                         const std::function<SettingPlaceWords(const std::string&)>& wordsOf) {
+    const Parts parts = Split(reportLine);
+    if (parts.subject.empty()) return reportLine;
+    // The subject's names between " on ", each with its words when it has a label.
+    std::vector<std::string> names;
+    for (size_t start = 0;;) {
+        const size_t on = parts.subject.find(" on ", start);
+        names.push_back(parts.subject.substr(start, on - start));
+        if (on == std::string::npos) break;
+        start = on + 4;
+    }
+    std::vector<SettingPlaceWords> words;
+    for (const std::string& name : names) words.push_back(wordsOf(name));
+    std::string subject;
+    for (size_t i = 0; i < names.size(); ++i) {
+        if (i > 0) subject += " on ";
+        if (words[i].label.empty()) {
+            subject += names[i];
+            continue;
+        }
+        subject += words[i].label;
+        // The page once after the last of the names that stand on it in a row.
+        size_t next = i + 1;
+        while (next < names.size() && words[next].label.empty()) ++next;
+        if (next == names.size() || words[next].page != words[i].page)
+            subject += " (" + words[i].page + " page)";
+    }
+    return reportLine.substr(0, parts.at) + subject +
+           reportLine.substr(parts.at + parts.subject.size());
 }
 
 std::string WrapText(std::string_view text, int width,
@@ -109,6 +170,11 @@ WarningPlace PlaceOfWarning(const std::string& reportLine, std::span<const Setti
             if (parts.text.rfind("the event ends", 0) == 0) word = "enddate";
             if (IsField(word)) place.field = word;
         }
+        return place;
+    }
+    // The file's line or row is mended in the file, which the data source's box names.
+    if (IsLineOrRow(parts.subject)) {
+        place.setting = "localFilePath";
         return place;
     }
     // A setting, or a pair of colours ("textColor on backgroundColor"): its first.

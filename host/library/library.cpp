@@ -52,6 +52,7 @@ ExtensionLibrary::ExtensionLibrary(const std::string& path) : path_(path) {
     Resolve(handle_, "RateEventColors", RateEventColors, error_);
     Resolve(handle_, "ShowControlsDemo", ShowControlsDemo, error_);
     Resolve(handle_, "EditCalendarChecked", EditCalendarChecked, error_);
+    Resolve(handle_, "DescribeSettingPlace", DescribeSettingPlace, error_);
     Resolve(handle_, "GetCalendarFileName", GetCalendarFileName, error_);
     Resolve(handle_, "GetSubscribeCaptions", GetSubscribeCaptions, error_);
     Resolve(handle_, "DescribeEventDetails", DescribeEventDetails, error_);

@@ -45,6 +45,7 @@ public:
     decltype(&::RateEventColors) RateEventColors = nullptr;
     decltype(&::ShowControlsDemo) ShowControlsDemo = nullptr;
     decltype(&::EditCalendarChecked) EditCalendarChecked = nullptr;
+    decltype(&::DescribeSettingPlace) DescribeSettingPlace = nullptr;
 
     decltype(&::GetCalendarFileName) GetCalendarFileName = nullptr;
     decltype(&::GetSubscribeCaptions) GetSubscribeCaptions = nullptr;

@@ -588,6 +588,15 @@ std::string CalendarFeed(const Context& context) {
     return line;
 }
 
+// How the visitor's browser gets the events of a calendar read on the web server.
+void RangeAnswerNote(const Context& context, const std::string& subject) {
+    context.Note(subject, "the visitor's browser asks " + context.place.elementId +
+                              "-events/events.php, published beside the calendar's iCalendar "
+                              "file, for the events of each range the calendar shows; only "
+                              "those are sent (every event when its folder is outside the "
+                              "page's: the page then reads them itself)");
+}
+
 // Where a file that PHP opens on every visit must be: relative paths are taken from the
 // folder of the published page.
 std::string ServerFile(const Context& context, const char* what) {
@@ -599,6 +608,7 @@ std::string ServerFile(const Context& context, const char* what) {
                      std::string("is empty: the page opens no ") + what + ", and " + kNoEvents);
         return line;
     }
+    RangeAnswerNote(context, "onlineFilePath");
     context.Note("onlineFilePath",
                  std::string("upload a new version of the ") + what +
                      " under another name and rename it into place: one rewritten in place "
@@ -637,6 +647,14 @@ std::string MySqlTable(const Context& context) {
                                         "mistake in it shows the visitor \"SQL QUERY ERROR\" "
                                         "above a calendar without events, and the server's "
                                         "error goes to the web server's error log");
+    if (!table.empty()) {
+        std::string quoted;
+        for (char c : table) quoted += c == '`' ? std::string("``") : std::string(1, c);
+        RangeAnswerNote(context, "mysqlTable");
+        context.Note("mysqlTable", "each range is a query on the columns startdate and enddate: an "
+                                   "index on them keeps it quick on a large table (CREATE INDEX "
+                                   "dayloom_range ON `" + quoted + "` (startdate, enddate))");
+    }
     return "MySQL table '" + table + "' on '" + (host.empty() ? "localhost" : host) +
            "', read on every visit, " + ServerBudgetText() + "; the server must connect within " +
            std::to_string(kMySqlConnectSeconds) + " seconds and answer each read within " +

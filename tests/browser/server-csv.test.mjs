@@ -1,14 +1,15 @@
 // A CSV file on the web server, read by the page's PHP on every request.
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { existsSync, mkdirSync, rmSync, writeFileSync } from 'node:fs';
+import { copyFileSync, existsSync, mkdirSync, rmSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { after, before, test } from 'node:test';
 
-import { openPage, withBrowser, withPage } from './support/browser.mjs';
+import { fileUrl, openPage, withBrowser, withPage } from './support/browser.mjs';
 import { LIST_VIEW, listedEvents, listIsEmpty } from './support/event-list.mjs';
 import { phpAvailable, startPhp } from './support/php-server.mjs';
 import { skipWithout } from './support/required.mjs';
+import { askEvents } from './support/server-answer.mjs';
 import { publishSite } from './support/site.mjs';
 
 const skip = skipWithout(phpAvailable(), 'php');
@@ -62,12 +63,24 @@ test('the file is read again on every request', { skip }, async () => {
 
 test('a missing file gives an empty calendar', { skip }, async () => {
     rmSync(join(site.dir, 'events.csv'), { force: true });
-    const response = await fetch(php.url);
-    assert.equal(response.status, 200);
-    assert.match(await response.text(), /var events = \[\];/);
+    const answer = await askEvents(php.url);
+    assert.equal(answer.status, 200);
+    assert.deepEqual([answer.events, answer.message], [[], null]);
     await withPage(php.url, {}, async ({ page, errors }) => {
         assert.equal(await listIsEmpty(page), true);
         assert.deepEqual(errors, []);
+    });
+});
+
+test('a page opened without PHP shows no calendar, as before', { skip }, async () => {
+    writeEvents(['First;2024-03-04']);
+    // As a server without PHP would hand it on: the page's text as HTML.
+    const unrun = join(site.dir, 'unrun.html');
+    copyFileSync(site.page, unrun);
+    await withPage(fileUrl(unrun), {}, async ({ page, errors }) => {
+        await page.waitForLoadState('load');
+        assert.equal(await page.$('.fc'), null);
+        assert.ok(errors.some((error) => error.startsWith('exception: ')), errors.join('\n'));
     });
 });
 
@@ -125,8 +138,8 @@ test('a folder or a pipe in place of the file gives an empty calendar and nothin
         const dir = join(site.dir, name.replace('.csv', ''));
         publishSite({ dataSource: '1', onlineFilePath: join(site.dir, name), initialDate: '2024-03-01',
                       extraOptions: LIST_VIEW }, { dir });
-        const text = await (await fetch(`${php.url}${name.replace('.csv', '')}/`)).text();
-        assert.match(text, /\r\n {6}var events = \[\];\r\n {6}var (details|calendarEl) = /, name);
+        const answer = await askEvents(`${php.url}${name.replace('.csv', '')}/`);
+        assert.deepEqual([answer.events, answer.message], [[], null], answer.text);
         await withPage(`${php.url}${name.replace('.csv', '')}/`, {}, async ({ page, errors }) => {
             assert.equal(await listIsEmpty(page), true, name);
             assert.deepEqual(errors, [], name);

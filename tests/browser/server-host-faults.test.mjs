@@ -1,7 +1,7 @@
 // Server pages on a small host (nginx and php-fpm with Debian's defaults) when things go
 // wrong: sources just over the reading budget, a database that stops answering, a file
-// rewritten while it is read, a page that PHP ends halfway. The visitor always gets a page
-// that says what is missing; never a blank one, never a calendar short of events in silence.
+// rewritten while it is read, an answer that PHP ends halfway. The visitor always gets a
+// calendar that says what is missing; never a blank one, never one short of events in silence.
 import assert from 'node:assert/strict';
 import { spawn } from 'node:child_process';
 import { writeFileSync } from 'node:fs';
@@ -14,6 +14,7 @@ import { mariadbAvailable } from './support/mariadb.mjs';
 import { startPhpWithMariaDb } from './support/php-mariadb.mjs';
 import { phpAvailable, withPhp } from './support/php-server.mjs';
 import { skipWithout } from './support/required.mjs';
+import { askEvents } from './support/server-answer.mjs';
 import { publishSite } from './support/site.mjs';
 
 const skip = skipWithout(phpAvailable(), 'nginx and php-fpm') || skipWithout(mariadbAvailable(), 'mariadb-server');
@@ -52,26 +53,23 @@ function publishTable(name, settings = {}) {
                            mysqlDatabase: 'calendar', mysqlTable: 'events', ...settings });
 }
 
-// The page as the browser gets it: its status, its text, the events it prints and whether it
-// says some are missing (the script line that shows SOME_MISSING, or the line as text).
+// The calendar's answer for every event (no range), as the browser would get it: its status,
+// the events and whether it says some are missing (or is no whole answer).
 async function fetchPage(url) {
     const started = Date.now();
-    const response = await fetch(url);
-    const html = await response.text();
-    const printed = html.match(/var events = (\[.*?\])(\.concat\(.*\))?;\r?\n/s);
+    const answer = await askEvents(url);
     return {
-        status: response.status, html, ms: Date.now() - started,
-        events: printed ? JSON.parse(printed[1]) : null,
-        says: html.includes(JSON.stringify(SOME_MISSING)) || html.includes(`>${SOME_MISSING}<`),
+        status: answer.status, text: answer.text, ms: Date.now() - started, events: answer.events ?? null,
+        message: answer.message, says: answer.message === SOME_MISSING || answer.events === undefined,
     };
 }
 
 // What a visitor sees: the events listed for March 2024 and the line above the calendar.
 async function look(url) {
     return withPage(url, { timeout: 60_000 }, async ({ page, errors }) => {
-        await page.waitForSelector('.fc-list-table, .fc-list-empty');
+        const titles = (await listedEvents(page)).map((e) => e.title);
         const line = await page.$eval('body', (b) => b.querySelector('.dayloom-message')?.textContent ?? null);
-        return { titles: (await listedEvents(page)).map((e) => e.title), line, errors };
+        return { titles, line, errors };
     });
 }
 
@@ -86,18 +84,18 @@ test('a JSON document and a MySQL table just over the budget show the events rea
         const seen = await fetchPage(url);
         assert.equal(seen.status, 200, url);
         assert.equal(seen.events.length, EVENT_LIMIT, `${url}: as many events as the budget allows`);
-        assert.ok(seen.says, `${url}: the page says some are missing`);
-        assert.ok(seen.html.trimEnd().endsWith('</html>'), `${url}: the page is whole`);
+        assert.equal(seen.message, SOME_MISSING, `${url}: the answer says some are missing`);
+        // The visitor's month is answered whole: the budget counts the events answered.
         const visitor = await look(url);
         assert.deepEqual(visitor.titles, ['March 1', 'March 2', 'March 3'], url);
-        assert.equal(visitor.line, SOME_MISSING, url);
+        assert.equal(visitor.line, null, url);
         assert.deepEqual(visitor.errors, [], url);
     }
     // One event fewer is within the budget: all of them, no line.
     writeFileSync(join(root, 'json-over', 'events.json'), JSON.stringify(entries.slice(0, EVENT_LIMIT)));
     const within = await fetchPage(json);
     assert.equal(within.events.length, EVENT_LIMIT);
-    assert.equal(within.says, false);
+    assert.equal(within.message, null);
 });
 
 test('a database that stops answering gives the calendar without events and the message within its timeouts',
@@ -107,13 +105,12 @@ test('a database that stops answering gives the calendar without events and the 
     process.kill(db.pid, 'SIGSTOP');
     try {
         const visitors = Array.from({ length: 3 }, () => fetchPage(url));
-        const other = await fetchPage(`${php.url}other.php`);
-        assert.equal(other.html, 'other page', 'a page without the database is answered meanwhile');
+        const other = await (await fetch(`${php.url}other.php`)).text();
+        assert.equal(other, 'other page', 'a page without the database is answered meanwhile');
         for (const seen of await Promise.all(visitors)) {
             assert.equal(seen.status, 200);
             assert.ok(seen.ms < DATABASE_BOUND_MS, `a visitor waited ${seen.ms} ms`);
-            assert.deepEqual(seen.events, []);
-            assert.ok(seen.html.trimEnd().endsWith('</html>'), 'the page is whole');
+            assert.deepEqual([seen.events, seen.message], [[], 'SQL QUERY ERROR']);
         }
         const visitor = await look(url);
         assert.deepEqual(visitor.titles, [], 'the calendar is drawn, without events');
@@ -147,9 +144,9 @@ test('a file rewritten in place while it is read gives every visitor all of one 
             for (let round = 0; round < 40; ++round) {
                 for (const seen of await Promise.all(Array.from({ length: 10 }, () => fetchPage(url)))) {
                     assert.equal(seen.status, 200);
-                    const titles = seen.events.map((e) => e.title).join('|');
+                    const titles = (seen.events ?? []).map((e) => e.title).join('|');
                     const whole = Object.keys(versions).find((name) => titles === versions[name].map((e) => e.title).join('|'));
-                    assert.ok(whole || seen.says, `${source}: ${seen.events.length} events of neither version, in silence`);
+                    assert.ok(whole || seen.says, `${source}: ${seen.events?.length} events of neither version, in silence`);
                     counts[seen.says ? 'line' : whole]++;
                 }
             }
@@ -161,7 +158,7 @@ test('a file rewritten in place while it is read gives every visitor all of one 
     }
 });
 
-test('a page that PHP ends while it prints the events ends with the line, not a blank calendar',
+test('an answer that PHP ends while it prints the events ends with the line, not a blank calendar',
      { skip, timeout: 60_000 }, async () => {
     // One entry larger than what a host with a memory_limit of 16M can hold twice.
     const site = publishSite({ dataSource: '4', onlineFilePath: 'events.json', initialDate: '2024-03-01',
@@ -170,7 +167,7 @@ test('a page that PHP ends while it prints the events ends with the line, not a 
         { title: 'First', start: '2024-03-05' }, { title: 'x'.repeat(12 << 20), start: '2024-03-06' }]));
     await withPhp(site.dir, { ini: { memory_limit: '16M', display_errors: '0' } }, async (small) => {
         const seen = await fetchPage(small.url);
-        assert.ok(seen.says, seen.html.slice(-400));
+        assert.equal(seen.message, SOME_MISSING, seen.text.slice(-400));
         assert.match(small.output(), /Allowed memory size of 16777216 bytes exhausted/);
         await withPage(small.url, {}, async ({ page }) => {
             await page.waitForSelector('.dayloom-message');

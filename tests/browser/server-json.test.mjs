@@ -8,6 +8,7 @@ import { withPage } from './support/browser.mjs';
 import { LIST_VIEW, listedEvents, listIsEmpty } from './support/event-list.mjs';
 import { phpAvailable, startPhp } from './support/php-server.mjs';
 import { skipWithout } from './support/required.mjs';
+import { askEvents } from './support/server-answer.mjs';
 import { publishSite } from './support/site.mjs';
 
 const skip = skipWithout(phpAvailable(), 'php');
@@ -54,9 +55,9 @@ for (const [what, content, line] of [
     test(`${what} gives an empty calendar${line ? ' and the line' : ''}`, { skip }, async () => {
         rmSync(documentPath(), { force: true });
         if (content !== null) writeFileSync(documentPath(), content);
-        const response = await fetch(php.url);
-        assert.equal(response.status, 200);
-        assert.match(await response.text(), /var events = \[\]/);
+        const answer = await askEvents(php.url);
+        assert.equal(answer.status, 200);
+        assert.deepEqual([answer.events, answer.message], [[], line], answer.text);
         await withPage(php.url, {}, async ({ page, errors }) => {
             assert.equal(await listIsEmpty(page), true);
             assert.equal(await page.$eval('body', (b) => b.querySelector('.dayloom-message')?.textContent ?? null), line);

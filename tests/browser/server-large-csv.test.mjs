@@ -9,6 +9,7 @@ import { withPage } from './support/browser.mjs';
 import { LIST_VIEW, listedEvents } from './support/event-list.mjs';
 import { phpAvailable, withPhp } from './support/php-server.mjs';
 import { skipWithout } from './support/required.mjs';
+import { askEvents } from './support/server-answer.mjs';
 import { publishSite, tempDir } from './support/site.mjs';
 
 const skip = skipWithout(phpAvailable(), 'php');
@@ -45,10 +46,9 @@ test('a 115 MB file renders under memory_limit=128M', { skip, timeout: 240_000 }
                                    initialDate: '2024-03-01', extraOptions: LIST_VIEW },
                                  { dir: join(dir, 'site') });
         await withPhp(site.dir, { ini: { memory_limit: '128M' } }, async (server) => {
-            const text = await (await fetch(server.url)).text();
-            assert.doesNotMatch(text.slice(-2000), /memory size|Fatal error/);
-            assert.ok(text.endsWith('</body>\r\n</html>\r\n'), text.slice(-300));
-            assert.equal(text.split('{"title":').length - 1, rows);
+            const whole = await askEvents(server.url);
+            assert.doesNotMatch(whole.text.slice(-2000), /memory size|Fatal error/);
+            assert.deepEqual([whole.events?.length, whole.message], [rows, null], whole.text.slice(-300));
 
             await withPage(server.url, { timeout: 120_000 }, async ({ page, errors }) => {
                 assert.deepEqual((await listedEvents(page)).map((e) => `${e.date} ${e.time} ${e.title}`),

@@ -1,4 +1,4 @@
-// A MySQL table read by the page's PHP, against a private MariaDB server.
+// A MySQL table read on the web server for the page, against a private MariaDB server.
 import assert from 'node:assert/strict';
 import { join } from 'node:path';
 import { after, before, test } from 'node:test';
@@ -9,6 +9,7 @@ import { mariadbAvailable } from './support/mariadb.mjs';
 import { startPhpWithMariaDb } from './support/php-mariadb.mjs';
 import { phpAvailable } from './support/php-server.mjs';
 import { skipWithout } from './support/required.mjs';
+import { askEvents } from './support/server-answer.mjs';
 import { publishSite } from './support/site.mjs';
 
 const skip = skipWithout(phpAvailable(), 'php') || skipWithout(mariadbAvailable(), 'mariadb-server');
@@ -102,7 +103,11 @@ test('quotes, backslashes, "$" and backticks in the settings reach the server as
                   "AS start, IF(enddate IS NULL, IF(endtime IS NULL, '', CONCAT(startdate, 'T', endtime)), " +
                   "IF(endtime IS NULL, enddate, CONCAT(enddate, 'T', endtime))) " +
                   `AS end FROM ${sqlName(hostile.table)} WHERE ${hostile.filter}`;
-    assert.ok(db.generalLog().includes(`Query\t${query}\n`), 'the query text in the server log is the one typed');
+    // The visitor's range: the filter as typed, the dates as parameters of a prepared query.
+    const ranged = `${query.replace(' WHERE ', ' WHERE (')}) AND (startdate <= ? AND (startdate >= ? OR enddate >= ?))`;
+    assert.ok(db.generalLog().includes(`Prepare\t${ranged}\n`), 'the range\'s query in the server log is the one typed');
+    assert.deepEqual((await askEvents(url)).events.map((e) => e.title), [hostile.title]);
+    assert.ok(db.generalLog().includes(`Query\t${query}\n`), 'the query of every event in the server log is the one typed');
 });
 
 // MySQL's own text goes to the web server's log; the visitor reads the calendar's message above
@@ -120,12 +125,12 @@ for (const [what, settings, logged] of [
 ]) {
     test(`${what} shows the calendar's message, and the server's to the log only`, { skip }, async () => {
         const url = publishTable(what.replaceAll(' ', '-'), settings);
-        const response = await fetch(url);
-        const text = await response.text();
-        assert.equal(response.status, 200);
-        assert.ok(text.trimEnd().endsWith('</html>'), `the page is whole:\n${text.slice(-300)}`);
-        assert.doesNotMatch(text, /Fatal error|Stack trace|mysqli_sql_exception|Warning|Notice/);
-        assert.ok(!text.includes(logged), 'the page does not hold the server\'s text');
+        for (const answer of [await askEvents(url), await askEvents(url, { start: '2024-02-26', end: '2024-04-08' })]) {
+            assert.equal(answer.status, 200);
+            assert.deepEqual([answer.events, answer.message], [[], 'SQL QUERY ERROR'], answer.text);
+            assert.doesNotMatch(answer.text, /Fatal error|Stack trace|mysqli_sql_exception|Warning|Notice/);
+            assert.ok(!answer.text.includes(logged), 'the answer does not hold the server\'s text');
+        }
         assert.ok(php.output().includes(`dayloom: MySQL: ${logged}`), php.output());
         await withPage(url, {}, async ({ page, errors }) => {
             await page.waitForSelector('.dayloom-message');

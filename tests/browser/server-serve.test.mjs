@@ -7,6 +7,7 @@ import { test } from 'node:test';
 import { spawnSync } from 'node:child_process';
 import { freePort, portAnswers, startProcess, waitFor } from './support/processes.mjs';
 import { skipWithout } from './support/required.mjs';
+import { askEvents } from './support/server-answer.mjs';
 import { publishSite, runSwhost, swhostPath, tempDir } from './support/site.mjs';
 
 const phpAvailable = () => spawnSync('php', ['-v']).status === 0;
@@ -28,9 +29,10 @@ test('a server-side calendar is published as index.php and served with its event
         await waitFor(() => portAnswers(port), { what: 'swhost serve', process: server });
         const response = await fetch(`http://127.0.0.1:${port}/`);
         assert.equal(response.status, 200);
-        const text = await response.text();
-        assert.match(text, /var events = \[\{"title":"Served","start":"2024-03-12"\}\];/);
-        assert.doesNotMatch(text, /<\?php/);
+        assert.doesNotMatch(await response.text(), /<\?php/);
+        const answer = await askEvents(`http://127.0.0.1:${port}/`, { start: '2024-02-25', end: '2024-04-07' });
+        assert.deepEqual(answer.events, [{ title: 'Served', start: '2024-03-12' }], answer.text);
+        assert.match(answer.type, /^application\/json/);
         assert.match(server.output(), new RegExp(`serving .* at http://127\\.0\\.0\\.1:${port}/`));
     } finally {
         await server.stop();
@@ -47,11 +49,11 @@ test('a page published again is served as it now is, at once', { skip: skipWitho
     const server = startProcess(swhostPath(), ['serve', site.dir, '--port', String(port)]);
     try {
         await waitFor(() => portAnswers(port), { what: 'swhost serve', process: server });
-        assert.match(await (await fetch(`http://127.0.0.1:${port}/`)).text(), /Before/);
+        assert.match(await (await fetch(`http://127.0.0.1:${port}/`)).text(), /today: 'Before'/);
         publishSite({ dataSource: '4', onlineFilePath: 'events.json', buttonTextToday: 'After' }, { dir: site.dir });
         const again = await (await fetch(`http://127.0.0.1:${port}/`)).text();
-        assert.match(again, /After/);
-        assert.doesNotMatch(again, /Before/);
+        assert.match(again, /today: 'After'/);
+        assert.doesNotMatch(again, /today: 'Before'/);
     } finally {
         await server.stop();
     }

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
+#include <gtk/gtk.h>
 #include <sys/stat.h>
 #include <wx/choice.h>
 #include <wx/display.h>
 #include <wx/listctrl.h>
+#include <wx/modalhook.h>
 #include <wx/notebook.h>
 
 #include <algorithm>
@@ -18,6 +20,7 @@
 #include "core/extension.h"
 #include "core/module.h"
 #include "core/settings_table.h"
+#include "host/gui/warnings_text.h"
 #include "platform/message_box.h"
 #include "resources/dialog_list.h"
 #include "tests/support/calendar_sheet.h"
@@ -177,6 +180,85 @@ TEST_F(PropertySheetTest, OkOnACalendarThatNoLongerShowsItsSamplesLeavesTheirDay
         EXPECT_EQ(CsvLocal, calendar->dataSource);
         EXPECT_EQ(CString(typesDate ? u"2024-05-01" : u""), calendar->initialDate) << typesDate;
     }
+}
+
+// Whether the top-level window's keyboard focus lies in control (a drop-down's lies on a button
+// inside it).
+bool FocusIn(GtkWidget* window, wxWindow* control) {
+    GtkWidget* focus = gtk_window_get_focus(GTK_WINDOW(window));
+    auto* widget = static_cast<GtkWidget*>(control->GetHandle());
+    return focus && (focus == widget || gtk_widget_is_ancestor(focus, widget));
+}
+
+// Presses and releases the key in the top-level window as the toolkit hands on a key from the
+// display, at once: no event handled before or after it.
+void KeyNow(GtkWidget* window, guint keyval) {
+    GdkDisplay* display = gtk_widget_get_display(window);
+    GdkKeymapKey* codes = nullptr;
+    gint count = 0;
+    ASSERT_TRUE(gdk_keymap_get_entries_for_keyval(gdk_keymap_get_for_display(display), keyval,
+                                                  &codes, &count));
+    const guint16 code = static_cast<guint16>(codes[0].keycode);
+    g_free(codes);
+    for (GdkEventType type : {GDK_KEY_PRESS, GDK_KEY_RELEASE}) {
+        GdkEvent* event = gdk_event_new(type);
+        event->key.window = GDK_WINDOW(g_object_ref(gtk_widget_get_window(window)));
+        event->key.send_event = TRUE;
+        event->key.time = GDK_CURRENT_TIME;
+        event->key.keyval = keyval;
+        event->key.hardware_keycode = code;
+        gdk_event_set_device(event, gdk_seat_get_keyboard(gdk_display_get_default_seat(display)));
+        gtk_main_do_event(event);
+        gdk_event_free(event);
+    }
+}
+
+// A designer who types the moment the sheet has the focus, before the program has once been idle:
+// the focus is on the tabs; Tab enters the page at the data source; Up there chooses the JSON
+// source, and Tab reaches the box for its address, which has just been shown.
+TEST_F(PropertySheetTest, KeysTypedTheMomentTheSheetAppearsGoWhereTheyLead) {
+    struct FirstKeys : wxModalDialogHook {
+        CPropertySheet* sheet = nullptr;
+        int focusIns = 0;
+        bool onTabs = false, onSource = false, onUrl = false;
+        std::string source;  // what Up chose
+
+        int Enter(wxDialog* dialog) override {
+            sheet = SheetOf(dialog);
+            // After the toolkit has taken the focus in, as the keys come then.
+            if (sheet)
+                g_signal_connect_after(sheet->GetHandle(), "focus-in-event", G_CALLBACK(OnFocus),
+                                       this);
+            return wxID_NONE;
+        }
+        void Exit(wxDialog*) override {}
+
+        static gboolean OnFocus(GtkWidget* window, GdkEvent*, gpointer data) {
+            auto& keys = *static_cast<FirstKeys*>(data);
+            if (keys.focusIns++ > 0) return FALSE;
+            CPropertiesDlg* general = GeneralPageOf(keys.sheet);
+            auto* source = ControlOf<wxChoice>(general, IDC_GENERAL_DATA_SOURCE);
+            keys.onTabs = FocusIn(window, keys.sheet->GetTabControl());
+            KeyNow(window, GDK_KEY_Tab);
+            keys.onSource = FocusIn(window, source);
+            KeyNow(window, GDK_KEY_Up);
+            keys.source = source->GetStringSelection().ToStdString();
+            KeyNow(window, GDK_KEY_Tab);
+            keys.onUrl = FocusIn(window, FindControl(general, IDC_GENERAL_URL));
+            return FALSE;
+        }
+    } keys;
+    keys.Register();
+    auto calendar = NewCalendar();
+    RunSheet(*calendar, [&](CPropertySheet& sheet) {
+        keys.Unregister();
+        PressCancel(&sheet);
+    });
+    EXPECT_LE(1, keys.focusIns);
+    EXPECT_TRUE(keys.onTabs) << "the sheet opens with the focus on its tabs";
+    EXPECT_TRUE(keys.onSource) << "Tab from the tabs: the first control of the page";
+    EXPECT_EQ("JSON (online)", keys.source);
+    EXPECT_TRUE(keys.onUrl) << "Tab from the data source: the address of the JSON document";
 }
 
 TEST_F(PropertySheetTest, EveryWayOfLeavingButOkChangesNothing) {
@@ -345,6 +427,52 @@ TEST_F(PropertySheetTest, TheHostsCheckLeadsBackToTheValueAtFault) {
     EXPECT_EQ(1, editorRow) << "the event at fault is selected";
     EXPECT_TRUE(onToday) << "the focus in the setting at fault";
     EXPECT_TRUE(onStartDate) << "and in the event's box at fault";
+}
+
+// A warning about a line of the local CSV file or a row of the Access table, placed as swhost
+// places it: Go back lands in the box that names the file, where the designer turns to it.
+TEST_F(PropertySheetTest, GoBackFromALineOfTheFileLandsInTheFilesName) {
+    const struct {
+        DataSource source;
+        const char* warning;
+    } cases[] = {
+        {CsvLocal,
+         "warning: dayloom1: events.csv line 4 \"Meeting\": url \"javascript:x\" runs script"},
+        {AccessLocal,
+         "warning: dayloom1: table \"Events\" row 3 \"Lunch\": startdate \"x\" is not a date"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.warning);
+        auto calendar = NewCalendar();
+        calendar->dataSource = c.source;
+        calendar->localFilePath = u"events.csv";
+        struct Check {
+            const char* warning;
+            int calls = 0;
+        } check{c.warning};
+        auto ask = [](void* context, CSitewrightExtension*, void*, const CStringArray*,
+                      CString* setting, int* eventNumber, CString* field) {
+            auto& k = *static_cast<Check*>(context);
+            if (k.calls++ > 0) return SHEET_KEEP;
+            const WarningPlace place = PlaceOfWarning(k.warning, SettingsTable());
+            *setting = CString::FromUtf8(place.setting);
+            *eventNumber = place.eventNumber;
+            *field = CString::FromUtf8(place.field);
+            return SHEET_GO_BACK;
+        };
+        bool onFile = false;
+        ModalDriver driver([&](wxDialog* dialog) {
+            CPropertySheet* sheet = SheetOf(dialog);
+            if (!sheet) return EndDialog(dialog, wxID_CANCEL);
+            PressOk(sheet);
+            ASSERT_TRUE(sheet->IsModal()) << "Go back: the same sheet, open";
+            onFile = wxWindow::FindFocus() == FindControl(GeneralPageOf(sheet), IDC_GENERAL_FILE);
+            PressOk(sheet);
+        });
+        RunPropertySheet(*calendar, nullptr, ask, &check);
+        EXPECT_EQ(2, check.calls);
+        EXPECT_TRUE(onFile) << "the focus in the file's name";
+    }
 }
 
 // A time zone typed that the system does not know is refused on OK, before the host is asked,

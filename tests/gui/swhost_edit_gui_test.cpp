@@ -117,9 +117,9 @@ TEST_F(SwhostEditTest, OkSavesTheEditsAndPublishingShowsThem) {
 
     const std::string site = folder_.str() + "/site";
     ASSERT_EQ(0, RunSwhost(folder_.path(), {"publish", Project(), site}).status);
-    EXPECT_NE(std::string::npos,
-              ReadFileBytes(site + "/index.php").find("https://example.org/events.json"))
-        << "the page reads the edited source";
+    EXPECT_NE(std::string::npos, ReadFileBytes(site + "/dayloom1-events/events.php")
+                                     .find("https://example.org/events.json"))
+        << "the page's answers read the edited source";
 }
 
 TEST_F(SwhostEditTest, CancelLeavesTheFileByteForByteAndHelpOpensTheGuide) {

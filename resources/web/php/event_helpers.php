@@ -188,20 +188,30 @@
          return $event;
       }
       // Prints the events as one JSON array, each as it comes, so a long source needs no more
-      // memory than one event; one that json_encode cannot write is left out. HEX_TAG and
-      // HEX_AMP keep "</script>" and "<!--" from ending the script element.
+      // memory than one event. When events were left out (dayloom_read_events), the array is
+      // followed by script that shows $line above the calendar in element $id; if PHP ends the
+      // page while printing (an error it cannot recover from), the array and the script are
+      // closed and $line is printed as text. $zone is the calendar's time zone, or '' for none.
+      function dayloom_print_events($events, $id, $line, $limit, $seconds, $percent, $zone = '')
+      {
+         dayloom_printing($line);
+         echo '[';
+         $missing = dayloom_read_events($events, null, $limit, $seconds, $percent, $zone);
+         echo ']';
+         if ($missing) echo '.concat(', dayloom_message_script($id, $line), ')';
+         dayloom_printing(null);
+      }
+      // Prints the events that $keep (null: all) takes, as JSON separated by ",", and tells
+      // whether some were left out: one that json_encode cannot write is left out silently.
+      // HEX_TAG and HEX_AMP keep "</script>" and "<!--" from ending a script element.
       //
       // $events is a list, or a function that reads the source anew and returns a generator
       // whose return value is true when the source changed or was damaged under it, or a
       // text when the source may be cut (a second read that gives the same text says it is
       // not). Reading stops after $limit events, after $seconds, or once PHP uses more than
       // $percent % of its memory_limit. The first MB of output is held back, so a source that
-      // changed can be read again once. When events were left out for any of these reasons,
-      // the array is followed by script that shows $line above the calendar in element $id;
-      // if PHP ends the page while printing (an error it cannot recover from), the array and
-      // the script are closed and $line is printed as text. $zone is the calendar's time
-      // zone, or '' for none.
-      function dayloom_print_events($events, $id, $line, $limit, $seconds, $percent, $zone = '')
+      // changed can be read again once.
+      function dayloom_read_events($events, $keep, $limit, $seconds, $percent, $zone = '')
       {
          $flags = JSON_UNESCAPED_SLASHES | JSON_HEX_TAG | JSON_HEX_AMP | JSON_INVALID_UTF8_SUBSTITUTE;
          $deadline = microtime(true) + $seconds;
@@ -211,12 +221,11 @@
          for ($attempt = 1; ; $attempt++)
          {
             $list = $reader !== null ? $reader() : $events;
-            $held = '[';
+            $held = '';
             $flushed = false;
             $separator = '';
             $count = 0;
             $incomplete = false;
-            if ($attempt === 1) dayloom_printing($line);
             foreach ($list as $event)
             {
                if ($count >= $limit || microtime(true) > $deadline || memory_get_usage() > $memory)
@@ -225,7 +234,8 @@
                   break;
                }
                $event = dayloom_kept_event($event, $zone);
-               $json = $event === null ? false : json_encode($event, $flags);
+               if ($event === null || ($keep !== null && !$keep($event))) continue;
+               $json = json_encode($event, $flags);
                if ($json === false) continue;
                $held .= $separator . $json;
                $separator = ',';
@@ -245,12 +255,8 @@
                usleep(100000);
                continue;
             }
-            $changed = $said === true || (is_string($said) && $first !== null && $said !== $first);
             echo $held;
-            echo ']';
-            if ($incomplete || $changed) echo '.concat(', dayloom_message_script($id, $line), ')';
-            dayloom_printing(null);
-            return;
+            return $incomplete || $said === true || (is_string($said) && $first !== null && $said !== $first);
          }
       }
       // The bytes of memory reading may use: $percent % of memory_limit (of 128M when there

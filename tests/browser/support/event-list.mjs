@@ -7,11 +7,19 @@
 //                          an all-day event), href the link (null for none), color the dot's
 //                          inline border colour ('' when the calendar's own colour is used)
 //   listIsEmpty(page)      true when the list says it has no events
+//
+// Both wait until the calendar has its events: a calendar that loads them while it is drawn
+// (range-loaded months, a server's answers) is aria-busy meanwhile.
 export const LIST_VIEW =
     "initialView: 'listMonth', eventTimeFormat: { hour: '2-digit', minute: '2-digit', hour12: false }";
 
-export async function listedEvents(page) {
+async function drawn(page) {
     await page.waitForSelector('.fc-list-table, .fc-list-empty');
+    await page.waitForFunction(() => !document.querySelector('.fc[aria-busy]'));
+}
+
+export async function listedEvents(page) {
+    await drawn(page);
     return page.$$eval('.fc-list-table tr', (rows) => {
         const events = [];
         let date = null;
@@ -32,6 +40,6 @@ export async function listedEvents(page) {
 }
 
 export async function listIsEmpty(page) {
-    await page.waitForSelector('.fc-list-table, .fc-list-empty');
+    await drawn(page);
     return (await page.$('.fc-list-empty')) !== null;
 }

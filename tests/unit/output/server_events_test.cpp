@@ -18,7 +18,7 @@ const std::string kSomeEventsLine = ToUtf8(PageWordIn(u"en", PageWord::SomeEvent
 
 CString Block(const CSitewrightExtension& calendar) {
     CString script;
-    AppendServerEvents(calendar, script);
+    AppendServerPrint(calendar, script);
     return script;
 }
 
@@ -172,7 +172,8 @@ TEST(ServerEventsBlock, SitsBetweenTheScriptOpeningAndTheCalendar) {
     for (int source : {int{CsvOnline}, int{MySqlOnline}, int{JsonOnline}}) {
         CSitewrightExtension calendar;
         calendar.dataSource = source;
-        CString block = Block(calendar);
+        CString block;
+        AppendServerEvents(calendar, block);
         CString header = calendar.GetHeaderHtml();
         const std::u16string before =
             u"   document.addEventListener('DOMContentLoaded', function()\r\n   {\r\n";
@@ -180,6 +181,44 @@ TEST(ServerEventsBlock, SitsBetweenTheScriptOpeningAndTheCalendar) {
         const std::u16string after = u"      var details = DayloomDetails(\r\n";
         EXPECT_NE(std::u16string::npos, header.str().find(before + block.str() + after))
             << "source " << source;
+    }
+}
+
+// The answer file lives in the calendar's folder beside its iCalendar files and reads the
+// settings' paths from the page's folder: it has to find its way back there.
+TEST(ServerEventsBlock, AnAnswerFileWhereItsWayBackToThePageIsKnown) {
+    const struct {
+        const char16_t* folder;  // of the iCalendar files, as the page reaches it
+        const char16_t* back;    // nullptr: the page prints every event itself
+    } cases[] = {
+        {u"", u".."},         {u".", u".."},
+        {u"ics", u"../.."},   {u"ics/", u"../.."},
+        {u"a/b", u"../../.."},
+        {u"../ics", nullptr}, {u"/var/www", nullptr},
+        {u"a/../b", nullptr}, {u"a//b", nullptr},
+    };
+    for (const auto& c : cases) {
+        CString way;
+        EXPECT_EQ(c.back != nullptr, ServerAnswerBack(c.folder, way)) << ToUtf8(c.folder);
+        if (c.back) {
+            EXPECT_EQ(ToUtf8(c.back), way.ToUtf8()) << ToUtf8(c.folder);
+        }
+
+        CSitewrightExtension calendar;
+        calendar.dataSource = CsvOnline;
+        calendar.onlineFilePath = u"events.csv";
+        calendar.publishFolders.Add(CString(u"ics|") + c.folder);
+        CString page;
+        AppendServerEvents(calendar, page);
+        const std::string answer = ServerAnswerText(calendar);
+        // Either the page asks the answer file, or it reads the file itself: never both.
+        EXPECT_EQ(c.back != nullptr, !answer.empty()) << ToUtf8(c.folder);
+        EXPECT_EQ(c.back == nullptr, page.Find(u"dayloom_csv_events('events.csv'") >= 0)
+            << ToUtf8(c.folder);
+        if (c.back) {
+            EXPECT_NE(std::string::npos,
+                      answer.find("chdir(__DIR__ . '/' . '" + ToUtf8(c.back) + "');"));
+        }
     }
 }
 

@@ -40,7 +40,7 @@ const char16_t* const kHostileValues[] = {
 
 CString Block(const CSitewrightExtension& calendar) {
     CString script;
-    AppendServerEvents(calendar, script);
+    AppendServerPrint(calendar, script);
     return script;
 }
 

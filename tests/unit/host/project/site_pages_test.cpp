@@ -532,11 +532,13 @@ TEST_F(SitePages, APublishRemovesWhatItNoLongerWritesAndNothingElse) {
     WriteText(site_ / "index.html", "the designer changed the home page by hand");
     ASSERT_EQ(0, Publish().status);
     // A page that reads its events on the server loads the rrule plugin and the details'
-    // script: they may repeat, and have details.
+    // script: they may repeat, and have details; its calendar answers each range from its
+    // folder of events.
     EXPECT_EQ((std::vector<std::string>{
-                  ".swhost-published", "contact.html", "fixtures.php", "index.html", "mine.html",
-                  "scripts/dayloom-details.js", "scripts/fullcalendar-rrule.min.js",
-                  "scripts/fullcalendar.min.js", "scripts/mine.js", "scripts/rrule.min.js"}),
+                  ".swhost-published", "contact.html", "dayloom1-events/events.php",
+                  "fixtures.php", "index.html", "mine.html", "scripts/dayloom-details.js",
+                  "scripts/fullcalendar-rrule.min.js", "scripts/fullcalendar.min.js",
+                  "scripts/mine.js", "scripts/rrule.min.js"}),
               Files(site_));
     EXPECT_FALSE(fs::exists(site_ / "about-us")) << "the folder the moved page left empty";
 
@@ -592,10 +594,15 @@ TEST_F(SitePages, ThePageOfOnePublishIsReplacedWhenItsEventsMoveToTheServer) {
     SwhostOutcome run = Run({"publish", site_.string(), "dataSource=csv-online"});
     ASSERT_EQ(0, run.status) << run.err;
     EXPECT_EQ(
-        (std::vector<std::string>{".swhost-published", "index.php", "other.html",
-                                  "scripts/dayloom-details.js", "scripts/fullcalendar-rrule.min.js",
+        (std::vector<std::string>{".swhost-published", "dayloom1-events/events.php", "index.php",
+                                  "other.html", "scripts/dayloom-details.js",
+                                  "scripts/fullcalendar-rrule.min.js",
                                   "scripts/fullcalendar.min.js", "scripts/rrule.min.js"}),
         Files(site_));
+    // Back to events of its own: the answer file goes with the page it served.
+    run = Run({"publish", site_.string()});
+    ASSERT_EQ(0, run.status) << run.err;
+    EXPECT_FALSE(fs::exists(site_ / "dayloom1-events/events.php")) << run.out;
 }
 
 TEST_F(SitePages, APageOverTheSitesOwnFilesOrAFolderIsRefusedBeforeAnythingIsWritten) {
