@@ -4,7 +4,10 @@
 // disk and renamed into place. The same I/O done inside this process, which starts nothing, is
 // shown under the table. Also the publish's peak memory (its maximum resident set) against the
 // size of the page it wrote, and `swhost info` (start, load the library, print) beside a C++
-// hello started the same way.
+// hello started the same way. And the publish of a 50 MB local CSV file whose events nearly all
+// wear colours of their own, report included, beside PHP making the events array of the same
+// file (bench/support/csv_events.php, the same bytes as the library's) and beside the floor of
+// that publish: a program that reads the file and writes what the publish wrote.
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -19,6 +22,8 @@
 #include <string>
 #include <vector>
 
+#include "core/extension.h"
+#include "output/local_sources.h"
 #include "support/flushed_write.h"
 #include "support/side_by_side.h"
 
@@ -28,14 +33,16 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Runs the program with args, its output and its report thrown away; its exit status, or -1.
-int Spawn(std::vector<std::string> args) {
+// Runs the program with args, its output into output (thrown away when empty) and its report
+// thrown away; its exit status, or -1.
+int Spawn(std::vector<std::string> args, const fs::path& output = {}) {
     std::vector<char*> argv;
     for (std::string& arg : args) argv.push_back(arg.data());
     argv.push_back(nullptr);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    const std::string out = output.empty() ? "/dev/null" : output.string();
+    posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
     pid_t pid = 0;
     int status = -1;
@@ -119,6 +126,94 @@ struct Project {
     }
 };
 
+// A local CSV file of 50 MB, its events spread over March 2024, each in a colour of its own
+// (as many as the file has lines, nearly all distinct), every tenth title with an accent.
+struct CsvProject {
+    fs::path dir, csv, project, site;
+    std::vector<std::string> floorArgs;  // io_floor's: the file, then each copy and its target
+    bool ready = false;
+    std::string problem;  // why it is not
+
+    CsvProject() {
+        char pattern[] = "/tmp/dayloom-csv-publish-bench-XXXXXX";
+        dir = mkdtemp(pattern);
+        csv = dir / "events.csv";
+        project = dir / "project.swp";
+        site = dir / "site";
+        {
+            std::ofstream out(csv, std::ios::binary);
+            size_t bytes = 0;
+            for (size_t i = 0; bytes < (50u << 20); ++i) {
+                const unsigned color = static_cast<unsigned>((i * 2654435761u) & 0xFFFFFF);
+                char line[256];
+                const int n = std::snprintf(
+                    line, sizeof line,
+                    "%s %zu;2024-03-%02zu;%02zu:30:00;2024-03-%02zu;%02zu:45:00;#%06x;"
+                    "https://example.org/events/%zu\r\n",
+                    i % 10 ? "Meeting" : "Caf\xC3\xA9 M\xC3\xBCller", i, i % 28 + 1, i % 24,
+                    i % 28 + 1, i % 24, color, i);
+                out.write(line, n);
+                bytes += static_cast<size_t>(n);
+            }
+        }
+        if (Swhost({"new", project.string()}) != 0 ||
+            Swhost({"set", project.string(), "dataSource=0", "localFilePath=" + csv.string(),
+                    "csvSeparator=;"}) != 0 ||
+            Swhost({"publish", project.string(), site.string()}) != 0) {
+            problem = "swhost could not make and publish the project";
+            return;
+        }
+        floorArgs = {DAYLOOM_IO_FLOOR, csv.string()};
+        for (const auto& entry : fs::recursive_directory_iterator(site)) {
+            if (!entry.is_regular_file()) continue;
+            const fs::path copy = dir / ("written-" + std::to_string(floorArgs.size()));
+            fs::copy_file(entry.path(), copy);
+            floorArgs.insert(floorArgs.end(), {copy.string(), entry.path().string()});
+        }
+        // The PHP must make what the library makes of the file: the page's events array.
+        CSitewrightExtension calendar;
+        calendar.dataSource = CsvLocal;
+        calendar.csvSeparator = CString(u";");
+        calendar.localFilePath = CString::FromUtf8(csv.string());
+        CString ours;
+        AppendLocalEvents(calendar, ours);
+        const fs::path made = dir / "php-events.js";
+        if (Spawn(PhpArgs(), made) != 0 || ReadBytes(made) != ours.ToUtf8()) {
+            problem = "the PHP does not make the same bytes";
+            return;
+        }
+        fs::remove(made);
+        ready = true;
+    }
+    ~CsvProject() {
+        std::error_code ignored;
+        fs::remove_all(dir, ignored);
+    }
+    std::vector<std::string> PhpArgs() const {
+        return {DAYLOOM_PHP, "-d", "memory_limit=-1", DAYLOOM_CSV_EVENTS_PHP, csv.string(), ";"};
+    }
+};
+
+void BM_CsvPublish(benchmark::State& state) {
+    static CsvProject project;
+    if (!project.ready) {
+        state.SkipWithError(project.problem.c_str());
+        return;
+    }
+    bool failed = false;
+    side_by_side::Sides(
+        state,
+        {{"csv publish",
+          [&] {
+              failed = failed ||
+                       Swhost({"publish", project.project.string(), project.site.string()}) != 0;
+          }},
+         {"csv php", [&] { failed = failed || Spawn(project.PhpArgs()) != 0; }},
+         {"csv floor", [&] { failed = failed || Spawn(project.floorArgs) != 0; }}});
+    if (failed) state.SkipWithError("swhost publish, the PHP or the floor failed");
+}
+BENCHMARK(BM_CsvPublish)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(7);
+
 Project& TheProject(int events) {
     static std::map<int, std::unique_ptr<Project>> projects;
     auto& project = projects[events];
@@ -189,6 +284,14 @@ int main(int argc, char** argv) {
                           events, inProcess * 1e3);
             side_by_side::Note(note);
         }
+        side_by_side::CompareTimes("swhost publish, 50 MB local CSV, report included",
+                                   "csv publish", "csv php",
+                                   "lean PHP read, same file to the events array", 0.2);
+        side_by_side::CompareTimes("swhost publish, 50 MB local CSV, report included",
+                                   "csv publish", "csv floor",
+                                   "started, read the file + write, fsync, rename", 0);
+        side_by_side::CompareTimes("the floor of that publish", "csv floor", "csv php",
+                                   "lean PHP read, same file to the events array", 0.2);
         Project& project = TheProject(100000);
         if (!project.ready) return;
         double peak = 0;

@@ -579,7 +579,7 @@ CssColor FunctionColor(Family family, const std::vector<Token>& tokens) {
 
 CssColor Taken(std::optional<unsigned> rgb = std::nullopt) { return {CssColorReading::Taken, rgb}; }
 
-CssColor HexColor(const std::string& digits) {
+CssColor HexColor(std::string_view digits) {
     if (digits.size() != 3 && digits.size() != 4 && digits.size() != 6 && digits.size() != 8)
         return {};
     unsigned channel[4] = {0, 0, 0, 255};
@@ -605,6 +605,11 @@ std::optional<unsigned> NamedCssColor(std::string_view name) {
 }
 
 CssColor ReadCssColor(std::string_view text) {
+    // "#" and hex digits alone, what nearly every event's colour is, reads as its one token
+    // does, without the tokens.
+    if (text.size() >= 4 && text.size() <= 9 && text[0] == '#' &&
+        std::all_of(text.begin() + 1, text.end(), [](char c) { return HexDigit(c) >= 0; }))
+        return HexColor(text.substr(1));
     std::vector<Token> tokens = Tokenizer(text).Tokens();
     while (!tokens.empty() && tokens.back().kind == Kind::Blank) tokens.pop_back();
     if (!tokens.empty() && tokens.front().kind == Kind::Blank) tokens.erase(tokens.begin());

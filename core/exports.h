@@ -53,14 +53,16 @@ DAYLOOM_EXPORT int ListTables(const char16_t* databasePath, CStringArray* names,
 // The events the calendar's page holds as it is generated, split into their nine fields
 // (title, startdate, starttime, enddate, endtime, color, url, rrule, exdate) as its script
 // splits them, and their four details unescaped (description, location, category, and status:
-// "cancelled" or empty), thirteen texts in all: each
-// in turn to visit, with its place in the source (the event's number for the events kept in
-// the settings, the line's number in the file for a local CSV file, the row's number for an
-// Access table). 1 when the source was read whole; 0 when it could not be, or when the events
-// are read on the web server.
+// "cancelled" or empty), thirteen texts in all, in UTF-8 and valid while visit runs: each in
+// turn to visit, with its place in the source (the event's number for the events kept in the
+// settings, the line's number in the file for a local CSV file, the row's number for an Access
+// table), until visit returns false. How many events there are, visited or not, in *events
+// unless it is null. 1 when the source was read whole; 0 when it could not be, or when the
+// events are read on the web server.
 DAYLOOM_EXPORT int ReadKnownEvents(CSitewrightExtension* calendar,
-                                   void (*visit)(void* context, int place, const CString* fields),
-                                   void* context);
+                                   bool (*visit)(void* context, int place,
+                                                 const std::string_view* fields),
+                                   void* context, int* events);
 
 // The pairs of colours the calendar's page draws text with, compared as WCAG 2.1 does: each
 // pair below 4.5:1 in turn to visit, with level 2 (below 3:1: a warning) or 1 (a note), the

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <unordered_set>
+#include <vector>
 #include <string>
 #include <string_view>
 
@@ -70,8 +71,12 @@ int ListTables(const char16_t* databasePath, CStringArray* names, CString* messa
 }
 
 int ReadKnownEvents(CSitewrightExtension* calendar,
-                    void (*visit)(void* context, int place, const CString* fields), void* context) {
-    return calendar && visit ? ForEachKnownEvent(*calendar, visit, context) : 0;
+                    bool (*visit)(void* context, int place, const std::string_view* fields),
+                    void* context, int* events) {
+    size_t count = 0;
+    const int read = calendar && visit ? ForEachKnownEvent(*calendar, visit, context, &count) : 0;
+    if (events) *events = static_cast<int>(count);
+    return read;
 }
 
 int DescribeRangeLoading(CSitewrightExtension* calendar, int* events, int* files, int* held,
@@ -113,13 +118,14 @@ void CheckContrast(CSitewrightExtension* calendar, const CStringArray* eventColo
 void RateEventColors(CSitewrightExtension* calendar, const CStringArray* eventColors,
                      int* levels) {
     if (!calendar || !eventColors || !levels) return;
-    std::unordered_set<unsigned> rated;
-    const CString unnamed;
+    // One bit for each of the 2^24 RGB values: the colours of a large calendar are many.
+    std::vector<bool> rated(size_t{1} << 24);
     for (int i = 0; i < eventColors->GetSize(); ++i) {
-        const auto pair = EventContrastPair(*calendar, (*eventColors)[i].view(), unnamed);
+        const std::optional<unsigned> rgb = EventColorRgb(*calendar, (*eventColors)[i].view());
         levels[i] = 0;
-        if (!pair || !rated.insert(pair->background).second) continue;
-        const ContrastLevel level = ContrastLevelOf(*pair);
+        if (!rgb || rated[*rgb & 0xFFFFFF]) continue;
+        rated[*rgb & 0xFFFFFF] = true;
+        const ContrastLevel level = ContrastLevelOf(calendar->eventTextColor, *rgb);
         levels[i] = level == ContrastLevel::Warning ? 2 : level == ContrastLevel::Note ? 1 : 0;
     }
 }

@@ -51,17 +51,28 @@ std::vector<ContrastPair> CalendarContrastPairs(const ContrastColors& colors) {
     };
 }
 
-std::optional<ContrastPair> EventContrastPair(const CSitewrightExtension& calendar,
-                                              std::u16string_view color, const CString& eventName) {
+std::optional<unsigned> EventColorRgb(const CSitewrightExtension& calendar,
+                                      std::u16string_view color) {
     const std::optional<unsigned> own = ReadCssColor(ToUtf8(color)).rgb;
     if (!own || *own == (calendar.eventBackgroundColor & 0xFFFFFF)) return std::nullopt;
+    return own;
+}
+
+std::optional<ContrastPair> EventContrastPair(const CSitewrightExtension& calendar,
+                                              std::u16string_view color, const CString& eventName) {
+    const std::optional<unsigned> own = EventColorRgb(calendar, color);
+    if (!own) return std::nullopt;
     ContrastPair pair = Pair(u"eventTextColor", calendar.eventTextColor, u"color", *own, false);
     pair.subject = u"eventTextColor on the colour of " + eventName;
     return pair;
 }
 
 ContrastLevel ContrastLevelOf(const ContrastPair& pair) {
-    const double ratio = TruncatedRatio(ContrastRatio(pair.text, pair.background));
+    return ContrastLevelOf(pair.text, pair.background);
+}
+
+ContrastLevel ContrastLevelOf(unsigned text, unsigned background) {
+    const double ratio = TruncatedRatio(ContrastRatio(text & 0xFFFFFF, background & 0xFFFFFF));
     if (ratio >= kReadable) return ContrastLevel::Fine;
     return ratio < kHardForAnyone ? ContrastLevel::Warning : ContrastLevel::Note;
 }

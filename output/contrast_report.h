@@ -43,6 +43,11 @@ std::optional<ContrastPair> EventContrastPair(const CSitewrightExtension& calend
 
 enum class ContrastLevel { Fine, Note, Warning };
 
+// The RGB value of an event's own colour that EventContrastPair would pair, without the
+// pair's words.
+std::optional<unsigned> EventColorRgb(const CSitewrightExtension& calendar,
+                                      std::u16string_view color);
+
 struct ContrastFinding {
     ContrastLevel level = ContrastLevel::Fine;
     double ratio = 0;  // cut to two decimals
@@ -53,3 +58,5 @@ ContrastFinding CheckContrast(const ContrastPair& pair);
 
 // The level CheckContrast gives the pair, without its words or a colour that passes.
 ContrastLevel ContrastLevelOf(const ContrastPair& pair);
+// The same for text on background (0x00BBGGRR each).
+ContrastLevel ContrastLevelOf(unsigned text, unsigned background);

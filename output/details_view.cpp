@@ -21,7 +21,7 @@ CString Content(std::u16string_view text) {
     return content;
 }
 
-bool RecordsHaveDetails(const KnownRecords& known) {
+bool FindDetails(const KnownRecords& known) {
     for (std::u16string_view record : known.records) {
         const EventFields fields = SplitEventRecord(record, known.separator);
         if (fields.details.empty()) continue;
@@ -33,6 +33,12 @@ bool RecordsHaveDetails(const KnownRecords& known) {
         }
     }
     return false;
+}
+
+// Found once for the records, which the report, the page and its files all ask.
+bool RecordsHaveDetails(const KnownRecords& known) {
+    if (!known.details) known.details = FindDetails(known);
+    return *known.details;
 }
 
 }  // namespace
@@ -49,6 +55,8 @@ std::vector<std::pair<std::u16string, int>> CategoryCounts(const CSitewrightExte
     } else if (source && source->eventsKnown) {
         const std::shared_ptr<const KnownRecords> known = KnownRecordsOf(calendar);
         for (std::u16string_view record : known->records) {
+            // A category is one of the details: most records have none.
+            if (SplitEventRecord(record, known->separator).details.empty()) continue;
             const CalendarEvent event = EventOfRecord(record, known->separator);
             if (!event.category.empty()) ++counts[event.category];
         }

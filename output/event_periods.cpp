@@ -45,7 +45,8 @@ std::optional<Reach> ReachOf(const CalendarEvent& event, bool repeats) {
         const std::u16string_view endDate = event.endDate.empty() ? event.startDate : event.endDate;
         if (!ReadEventStart(endDate, event.endTime, end)) return std::nullopt;
         // FullCalendar takes no end before the start.
-        if (Seconds(end) > Seconds(start)) lasts = Seconds(end) - Seconds(start);
+        const int64_t from = Seconds(start), to = Seconds(end);
+        if (to > from) lasts = to - from;
     }
     CivilDate last = lasts == 0 ? start.date : DateOfDayNumber(FloorDiv(Seconds(start) + lasts, 86400));
     if (repeats) {
@@ -125,21 +126,20 @@ void WritePeriodText(std::span<const std::u16string_view> records, std::u16strin
     utf8 += "], [\r\n";
     put(context, utf8);
     std::vector<std::u16string_view> chosen;
-    CString text;
     for (size_t first = 0; first < events.size(); first += kPiece) {
         const size_t end = std::min(events.size(), first + kPiece);
         chosen.clear();
         for (size_t i = first; i < end; ++i) chosen.push_back(records[events[i]]);
-        text.Empty();
-        AppendEventObjects(text, chosen, separator, range);
-        utf8.clear();
-        AppendUtf8(utf8, text.view());
+        size_t used = 0;
+        WriteEventObjectsUtf8(utf8, used, chosen, separator, range);
+        const std::string_view piece(utf8.data(), used);
         // The last object of a piece but the last ends without the comma the next one needs.
-        if (end < events.size() && utf8.size() >= 2) {
-            utf8.resize(utf8.size() - 2);
-            utf8 += ",\r\n";
+        if (end < events.size() && piece.size() >= 2) {
+            put(context, piece.substr(0, piece.size() - 2));
+            put(context, ",\r\n");
+        } else {
+            put(context, piece);
         }
-        put(context, utf8);
     }
     put(context, "]);\r\n");
 }

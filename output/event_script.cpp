@@ -1,5 +1,6 @@
 #include "output/event_script.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -41,6 +42,20 @@ std::u16string_view StartDay(std::u16string_view start) {
 template <size_t N>
 char16_t* Put(char16_t* out, const char16_t (&text)[N]) {
     std::memcpy(out, text, (N - 1) * sizeof(char16_t));
+    return out + N - 1;
+}
+
+// The object's fixed text is ASCII: in UTF-8 each unit is its byte, narrowed eight at a time.
+template <size_t N>
+char* Put(char* out, const char16_t (&text)[N]) {
+    size_t i = 0;
+#if defined(__SSE2__)
+    for (; i + 8 < N; i += 8) {
+        const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + i));
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(units, units));
+    }
+#endif
+    for (; i + 1 < N; ++i) out[i] = static_cast<char>(text[i]);
     return out + N - 1;
 }
 
@@ -101,14 +116,87 @@ char16_t* PutField(char16_t* out, std::u16string_view field, const char16_t* beg
     return WriteJsStringContent(out, field);
 }
 
+#if defined(__SSE2__)
+// Two mask bits for each of eight units from 0x80 on: what UTF-8 writes as more than a byte.
+unsigned BeyondAsciiLanes(__m128i units) {
+    const __m128i high = _mm_and_si128(units, _mm_set1_epi16(static_cast<short>(0xFF80)));
+    return ~static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi16(high, _mm_setzero_si128()))) &
+           0xFFFF;
+}
+unsigned PlainAsciiLanes(__m128i units) {
+    return JsStringSuspectLanes(units) | BeyondAsciiLanes(units);
+}
+#endif
+
+// The same field in UTF-8. Plain ASCII, as most fields are, is narrowed from the groups read
+// at once, as above (up to fifteen bytes more written behind it, into the object's room);
+// anything else is escaped as UTF-16 aside and then encoded, so both forms say the same.
+char* PutField(char* out, std::u16string_view field, const char16_t* begin, const char16_t* end) {
+    if (field.empty()) return out;
+#if defined(__SSE2__)
+    const size_t size = field.size();
+    const char16_t* at = field.data();
+    if (size > 16 && size <= 24 && end - at >= 24) {
+        const __m128i low = Load(at), middle = Load(at + 8), high = Load(at + 16);
+        const uint64_t lanes = PlainAsciiLanes(low) | uint64_t{PlainAsciiLanes(middle)} << 16 |
+                               uint64_t{PlainAsciiLanes(high)} << 32;
+        if ((lanes & ((uint64_t{1} << (2 * size)) - 1)) == 0) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_packus_epi16(low, middle));
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(out + 16), _mm_packus_epi16(high, high));
+            return out + size;
+        }
+    } else if (size <= 16 && end - at >= 16) {
+        const __m128i low = Load(at), high = Load(at + 8);
+        const uint64_t lanes = PlainAsciiLanes(low) | uint64_t{PlainAsciiLanes(high)} << 16;
+        if ((lanes & ((uint64_t{1} << (2 * size)) - 1)) == 0) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_packus_epi16(low, high));
+            return out + size;
+        }
+    } else if (size <= 8 && end - at >= 8) {
+        const __m128i units = Load(at);
+        if ((PlainAsciiLanes(units) & ((1u << (2 * size)) - 1)) == 0) {
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(out), _mm_packus_epi16(units, units));
+            return out + size;
+        }
+    } else if (size < 8 && at + size == end && end - begin >= 8) {
+        if ((PlainAsciiLanes(Load(end - 8)) >> (2 * (8 - size))) == 0) {
+            for (size_t i = 0; i < size; ++i) out[i] = static_cast<char>(at[i]);
+            return out + size;
+        }
+    }
+#else
+    (void)begin;
+    (void)end;
+#endif
+    // Short fields, nearly all of them, are escaped on the stack.
+    constexpr size_t kShort = 32;
+    char16_t onStack[JsStringRoom(kShort)];
+    std::u16string aside;
+    char16_t* escaped = onStack;
+    if (field.size() > kShort) {
+        aside.resize(JsStringRoom(field.size()));
+        escaped = aside.data();
+    }
+    const char16_t* const stop = WriteJsStringContent(escaped, field);
+    return WriteUtf8(out, std::u16string_view(escaped, static_cast<size_t>(stop - escaped)));
+}
+
 // Date, then "T" and the time when there is one.
-char16_t* PutDateTime(char16_t* out, std::u16string_view date, std::u16string_view time,
-                      const char16_t* begin, const char16_t* end) {
+template <typename Unit>
+Unit* PutDateTime(Unit* out, std::u16string_view date, std::u16string_view time,
+                  const char16_t* begin, const char16_t* end) {
     out = PutField(out, date, begin, end);
     if (time.empty()) return out;
     *out++ = u'T';
     return PutField(out, time, begin, end);
 }
+
+// A rule's properties, already script text.
+char16_t* PutText(char16_t* out, std::u16string_view text) {
+    std::memcpy(out, text.data(), text.size() * sizeof(char16_t));
+    return out + text.size();
+}
+char* PutText(char* out, std::u16string_view text) { return WriteUtf8(out, text); }
 
 // The details' lines, each after the line before it.
 constexpr std::u16string_view kDescriptionLine = u"',\r\n         description: '";
@@ -118,24 +206,30 @@ constexpr std::u16string_view kCancelledLine = u"',\r\n         status: 'cancell
 constexpr size_t kDetailsFrame =
     kDescriptionLine.size() + kLocationLine.size() + kCategoryLine.size() + kCancelledLine.size();
 
-char16_t* Put(char16_t* out, std::u16string_view text) {
-    std::memcpy(out, text.data(), text.size() * sizeof(char16_t));
-    return out + text.size();
+// A text as string content, escaped; in UTF-8 escaped aside and then encoded.
+char16_t* PutEscaped(char16_t* out, std::u16string_view text) {
+    return WriteJsStringContent(out, text);
+}
+char* PutEscaped(char* out, std::u16string_view text) {
+    std::u16string escaped(JsStringRoom(text.size()), u'\0');
+    const char16_t* const stop = WriteJsStringContent(escaped.data(), text);
+    return WriteUtf8(out, std::u16string_view(escaped.data(), static_cast<size_t>(stop - escaped.data())));
 }
 
 // The details the visitor reads in the page's details view, as FullCalendar keeps them (its
 // extendedProps). Their texts are unescaped, so never longer than in the record.
-char16_t* PutDetails(char16_t* out, const CalendarEvent& event) {
+template <typename Unit>
+Unit* PutDetails(Unit* out, const CalendarEvent& event) {
     const std::pair<std::u16string_view, const std::u16string*> texts[] = {
         {kDescriptionLine, &event.description},
         {kLocationLine, &event.location},
         {kCategoryLine, &event.category}};
     for (const auto& [line, text] : texts) {
         if (text->empty()) continue;
-        out = Put(out, line);
-        out = WriteJsStringContent(out, *text);
+        out = PutText(out, line);
+        out = PutEscaped(out, *text);
     }
-    return event.cancelled ? Put(out, kCancelledLine) : out;
+    return event.cancelled ? PutText(out, kCancelledLine) : out;
 }
 
 // A record's fields and, for a repeating event, the properties its rule adds.
@@ -159,8 +253,17 @@ size_t ObjectRoom(std::u16string_view record, const Split& split) {
            (split.event.HasDetails() ? kDetailsFrame : 0);
 }
 
-// The object of one record; out has room for ObjectRoom(record, split) units.
-char16_t* PutObject(char16_t* out, std::u16string_view record, const Split& split, bool last) {
+// The most bytes its UTF-8 takes: a unit escaped is at most six bytes, as in UTF-16 it is at
+// most six units, and one that is not at most three.
+size_t Utf8ObjectRoom(std::u16string_view record, const Split& split) {
+    return ObjectRoom(record.size()) + kUtf8Room * split.repeat.size() +
+           (split.event.HasDetails() ? kDetailsFrame : 0);
+}
+
+// The object of one record; out has room for ObjectRoom(record, split) units (UTF-16), or
+// Utf8ObjectRoom(record, split) bytes (UTF-8).
+template <typename Unit>
+Unit* PutObject(Unit* out, std::u16string_view record, const Split& split, bool last) {
     const CalendarEvent& event = split.event;
     const std::u16string_view url = event.url;
     const char16_t* const begin = record.data();
@@ -188,10 +291,7 @@ char16_t* PutObject(char16_t* out, std::u16string_view record, const Split& spli
         out = PutField(out, url, begin, end);
     }
     if (event.HasDetails()) out = PutDetails(out, event);
-    if (!split.repeat.empty()) {
-        std::memcpy(out, split.repeat.data(), split.repeat.size() * sizeof(char16_t));
-        out += split.repeat.size();
-    }
+    out = PutText(out, split.repeat);
     return last ? Put(out, u"'\r\n      }\r\n") : Put(out, u"'\r\n      },\r\n");
 }
 
@@ -268,4 +368,26 @@ bool AppendEventObjects(CString& script, std::span<const std::u16string_view> re
     return objects.repeats;
 }
 
+bool AppendEventObjectsUtf8(std::string& script, std::span<const std::u16string_view> records,
+                            std::u16string_view separator, const CalendarRange& range) {
+    size_t used = script.size();
+    const bool repeats = WriteEventObjectsUtf8(script, used, records, separator, range);
+    script.resize(used);
+    return repeats;
+}
 
+bool WriteEventObjectsUtf8(std::string& buffer, size_t& used,
+                           std::span<const std::u16string_view> records,
+                           std::u16string_view separator, const CalendarRange& range) {
+    std::string& script = buffer;
+    bool repeats = false;
+    for (size_t i = 0; i < records.size(); ++i) {
+        const Split split = SplitObject(records[i], separator, range);
+        repeats = repeats || !split.repeat.empty();
+        const size_t room = Utf8ObjectRoom(records[i], split);
+        if (script.size() < used + room) script.resize(std::max(used + room, 2 * script.size()));
+        char* const at = script.data() + used;
+        used += static_cast<size_t>(PutObject(at, records[i], split, i + 1 == records.size()) - at);
+    }
+    return repeats;
+}

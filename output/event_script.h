@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "calendar/event_record.h"
@@ -29,4 +30,14 @@ void AppendEventObject(CString& script, const CString& record, std::u16string_vi
 bool AppendEventObjects(CString& script, std::span<const std::u16string_view> records,
                         std::u16string_view separator, const CalendarRange& range,
                         size_t roomAfter = 0);
+
+// The same objects appended to script in UTF-8, the bytes of AppendEventObjects' text, written
+// as UTF-8 as they are made; true as it returns true.
+bool AppendEventObjectsUtf8(std::string& script, std::span<const std::u16string_view> records,
+                            std::u16string_view separator, const CalendarRange& range);
+// The same written into buffer from its byte used on, used moved to their end; buffer grows as
+// it must and never shrinks, so one kept from call to call is filled only once.
+bool WriteEventObjectsUtf8(std::string& buffer, size_t& used,
+                           std::span<const std::u16string_view> records,
+                           std::u16string_view separator, const CalendarRange& range);
 

@@ -34,11 +34,22 @@ void Mix(size_t& key, size_t value) {
 }
 
 // A key of bytes, eight at a time: the events of a calendar are keyed on every call, so this
-// is a multiply and a rotation a word (the step of a word-wise FNV), not a general hash.
+// is a multiply and a rotation a word (the step of a word-wise FNV), not a general hash. Four
+// words go to four keys side by side, whose multiplies do not wait for each other.
 size_t BytesKey(const void* data, size_t size) {
     const unsigned char* bytes = static_cast<const unsigned char*>(data);
     uint64_t key = 0xCBF29CE484222325ull ^ size;
     size_t at = 0;
+    if (size >= 32) {
+        uint64_t lanes[4] = {key, key ^ 1, key ^ 2, key ^ 3};
+        for (; at + 32 <= size; at += 32)
+            for (size_t lane = 0; lane < 4; ++lane) {
+                uint64_t word;
+                std::memcpy(&word, bytes + at + 8 * lane, 8);
+                lanes[lane] = std::rotl((lanes[lane] ^ word) * 0x100000001B3ull, 29);
+            }
+        for (const uint64_t lane : lanes) key = std::rotl((key ^ lane) * 0x100000001B3ull, 29);
+    }
     for (; at + 8 <= size; at += 8) {
         uint64_t word;
         std::memcpy(&word, bytes + at, 8);
@@ -171,29 +182,39 @@ bool AppendLocalEvents(const CSitewrightExtension& calendar, CString& script, si
 
 bool RangeLoaded(const KnownRecords& known) { return known.records.size() >= kRangeLoadedEvents; }
 
-int ForEachKnownEvent(const CSitewrightExtension& calendar, EventVisitor visit, void* context) {
+int ForEachKnownEvent(const CSitewrightExtension& calendar, EventVisitor visit, void* context,
+                      size_t* count) {
+    if (count) *count = 0;
     const EventsPart part = PartOf(calendar);
     if (part != EventsPart::SettingsEvents && part != EventsPart::LocalRecords) return 0;
     const std::shared_ptr<const KnownRecords> known = KnownRecordsOf(calendar);
-    // The fields go to visit in texts kept from record to record, so their storage is taken
-    // once.
-    CString fields[kVisitedEventTexts];
+    if (count) *count = known->records.size();
+    // Each record's texts are written as UTF-8 one after the other into storage kept from
+    // record to record, once and without measuring them first.
+    std::string utf8;
+    std::string_view fields[kVisitedEventTexts];
     for (size_t i = 0; i < known->records.size(); ++i) {
-        const EventFields split = SplitEventRecord(known->records[i], known->separator);
-        for (size_t f = 0; f < kEventRecordFieldCount; ++f) {
-            fields[f].Empty();
-            fields[f] += split.fields[f];
-        }
-        const EventDetailTexts details = ReadEventDetails(split.details, split.separator());
-        for (size_t k = 0; k < kEventDetailCount; ++k) {
-            CString& text = fields[kEventRecordFieldCount + k];
-            text.Empty();
-            if (static_cast<EventDetail>(k) != EventDetail::Status)
-                text += std::u16string_view(details[k]);
-            else if (IsCancelledStatus(details[k]))
-                text += kCancelledStatus;
-        }
-        visit(context, known->places[i], fields);
+        const std::u16string_view record = known->records[i];
+        const EventFields split = SplitEventRecord(record, known->separator);
+        EventDetailTexts details = ReadEventDetails(split.details, split.separator());
+        std::u16string& status = details[static_cast<size_t>(EventDetail::Status)];
+        if (IsCancelledStatus(status))
+            status = kCancelledStatus;
+        else
+            status.clear();
+        size_t units = record.size();
+        for (const std::u16string& detail : details) units += detail.size();
+        if (utf8.size() < kUtf8Room * units) utf8.resize(kUtf8Room * units);
+        char* at = utf8.data();
+        auto put = [&](std::string_view& text, std::u16string_view units16) {
+            char* const end = WriteUtf8(at, units16);
+            text = std::string_view(at, static_cast<size_t>(end - at));
+            at = end;
+        };
+        for (size_t f = 0; f < kEventRecordFieldCount; ++f) put(fields[f], split.fields[f]);
+        for (size_t k = 0; k < kEventDetailCount; ++k)
+            put(fields[kEventRecordFieldCount + k], details[k]);
+        if (!visit(context, known->places[i], fields)) break;
     }
     return known->read;
 }

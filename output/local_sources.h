@@ -45,6 +45,7 @@ struct KnownRecords {
     std::u16string separatorText;  // what separator views
     mutable std::optional<EventPeriods> periods;  // see PeriodsOf
     mutable std::optional<bool> repeats;          // see RepeatsOf
+    mutable std::optional<bool> details;  // whether a record has details (output/details_view.h)
 };
 
 // The events array of the records of a local source, as AppendLocalEvents writes it.
@@ -69,17 +70,20 @@ std::shared_ptr<const KnownRecords> KnownRecordsOf(const CSitewrightExtension& c
 // Called with each event of a calendar: where it stands in its source (see ForEachKnownEvent),
 // its nine fields (title, startdate, starttime, enddate, endtime, color, url, rrule, exdate)
 // and its details unescaped (description, location, category, and status: "cancelled" or
-// empty), kVisitedEventTexts texts in all.
-using EventVisitor = void (*)(void* context, int place, const CString* fields);
+// empty), kVisitedEventTexts texts in all, as UTF-8 valid until visit returns; false stops
+// the visits.
+using EventVisitor = bool (*)(void* context, int place, const std::string_view* fields);
 inline constexpr size_t kVisitedEventTexts = kEventRecordFieldCount + kEventDetailCount;
 
 // The events a calendar's page holds as it is generated, split as the page's script splits
 // them: those kept in the settings (source 5; place: the event's number), or read from the
 // local CSV file (source 0; place: the line's number in the file, blank lines counted) or
-// Access table (source 3; place: the row's number). Returns 1 when the source was read whole;
+// Access table (source 3; place: the row's number), until visit returns false; how many there
+// are, visited or not, in *count unless it is null. Returns 1 when the source was read whole;
 // 0 when it could not be (the events read before the failure were visited) or when the
 // events are read on the web server (none visited).
-int ForEachKnownEvent(const CSitewrightExtension& calendar, EventVisitor visit, void* context);
+int ForEachKnownEvent(const CSitewrightExtension& calendar, EventVisitor visit, void* context,
+                      size_t* count = nullptr);
 
 // The records of the events kept in the settings (source 5, separator "|") or of the local CSV
 // file or Access table (sources 0 and 3), whole, fields after the seventh included. Returns

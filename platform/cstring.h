@@ -126,6 +126,10 @@ private:
 std::string ToUtf8(std::u16string_view text);
 // ToUtf8(text) appended to out, in the room out has when that is enough.
 void AppendUtf8(std::string& out, std::u16string_view text);
+// The most bytes a unit of UTF-16 takes in UTF-8 (a pair of surrogates takes four for two).
+inline constexpr size_t kUtf8Room = 3;
+// ToUtf8(text) written to out, which has room for kUtf8Room bytes a unit; returns its end.
+char* WriteUtf8(char* out, std::u16string_view text);
 std::u16string Utf8ToUtf16(std::string_view utf8, bool* valid = nullptr);
 
 // White space test shared by the trimming operations: as the C library's iswspace sees it,

@@ -2,6 +2,7 @@
 // Built as C++23 for the strings' resize_and_overwrite, which lets a writer fill a string's
 // storage without having it filled with zeros first. ASCII, most of what is converted, goes
 // sixteen units at a time.
+#include <algorithm>
 #include <cstring>
 
 #include "platform/cstring.h"
@@ -132,49 +133,76 @@ std::string ToUtf8(std::u16string_view text) {
     return out;
 }
 
-void AppendUtf8(std::string& out, std::u16string_view text) {
-    // The exact size first, so the text is written once into storage of its size.
-    size_t size = 0;
+char* WriteUtf8(char* out, std::u16string_view text) {
+    auto* at = reinterpret_cast<unsigned char*>(out);
     for (size_t i = 0; i < text.size();) {
+#if defined(__SSE2__)
+        if (i + 16 <= text.size()) {
+            const auto* units = reinterpret_cast<const __m128i*>(text.data() + i);
+            const __m128i low = _mm_loadu_si128(units), high = _mm_loadu_si128(units + 1);
+            const __m128i beyond = _mm_and_si128(_mm_or_si128(low, high),
+                                                 _mm_set1_epi16(static_cast<short>(0xFF80)));
+            if (_mm_movemask_epi8(_mm_cmpeq_epi16(beyond, _mm_setzero_si128())) == 0xFFFF) {
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(at), _mm_packus_epi16(low, high));
+                at += 16;
+                i += 16;
+                continue;
+            }
+        }
         if (i + 8 <= text.size() && AsciiBlock(text, i)) {
-            size += 8;
+            const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + i));
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(at), _mm_packus_epi16(units, units));
+            at += 8;
             i += 8;
             continue;
         }
-        size += Utf8Size(CodePointAt(text, i));
-    }
-    Overwrite(out, size, [&](char* room) {
-        auto* at = reinterpret_cast<unsigned char*>(room);
-        for (size_t i = 0; i < text.size();) {
-#if defined(__SSE2__)
-            if (i + 8 <= text.size() && AsciiBlock(text, i)) {
-                const __m128i units =
-                    _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + i));
-                _mm_storel_epi64(reinterpret_cast<__m128i*>(at), _mm_packus_epi16(units, units));
-                at += 8;
-                i += 8;
-                continue;
-            }
 #endif
-            const char32_t cp = CodePointAt(text, i);
-            if (cp < 0x80) {
-                *at++ = static_cast<unsigned char>(cp);
-            } else if (cp < 0x800) {
-                *at++ = static_cast<unsigned char>(0xC0 | (cp >> 6));
-                *at++ = static_cast<unsigned char>(0x80 | (cp & 0x3F));
-            } else if (cp < 0x10000) {
-                *at++ = static_cast<unsigned char>(0xE0 | (cp >> 12));
-                *at++ = static_cast<unsigned char>(0x80 | ((cp >> 6) & 0x3F));
-                *at++ = static_cast<unsigned char>(0x80 | (cp & 0x3F));
-            } else {
-                *at++ = static_cast<unsigned char>(0xF0 | (cp >> 18));
-                *at++ = static_cast<unsigned char>(0x80 | ((cp >> 12) & 0x3F));
-                *at++ = static_cast<unsigned char>(0x80 | ((cp >> 6) & 0x3F));
-                *at++ = static_cast<unsigned char>(0x80 | (cp & 0x3F));
-            }
+        if (text[i] < 0x80) {
+            *at++ = static_cast<unsigned char>(text[i++]);
+            continue;
         }
-        return static_cast<size_t>(at - reinterpret_cast<unsigned char*>(room));
-    });
+        const char32_t cp = CodePointAt(text, i);
+        if (cp < 0x800) {
+            *at++ = static_cast<unsigned char>(0xC0 | (cp >> 6));
+            *at++ = static_cast<unsigned char>(0x80 | (cp & 0x3F));
+        } else if (cp < 0x10000) {
+            *at++ = static_cast<unsigned char>(0xE0 | (cp >> 12));
+            *at++ = static_cast<unsigned char>(0x80 | ((cp >> 6) & 0x3F));
+            *at++ = static_cast<unsigned char>(0x80 | (cp & 0x3F));
+        } else {
+            *at++ = static_cast<unsigned char>(0xF0 | (cp >> 18));
+            *at++ = static_cast<unsigned char>(0x80 | ((cp >> 12) & 0x3F));
+            *at++ = static_cast<unsigned char>(0x80 | ((cp >> 6) & 0x3F));
+            *at++ = static_cast<unsigned char>(0x80 | (cp & 0x3F));
+        }
+    }
+    return reinterpret_cast<char*>(at);
+}
+
+void AppendUtf8(std::string& out, std::u16string_view text) {
+    // A block at a time, each written once into room for its most: no pass to measure it, and
+    // out holds at most one block's room more than its text.
+    constexpr size_t kBlock = 4096;
+    // A short text that out has no room for at its most is measured first, so that one that
+    // fits out's own storage as it is stays there.
+    if (text.size() <= 16 && out.capacity() - out.size() < kUtf8Room * text.size()) {
+        size_t size = 0;
+        for (size_t i = 0; i < text.size();) size += Utf8Size(CodePointAt(text, i));
+        Overwrite(out, size, [&](char* room) {
+            return static_cast<size_t>(WriteUtf8(room, text) - room);
+        });
+        return;
+    }
+    while (!text.empty()) {
+        size_t size = std::min(text.size(), kBlock);
+        // A surrogate pair stays in one block.
+        if (size < text.size() && text[size - 1] >= 0xD800 && text[size - 1] <= 0xDBFF) ++size;
+        const std::u16string_view block = text.substr(0, size);
+        Overwrite(out, kUtf8Room * block.size(), [&](char* room) {
+            return static_cast<size_t>(WriteUtf8(room, block) - room);
+        });
+        text.remove_prefix(size);
+    }
 }
 
 std::string CString::ToUtf8() const { return ::ToUtf8(text_); }

@@ -17,12 +17,16 @@ std::map<std::string, std::vector<double>>& Kept() {
     return kept;
 }
 
+// The goal of a row that is shown for what it tells, with no goal of its own.
+constexpr const char* kShown = "shown";
+
 struct Row {
     std::string path, ours, baseline, ratio, goal;
     bool met;
 };
 
 const char* Status(const Row& row) {
+    if (row.goal == kShown) return "";
     return row.ratio == "-" ? "not run" : row.met ? "met" : "MISSED";
 }
 
@@ -60,6 +64,7 @@ void AddRow(const std::string& path, const std::string& ours, const std::string&
     const bool met = ratio > 0 && ratio <= maxRatio;
     std::string goal = "at most " + Format(maxRatio < 10 ? "%.2gx" : "%.0fx", maxRatio);
     if (maxRatio < 1) goal += Format(" (%.0fx faster)", 1 / maxRatio);
+    if (maxRatio <= 0) goal = kShown;
     Rows().push_back({path, ours, baseline, ratio > 0 ? Ratio(ratio) : "-", goal, met});
 }
 

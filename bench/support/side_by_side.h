@@ -38,7 +38,8 @@ struct Side {
 void Sides(benchmark::State& state, const std::vector<Side>& sides);
 
 // A row of the table: the medians recorded under ours and baseline, ratio ours / baseline, met when
-// the ratio is at most maxRatio. Labels name what each side does.
+// the ratio is at most maxRatio; a maxRatio of 0 shows the row with no goal. Labels name what
+// each side does.
 void CompareTimes(const std::string& path, const std::string& ours, const std::string& baseline,
                   const std::string& baselineLabel, double maxRatio);
 

@@ -47,10 +47,10 @@ EventText EventText::FromRecord(const CString& record, std::u16string_view separ
     return FromEvent(EventOfRecord(record.view(), separator));
 }
 
-EventText EventText::FromFields(const CString* fields) {
+EventText EventText::FromFields(const std::string_view* fields) {
     EventText text;
-    for (size_t i = 0; i < EventTextFields().size(); ++i)
-        text.*EventTextFields()[i].member = fields[i].ToUtf8();
+    const std::vector<EventTextField>& names = EventTextFields();
+    for (size_t i = 0; i < names.size(); ++i) text.*names[i].member = fields[i];
     return text;
 }
 

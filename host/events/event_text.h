@@ -18,9 +18,9 @@ struct EventText {
     static EventText FromEvent(const CalendarEvent& event);
     // The fields of record, split at separator as the page's script splits them.
     static EventText FromRecord(const CString& record, std::u16string_view separator = u"|");
-    // The thirteen texts of an event the library visits (ReadKnownEvents), in the order of
-    // EventTextFields.
-    static EventText FromFields(const CString* fields);
+    // The thirteen texts of an event the library visits (ReadKnownEvents), in UTF-8, in the
+    // order of EventTextFields.
+    static EventText FromFields(const std::string_view* fields);
     // The record of the fields, joined with "|"; none of the nine may hold "|", the details
     // are escaped. Without a rule, exception dates and details it ends after the seventh
     // field, as records always did; without details after the ninth.

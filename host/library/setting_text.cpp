@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstdint>
@@ -184,6 +185,18 @@ std::string ValueOfFile(const Setting& setting, std::string content) {
 }  // namespace
 
 std::string QuoteText(const std::string& text) {
+    // Most texts hold no byte that either pass below changes: no quote, backslash or control,
+    // and no lead byte of a C1 control or of a bidirectional one.
+    const bool plain = std::all_of(text.begin(), text.end(), [](char ch) {
+        const unsigned char c = static_cast<unsigned char>(ch);
+        return c >= 0x20 && c != 0x7F && c != '"' && c != '\\' && c != 0xC2 && c != 0xD8 &&
+               c != 0xE2;
+    });
+    if (plain) {
+        std::string out;
+        out.reserve(text.size() + 2);
+        return ((out += '"') += text) += '"';
+    }
     std::string out = "\"";
     for (char c : text) {
         switch (c) {

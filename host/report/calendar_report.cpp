@@ -10,7 +10,10 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <optional>
+#include <string_view>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
@@ -52,22 +55,30 @@ struct LinkFindings {
     bool runsScript = false;
     std::optional<std::string> pageProblem;
 };
+// Texts looked up by a view, so that an event's value is copied only when it is kept.
+struct TextHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+};
+template <typename Value>
+using FindingsOf = std::unordered_map<std::string, Value, TextHash, std::equal_to<>>;
+
 // What find() gives for key, kept in found for the next event with the same key while found
 // is not full: values that never repeat (a link of every event its own) fill it once.
 template <typename Value, typename Find>
-const Value& Remembered(std::unordered_map<std::string, Value>& found, std::string key, Find find) {
+const Value& Remembered(FindingsOf<Value>& found, std::string_view key, Find find) {
     constexpr size_t kMost = 65536;
     thread_local Value fresh;
     auto at = found.find(key);
     if (at != found.end()) return at->second;
     if (found.size() >= kMost) return fresh = find();
-    return found.emplace(std::move(key), find()).first->second;
+    return found.emplace(std::string(key), find()).first->second;
 }
 
 struct Findings {
-    std::unordered_map<std::string, DateFindings> dates;
-    std::unordered_map<std::string, LinkFindings> links;
-    std::unordered_map<std::string, std::vector<EventProblem>> colors;
+    FindingsOf<DateFindings> dates;
+    FindingsOf<LinkFindings> links;
+    FindingsOf<std::vector<EventProblem>> colors;
 };
 
 struct Context {
@@ -114,33 +125,40 @@ struct KnownEvents {
 // The events the library puts into the page, split as the page's script splits them.
 KnownEvents ReadEvents(const Context& context) {
     KnownEvents known;
-    auto visit = [](void* events, int place, const CString* fields) {
+    auto visit = [](void* events, int place, const std::string_view* fields) {
         static_cast<std::vector<KnownEvent>*>(events)->push_back(
             {place, EventText::FromFields(fields)});
+        return true;
     };
-    known.readWhole = context.library.ReadKnownEvents(&context.calendar, visit, &known.events) != 0;
+    known.readWhole =
+        context.library.ReadKnownEvents(&context.calendar, visit, &known.events, nullptr) != 0;
     return known;
 }
 
 // The known events in turn to each(place, fields), each in the same texts, so that a calendar
-// of many events is not held a second time. True when the source was read whole.
+// of many events is not held a second time; an each that returns false stops there. True when
+// the source was read whole; how many events there are in *count unless it is null.
 template <typename Each>
-bool EachKnownEvent(const Context& context, Each each) {
+bool EachKnownEvent(const Context& context, Each each, size_t* count = nullptr) {
     struct State {
         Each& each;
         EventText fields;
     } state{each, {}};
-    auto visit = [](void* held, int place, const CString* fields) {
+    auto visit = [](void* held, int place, const std::string_view* fields) {
         State& s = *static_cast<State*>(held);
         const std::vector<EventTextField>& names = EventTextFields();
-        for (size_t i = 0; i < names.size(); ++i) {
-            std::string& text = s.fields.*names[i].member;
-            text.clear();
-            AppendUtf8(text, fields[i].view());
+        for (size_t i = 0; i < names.size(); ++i) (s.fields.*names[i].member).assign(fields[i]);
+        if constexpr (std::is_void_v<decltype(s.each(place, s.fields))>) {
+            s.each(place, s.fields);
+            return true;
+        } else {
+            return static_cast<bool>(s.each(place, s.fields));
         }
-        s.each(place, s.fields);
     };
-    return context.library.ReadKnownEvents(&context.calendar, visit, &state) != 0;
+    int events = 0;
+    const bool whole = context.library.ReadKnownEvents(&context.calendar, visit, &state, &events) != 0;
+    if (count) *count = static_cast<size_t>(events);
+    return whole;
 }
 
 std::string Listed(const CStringArray& names) {
@@ -197,10 +215,12 @@ bool ReportEvent(const Context& context, const EventText& fields, Name name) {
         context.Warn(subject, text, field);
     };
     context.colors.Add(fields.color, [&] { return name() + " " + QuoteText(fields.title); });
-    std::string dateKey = fields.startdate;
+    // Made in storage kept from event to event.
+    thread_local std::string dateKey;
+    dateKey = fields.startdate;
     for (const std::string* part : {&fields.starttime, &fields.enddate, &fields.endtime})
         (dateKey += '\x1F') += *part;
-    const DateFindings& dates = Remembered(context.findings.dates, std::move(dateKey), [&] {
+    const DateFindings& dates = Remembered(context.findings.dates, dateKey, [&] {
         DateFindings found;
         found.problems = CheckEventDates(fields, &found.startUnread);
         if (!found.startUnread) found.wallTime = WallTimeProblems(context.zone, fields);
@@ -240,8 +260,9 @@ bool ReportEvent(const Context& context, const EventText& fields, Name name) {
     }
     if (!startUnread && !*context.eventsToCome) {
         const std::string& today = context.todayText;
+        auto day = [](const std::string& date) { return std::string_view(date).substr(0, 10); };
         *context.eventsToCome =
-            fields.startdate.substr(0, 10) >= today || fields.enddate.substr(0, 10) >= today ||
+            day(fields.startdate) >= today || day(fields.enddate) >= today ||
             (LooksLikeRecurrenceRule(fields.rrule) && OccursFrom(fields, context.today));
     }
     return startUnread;
@@ -324,7 +345,8 @@ bool LooksLikeHeaderRow(const std::vector<KnownEvent>& events) {
 
 // A local CSV file is gone through twice, each event in the same texts: first for what its
 // lines have in common (how many, whether the separator splits one, whether the first names
-// the columns), then to check each; a file of many lines is not held a second time.
+// the columns), which the first lines nearly always tell, then to check each; a file of many
+// lines is not held a second time.
 std::string CsvFile(const Context& context) {
     const std::string path = context.Text("localFilePath");
     std::string line = "local CSV file '" + path + "'";
@@ -336,14 +358,17 @@ std::string CsvFile(const Context& context) {
         bool split = false;
         std::vector<KnownEvent> firstTwo;
     } survey;
-    EachKnownEvent(context, [&](int place, const EventText& f) {
-        ++survey.count;
-        // A line without the separator is one title with no other field.
-        survey.split = survey.split || !f.startdate.empty() || !f.starttime.empty() ||
-                       !f.enddate.empty() || !f.endtime.empty() || !f.color.empty() ||
-                       !f.url.empty();
-        if (survey.firstTwo.size() < 2) survey.firstTwo.push_back({place, f});
-    });
+    EachKnownEvent(
+        context,
+        [&](int place, const EventText& f) {
+            // A line without the separator is one title with no other field.
+            survey.split = survey.split || !f.startdate.empty() || !f.starttime.empty() ||
+                           !f.enddate.empty() || !f.endtime.empty() || !f.color.empty() ||
+                           !f.url.empty();
+            if (survey.firstTwo.size() < 2) survey.firstTwo.push_back({place, f});
+            return !survey.split || survey.firstTwo.size() < 2;
+        },
+        &survey.count);
     if (survey.count == 0) {
         context.Warn("localFilePath",
                      "the CSV file '" + path + "' holds only blank lines: " + kNoEvents);

@@ -29,8 +29,8 @@ void ReportContrast(Report& report, const std::string& elementId, const Extensio
     // Unless every line is printed, only the first few colours of each level are worded; the
     // others are rated and counted.
     const CStringArray* colors = &events.colors();
-    const CStringArray* names = &events.names();
     CStringArray wordedColors, wordedNames;
+    const CStringArray* names = &wordedNames;
     std::vector<size_t> wordedCounts;
     const std::vector<size_t>* wearing = &events.counts();
     size_t unworded[3] = {0, 0, 0}, unwornBy[3] = {0, 0, 0};
@@ -45,7 +45,7 @@ void ReportContrast(Report& report, const std::string& elementId, const Extensio
             if (worded[level] < Report::kShownOfGroup) {
                 ++worded[level];
                 wordedColors.Add(events.colors()[i]);
-                wordedNames.Add(events.names()[i]);
+                wordedNames.Add(CString::FromUtf8(events.names()[static_cast<size_t>(i)]));
                 wordedCounts.push_back(events.counts()[static_cast<size_t>(i)]);
             } else {
                 ++unworded[level];
@@ -53,8 +53,10 @@ void ReportContrast(Report& report, const std::string& elementId, const Extensio
             }
         }
         colors = &wordedColors;
-        names = &wordedNames;
         wearing = &wordedCounts;
+    } else {
+        wordedNames.Reserve(count);
+        for (const std::string& name : events.names()) wordedNames.Add(CString::FromUtf8(name));
     }
     struct Target {
         Report& report;

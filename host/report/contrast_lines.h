@@ -24,10 +24,11 @@ public:
         auto [at, fresh] = byText_.try_emplace(color, kNone);
         if (fresh) at->second = Kept(color);
         if (at->second == kNone) return;
-        if (counts_[at->second]++ == 0) names_.Add(CString::FromUtf8(name()));
+        if (counts_[at->second]++ == 0) names_.push_back(name());
     }
     const CStringArray& colors() const { return colors_; }
-    const CStringArray& names() const { return names_; }
+    // In UTF-8: the few that the report words are converted, not every one.
+    const std::vector<std::string>& names() const { return names_; }
     const std::vector<size_t>& counts() const { return counts_; }
 
 private:
@@ -38,7 +39,8 @@ private:
 
     std::unordered_map<std::string, size_t> byText_;
     std::unordered_map<unsigned, size_t> byRgb_;
-    CStringArray colors_, names_;
+    CStringArray colors_;
+    std::vector<std::string> names_;
     std::vector<size_t> counts_;
 };
 

@@ -186,6 +186,9 @@ TEST(AppendEventObject, FieldsOfEveryLengthAndPlace) {
                     ASSERT_EQ(Visible(ExpectedObject(g, false) + ExpectedObject(g, true)),
                               Visible(both.view()))
                         << Visible(record);
+                    std::string utf8;
+                    AppendEventObjectsUtf8(utf8, list, u"|", kRange);
+                    ASSERT_EQ(both.ToUtf8(), utf8) << Visible(record);
                 }
             }
         }
@@ -200,7 +203,8 @@ TEST(AppendEventObjects, DetailsTakeTheRoomTheirEscapesNeed) {
                                 std::u16string(i % 4 == 0 ? u"FREQ=WEEKLY;COUNT=2" : u"") + u"|";
         AppendEventDetails(record, {std::u16string(static_cast<size_t>(i % 40), u'\n'),
                                     std::u16string(static_cast<size_t>(i % 9), u'<'),
-                                    std::u16string(static_cast<size_t>(i % 5), u'\u2028'),
+                                    std::u16string(static_cast<size_t>(i % 5), u'\u2028') +
+                                        (i % 2 ? u"Caf\u00E9 \U0001F389" : u""),
                                     i % 3 ? u"" : u"cancelled"});
         records.push_back(record);
     }
@@ -211,6 +215,9 @@ TEST(AppendEventObjects, DetailsTakeTheRoomTheirEscapesNeed) {
     CString list;
     AppendEventObjects(list, views, u"|", kRange);
     EXPECT_TRUE(one == list);
+    std::string utf8;
+    AppendEventObjectsUtf8(utf8, views, u"|", kRange);
+    EXPECT_EQ(list.ToUtf8(), utf8);
 }
 
 // A list whose fields need escapes takes more room than it first reserves: the script grows
@@ -229,6 +236,40 @@ TEST(AppendEventObjects, AListThatOutgrowsItsRoomIsTheObjectsOneByOne) {
     AppendEventObjects(list, views, u"|", kRange, 100);
     EXPECT_TRUE(one == list);
     EXPECT_GT(list.GetLength(), 4 * 300 * 25);  // well over the plain estimate
+    std::string utf8 = "before\r\n";
+    AppendEventObjectsUtf8(utf8, views, u"|", kRange);
+    EXPECT_EQ(list.ToUtf8(), utf8);
+}
+
+// The UTF-8 objects are the bytes of the UTF-16 ones: a character beyond ASCII, a pair, a lone
+// half of one, a unit to escape, at every place of fields of every length up to 26, in the
+// middle of a record and at its end.
+TEST(AppendEventObjectsUtf8, AreTheBytesOfTheObjects) {
+    const std::u16string odd[] = {u"\u00E9", u"\u20AC", u"\U0001F389", std::u16string(1, char16_t(0xD800)),
+                                  std::u16string(1, char16_t(0xDC00)), u"\u2028", u"'", u"\x7F",
+                                  u"\x01"};
+    const std::u16string letters = u"abcdefghijklmnopqrstuvwxyz";
+    for (const std::u16string& unit : odd) {
+        for (size_t which : {0, 1, 5, 6}) {
+            for (size_t size = 1; size <= letters.size(); ++size) {
+                for (size_t place = 0; place < size; ++place) {
+                    std::u16string f[7] = {u"T", u"2024-03-01", u"10:00", u"", u"", u"#c", u"u"};
+                    f[which] = letters.substr(0, place) + unit + letters.substr(place + 1, size);
+                    for (bool endsAtField : {false, true}) {
+                        std::u16string record;
+                        const size_t fields = endsAtField ? which + 1 : 7;
+                        for (size_t i = 0; i < fields; ++i) record += (i ? u"|" : u"") + f[i];
+                        const std::u16string_view list[] = {record, u"x|2024-03-02"};
+                        CString text;
+                        AppendEventObjects(text, list, u"|", kRange);
+                        std::string utf8;
+                        AppendEventObjectsUtf8(utf8, list, u"|", kRange);
+                        ASSERT_EQ(text.ToUtf8(), utf8) << Visible(record);
+                    }
+                }
+            }
+        }
+    }
 }
 
 }  // namespace
@@ -254,6 +295,9 @@ TEST(AppendEventObjects, RepeatingEventsTakeTheRoomTheirRulesNeed) {
     CString list;
     EXPECT_TRUE(AppendEventObjects(list, views, u"|", kRange));
     EXPECT_TRUE(one == list);
+    std::string utf8;
+    EXPECT_TRUE(AppendEventObjectsUtf8(utf8, views, u"|", kRange));
+    EXPECT_EQ(list.ToUtf8(), utf8);
     const std::u16string text(list.view());
     size_t rules = 0;
     for (size_t at = text.find(u"rrule: 'DTSTART:20270302T180000\\nRRULE:FREQ=WEEKLY;BYDAY=TU,TH'");
@@ -266,6 +310,8 @@ TEST(AppendEventObjects, RepeatingEventsTakeTheRoomTheirRulesNeed) {
     const std::u16string_view plain[] = {u"Once|2027-03-02"};
     CString none;
     EXPECT_FALSE(AppendEventObjects(none, plain, u"|", kRange));
+    std::string noneUtf8;
+    EXPECT_FALSE(AppendEventObjectsUtf8(noneUtf8, plain, u"|", kRange));
 }
 
 }  // namespace

@@ -83,6 +83,65 @@ TEST(KnownRecordsOf, AChangeOfTheSameSizeIsReadAgain) {
     EXPECT_EQ(u"BBB|2024-03-01", KnownRecordsOf(calendar)->records[0]);
 }
 
+// A change of one byte anywhere in a file of many words (keyed several words side by side)
+// is a change; a list of events changed in place anywhere is one too.
+TEST(KnownRecordsOf, AChangeOfOneByteAnywhereIsReadAgain) {
+    TempFolder dir;
+    CSitewrightExtension calendar;
+    calendar.dataSource = CsvLocal;
+    const std::string line = "Meeting of the club in the hall;2024-03-01;10:30:00;2024-03-01;";
+    calendar.localFilePath = dir.Write("a.csv", line + "\n" + line + "\n");
+    auto before = KnownRecordsOf(calendar);
+    for (size_t at = 0; at < 2 * line.size() + 2; ++at) {
+        std::string changed = line + "\n" + line + "\n";
+        changed[at] = changed[at] == 'x' ? 'y' : 'x';
+        dir.Write("a.csv", changed);
+        const auto after = KnownRecordsOf(calendar);
+        ASSERT_NE(before, after) << "a change at byte " << at;
+        before = after;
+    }
+
+    calendar.dataSource = NoSource;
+    calendar.events.RemoveAll();
+    calendar.events.Add(CString::FromUtf8(line));
+    before = KnownRecordsOf(calendar);
+    for (int at = 0; at < calendar.events[0].GetLength(); ++at) {
+        calendar.events[0].SetAt(at, calendar.events[0][at] == u'x' ? u'y' : u'x');
+        const auto after = KnownRecordsOf(calendar);
+        ASSERT_NE(before, after) << "a change at unit " << at;
+        before = after;
+    }
+}
+
+// The visits stop where the visitor says, and the count is of every event all the same.
+TEST(ForEachKnownEvent, StopsWhereTheVisitorSaysAndCountsThemAll) {
+    TempFolder dir;
+    CSitewrightExtension calendar;
+    calendar.dataSource = CsvLocal;
+    calendar.csvSeparator = u";";
+    calendar.localFilePath = dir.Write("a.csv", "A;2024-03-01\nB;2024-03-02\n\nC;2024-03-03\n");
+    struct Seen {
+        std::vector<std::string> titles;
+        std::vector<int> places;
+        size_t most;
+    } seen{{}, {}, 2};
+    auto visit = [](void* context, int place, const std::string_view* fields) {
+        Seen& s = *static_cast<Seen*>(context);
+        s.titles.emplace_back(fields[0]);
+        s.places.push_back(place);
+        return s.titles.size() < s.most;
+    };
+    size_t count = 0;
+    EXPECT_EQ(1, ForEachKnownEvent(calendar, visit, &seen, &count));
+    EXPECT_EQ((std::vector<std::string>{"A", "B"}), seen.titles);
+    EXPECT_EQ(3u, count);
+    seen = {{}, {}, 10};
+    EXPECT_EQ(1, ForEachKnownEvent(calendar, visit, &seen, &count));
+    EXPECT_EQ((std::vector<std::string>{"A", "B", "C"}), seen.titles);
+    EXPECT_EQ((std::vector<int>{1, 2, 4}), seen.places) << "blank lines are counted";
+    EXPECT_EQ(3u, count);
+}
+
 TEST(AppendLocalEvents, UnreadableSourcesGiveAnEmptyArray) {
     TempFolder dir;
     CSitewrightExtension calendar;

@@ -426,10 +426,11 @@ TEST_F(ServerFiles, TheLocalAndTheServerReaderReadQuotedFieldsAlike) {
         std::vector<std::string> local;
         ForEachKnownEvent(
             calendar,
-            [](void* read, int, const CString* fields) {
+            [](void* read, int, const std::string_view* fields) {
                 std::string text;
-                for (size_t i = 0; i < 9; ++i) text += (i ? "|" : "") + fields[i].ToUtf8();
+                for (size_t i = 0; i < 9; ++i) (text += (i ? "|" : "")) += fields[i];
                 static_cast<std::vector<std::string>*>(read)->push_back(text);
+                return true;
             },
             &local);
         EXPECT_EQ(expected, local) << "on the designer's machine: " << c.why;
@@ -493,11 +494,12 @@ TEST_F(ServerFiles, TheLocalAndTheServerReaderReadDetailsAlike) {
         std::vector<std::string> local;
         ForEachKnownEvent(
             calendar,
-            [](void* read, int, const CString* fields) {
+            [](void* read, int, const std::string_view* fields) {
                 std::string text;
                 for (size_t i = 9; i < kVisitedEventTexts; ++i)
-                    text += (i > 9 ? "|" : "") + fields[i].ToUtf8();
+                    (text += (i > 9 ? "|" : "")) += fields[i];
                 static_cast<std::vector<std::string>*>(read)->push_back(text);
+                return true;
             },
             &local);
         EXPECT_EQ(std::vector<std::string>{c.details}, local) << "on the designer's machine: " << c.why;

@@ -234,4 +234,34 @@ TEST(CStringUtf8, EveryCharacterAtEveryPlaceConvertsAsUnitByUnit) {
     }
 }
 
+// Long texts are converted a block at a time: a pair of surrogates or a lone one at every
+// place around the blocks' ends, and text appended behind what a string holds.
+TEST(CStringUtf8, LongTextsConvertWholeAcrossTheirBlocks) {
+    const struct {
+        const char* name;
+        std::u16string piece;
+        std::string utf8;
+    } cases[] = {
+        {"pair", u"\U0001F389", "\xF0\x9F\x8E\x89"},
+        {"lone high", std::u16string(1, char16_t(0xD83C)), "\xEF\xBF\xBD"},
+        {"lone low", std::u16string(1, char16_t(0xDF89)), "\xEF\xBF\xBD"},
+        {"two bytes", u"\u00E4", "\xC3\xA4"},
+    };
+    for (const auto& c : cases) {
+        for (size_t before : {4093, 4094, 4095, 4096, 8190, 8191}) {
+            const std::u16string text = std::u16string(before, u'a') + c.piece + u"zz";
+            const std::string expected = std::string(before, 'a') + c.utf8 + "zz";
+            ASSERT_EQ(expected, ToUtf8(text)) << c.name << ", " << before << " before";
+            std::string out = "kept ";
+            AppendUtf8(out, text);
+            ASSERT_EQ("kept " + expected, out) << c.name << ", " << before << " before";
+        }
+    }
+    std::string roomy;
+    roomy.reserve(64);
+    roomy = "x";
+    AppendUtf8(roomy, u"\u00E4\u20AC");
+    EXPECT_EQ("x\xC3\xA4\xE2\x82\xAC", roomy);
+}
+
 }  // namespace

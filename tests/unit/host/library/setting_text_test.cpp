@@ -39,4 +39,27 @@ TEST(EscapeControls, WritesControlsAsEscapesAndLeavesTheRest) {
     EXPECT_EQ(0u, static_cast<unsigned>(FirstBidiControl("plain \xE2\x80\x94")));
 }
 
+// Quoted as the report names a value: the quote and backslash escaped, line breaks and tabs
+// as C writes them, and every other control as EscapeControls writes it.
+TEST(QuoteText, EscapesWhatWouldBreakTheLineOrTheQuotes) {
+    const struct {
+        const char* text;
+        const char* quoted;
+    } cases[] = {
+        {"", "\"\""},
+        {"Meeting 12", "\"Meeting 12\""},
+        {"Caf\xC3\xA9 M\xC3\xBCller \xE2\x82\xAC", "\"Caf\xC3\xA9 M\xC3\xBCller \xE2\x82\xAC\""},
+        {"say \"hi\"", "\"say \\\"hi\\\"\""},
+        {"C:\\dir", "\"C:\\\\dir\""},
+        {"two\r\nlines\tand a tab", "\"two\\r\\nlines\\tand a tab\""},
+        {"bell\x07", "\"bell\\x07\""},
+        {"del\x7F", "\"del\\x7F\""},
+        {"right\xE2\x80\xAEtfel", "\"right\\u202Etfel\""},
+        {"\xC2\x85next", "\"\\u0085next\""},
+        {"arabic \xD8\x9C", "\"arabic \\u061C\""},
+        {"\xC2\xA0no-break", "\"\xC2\xA0no-break\""},  // U+00A0, no control
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.quoted, QuoteText(c.text)) << c.text;
+}
+
 }  // namespace
