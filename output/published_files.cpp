@@ -113,7 +113,7 @@ int CopyCalendarFiles(CSitewrightExtension& calendar, const char16_t* siteFolder
     }
     if (ShowsSubscribeButton(calendar))
         written &= WriteResourceIn(scripts, kSubscribeScriptName, u"JS");
-    if (CalendarShowsDetails(calendar))
+    if (CalendarShowsDetails(calendar, known.get()))
         written &= WriteResourceIn(scripts, kDetailsScriptName, u"JS");
     // A range-loaded calendar's months go into a folder where its own file goes, and so does
     // the answer file of a calendar read on the web server.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -110,6 +111,29 @@ TEST(KnownRecordsOf, AChangeOfOneByteAnywhereIsReadAgain) {
         const auto after = KnownRecordsOf(calendar);
         ASSERT_NE(before, after) << "a change at unit " << at;
         before = after;
+    }
+}
+
+// The events are keyed as one run of units: lists holding the same units split otherwise
+// into events, or with an empty event more, are other lists.
+TEST(KnownRecordsOf, TheSameUnitsInOtherEventsAreOtherRecords) {
+    const std::vector<std::vector<std::u16string>> lists[] = {
+        {{u"AB|2024-03-01", u"C|2024-03-02"}, {u"A", u"B|2024-03-01C|2024-03-02"}},
+        {{u"A|2024-03-01"}, {u"A|2024-03-01", u""}, {u"", u"A|2024-03-01"}},
+        {{u"ABCDEFGHIJKLMNOP|2024-03-01"}, {u"ABCDEFGHIJKLMNO", u"P|2024-03-01"}},
+    };
+    for (const auto& group : lists) {
+        CSitewrightExtension calendar;
+        calendar.dataSource = NoSource;
+        std::shared_ptr<const KnownRecords> before;
+        for (const auto& events : group) {
+            calendar.events.RemoveAll();
+            for (const std::u16string& event : events) calendar.events.Add(CString(event));
+            const auto after = KnownRecordsOf(calendar);
+            ASSERT_NE(before, after) << ToUtf8(events[0]);
+            ASSERT_EQ(events.size(), after->records.size());
+            before = after;
+        }
     }
 }
 
