@@ -244,9 +244,24 @@ int ForEachKnownEvent(const CSitewrightExtension& calendar, EventVisitor visit, 
             text = std::string_view(at, static_cast<size_t>(end - at));
             at = end;
         };
-        for (size_t f = 0; f < kEventRecordFieldCount; ++f) put(fields[f], split.fields[f]);
-        for (size_t k = 0; k < kEventDetailCount; ++k)
-            put(fields[kEventRecordFieldCount + k], details[k]);
+        // A record of ASCII alone is one byte a unit, so its fields are written in one piece
+        // and found in it where they stand in the record.
+        char* const whole = at;
+        at = WriteUtf8(at, record);
+        if (static_cast<size_t>(at - whole) == record.size()) {
+            for (size_t f = 0; f < kEventRecordFieldCount; ++f)
+                fields[f] = std::string_view(
+                    whole + (split.fields[f].data() - record.data()), split.fields[f].size());
+        } else {
+            at = whole;
+            for (size_t f = 0; f < kEventRecordFieldCount; ++f) put(fields[f], split.fields[f]);
+        }
+        for (size_t k = 0; k < kEventDetailCount; ++k) {
+            if (details[k].empty())
+                fields[kEventRecordFieldCount + k] = {};
+            else
+                put(fields[kEventRecordFieldCount + k], details[k]);
+        }
         if (!visit(context, known->places[i], fields)) break;
     }
     return known->read;

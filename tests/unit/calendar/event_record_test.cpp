@@ -67,10 +67,10 @@ TEST(EventRecord, SplitsAtTheSeparatorItIsGiven) {
     }
 }
 
-// The split looks at 64 units at a time: separators and NULs on either side of each 64th unit,
-// in records of every length around them, still split as ExtractField does.
+// The split looks at 64 units at a time, then at 8: separators and NULs on either side of each
+// 64th and 8th unit, in records of every length around them, still split as ExtractField does.
 TEST(EventRecord, LongRecordsSplitAsExtractFieldDoes) {
-    for (size_t length = 50; length <= 140; ++length) {
+    for (size_t length = 1; length <= 140; ++length) {
         for (size_t step : {9, 21, 64}) {
             for (char16_t end : {u'|', u'\0'}) {
                 std::u16string record(length, u'x');
