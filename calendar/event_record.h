@@ -13,7 +13,9 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string_view>
+#include <vector>
 
 #include "platform/unit_search.h"
 
@@ -126,6 +128,67 @@ inline EventFields SplitEventRecord(std::u16string_view record,
         if (k + 1 == kEventRecordFieldCount) split.details = record;
     }
     return split;
+}
+
+// A record's split kept in little room, for a list of records that several passes go through:
+// where each field and the details start in the record, and how many units they hold. Only
+// a split at one unit of a record of at most 65,535 units is kept; any other is made again.
+struct EventFieldMarks {
+    // The nine fields, then the details.
+    std::array<uint16_t, kEventRecordFieldCount + 1> starts{}, sizes{};
+    uint8_t present = 0;
+    bool kept = false;
+};
+
+inline EventFieldMarks MarksOfSplit(std::u16string_view record, const EventFields& split) {
+    EventFieldMarks marks;
+    if (record.size() > 0xFFFF || split.separatorSize != 1) return marks;
+    auto mark = [&](std::size_t k, std::u16string_view part) {
+        // An empty part may view nothing; it is kept as empty at the record's start.
+        if (part.empty()) return;
+        marks.starts[k] = static_cast<uint16_t>(part.data() - record.data());
+        marks.sizes[k] = static_cast<uint16_t>(part.size());
+    };
+    for (std::size_t k = 0; k < kEventRecordFieldCount; ++k) mark(k, split.fields[k]);
+    mark(kEventRecordFieldCount, split.details);
+    marks.present = static_cast<uint8_t>(split.present);
+    marks.kept = true;
+    return marks;
+}
+
+// The records of a list, each split once when marks holds one kept split a record (see
+// MarkEventRecords), else split anew each time one is asked for.
+struct SplitRecords {
+    std::span<const std::u16string_view> records;
+    std::u16string_view separator;
+    std::span<const EventFieldMarks> marks;
+
+    std::size_t size() const { return records.size(); }
+    EventFields operator()(std::size_t i) const {
+        if (i >= marks.size() || !marks[i].kept) return SplitEventRecord(records[i], separator);
+        const EventFieldMarks& m = marks[i];
+        const char16_t* const units = records[i].data();
+        EventFields split;
+        for (std::size_t k = 0; k < kEventRecordFieldCount; ++k)
+            split.fields[k] = std::u16string_view(units + m.starts[k], m.sizes[k]);
+        split.details = std::u16string_view(units + m.starts[kEventRecordFieldCount],
+                                            m.sizes[kEventRecordFieldCount]);
+        split.present = m.present;
+        split.separatorUnits = {separator[0], u'\0'};
+        split.separatorSize = 1;
+        return split;
+    }
+};
+
+// The kept splits of records split at separator.
+inline std::vector<EventFieldMarks> MarkEventRecords(std::span<const std::u16string_view> records,
+                                                     std::u16string_view separator) {
+    std::vector<EventFieldMarks> marks;
+    if (separator.size() != 1) return marks;
+    marks.reserve(records.size());
+    for (std::u16string_view record : records)
+        marks.push_back(MarksOfSplit(record, SplitEventRecordAtUnit(record, separator[0])));
+    return marks;
 }
 
 // The first character of text: its first unit, or its first two when they are a surrogate

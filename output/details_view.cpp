@@ -22,8 +22,9 @@ CString Content(std::u16string_view text) {
 }
 
 bool FindDetails(const KnownRecords& known) {
-    for (std::u16string_view record : known.records) {
-        const EventFields fields = SplitEventRecord(record, known.separator);
+    const SplitRecords splits = SplitsOf(known);
+    for (size_t i = 0; i < splits.size(); ++i) {
+        const EventFields fields = splits(i);
         if (fields.details.empty()) continue;
         const EventDetailTexts details = ReadEventDetails(fields.details, fields.separator());
         for (size_t k = 0; k < kEventDetailCount; ++k) {

@@ -181,9 +181,14 @@ std::shared_ptr<const KnownRecords> KnownRecordsOf(const CSitewrightExtension& c
     return known;
 }
 
+SplitRecords SplitsOf(const KnownRecords& known) {
+    if (!known.marks) known.marks = MarkEventRecords(known.records, known.separator);
+    return {known.records, known.separator, *known.marks};
+}
+
 const EventPeriods& PeriodsOf(const KnownRecords& known) {
     if (!known.periods) {
-        known.periods = PlanEventPeriods(known.records, known.separator, known.range);
+        known.periods = PlanEventPeriods(SplitsOf(known), known.range);
         known.repeats = known.periods->repeats;
     }
     return *known.periods;
@@ -226,9 +231,10 @@ int ForEachKnownEvent(const CSitewrightExtension& calendar, EventVisitor visit, 
     // record to record, once and without measuring them first.
     std::string utf8;
     std::string_view fields[kVisitedEventTexts];
+    const SplitRecords splits = SplitsOf(*known);
     for (size_t i = 0; i < known->records.size(); ++i) {
         const std::u16string_view record = known->records[i];
-        const EventFields split = SplitEventRecord(record, known->separator);
+        const EventFields split = splits(i);
         EventDetailTexts details = ReadEventDetails(split.details, split.separator());
         std::u16string& status = details[static_cast<size_t>(EventDetail::Status)];
         if (IsCancelledStatus(status))

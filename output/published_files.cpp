@@ -58,7 +58,7 @@ void WritePeriodFiles(CSitewrightExtension& calendar, const HeldFolder& site,
     for (const auto& [month, events] : PeriodsOf(known).periods) {
         AtomicFile file(folder, (PeriodName(month) + u".js").ToUtf8());
         WritePeriodText(
-            known.records, known.separator, known.range, events,
+            SplitsOf(known), known.range, events,
             [](void* context, std::string_view utf8) {
                 static_cast<AtomicFile*>(context)->Write(std::span(
                     reinterpret_cast<const unsigned char*>(utf8.data()), utf8.size()));
