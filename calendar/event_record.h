@@ -131,26 +131,31 @@ inline EventFields SplitEventRecord(std::u16string_view record,
 }
 
 // A record's split kept in little room, for a list of records that several passes go through:
-// where each field and the details start in the record, and how many units they hold. Only
-// a split at one unit of a record of at most 65,535 units is kept; any other is made again.
+// where each field ends in the record (the next starts one unit on) and where the details
+// end. Only a split at one unit of a record of at most 65,535 units is kept; any other is
+// made again.
 struct EventFieldMarks {
-    // The nine fields, then the details.
-    std::array<uint16_t, kEventRecordFieldCount + 1> starts{}, sizes{};
+    std::array<uint16_t, kEventRecordFieldCount> ends{};
+    uint16_t detailsEnd = 0;
     uint8_t present = 0;
     bool kept = false;
 };
 
 inline EventFieldMarks MarksOfSplit(std::u16string_view record, const EventFields& split) {
     EventFieldMarks marks;
-    if (record.size() > 0xFFFF || split.separatorSize != 1) return marks;
-    auto mark = [&](std::size_t k, std::u16string_view part) {
-        // An empty part may view nothing; it is kept as empty at the record's start.
-        if (part.empty()) return;
-        marks.starts[k] = static_cast<uint16_t>(part.data() - record.data());
-        marks.sizes[k] = static_cast<uint16_t>(part.size());
-    };
-    for (std::size_t k = 0; k < kEventRecordFieldCount; ++k) mark(k, split.fields[k]);
-    mark(kEventRecordFieldCount, split.details);
+    if (record.size() > 0xFFFF || split.separatorSize != 1 || split.present == 0) return marks;
+    std::size_t start = 0;
+    for (std::size_t k = 0; k < split.present; ++k) {
+        const std::u16string_view field = split.fields[k];
+        if (field.data() != record.data() + start) return marks;  // not one after the other
+        marks.ends[k] = static_cast<uint16_t>(start + field.size());
+        start += field.size() + 1;
+    }
+    if (!split.details.empty() &&
+        (split.present != kEventRecordFieldCount || split.details.data() != record.data() + start))
+        return marks;
+    marks.detailsEnd =
+        static_cast<uint16_t>(split.details.empty() ? 0 : start + split.details.size());
     marks.present = static_cast<uint8_t>(split.present);
     marks.kept = true;
     return marks;
@@ -169,10 +174,15 @@ struct SplitRecords {
         const EventFieldMarks& m = marks[i];
         const char16_t* const units = records[i].data();
         EventFields split;
-        for (std::size_t k = 0; k < kEventRecordFieldCount; ++k)
-            split.fields[k] = std::u16string_view(units + m.starts[k], m.sizes[k]);
-        split.details = std::u16string_view(units + m.starts[kEventRecordFieldCount],
-                                            m.sizes[kEventRecordFieldCount]);
+        std::size_t start = 0;
+        for (std::size_t k = 0; k < m.present; ++k) {
+            split.fields[k] = std::u16string_view(units + start, m.ends[k] - start);
+            start = m.ends[k] + std::size_t{1};
+        }
+        for (std::size_t k = m.present; k < kEventRecordFieldCount; ++k)
+            split.fields[k] = std::u16string_view(units + records[i].size(), 0);
+        if (m.detailsEnd != 0)
+            split.details = std::u16string_view(units + start, m.detailsEnd - start);
         split.present = m.present;
         split.separatorUnits = {separator[0], u'\0'};
         split.separatorSize = 1;

@@ -118,6 +118,9 @@ TEST(EventRecord, KeptSplitsGiveWhatASplitGives) {
             const EventFields kept = splits(i);
             const EventFields fresh = SplitEventRecord(views[i], c.separator);
             const std::string shown = Visible(views[i].substr(0, 80));
+            EXPECT_EQ(views[i].size() <= 0xFFFF && c.separator.size() == 1,
+                      i < marks.size() && marks[i].kept)
+                << shown;
             for (size_t k = 0; k < kEventRecordFieldCount; ++k)
                 EXPECT_U16_EQ(fresh.fields[k], kept.fields[k]) << shown << ", field " << k;
             EXPECT_U16_EQ(fresh.details, kept.details) << shown;
