@@ -183,7 +183,7 @@ TEST(ForEachKnownEvent, GivesEachTextAsUtf8) {
           "cancelled"}},
         {u"\U0001F4C5 Day|2024-03-13|||||x", {"\xF0\x9F\x93\x85 Day", "2024-03-13", "", "", "", "",
                                              "x"}},
-        {std::u16string(u"A\xD800|2024-03-14", 17), {"A\xEF\xBF\xBD", "2024-03-14"}},
+        {std::u16string(u"A\xD800|2024-03-14", 13), {"A\xEF\xBF\xBD", "2024-03-14"}},
         {std::u16string(u"Cut|2024-03-15\0|x|y", 19), {"Cut", "2024-03-15"}},
     };
     for (const Case& c : cases) {
