@@ -13,7 +13,9 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string_view>
+#include <vector>
 
 #include "platform/unit_search.h"
 
@@ -126,6 +128,77 @@ inline EventFields SplitEventRecord(std::u16string_view record,
         if (k + 1 == kEventRecordFieldCount) split.details = record;
     }
     return split;
+}
+
+// A record's split kept in little room, for a list of records that several passes go through:
+// where each field ends in the record (the next starts one unit on) and where the details
+// end. Only a split at one unit of a record of at most 65,535 units is kept; any other is
+// made again.
+struct EventFieldMarks {
+    std::array<uint16_t, kEventRecordFieldCount> ends{};
+    uint16_t detailsEnd = 0;
+    uint8_t present = 0;
+    bool kept = false;
+};
+
+inline EventFieldMarks MarksOfSplit(std::u16string_view record, const EventFields& split) {
+    EventFieldMarks marks;
+    if (record.size() > 0xFFFF || split.separatorSize != 1 || split.present == 0) return marks;
+    std::size_t start = 0;
+    for (std::size_t k = 0; k < split.present; ++k) {
+        const std::u16string_view field = split.fields[k];
+        if (field.data() != record.data() + start) return marks;  // not one after the other
+        marks.ends[k] = static_cast<uint16_t>(start + field.size());
+        start += field.size() + 1;
+    }
+    if (!split.details.empty() &&
+        (split.present != kEventRecordFieldCount || split.details.data() != record.data() + start))
+        return marks;
+    marks.detailsEnd =
+        static_cast<uint16_t>(split.details.empty() ? 0 : start + split.details.size());
+    marks.present = static_cast<uint8_t>(split.present);
+    marks.kept = true;
+    return marks;
+}
+
+// The records of a list, each split once when marks holds one kept split a record (see
+// MarkEventRecords), else split anew each time one is asked for.
+struct SplitRecords {
+    std::span<const std::u16string_view> records;
+    std::u16string_view separator;
+    std::span<const EventFieldMarks> marks;
+
+    std::size_t size() const { return records.size(); }
+    EventFields operator()(std::size_t i) const {
+        if (i >= marks.size() || !marks[i].kept) return SplitEventRecord(records[i], separator);
+        const EventFieldMarks& m = marks[i];
+        const char16_t* const units = records[i].data();
+        EventFields split;
+        std::size_t start = 0;
+        for (std::size_t k = 0; k < m.present; ++k) {
+            split.fields[k] = std::u16string_view(units + start, m.ends[k] - start);
+            start = m.ends[k] + std::size_t{1};
+        }
+        for (std::size_t k = m.present; k < kEventRecordFieldCount; ++k)
+            split.fields[k] = std::u16string_view(units + records[i].size(), 0);
+        if (m.detailsEnd != 0)
+            split.details = std::u16string_view(units + start, m.detailsEnd - start);
+        split.present = m.present;
+        split.separatorUnits = {separator[0], u'\0'};
+        split.separatorSize = 1;
+        return split;
+    }
+};
+
+// The kept splits of records split at separator.
+inline std::vector<EventFieldMarks> MarkEventRecords(std::span<const std::u16string_view> records,
+                                                     std::u16string_view separator) {
+    std::vector<EventFieldMarks> marks;
+    if (separator.size() != 1) return marks;
+    marks.reserve(records.size());
+    for (std::u16string_view record : records)
+        marks.push_back(MarksOfSplit(record, SplitEventRecordAtUnit(record, separator[0])));
+    return marks;
 }
 
 // The first character of text: its first unit, or its first two when they are a surrogate

@@ -199,14 +199,16 @@ int GetSubscribeCaptions(CSitewrightExtension* calendar, CStringArray* captions)
 int DescribeEventDetails(CSitewrightExtension* calendar, CStringArray* categories,
                          CStringArray* counts, CStringArray* english) {
     if (!calendar) return 0;
-    for (const auto& [name, count] : CategoryCounts(*calendar)) {
+    // Read once for the categories and whether there are details.
+    const std::shared_ptr<const KnownRecords> known = KnownRecordsOf(*calendar);
+    for (const auto& [name, count] : CategoryCounts(*calendar, known.get())) {
         if (categories) categories->Add(CString(name));
         if (counts) counts->Add(CString::FromUtf8(std::to_string(count)));
     }
     if (english)
         for (std::u16string_view word : DetailsWordsInEnglish(*calendar))
             english->Add(CString(word));
-    return CalendarShowsDetails(*calendar) ? 1 : 0;
+    return CalendarShowsDetails(*calendar, known.get()) ? 1 : 0;
 }
 
 int OpensOnSampleDay(CSitewrightExtension* calendar) {

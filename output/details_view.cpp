@@ -22,8 +22,9 @@ CString Content(std::u16string_view text) {
 }
 
 bool FindDetails(const KnownRecords& known) {
-    for (std::u16string_view record : known.records) {
-        const EventFields fields = SplitEventRecord(record, known.separator);
+    const SplitRecords splits = SplitsOf(known);
+    for (size_t i = 0; i < splits.size(); ++i) {
+        const EventFields fields = splits(i);
         if (fields.details.empty()) continue;
         const EventDetailTexts details = ReadEventDetails(fields.details, fields.separator());
         for (size_t k = 0; k < kEventDetailCount; ++k) {
@@ -43,7 +44,8 @@ bool RecordsHaveDetails(const KnownRecords& known) {
 
 }  // namespace
 
-std::vector<std::pair<std::u16string, int>> CategoryCounts(const CSitewrightExtension& calendar) {
+std::vector<std::pair<std::u16string, int>> CategoryCounts(const CSitewrightExtension& calendar,
+                                                           const KnownRecords* given) {
     std::map<std::u16string, int> counts;
     const DataSourceRow* source = FindDataSource(calendar.dataSource);
     if (source && source->events == EventsPart::CalendarFile) {
@@ -53,7 +55,11 @@ std::vector<std::pair<std::u16string, int>> CategoryCounts(const CSitewrightExte
             if (!occurrence.category.empty())
                 ++counts[std::u16string(CString::FromUtf8(occurrence.category).view())];
     } else if (source && source->eventsKnown) {
-        const std::shared_ptr<const KnownRecords> known = KnownRecordsOf(calendar);
+        std::shared_ptr<const KnownRecords> read;
+        if (!given) read = KnownRecordsOf(calendar);
+        const KnownRecords* known = given ? given : read.get();
+        // A category is one of the details, so records without any have none.
+        if (!RecordsHaveDetails(*known)) return {};
         for (std::u16string_view record : known->records) {
             // A category is one of the details: most records have none.
             if (SplitEventRecord(record, known->separator).details.empty()) continue;
@@ -78,7 +84,7 @@ std::vector<std::u16string_view> DetailsWordsInEnglish(const CSitewrightExtensio
     return english;
 }
 
-bool CalendarShowsDetails(const CSitewrightExtension& calendar) {
+bool CalendarShowsDetails(const CSitewrightExtension& calendar, const KnownRecords* known) {
     const DataSourceRow* source = FindDataSource(calendar.dataSource);
     if (!source) return false;
     switch (source->events) {
@@ -98,6 +104,7 @@ bool CalendarShowsDetails(const CSitewrightExtension& calendar) {
         case EventsPart::LocalRecords:
             break;
     }
+    if (known) return RecordsHaveDetails(*known);
     return RecordsHaveDetails(*KnownRecordsOf(calendar));
 }
 

@@ -11,18 +11,24 @@
 #include "platform/cstring.h"
 
 class CSitewrightExtension;
+struct KnownRecords;
 
 inline constexpr const char16_t* kDetailsScriptName = u"dayloom-details.js";
 
 // Whether the calendar's page carries the script: an event its page holds has details, or its
 // events are read on the web server or from a feed, where any may have them. A calendar whose
 // events have none publishes as it did before they existed.
-bool CalendarShowsDetails(const CSitewrightExtension& calendar);
+// known, when given, holds the calendar's known records read already (KnownRecordsOf), so
+// that a caller that asks for them too keys them once.
+bool CalendarShowsDetails(const CSitewrightExtension& calendar,
+                          const KnownRecords* known = nullptr);
 
 // The categories of the events the calendar's page holds (its own events, a local CSV file, an
 // Access table, the occurrences a local iCalendar file draws), each with how many events of it
 // there are, in the order of their names; none for events read on the server or from a feed.
-std::vector<std::pair<std::u16string, int>> CategoryCounts(const CSitewrightExtension& calendar);
+// known as CalendarShowsDetails takes it.
+std::vector<std::pair<std::u16string, int>> CategoryCounts(const CSitewrightExtension& calendar,
+                                                           const KnownRecords* known = nullptr);
 
 // The words of the details view, the legend and the cancelled label (and, for a source read on
 // the server or from a feed, of the lines that say events could not be loaded) that the page

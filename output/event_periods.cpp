@@ -76,9 +76,13 @@ std::optional<Reach> ReachOf(const CalendarEvent& event, bool repeats) {
 
 EventPeriods PlanEventPeriods(std::span<const std::u16string_view> records,
                               std::u16string_view separator, const CalendarRange& range) {
+    return PlanEventPeriods(SplitRecords{records, separator, {}}, range);
+}
+
+EventPeriods PlanEventPeriods(const SplitRecords& records, const CalendarRange& range) {
     EventPeriods plan;
     for (size_t i = 0; i < records.size(); ++i) {
-        const CalendarEvent event = EventOfRecord(records[i], separator);
+        const CalendarEvent event = EventOfFields(records(i));
         const bool repeats = !event.rule.empty() && !RepeatProperties(event, range).empty();
         plan.repeats = plan.repeats || repeats;
         const std::optional<Reach> reach = ReachOf(event, repeats);
@@ -112,6 +116,11 @@ CString PeriodFolderName(const CSitewrightExtension& calendar) {
 void WritePeriodText(std::span<const std::u16string_view> records, std::u16string_view separator,
                      const CalendarRange& range,
                      std::span<const size_t> events, PeriodTextPut put, void* context) {
+    WritePeriodText(SplitRecords{records, separator, {}}, range, events, put, context);
+}
+
+void WritePeriodText(const SplitRecords& records, const CalendarRange& range,
+                     std::span<const size_t> events, PeriodTextPut put, void* context) {
     // Events a piece: the piece's text stays small, and most of the work is per event anyway.
     constexpr size_t kPiece = 1024;
     std::string utf8 = "dayloomPeriod([";
@@ -126,12 +135,17 @@ void WritePeriodText(std::span<const std::u16string_view> records, std::u16strin
     utf8 += "], [\r\n";
     put(context, utf8);
     std::vector<std::u16string_view> chosen;
+    std::vector<EventFieldMarks> marks;
     for (size_t first = 0; first < events.size(); first += kPiece) {
         const size_t end = std::min(events.size(), first + kPiece);
         chosen.clear();
-        for (size_t i = first; i < end; ++i) chosen.push_back(records[events[i]]);
+        marks.clear();
+        for (size_t i = first; i < end; ++i) {
+            chosen.push_back(records.records[events[i]]);
+            if (events[i] < records.marks.size()) marks.push_back(records.marks[events[i]]);
+        }
         size_t used = 0;
-        WriteEventObjectsUtf8(utf8, used, chosen, separator, range);
+        WriteEventObjectsUtf8(utf8, used, SplitRecords{chosen, records.separator, marks}, range);
         const std::string_view piece(utf8.data(), used);
         // The last object of a piece but the last ends without the comma the next one needs.
         if (end < events.size() && piece.size() >= 2) {

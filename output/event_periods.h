@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "calendar/event_record.h"
 #include "output/calendar_file.h"
 #include "platform/cstring.h"
 
@@ -41,6 +42,8 @@ struct EventPeriods {
 // range is the page's (PageRange), where a rule the page is given the dates of has them.
 EventPeriods PlanEventPeriods(std::span<const std::u16string_view> records,
                               std::u16string_view separator, const CalendarRange& range);
+// The same of records split once.
+EventPeriods PlanEventPeriods(const SplitRecords& records, const CalendarRange& range);
 
 // "2024-03" of a month number.
 CString PeriodName(int month);
@@ -56,4 +59,7 @@ CString PeriodFolderName(const CSitewrightExtension& calendar);
 using PeriodTextPut = void (*)(void* context, std::string_view utf8);
 void WritePeriodText(std::span<const std::u16string_view> records, std::u16string_view separator,
                      const CalendarRange& range,
+                     std::span<const size_t> events, PeriodTextPut put, void* context);
+// The same of records split once.
+void WritePeriodText(const SplitRecords& records, const CalendarRange& range,
                      std::span<const size_t> events, PeriodTextPut put, void* context);

@@ -238,13 +238,17 @@ struct Split {
     std::u16string repeat;
 };
 
-Split SplitObject(std::u16string_view record, std::u16string_view separator,
-                  const CalendarRange& range) {
-    Split split{EventOfFields(separator.size() == 1 ? SplitEventRecordAtUnit(record, separator[0])
-                                                    : SplitEventRecord(record, separator)),
-                {}};
+Split SplitObject(const EventFields& fields, const CalendarRange& range) {
+    Split split{EventOfFields(fields), {}};
     if (!split.event.rule.empty()) split.repeat = RepeatProperties(split.event, range);
     return split;
+}
+
+Split SplitObject(std::u16string_view record, std::u16string_view separator,
+                  const CalendarRange& range) {
+    return SplitObject(separator.size() == 1 ? SplitEventRecordAtUnit(record, separator[0])
+                                             : SplitEventRecord(record, separator),
+                       range);
 }
 
 // The most units the object of record takes with its split.
@@ -379,15 +383,21 @@ bool AppendEventObjectsUtf8(std::string& script, std::span<const std::u16string_
 bool WriteEventObjectsUtf8(std::string& buffer, size_t& used,
                            std::span<const std::u16string_view> records,
                            std::u16string_view separator, const CalendarRange& range) {
+    return WriteEventObjectsUtf8(buffer, used, SplitRecords{records, separator, {}}, range);
+}
+
+bool WriteEventObjectsUtf8(std::string& buffer, size_t& used, const SplitRecords& records,
+                           const CalendarRange& range) {
     std::string& script = buffer;
     bool repeats = false;
     for (size_t i = 0; i < records.size(); ++i) {
-        const Split split = SplitObject(records[i], separator, range);
+        const std::u16string_view record = records.records[i];
+        const Split split = SplitObject(records(i), range);
         repeats = repeats || !split.repeat.empty();
-        const size_t room = Utf8ObjectRoom(records[i], split);
+        const size_t room = Utf8ObjectRoom(record, split);
         if (script.size() < used + room) script.resize(std::max(used + room, 2 * script.size()));
         char* const at = script.data() + used;
-        used += static_cast<size_t>(PutObject(at, records[i], split, i + 1 == records.size()) - at);
+        used += static_cast<size_t>(PutObject(at, record, split, i + 1 == records.size()) - at);
     }
     return repeats;
 }

@@ -40,4 +40,7 @@ bool AppendEventObjectsUtf8(std::string& script, std::span<const std::u16string_
 bool WriteEventObjectsUtf8(std::string& buffer, size_t& used,
                            std::span<const std::u16string_view> records,
                            std::u16string_view separator, const CalendarRange& range);
+// The same of records split once.
+bool WriteEventObjectsUtf8(std::string& buffer, size_t& used, const SplitRecords& records,
+                           const CalendarRange& range);
 

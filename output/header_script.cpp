@@ -208,7 +208,14 @@ CString CalendarMarkup() { return CString(u"<div id=\"$ID$\"></div>"); }
 CString HeaderScript(CSitewrightExtension& calendar) {
     const CString folder = calendar.GetPublishSubFolder(kScriptFileName);
     const bool english = calendar.language == u"en";
-    const bool details = CalendarShowsDetails(calendar);
+    const DataSourceRow* source = FindDataSource(calendar.dataSource);
+    // The known records are read once for the details and the events array.
+    const std::shared_ptr<const KnownRecords> known =
+        source && (source->events == EventsPart::LocalRecords ||
+                   source->events == EventsPart::SettingsEvents)
+            ? KnownRecordsOf(calendar)
+            : nullptr;
+    const bool details = CalendarShowsDetails(calendar, known.get());
     // Made first, so that the events, which are most of the script, can take room for it too.
     const CString creation = CalendarCreation(calendar, english, details);
     const size_t roomAfter = creation.view().size();
@@ -222,7 +229,6 @@ CString HeaderScript(CSitewrightExtension& calendar) {
     }
     if (ShowsSubscribeButton(calendar)) AppendLibraryScript(script, folder, kSubscribeScriptName);
     if (details) AppendLibraryScript(script, folder, kDetailsScriptName);
-    const DataSourceRow* source = FindDataSource(calendar.dataSource);
     // Events read on the server may repeat; the others are known once they are written.
     if (source && ReadsOnServer(*source)) script += RepeatScripts(folder);
     const int libraryEnd = script.GetLength();
@@ -240,7 +246,6 @@ CString HeaderScript(CSitewrightExtension& calendar) {
     if (source) switch (source->events) {
         case EventsPart::LocalRecords:
         case EventsPart::SettingsEvents: {
-            const std::shared_ptr<const KnownRecords> known = KnownRecordsOf(calendar);
             if (RangeLoaded(*known))
                 repeats = AppendPeriodLoader(calendar, *known, script, roomAfter);
             else if (source->events == EventsPart::LocalRecords)

@@ -33,31 +33,62 @@ void Mix(size_t& key, size_t value) {
     key ^= value + 0x9E3779B97F4A7C15ull + (key << 12) + (key >> 4);
 }
 
-// A key of bytes, eight at a time: the events of a calendar are keyed on every call, so this
-// is a multiply and a rotation a word (the step of a word-wise FNV), not a general hash. Four
-// words go to four keys side by side, whose multiplies do not wait for each other.
-size_t BytesKey(const void* data, size_t size) {
-    const unsigned char* bytes = static_cast<const unsigned char*>(data);
-    uint64_t key = 0xCBF29CE484222325ull ^ size;
-    size_t at = 0;
-    if (size >= 32) {
-        uint64_t lanes[4] = {key, key ^ 1, key ^ 2, key ^ 3};
+// One step of the key: a multiply and a rotation a word (the step of a word-wise FNV), not a
+// general hash, as the events of a calendar are keyed on every call.
+uint64_t KeyStep(uint64_t lane, uint64_t word) {
+    return std::rotl((lane ^ word) * 0x100000001B3ull, 29);
+}
+
+uint64_t WordAt(const unsigned char* bytes) {
+    uint64_t word;
+    std::memcpy(&word, bytes, 8);
+    return word;
+}
+
+// A key of many texts, eight bytes at a time: four words go to four lanes side by side, whose
+// multiplies do not wait for each other, and the lanes run on from text to text, so a short
+// text costs no more than its words.
+class StreamKey {
+public:
+    explicit StreamKey(uint64_t seed) : lanes_{seed, seed ^ 1, seed ^ 2, seed ^ 3} {}
+
+    void Add(const void* data, size_t size) {
+        const unsigned char* bytes = static_cast<const unsigned char*>(data);
+        // The size keeps texts that run together apart.
+        lanes_[0] = KeyStep(lanes_[0], size);
+        size_t at = 0;
         for (; at + 32 <= size; at += 32)
-            for (size_t lane = 0; lane < 4; ++lane) {
-                uint64_t word;
-                std::memcpy(&word, bytes + at + 8 * lane, 8);
-                lanes[lane] = std::rotl((lanes[lane] ^ word) * 0x100000001B3ull, 29);
-            }
-        for (const uint64_t lane : lanes) key = std::rotl((key ^ lane) * 0x100000001B3ull, 29);
+            for (size_t lane = 0; lane < 4; ++lane)
+                lanes_[lane] = KeyStep(lanes_[lane], WordAt(bytes + at + 8 * lane));
+        size_t lane = 1;
+        for (; at + 8 <= size; at += 8, ++lane)
+            lanes_[lane & 3] = KeyStep(lanes_[lane & 3], WordAt(bytes + at));
+        if (at == size) return;
+        // The last word ends where the text ends; with the size keyed, its bytes read twice
+        // are still each the text's own.
+        uint64_t tail = 0;
+        if (size >= 8)
+            tail = WordAt(bytes + size - 8);
+        else
+            for (size_t k = at; k < size; ++k) tail = tail << 8 | bytes[k];
+        lanes_[lane & 3] = KeyStep(lanes_[lane & 3], tail);
     }
-    for (; at + 8 <= size; at += 8) {
-        uint64_t word;
-        std::memcpy(&word, bytes + at, 8);
-        key = std::rotl((key ^ word) * 0x100000001B3ull, 29);
+    void Add(std::u16string_view text) { Add(text.data(), text.size() * sizeof(char16_t)); }
+
+    size_t Value() const {
+        uint64_t key = 0xCBF29CE484222325ull;
+        for (const uint64_t lane : lanes_) key = KeyStep(key, lane);
+        return static_cast<size_t>(key);
     }
-    uint64_t tail = 0;
-    std::memcpy(&tail, bytes + at, size - at);
-    return static_cast<size_t>(std::rotl((key ^ tail) * 0x100000001B3ull, 29));
+
+private:
+    uint64_t lanes_[4];
+};
+
+size_t BytesKey(const void* data, size_t size) {
+    StreamKey key(0xCBF29CE484222325ull);
+    key.Add(data, size);
+    return key.Value();
 }
 
 size_t TextKey(std::u16string_view text) {
@@ -112,7 +143,9 @@ std::shared_ptr<const KnownRecords> KnownRecordsOf(const CSitewrightExtension& c
     const CalendarRange range = PageRange(calendar.initialDate);
     Mix(key, TextKey(CString::FromUtf8(range.first + range.last).view()));
     if (part == EventsPart::SettingsEvents) {
-        for (const CString& event : calendar.events) Mix(key, TextKey(event.view()));
+        StreamKey events(key);
+        for (const CString& event : calendar.events) events.Add(event.view());
+        key = events.Value();
         if (last && last->key == key) return last;
         auto known = std::make_shared<KnownRecords>();
         known->key = key;
@@ -148,9 +181,14 @@ std::shared_ptr<const KnownRecords> KnownRecordsOf(const CSitewrightExtension& c
     return known;
 }
 
+SplitRecords SplitsOf(const KnownRecords& known) {
+    if (!known.marks) known.marks = MarkEventRecords(known.records, known.separator);
+    return {known.records, known.separator, *known.marks};
+}
+
 const EventPeriods& PeriodsOf(const KnownRecords& known) {
     if (!known.periods) {
-        known.periods = PlanEventPeriods(known.records, known.separator, known.range);
+        known.periods = PlanEventPeriods(SplitsOf(known), known.range);
         known.repeats = known.periods->repeats;
     }
     return *known.periods;
@@ -193,9 +231,10 @@ int ForEachKnownEvent(const CSitewrightExtension& calendar, EventVisitor visit, 
     // record to record, once and without measuring them first.
     std::string utf8;
     std::string_view fields[kVisitedEventTexts];
+    const SplitRecords splits = SplitsOf(*known);
     for (size_t i = 0; i < known->records.size(); ++i) {
         const std::u16string_view record = known->records[i];
-        const EventFields split = SplitEventRecord(record, known->separator);
+        const EventFields split = splits(i);
         EventDetailTexts details = ReadEventDetails(split.details, split.separator());
         std::u16string& status = details[static_cast<size_t>(EventDetail::Status)];
         if (IsCancelledStatus(status))
@@ -211,9 +250,24 @@ int ForEachKnownEvent(const CSitewrightExtension& calendar, EventVisitor visit, 
             text = std::string_view(at, static_cast<size_t>(end - at));
             at = end;
         };
-        for (size_t f = 0; f < kEventRecordFieldCount; ++f) put(fields[f], split.fields[f]);
-        for (size_t k = 0; k < kEventDetailCount; ++k)
-            put(fields[kEventRecordFieldCount + k], details[k]);
+        // A record of ASCII alone is one byte a unit, so its fields are written in one piece
+        // and found in it where they stand in the record.
+        char* const whole = at;
+        at = WriteUtf8(at, record);
+        if (static_cast<size_t>(at - whole) == record.size()) {
+            for (size_t f = 0; f < kEventRecordFieldCount; ++f)
+                fields[f] = std::string_view(
+                    whole + (split.fields[f].data() - record.data()), split.fields[f].size());
+        } else {
+            at = whole;
+            for (size_t f = 0; f < kEventRecordFieldCount; ++f) put(fields[f], split.fields[f]);
+        }
+        for (size_t k = 0; k < kEventDetailCount; ++k) {
+            if (details[k].empty())
+                fields[kEventRecordFieldCount + k] = {};
+            else
+                put(fields[kEventRecordFieldCount + k], details[k]);
+        }
         if (!visit(context, known->places[i], fields)) break;
     }
     return known->read;

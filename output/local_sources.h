@@ -46,6 +46,7 @@ struct KnownRecords {
     mutable std::optional<EventPeriods> periods;  // see PeriodsOf
     mutable std::optional<bool> repeats;          // see RepeatsOf
     mutable std::optional<bool> details;  // whether a record has details (output/details_view.h)
+    mutable std::optional<std::vector<EventFieldMarks>> marks;  // see SplitsOf
 };
 
 // The events array of the records of a local source, as AppendLocalEvents writes it.
@@ -56,6 +57,10 @@ bool RangeLoaded(const KnownRecords& known);
 
 // Where each record goes when the page is range-loaded, planned once for the records.
 const EventPeriods& PeriodsOf(const KnownRecords& known);
+
+// The records, each split once for the passes that go through them all (the report, the plan
+// of the months, the months' files, whether any has details).
+SplitRecords SplitsOf(const KnownRecords& known);
 
 // Whether a record repeats on the page (output/event_repeat.h), found once for the records.
 bool RepeatsOf(const KnownRecords& known);

@@ -58,7 +58,7 @@ void WritePeriodFiles(CSitewrightExtension& calendar, const HeldFolder& site,
     for (const auto& [month, events] : PeriodsOf(known).periods) {
         AtomicFile file(folder, (PeriodName(month) + u".js").ToUtf8());
         WritePeriodText(
-            known.records, known.separator, known.range, events,
+            SplitsOf(known), known.range, events,
             [](void* context, std::string_view utf8) {
                 static_cast<AtomicFile*>(context)->Write(std::span(
                     reinterpret_cast<const unsigned char*>(utf8.data()), utf8.size()));
@@ -113,7 +113,7 @@ int CopyCalendarFiles(CSitewrightExtension& calendar, const char16_t* siteFolder
     }
     if (ShowsSubscribeButton(calendar))
         written &= WriteResourceIn(scripts, kSubscribeScriptName, u"JS");
-    if (CalendarShowsDetails(calendar))
+    if (CalendarShowsDetails(calendar, known.get()))
         written &= WriteResourceIn(scripts, kDetailsScriptName, u"JS");
     // A range-loaded calendar's months go into a folder where its own file goes, and so does
     // the answer file of a calendar read on the web server.

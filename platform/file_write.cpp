@@ -194,6 +194,14 @@ bool AtomicFile::Write(std::span<const unsigned char> data) {
     if (!error_.empty()) return false;
     int code = 0;
     if (!WriteAll(ActiveCalls(), fd_, data, code)) Fail("write file", code);
+    written_ += static_cast<off_t>(data.size());
+    // A large file goes to the disk while the rest is made, so that the flush of Commit finds
+    // most of it written; only a hint, whose failure changes nothing.
+    constexpr off_t kSendEvery = off_t{1} << 20;
+    if (error_.empty() && written_ - sent_ >= kSendEvery) {
+        sync_file_range(fd_, sent_, written_ - sent_, SYNC_FILE_RANGE_WRITE);
+        sent_ = written_;
+    }
     return error_.empty();
 }
 

@@ -69,6 +69,8 @@ private:
     std::string temporary_;  // its name, while it stands
     Placing placing_;
     int fd_ = -1;
+    // Bytes written, and how many of them the disk was asked to take already.
+    off_t written_ = 0, sent_ = 0;
     std::string error_;  // the first failure
 };
 

@@ -43,6 +43,15 @@ inline uint64_t UnitMask(const char16_t* units, size_t count, char16_t a, char16
             _mm_or_si128(_mm_cmpeq_epi16(high, wantA), _mm_cmpeq_epi16(high, wantB)));
         mask |= static_cast<uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(hits))) << i;
     }
+    // Most records end in a short run: eight more at once leaves at most seven one by one.
+    if (i + 8 <= count) {
+        const __m128i part = _mm_loadu_si128(reinterpret_cast<const __m128i*>(units + i));
+        const __m128i hits = _mm_packs_epi16(
+            _mm_or_si128(_mm_cmpeq_epi16(part, wantA), _mm_cmpeq_epi16(part, wantB)),
+            _mm_setzero_si128());
+        mask |= static_cast<uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(hits))) << i;
+        i += 8;
+    }
 #endif
     for (; i < count; ++i)
         if (units[i] == a || units[i] == b) mask |= uint64_t{1} << i;

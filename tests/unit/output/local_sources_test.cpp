@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -113,6 +114,29 @@ TEST(KnownRecordsOf, AChangeOfOneByteAnywhereIsReadAgain) {
     }
 }
 
+// The events are keyed as one run of units: lists holding the same units split otherwise
+// into events, or with an empty event more, are other lists.
+TEST(KnownRecordsOf, TheSameUnitsInOtherEventsAreOtherRecords) {
+    const std::vector<std::vector<std::u16string>> lists[] = {
+        {{u"AB|2024-03-01", u"C|2024-03-02"}, {u"A", u"B|2024-03-01C|2024-03-02"}},
+        {{u"A|2024-03-01"}, {u"A|2024-03-01", u""}, {u"", u"A|2024-03-01"}},
+        {{u"ABCDEFGHIJKLMNOP|2024-03-01"}, {u"ABCDEFGHIJKLMNO", u"P|2024-03-01"}},
+    };
+    for (const auto& group : lists) {
+        CSitewrightExtension calendar;
+        calendar.dataSource = NoSource;
+        std::shared_ptr<const KnownRecords> before;
+        for (const auto& events : group) {
+            calendar.events.RemoveAll();
+            for (const std::u16string& event : events) calendar.events.Add(CString(event));
+            const auto after = KnownRecordsOf(calendar);
+            ASSERT_NE(before, after) << ToUtf8(events[0]);
+            ASSERT_EQ(events.size(), after->records.size());
+            before = after;
+        }
+    }
+}
+
 // The visits stop where the visitor says, and the count is of every event all the same.
 TEST(ForEachKnownEvent, StopsWhereTheVisitorSaysAndCountsThemAll) {
     TempFolder dir;
@@ -140,6 +164,44 @@ TEST(ForEachKnownEvent, StopsWhereTheVisitorSaysAndCountsThemAll) {
     EXPECT_EQ((std::vector<std::string>{"A", "B", "C"}), seen.titles);
     EXPECT_EQ((std::vector<int>{1, 2, 4}), seen.places) << "blank lines are counted";
     EXPECT_EQ(3u, count);
+}
+
+// Each event's texts reach the visitor as UTF-8, field by field, whether the record is ASCII
+// alone or holds other characters (in a field, in its details, as a lone surrogate), and a
+// record ends at its NUL.
+TEST(ForEachKnownEvent, GivesEachTextAsUtf8) {
+    struct Case {
+        std::u16string record;
+        std::vector<std::string> texts;  // the first ones; the rest are empty
+    } cases[] = {
+        {u"Meeting|2024-03-12|10:30:00|2024-03-12|12:30:00|#3788d8|https://example.org/",
+         {"Meeting", "2024-03-12", "10:30:00", "2024-03-12", "12:30:00", "#3788d8",
+          "https://example.org/"}},
+        {u"Caf\u00e9|2024-03-12||||#ff0", {"Caf\xC3\xA9", "2024-03-12", "", "", "", "#ff0"}},
+        {u"Plain|2024-03-12||||||||Stra\u00dfe|Hall|Music|cancelled",
+         {"Plain", "2024-03-12", "", "", "", "", "", "", "", "Stra\xC3\x9F" "e", "Hall", "Music",
+          "cancelled"}},
+        {u"\U0001F4C5 Day|2024-03-13|||||x", {"\xF0\x9F\x93\x85 Day", "2024-03-13", "", "", "", "",
+                                             "x"}},
+        {std::u16string(u"A\xD800|2024-03-14", 13), {"A\xEF\xBF\xBD", "2024-03-14"}},
+        {std::u16string(u"Cut|2024-03-15\0|x|y", 19), {"Cut", "2024-03-15"}},
+    };
+    for (const Case& c : cases) {
+        CSitewrightExtension calendar;
+        calendar.dataSource = NoSource;
+        calendar.events.RemoveAll();
+        calendar.events.Add(CString(c.record));
+        std::vector<std::string> seen;
+        auto visit = [](void* context, int, const std::string_view* fields) {
+            auto& texts = *static_cast<std::vector<std::string>*>(context);
+            texts.assign(fields, fields + kVisitedEventTexts);
+            return true;
+        };
+        ASSERT_EQ(1, ForEachKnownEvent(calendar, visit, &seen));
+        std::vector<std::string> want = c.texts;
+        want.resize(kVisitedEventTexts);
+        EXPECT_EQ(want, seen) << ToUtf8(c.record);
+    }
 }
 
 TEST(AppendLocalEvents, UnreadableSourcesGiveAnEmptyArray) {

@@ -221,6 +221,35 @@ TEST(AtomicFile, PiecesArePlacedWholeOrNotAtAll) {
     EXPECT_EQ(std::vector<std::string>{"index.html"}, folder.Listing());
 }
 
+// A file of megabytes, sent to the disk as it grows, is placed whole; one that fails after
+// parts of it were sent leaves the old file.
+TEST(AtomicFile, ALargeFileSentAsItGrowsIsPlacedWhole) {
+    TempFolder folder;
+    auto file = folder.path() / "2024-03.js";
+    std::ofstream(file, std::ios::binary) << "old";
+    std::string whole;
+    for (int i = 0; whole.size() < (5u << 20); ++i) whole += std::to_string(i) + ",";
+    {
+        fault = {.writeLimit = 300000};  // each piece in uneven parts
+        ScopedFileCalls seam(Faulty());
+        AtomicFile out(PathText(file));
+        for (size_t at = 0; at < whole.size(); at += 700000)
+            out.Write(Bytes(whole.substr(at, 700000)));
+        EXPECT_TRUE(out.Commit());
+        EXPECT_EQ(whole, ReadFileBytes(file));
+    }
+    {
+        fault = {.allowedWrites = 3};
+        ScopedFileCalls seam(Faulty());
+        AtomicFile out(PathText(file));
+        for (size_t at = 0; at < whole.size(); at += 700000)
+            out.Write(Bytes(whole.substr(at, 700000)));
+        EXPECT_FALSE(out.Commit());
+    }
+    EXPECT_EQ(whole, ReadFileBytes(file));
+    EXPECT_EQ(std::vector<std::string>{"2024-03.js"}, folder.Listing());
+}
+
 TEST(WriteNewFile, NeverReplacesWhatStandsAtThePath) {
     namespace fs = std::filesystem;
     TempFolder folder;
