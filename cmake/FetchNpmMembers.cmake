@@ -1,8 +1,9 @@
-# Included by the fetch steps (cmake -P) of npm packages whose files are taken as they are:
-# each name of `files` has NAME_package (npm's spec), NAME_tarball (the file npm pack writes),
-# NAME_member (the file inside it), NAME_sha256 and NAME_size; the file goes into OUT_DIR as
-# NAME.min.js unless it is there already and matches. `fetch_name` names the scratch folder.
-# SOURCE_DIR, a folder with the tarballs or the files themselves, is read before npm.
+# Included by the fetch steps (cmake -P) of npm packages whose files are taken as they are: each
+# name of `files` has NAME_package (name@version, as npm pack takes it), NAME_tarball (the file
+# npm pack writes), NAME_member (the file inside it), NAME_sha256 and NAME_size; the file goes
+# into OUT_DIR as NAME.min.js unless it is there already and matches. `fetch_name` names the
+# scratch folder. SOURCE_DIR, a folder with the tarballs or the files themselves, is read before
+# npm.
 include(${CMAKE_CURRENT_LIST_DIR}/CheckedFile.cmake)
 
 set(work ${OUT_DIR}/fetch-${fetch_name})
