@@ -7,11 +7,11 @@
 //
 // Prints the table and, for scripts/bench.sh, each row as "figure|path|ours|baseline|ratio|
 // goal|met or MISSED". Run through the build's bench/mysql_range_bench (it sets SWHOST).
-import { spawnSync } from 'node:child_process';
 import { copyFileSync, writeFileSync } from 'node:fs';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 
+import { abAvailable, abRun, median } from './ab_run.mjs';
 import { mariadbAvailable, startMariaDb } from '../../tests/browser/support/mariadb.mjs';
 import { phpAvailable, startPhp } from '../../tests/browser/support/php-server.mjs';
 import { publishSite, tempDir } from '../../tests/browser/support/site.mjs';
@@ -31,21 +31,9 @@ function fail(message) {
     process.exit(1);
 }
 
-function abRun(url, requests, visitors) {
-    const result = spawnSync('ab', ['-q', '-n', String(requests), '-c', String(visitors), '-s', '120', url],
-                             { encoding: 'utf8', maxBuffer: 1 << 24 });
-    if (result.status !== 0) fail(`ab failed on ${url}:\n${result.stderr}${result.stdout}`);
-    const field = (name) => result.stdout.match(new RegExp(`^${name}:\\s+([\\d.]+)`, 'm'))?.[1];
-    const failed = Number(field('Failed requests') ?? 0) + Number(field('Non-2xx responses') ?? 0);
-    if (failed > 0) fail(`${failed} of ${requests} requests to ${url} failed:\n${result.stdout}`);
-    return Number(field('Time per request'));
-}
-
-const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
-
 async function main() {
     if (!phpAvailable() || !mariadbAvailable()) fail('needs nginx, php-fpm, php and mariadb-server (scripts/setup.sh)');
-    if (spawnSync('ab', ['-V']).status !== 0) fail('needs ab (apache2-utils)');
+    if (!abAvailable()) fail('needs ab (apache2-utils)');
     const root = tempDir('dayloom-bench-root-');
     const db = await startMariaDb();
     let host = null;
@@ -105,4 +93,4 @@ async function main() {
     }
 }
 
-await main();
+await main().catch((error) => fail(error.message));

@@ -61,6 +61,31 @@ std::string EventsPrinted(const std::string& output) {
     return events;
 }
 
+// What the designer's reader takes from a local CSV file: fields [first, last) of each event,
+// joined by "|".
+std::vector<std::string> LocalFields(const std::filesystem::path& file, const CString& separator,
+                                     size_t first, size_t last) {
+    CSitewrightExtension calendar;
+    calendar.dataSource = CsvLocal;
+    calendar.localFilePath = CString::FromUtf8(file.string());
+    calendar.csvSeparator = separator;
+    struct Reading {
+        size_t first, last;
+        std::vector<std::string> events;
+    } reading{first, last, {}};
+    ForEachKnownEvent(
+        calendar,
+        [](void* held, int, const std::string_view* fields) {
+            Reading& r = *static_cast<Reading*>(held);
+            std::string text;
+            for (size_t i = r.first; i < r.last; ++i) (text += (i > r.first ? "|" : "")) += fields[i];
+            r.events.push_back(std::move(text));
+            return true;
+        },
+        &reading);
+    return reading.events;
+}
+
 using ServerPhp = PhpFolder;
 
 TEST_F(ServerPhp, HostileSettingsStillParse) {
@@ -419,25 +444,14 @@ TEST_F(ServerFiles, TheLocalAndTheServerReaderReadQuotedFieldsAlike) {
         std::vector<std::string> expected;
         for (const auto& record : c.records) expected.push_back(joined(record));
 
-        CSitewrightExtension calendar;
-        calendar.dataSource = CsvLocal;
-        calendar.localFilePath = CString::FromUtf8(file.string());
-        calendar.csvSeparator = c.separator;
-        std::vector<std::string> local;
-        ForEachKnownEvent(
-            calendar,
-            [](void* read, int, const std::string_view* fields) {
-                std::string text;
-                for (size_t i = 0; i < 9; ++i) (text += (i ? "|" : "")) += fields[i];
-                static_cast<std::vector<std::string>*>(read)->push_back(text);
-                return true;
-            },
-            &local);
+        const std::vector<std::string> local = LocalFields(file, c.separator, 0, 9);
         EXPECT_EQ(expected, local) << "on the designer's machine: " << c.why;
 
         // The server's reader of the same file, from the page's own PHP.
+        CSitewrightExtension calendar;
         calendar.dataSource = CsvOnline;
-        calendar.onlineFilePath = calendar.localFilePath;
+        calendar.onlineFilePath = CString::FromUtf8(file.string());
+        calendar.csvSeparator = c.separator;
         const std::string rows =
             "<?php $h = fopen('" + file.string() + "', 'rb');\n"
             "while (($row = dayloom_csv_row($h, '" + CString(c.separator).ToUtf8() + "')) !== false)\n"
@@ -487,25 +501,13 @@ TEST_F(ServerFiles, TheLocalAndTheServerReaderReadDetailsAlike) {
     };
     for (const auto& c : cases) {
         const std::filesystem::path file = Write("events.csv", c.line + "\n");
-        CSitewrightExtension calendar;
-        calendar.dataSource = CsvLocal;
-        calendar.localFilePath = CString::FromUtf8(file.string());
-        calendar.csvSeparator = c.separator;
-        std::vector<std::string> local;
-        ForEachKnownEvent(
-            calendar,
-            [](void* read, int, const std::string_view* fields) {
-                std::string text;
-                for (size_t i = 9; i < kVisitedEventTexts; ++i)
-                    (text += (i > 9 ? "|" : "")) += fields[i];
-                static_cast<std::vector<std::string>*>(read)->push_back(text);
-                return true;
-            },
-            &local);
+        const std::vector<std::string> local = LocalFields(file, c.separator, 9, kVisitedEventTexts);
         EXPECT_EQ(std::vector<std::string>{c.details}, local) << "on the designer's machine: " << c.why;
 
+        CSitewrightExtension calendar;
         calendar.dataSource = CsvOnline;
-        calendar.onlineFilePath = calendar.localFilePath;
+        calendar.onlineFilePath = CString::FromUtf8(file.string());
+        calendar.csvSeparator = c.separator;
         const std::string rows =
             "<?php foreach (dayloom_csv_events('" + file.string() + "', '" +
             CString(c.separator).ToUtf8() + "') as $e) { $e = (array)dayloom_kept_event($e);\n"
