@@ -222,6 +222,11 @@ std::optional<std::string> PublishPage(const std::filesystem::path& site, const 
                                 : "is not in the site '" + site.string() + "'";
         return reason.empty() ? message : message + " (" + reason + ")";
     }
+    // Nor is a page whose calendar files (its months, its answer file, its iCalendar file)
+    // could not be written: the visitor's calendar would ask for what is not there.
+    if (!reason.empty())
+        return "the page '" + page.fileName + "' was not written: a file of its calendars was "
+               "not written into the site '" + site.string() + "' (" + reason + ")";
 
     // A reader never sees a half-written page.
     AtomicFile out(folder, std::filesystem::path(page.fileName).filename().string());

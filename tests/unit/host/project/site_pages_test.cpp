@@ -724,6 +724,30 @@ TEST_F(SitePages, ALinkedFolderOfTheSiteIsRefusedBeforeAnythingIsWritten) {
     }
 }
 
+// The folder a calendar's own files go into (the answer file of a server calendar) leading
+// elsewhere: nothing goes there, and the page that would ask for what is missing is not
+// written either, with the reason.
+TEST_F(SitePages, ALinkedFolderOfACalendarsFilesKeepsItsPageUnwritten) {
+    fs::create_directories(project_.parent_path());
+    Ok({"new", project_.string(), "Home"});
+    Ok({"calendars", project_.string(), "add", "Home"});
+    Ok({"set", project_.string(), "dataSource=json-online", "onlineFilePath=events.json"});
+    const fs::path elsewhere = folder_.path() / "elsewhere";
+    fs::create_directories(elsewhere);
+    fs::create_directories(site_);
+    fs::create_directory_symlink(elsewhere, site_ / "dayloom1-events");
+
+    const SwhostOutcome run = Publish();
+    EXPECT_EQ(1, run.status) << run.err;
+    EXPECT_TRUE(Contains(run.err, "'dayloom1-events' is a symbolic link")) << run.err;
+    EXPECT_FALSE(fs::exists(site_ / "index.php"));
+    EXPECT_TRUE(FolderListing(elsewhere).empty());
+
+    fs::remove(site_ / "dayloom1-events");
+    ASSERT_EQ(0, Publish().status);
+    EXPECT_TRUE(fs::exists(site_ / "dayloom1-events" / "events.php"));
+}
+
 // Two projects publishing into one site: a page the other wrote is named and kept, unless the
 // designer insists.
 TEST_F(SitePages, APageAnotherProjectWroteIsKeptAndNamed) {
