@@ -569,15 +569,24 @@ struct FileReading {
              event; event = Ical().icalcomponent_get_next_component(calendar.get(),
                                                                      ICAL_VEVENT_COMPONENT))
             events.push_back(event);
+        // The text's events are libical's in the same order unless a broken BEGIN or END made
+        // libical nest them otherwise: their UIDs tell.
+        bool linedUp = malformed.events.size() == events.size();
+        for (size_t i = 0; linedUp && i < events.size(); ++i) {
+            icalproperty* uid = Ical().icalcomponent_get_first_property(events[i], ICAL_UID_PROPERTY);
+            const char* read = uid ? Ical().icalproperty_get_value_as_string(uid) : nullptr;
+            linedUp = malformed.uids[i] == (read ? read : "");
+        }
         int number = 0;
         for (icalcomponent* event : events) {
             ++number;
             std::vector<LostProperty> lost = TakeLostProperties(event);
-            if (malformed.events.size() == events.size())
+            if (linedUp)
                 for (const LostProperty& property : malformed.events[static_cast<size_t>(number - 1)]) {
                     LeaveOut(event, property);
                     lost.push_back(property);
                 }
+            for (LostProperty& property : LeaveOutMisread(event)) lost.push_back(std::move(property));
             const icaltimetype start = reader.Time(event, ICAL_DTSTART_PROPERTY);
             const std::string why = Unreadable(event, start, lost);
             if (why.empty())

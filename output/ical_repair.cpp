@@ -143,7 +143,7 @@ MalformedValues FindMalformedValues(std::string_view text) {
         if (!SplitLine(whole, name, value)) return;
         if (name == "BEGIN") {
             if (inEvent) ++depth;
-            else if (value == "VEVENT") inEvent = true, events.emplace_back();
+            else if (value == "VEVENT") inEvent = true, events.emplace_back(), found.uids.emplace_back();
             else if (value == "VTIMEZONE") inZone = true, zone.clear(), zoneMalformed = false;
             return;
         }
@@ -166,6 +166,7 @@ MalformedValues FindMalformedValues(std::string_view text) {
             return;
         }
         if (!inEvent || depth > 0) return;
+        if (name == "UID") found.uids.back().assign(value);
         const bool list = name == "EXDATE" || name == "RDATE";
         if (!list && name != "DTSTART" && name != "DTEND" && name != "RECURRENCE-ID") return;
         std::string_view rest = value;
@@ -193,6 +194,23 @@ MalformedValues FindMalformedValues(std::string_view text) {
     }
     if (!line.empty()) take(line);
     return found;
+}
+
+std::vector<LostProperty> LeaveOutMisread(icalcomponent* event) {
+    std::vector<LostProperty> lost;
+    for (const auto& [kind, name] : {std::pair{ICAL_DTSTART_PROPERTY, "DTSTART"},
+                                     {ICAL_DTEND_PROPERTY, "DTEND"},
+                                     {ICAL_RECURRENCEID_PROPERTY, "RECURRENCE-ID"},
+                                     {ICAL_EXDATE_PROPERTY, "EXDATE"},
+                                     {ICAL_RDATE_PROPERTY, "RDATE"}})
+        for (icalproperty* p : Properties(event, kind)) {
+            const char* read = Ical().icalproperty_get_value_as_string(p);
+            const std::string_view value = read ? read : "";
+            if (IsDateOrTime(value) || (kind == ICAL_RDATE_PROPERTY && IsPeriod(value))) continue;
+            lost.push_back({LostProperty::Kind::Value, name, std::string(value)});
+            Remove(event, p);
+        }
+    return lost;
 }
 
 void LeaveOut(icalcomponent* event, const LostProperty& lost) {

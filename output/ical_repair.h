@@ -35,9 +35,15 @@ std::vector<LostProperty> TakeLostProperties(icalcomponent* component);
 // EXDATE, RDATE); and the TZIDs of the zones whose offsets (TZOFFSETFROM, TZOFFSETTO) do.
 struct MalformedValues {
     std::vector<std::vector<LostProperty>> events;
+    std::vector<std::string> uids;  // each event's UID as the text has it, to line them up
     std::set<std::string> zones;
 };
 MalformedValues FindMalformedValues(std::string_view text);
+
+// Takes out of event each date or time property (DTSTART, DTEND, RECURRENCE-ID, EXDATE,
+// RDATE) whose value, as libical read it, breaks RFC 5545's grammar, and returns them: where
+// the text's events cannot be lined up with libical's, its reading is all there is to check.
+std::vector<LostProperty> LeaveOutMisread(icalcomponent* event);
 
 // Takes the property named lost.name out of event, the one whose value libical read from
 // lost.value when several have that name, else the first.
